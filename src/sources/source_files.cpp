@@ -1,0 +1,142 @@
+#include "source_files.h"
+
+#include "file_error.h"
+#include "platform/conventions.h"
+#include "platform/login_name.h"
+#include "toolchain/command_line.h"
+#include "toolchain/failure.h"
+#include "toolchain/process_runner.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace tamso {
+
+namespace {
+
+const QLocale &regionalSettings() {
+    static const QLocale locale = QLocale::system();
+    return locale;
+}
+
+QString extensionOf(const QString &path) {
+    const qsizetype dot = path.lastIndexOf(u'.');
+    return dot > path.lastIndexOf(platform::pathSeparator) ? path.mid(dot) : QString();
+}
+
+// Steps that run under the new file's one failure guard; the failure's text, or empty.
+QString createSourceFile(const QString &path, const QString &editorPath,
+                         const std::function<void()> &refreshFileLists) {
+    QByteArray content;
+    if (extensionOf(path) == QStringLiteral(".java"))
+        content = buildSourceHeader(platform::lastPathElement(path), getUserName(),
+                                    headerDateTime(QDateTime::currentDateTime(), regionalSettings()))
+                      .toUtf8();
+    content += "\r\n";
+    if (const QString failure = writeWholeFile(path, content); !failure.isEmpty())
+        return failure;
+    refreshFileLists();
+    try {
+        launch(editorCommandLine(editorPath, path));
+    } catch (const Failure &failure) {
+        return failure.message;
+    }
+    return {};
+}
+
+} // namespace
+
+QString buildSourceHeader(const QString &fileName, const QString &loginName,
+                          const QString &dateTime) {
+    return QStringLiteral("/*\r\n * ") + fileName + QStringLiteral("\r\n * \r\n * author:  ") +
+           loginName + QStringLiteral("\r\n * created: ") + dateTime +
+           QStringLiteral("\r\n * \r\n */");
+}
+
+QString headerDateTime(const QDateTime &when, const QLocale &locale) {
+    const QString date = locale.toString(when.date(), QLocale::ShortFormat);
+    const QTime time = when.time();
+    if (time.hour() == 0 && time.minute() == 0 && time.second() == 0)
+        return date;
+    const QString format = locale.timeFormat(QLocale::ShortFormat);
+    const bool leadingZero = format.contains(QStringLiteral("HH")) || format.contains(QStringLiteral("hh"));
+    QChar separator = u':';
+    for (qsizetype i = format.indexOf(u'h', 0, Qt::CaseInsensitive); i >= 0 && i < format.size(); ++i)
+        if (format[i] != u'h' && format[i] != u'H') {
+            separator = format[i];
+            break;
+        }
+    auto two = [](int n) { return QStringLiteral("%1").arg(n, 2, 10, QChar(u'0')); };
+    const QString hours = leadingZero ? two(time.hour()) : QString::number(time.hour());
+    return date + u' ' + hours + separator + two(time.minute()) + separator + two(time.second());
+}
+
+QString getUserName() { return platform::loginName(); }
+
+QString editorCommandLine(const QString &editor, const QString &file) {
+    return u'"' + editor + QStringLiteral("\" ") + quoteArgument(file);
+}
+
+QString browseCommandLine(const QString &directory) {
+    return platform::fileManager() + u' ' + quoteArgument(directory);
+}
+
+void newSourceFile(const QString &activeDirectory, const QString &editorPath, Prompter &prompter,
+                   const std::function<void()> &refreshFileLists) {
+    const auto path = prompter.saveFileName({QStringLiteral("Create new source file"),
+                                             QStringLiteral("java"),
+                                             QStringLiteral("newFile.java"), activeDirectory});
+    if (!path)
+        return;
+    if (const QString failure = createSourceFile(*path, editorPath, refreshFileLists);
+        !failure.isEmpty())
+        showFileError(prompter, failure);
+}
+
+void editSelectedSource(int selectedCount, const QString &selectedFile, const QString &editorPath,
+                        Prompter &prompter) {
+    if (selectedCount != 1) {
+        prompter.message(BoxKind::Error, QStringLiteral("No file selected"),
+                         QStringLiteral("You must first select a file from the Sources list."),
+                         BoxButtons::Ok);
+        return;
+    }
+    editFile(editorPath, selectedFile, prompter);
+}
+
+void editFile(const QString &editorPath, const QString &path, Prompter &prompter) {
+    if (!QFileInfo(path).isFile()) {
+        prompter.message(BoxKind::Error, QStringLiteral("No such file"),
+                         QStringLiteral("The file\r\n") + path + QStringLiteral("\r\n does not exist."),
+                         BoxButtons::Ok);
+        return;
+    }
+    launch(editorCommandLine(editorPath, path));
+}
+
+void browseDirectory(const QString &directory, Prompter &prompter) {
+    if (!QFileInfo(directory).isDir()) {
+        prompter.message(BoxKind::Error, QStringLiteral("No such directory"),
+                         QStringLiteral("The directory\r\n") + directory +
+                             QStringLiteral("\r\n does not exist."),
+                         BoxButtons::Ok);
+        return;
+    }
+    launch(browseCommandLine(directory));
+}
+
+void deleteFileConfirmed(const QString &path, Prompter &prompter,
+                         const std::function<void()> &refreshFileLists) {
+    if (prompter.message(BoxKind::Confirmation, QStringLiteral("Confirm delete"),
+                         QStringLiteral("Really delete ") + path + QStringLiteral(" ?"),
+                         BoxButtons::YesNo) != BoxAnswer::Yes)
+        return;
+    if (!QFile::remove(path))
+        prompter.message(BoxKind::Error, QStringLiteral("File Error"),
+                         QStringLiteral("For some reason, I wasn't able to delete\r\n") + path +
+                             QStringLiteral(" ."),
+                         BoxButtons::Ok);
+    refreshFileLists();
+}
+
+} // namespace tamso

@@ -1,0 +1,46 @@
+// Source-file operations: a new source with its header, the editor, the file manager, deletion.
+#pragma once
+
+#include "platform/prompter.h"
+
+#include <QDateTime>
+#include <QLocale>
+#include <QString>
+#include <functional>
+
+namespace tamso {
+
+/// The seven header lines joined by CR LF, with no line end after the last.
+QString buildSourceHeader(const QString &fileName, const QString &loginName,
+                          const QString &dateTime);
+
+/// The date in the locale's short format, then, unless it is exactly midnight, the time in 24-hour
+/// form with the locale's separator and hour style.
+QString headerDateTime(const QDateTime &when, const QLocale &locale);
+
+/// The login name of the current user.
+QString getUserName();
+
+/// The editor in double quotes, then the file quoted as an argument.
+QString editorCommandLine(const QString &editor, const QString &file);
+/// The file manager, then the directory quoted as an argument.
+QString browseCommandLine(const QString &directory);
+
+/// Asks for a name in `activeDirectory`, creates the file (a ".java" one with the header),
+/// refreshes the lists and opens it in the editor; any failure shows the "File Error" box.
+void newSourceFile(const QString &activeDirectory, const QString &editorPath, Prompter &prompter,
+                   const std::function<void()> &refreshFileLists);
+
+/// Opens the selected source, or says that none is selected.
+void editSelectedSource(int selectedCount, const QString &selectedFile, const QString &editorPath,
+                        Prompter &prompter);
+/// Launches the editor on an existing regular file, else says it does not exist.
+void editFile(const QString &editorPath, const QString &path, Prompter &prompter);
+/// Launches the file manager on an existing directory, else says it does not exist.
+void browseDirectory(const QString &directory, Prompter &prompter);
+
+/// Asks, deletes, reports a failed deletion and, after a Yes, refreshes the lists.
+void deleteFileConfirmed(const QString &path, Prompter &prompter,
+                         const std::function<void()> &refreshFileLists);
+
+} // namespace tamso

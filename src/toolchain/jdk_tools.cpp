@@ -1,0 +1,19 @@
+#include "jdk_tools.h"
+
+#include "platform/conventions.h"
+
+namespace tamso {
+
+QString javacPath(const QString &jdkPath) { return jdkPath + platform::compilerBelowJdk(); }
+
+QString compileCommandLine(const QString &jdkPath, const QString &quotedTarget) {
+    return javacPath(jdkPath) + u' ' + quotedTarget;
+}
+
+QString compilerVersionCommandLine(const QString &jdkPath) {
+    return javacPath(jdkPath) + QStringLiteral(" -version");
+}
+
+QString runtimeVersionCommandLine() { return platform::versionRuntime() + QStringLiteral(" -version"); }
+
+} // namespace tamso

@@ -1,0 +1,67 @@
+#include "tool_locations.h"
+
+#include "jdk_tools.h"
+#include "platform/conventions.h"
+#include "preferences.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <algorithm>
+
+namespace tamso {
+
+ToolPlaces ToolPlaces::standard() {
+    return {platform::jdkPlace(), platform::editorPlace(), platform::editorCandidates()};
+}
+
+bool fileExists(const QString &path) { return !path.isEmpty() && QFileInfo(path).isFile(); }
+
+QString findJdk(const QString &jdkPlace) {
+    QStringList names = QDir(jdkPlace).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                                 QDir::NoDotAndDotDot);
+    std::sort(names.begin(), names.end(), [](const QString &a, const QString &b) {
+        return a.toUtf8() < b.toUtf8();
+    });
+    QString result;
+    for (const QString &name : names) {
+        const QString candidate = platform::joinPath(jdkPlace, name);
+        if (fileExists(javacPath(candidate)))
+            result = candidate;
+    }
+    return result;
+}
+
+QString locateEditor(const QString &editorPath, const ToolPlaces &places) {
+    if (fileExists(editorPath))
+        return editorPath;
+    for (const QString &candidate : places.editorCandidates) {
+        const QString path = platform::joinPath(places.editorPlace, candidate);
+        if (fileExists(path))
+            return path;
+    }
+    return platform::fallbackEditor();
+}
+
+bool jdkPathValid(const QString &directory) { return fileExists(javacPath(directory)); }
+
+bool editorValid(const QString &text) {
+    return fileExists(text) || text == platform::fallbackEditor();
+}
+
+void locateJdk(WorkspaceState &state, const ToolPlaces &places, Prompter &prompter) {
+    if (!fileExists(javacPath(state.jdkPath)))
+        state.jdkPath = findJdk(places.jdkPlace);
+    if (fileExists(javacPath(state.jdkPath)))
+        return;
+    state.jdkPath = places.jdkPlace;
+    prompter.message(
+        BoxKind::Warning, QStringLiteral("Tamso: Invalid or unspecified JDK"),
+        QStringLiteral("The path to the Java Development Kit (JDK) is either not set or is not "
+                       "valid.\r\n\r\nYou must install a JDK to use Tamso. Install a JDK and restart "
+                       "Tamso.\r\n\r\nIf you have installed a JDK but still see this message, then "
+                       "set the path to the JDK in the next window."),
+        BoxButtons::Ok);
+    showPreferences(state, prompter);
+}
+
+} // namespace tamso

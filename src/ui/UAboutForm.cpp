@@ -1,0 +1,47 @@
+#include "UAboutForm.h"
+
+#include "app/build_settings.h"
+
+#include "ui_UAboutForm.h"
+
+#include <QPushButton>
+
+TAboutForm *AboutForm = nullptr;
+
+TAboutForm::TAboutForm(QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint), ui(new Ui::TAboutForm) {
+    ui->setupUi(this);
+    setObjectName(QStringLiteral("AboutForm"));
+    QFont title = ui->titleLabel->font();
+    title.setPixelSize(32);
+    ui->titleLabel->setFont(title);
+    ui->ButtonPanel1->button(QDialogButtonBox::Close)->setDefault(true);
+    const QStringList lines = {
+        QStringLiteral("\u00a9 2026 The Tamso developers"),
+        tamso::homePageUrl(),
+        QString(),
+        QStringLiteral("This program is free software under the GNU General Public"),
+        QStringLiteral("License,  version 2 or (at your option) any later version."),
+        QStringLiteral("(https://www.gnu.org/licenses/old-licenses/gpl-2.0.html)"),
+        QString(),
+        QStringLiteral("The icons come from the GNOME icon theme"),
+        QStringLiteral("(https://gitlab.gnome.org/GNOME/gnome-icon-theme)"),
+        QStringLiteral("GNU General Public License version 2"),
+        QStringLiteral("(https://www.gnu.org/licenses/old-licenses/gpl-2.0.html)"),
+    };
+    ui->info_memo->setPlainText(lines.join(u'\n'));
+}
+
+TAboutForm::~TAboutForm() { delete ui; }
+
+void TAboutForm::showAbout(QWidget *over) {
+    ui->versionLabel->setText(tamso::versionText());
+    if (over)
+        move(over->geometry().center() - rect().center());
+    ui->info_memo->setFocus();
+    exec();
+}
+
+QString TAboutForm::versionText() const { return ui->versionLabel->text(); }
+
+QString TAboutForm::informationText() const { return ui->info_memo->toPlainText(); }

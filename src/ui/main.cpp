@@ -1,0 +1,454 @@
+#include "main.h"
+
+#include "UAboutForm.h"
+#include "UCompilerResultsForm.h"
+#include "app/build_settings.h"
+#include "file_list_box.h"
+#include "platform/conventions.h"
+#include "platform/desktop_services.h"
+#include "platform/user_folders.h"
+#include "sources/source_files.h"
+#include "toolchain/class_runner.h"
+#include "toolchain/compilation.h"
+#include "toolchain/environment_information.h"
+#include "toolchain/failure.h"
+#include "toolchain/preferences.h"
+#include "workspace/config_directory.h"
+#include "workspace/file_mask.h"
+#include "workspace/project_root.h"
+
+#include "ui_main.h"
+
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QLabel>
+
+TMainForm *MainForm = nullptr;
+
+using namespace tamso;
+
+TMainForm::TMainForm(Prompter &prompter, ToolPlaces places, QWidget *parent)
+    : QMainWindow(parent), ui(new Ui::TMainForm), prompter_(prompter), places_(std::move(places)),
+      statusPanel_(new QLabel(this)) {
+    ui->setupUi(this);
+    setObjectName(QStringLiteral("MainForm"));
+    setFixedSize(600, 500);
+    statusPanel_->setObjectName(QStringLiteral("statusBarMain_panel"));
+    ui->statusBarMain->addWidget(statusPanel_, 1);
+    ui->statusBarMain->setFixedHeight(23);
+    QPalette palette = ui->project_TreeView->palette();
+    palette.setColor(QPalette::Inactive, QPalette::Highlight, palette.color(QPalette::Base));
+    palette.setColor(QPalette::Inactive, QPalette::HighlightedText, palette.color(QPalette::Text));
+    ui->project_TreeView->setPalette(palette);
+    dblClickKludge_timer.setInterval(100);
+    showProjectName(ui->projectName_label->text());
+    connectHandlers();
+    FormCreate();
+}
+
+TMainForm::~TMainForm() { delete ui; }
+
+FileListBox *TMainForm::sources() const { return ui->sources_filelistbox; }
+FileListBox *TMainForm::compiled() const { return ui->compiled_filelistbox; }
+
+template <typename Handler> void TMainForm::guarded(Handler handler) {
+    try {
+        if constexpr (std::is_member_function_pointer_v<Handler>)
+            (this->*handler)();
+        else
+            handler();
+    } catch (const Failure &failure) {
+        reportFailure(failure.message);
+    }
+}
+
+void TMainForm::reportFailure(const QString &message) {
+    if (prompter_.message(BoxKind::Error, QCoreApplication::applicationName(),
+                          generalErrorText(message), BoxButtons::OkCancel) == BoxAnswer::Cancel)
+        QCoreApplication::exit(1);
+}
+
+void TMainForm::connectHandlers() {
+    const auto bind = [this](QAction *action, void (TMainForm::*handler)()) {
+        connect(action, &QAction::triggered, this, [this, handler] { guarded(handler); });
+    };
+    bind(ui->setRoot_menuitem, &TMainForm::setRoot_menuitemClick);
+    bind(ui->newFile_menuitem, &TMainForm::newFile_menuitemClick);
+    bind(ui->openSource_menuitem, &TMainForm::openSource_menuitemClick);
+    bind(ui->deleteSource_menuitem, &TMainForm::deleteSource_menuitemClick);
+    bind(ui->browseRoot_menuitem, &TMainForm::browseRoot_menuitemClick);
+    bind(ui->browerActive_menuitem, &TMainForm::browerActive_menuitemClick);
+    bind(ui->refresh_menuitem, &TMainForm::refresh_menuitemClick);
+    bind(ui->quit_menuitem, &TMainForm::quit_menuitemClick);
+    bind(ui->preferences_menuitem, &TMainForm::preferences_menuitemClick);
+    bind(ui->compile_menuitem, &TMainForm::compile_menuitemClick);
+    bind(ui->compileFile_menuitem, &TMainForm::compileFile_menuitemClick);
+    bind(ui->commandArgs_menuitem, &TMainForm::commandArgs_menuitemClick);
+    bind(ui->runSelected_menuitem, &TMainForm::runSelected_menuitemClick);
+    bind(ui->deleteCompiled_menuitem, &TMainForm::deleteCompiled_menuitemClick);
+    bind(ui->progamHelp_menuitem, &TMainForm::progamHelp_menuitemClick);
+    bind(ui->homepage_menuitem, &TMainForm::homepage_menuitemClick);
+    bind(ui->compilerInfo_menuitem, &TMainForm::compilerInfo_menuitemClick);
+    bind(ui->about_menuitem, &TMainForm::about_menuitemClick);
+
+    const auto click = [this](QAbstractButton *button, void (TMainForm::*handler)()) {
+        connect(button, &QAbstractButton::clicked, this, [this, handler] { guarded(handler); });
+    };
+    click(ui->projectRoot_button, &TMainForm::projectRoot_buttonClick);
+    click(ui->compile_button, &TMainForm::compile_buttonClick);
+    click(ui->browserRoot_button, &TMainForm::browserRoot_buttonClick);
+    click(ui->newFile_button, &TMainForm::newFile_menuitemClick);
+    click(ui->editSelected_button, &TMainForm::editSelected_buttonClick);
+    click(ui->compileSelected_button, &TMainForm::compileFile_menuitemClick);
+    click(ui->deleteSelectedSource_button, &TMainForm::deleteSelectedSource_buttonClick);
+    click(ui->runSelected_button, &TMainForm::runSelected_menuitemClick);
+    click(ui->deleteSelectedClass_button, &TMainForm::deleteSelectedClass_buttonClick);
+    click(ui->browseFileDir_button, &TMainForm::browerActive_menuitemClick);
+
+    connect(ui->project_TreeView, &QTreeWidget::itemSelectionChanged, this,
+            [this] { guarded(&TMainForm::project_TreeViewSelectionChanged); });
+    ui->project_TreeView->viewport()->installEventFilter(this);
+    ui->projectName_label->installEventFilter(this);
+    ui->statusBarMain->installEventFilter(this);
+    statusPanel_->installEventFilter(this);
+
+    FileList &sourceList = sources()->list();
+    FileList &classList = compiled()->list();
+    connect(&sourceList, &FileList::change, this, [this] { guarded(&TMainForm::sources_filelistboxChange); });
+    connect(&sourceList, &FileList::click, this, [this] { guarded(&TMainForm::sources_filelistboxChange); });
+    connect(sources(), &FileListBox::doubleClicked, this,
+            [this] { guarded(&TMainForm::sources_filelistboxDblClick); });
+    connect(sources(), &FileListBox::keyPressed, this,
+            [this](QChar key) { guarded([&] { sources_filelistboxKeyPress(key); }); });
+    connect(&classList, &FileList::change, this, [this] { guarded(&TMainForm::compiled_filelistboxChange); });
+    connect(&classList, &FileList::click, this, [this] { guarded(&TMainForm::compiled_filelistboxChange); });
+    connect(compiled(), &FileListBox::doubleClicked, this,
+            [this] { guarded(&TMainForm::compiled_filelistboxDblClick); });
+    connect(compiled(), &FileListBox::keyPressed, this,
+            [this](QChar key) { guarded([&] { compiled_filelistboxKeyPress(key); }); });
+    connect(&dblClickKludge_timer, &QTimer::timeout, this, &TMainForm::dblClickKludge_timerTimer);
+}
+
+bool TMainForm::eventFilter(QObject *watched, QEvent *event) {
+    const bool press = event->type() == QEvent::MouseButtonPress;
+    const bool release = event->type() == QEvent::MouseButtonRelease;
+    if (watched == ui->project_TreeView->viewport()) {
+        if (release)
+            guarded(&TMainForm::project_TreeViewClick);
+        else if (event->type() == QEvent::MouseButtonDblClick)
+            guarded(&TMainForm::project_TreeViewDblClick);
+        return false;
+    }
+    void (TMainForm::*handler)() = nullptr;
+    if (watched == ui->projectName_label)
+        handler = &TMainForm::projectName_labelClick;
+    else if (watched == ui->statusBarMain || watched == statusPanel_)
+        handler = &TMainForm::statusBarMainClick;
+    if (!handler || !(press || release))
+        return QMainWindow::eventFilter(watched, event);
+    if (release)
+        guarded(handler);
+    return true; // keep the press, so that its release comes here too
+}
+
+// Window events.
+
+void TMainForm::FormCreate() {
+    const QString directory = getConfigDirectory();
+    if (!ensureConfigDirectory(directory))
+        prompter_.message(BoxKind::Error, configDirectoryErrorCaption(),
+                          configDirectoryErrorText(directory), BoxButtons::Ok);
+    settings_.bind(settingsFilePath(directory));
+    sources()->list().setMask(sourcesMask());
+    compiled()->list().setMask(classesMask());
+    WorkspaceState.commandLineArgs.clear();
+}
+
+void TMainForm::showEvent(QShowEvent *event) {
+    QMainWindow::showEvent(event);
+    if (settingsLoaded_ || event->spontaneous())
+        return;
+    settingsLoaded_ = true;
+    ui->projectRoot_button->setFocus();
+    settings_.load();
+    guarded(&TMainForm::FormShow);
+}
+
+void TMainForm::FormShow() { loadSettings(); }
+
+void TMainForm::changeEvent(QEvent *event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        FormActivate();
+}
+
+void TMainForm::FormActivate() {}
+
+void TMainForm::closeEvent(QCloseEvent *event) {
+    FormClose();
+    settings_.save();
+    event->accept();
+    QCoreApplication::quit();
+}
+
+void TMainForm::FormClose() { saveSettings(); }
+
+void TMainForm::loadSettings() {
+    restoreProjectRoot(settings_.storedProjectRoot());
+    WorkspaceState.editorPath = locateEditor(settings_.storedEditor(), places_);
+    WorkspaceState.jdkPath = settings_.storedJdk();
+    locateJdk(WorkspaceState, places_, prompter_);
+}
+
+void TMainForm::saveSettings() { settings_.keep(WorkspaceState); }
+
+// Project root and active directory.
+
+void TMainForm::restoreProjectRoot(const QString &stored) {
+    const RestoreAction action =
+        restoreActionFor(stored, QFileInfo(stored).isDir(), ForbiddenRoots::current());
+    switch (action) {
+    case RestoreAction::WarnAndChooseAtHome:
+        prompter_.message(BoxKind::Warning, invalidProjectDirectoryCaption(),
+                          invalidProjectDirectoryText(), BoxButtons::Ok);
+        selectDirectory_dialog.initialDir = platform::homeFolder() + platform::pathSeparator;
+        chooseProjectRoot();
+        break;
+    case RestoreAction::RefuseHomeAndChoose:
+    case RestoreAction::RefuseSystemRootAndChoose:
+        prompter_.message(BoxKind::Error, refusalCaption(), restoreRefusalText(action),
+                          BoxButtons::Ok);
+        chooseProjectRoot();
+        break;
+    case RestoreAction::Adopt:
+        setProjectRoot(stored);
+        break;
+    }
+}
+
+void TMainForm::chooseProjectRoot() {
+    const QString start = !selectDirectory_dialog.fileName.isEmpty()
+                              ? selectDirectory_dialog.fileName
+                              : selectDirectory_dialog.initialDir;
+    if (const auto chosen = prompter_.chooseDirectory(selectDirectory_dialog.title, start))
+        setProjectRoot(*chosen);
+}
+
+void TMainForm::setProjectRoot(const QString &dir) {
+    if (dir.isEmpty()) // no root adopted yet: never scan from the top of the file system
+        return;
+    if (const RootRefusal refusal = refusalOf(dir, ForbiddenRoots::current());
+        refusal != RootRefusal::None) {
+        prompter_.message(BoxKind::Error, refusalCaption(), refusalText(refusal), BoxButtons::Ok);
+        return;
+    }
+    WorkspaceState.projectRoot = dir;
+    showProjectName(projectNameCaption(dir));
+    ui->projectName_label->setToolTip(projectNameHint(dir));
+    buildProjectTree(dir);
+    setActiveDirectory(dir);
+    selectDirectory_dialog.fileName = dir;
+}
+
+void TMainForm::showProjectName(const QString &caption) {
+    QLabel *label = ui->projectName_label;
+    label->setText(caption);
+    label->adjustSize();
+    const QRect button = ui->projectRoot_button->geometry();
+    label->move(button.right() + 1 + 6, button.top() + (button.height() - label->height()) / 2);
+}
+
+void TMainForm::buildProjectTree(const QString &root) {
+    QTreeWidget *tree = ui->project_TreeView;
+    tree->clear();
+    const DirectoryNode scanned = scanDirectoryTree(root);
+    // Built apart from the view, then handed over whole: one insertion instead of thousands.
+    auto *rootItem = new QTreeWidgetItem(QStringList{scanned.text});
+    std::vector<std::pair<const DirectoryNode *, QTreeWidgetItem *>> todo{{&scanned, rootItem}};
+    while (!todo.empty()) {
+        const auto [node, item] = todo.back();
+        todo.pop_back();
+        for (const DirectoryNode &child : node->children)
+            todo.emplace_back(&child, new QTreeWidgetItem(item, QStringList{child.text}));
+    }
+    tree->setUpdatesEnabled(false);
+    tree->addTopLevelItem(rootItem);
+    tree->expandAll();
+    tree->setUpdatesEnabled(true);
+}
+
+void TMainForm::setActiveDirectory(const QString &dir) {
+    WorkspaceState.activeDirectory = dir;
+    sources()->list().setDirectory(dir);
+    compiled()->list().setDirectory(dir);
+    disableSelectionActions();
+    statusPanel_->setText(dir);
+    ui->statusBarMain->setToolTip(activeDirectoryHint(dir));
+}
+
+void TMainForm::project_TreeViewSelectionChanged() {
+    const QList<QTreeWidgetItem *> selected = ui->project_TreeView->selectedItems();
+    QStringList texts;
+    for (QTreeWidgetItem *item = selected.isEmpty() ? nullptr : selected.front(); item;
+         item = item->parent())
+        texts.prepend(item->text(0));
+    setActiveDirectory(nodePath(texts));
+}
+
+// File lists and their commands.
+
+void TMainForm::refreshFileLists() {
+    sources()->list().reread();
+    compiled()->list().reread();
+    disableSelectionActions();
+}
+
+void TMainForm::setSourceActionsEnabled(bool enabled) {
+    ui->editSelected_button->setEnabled(enabled);
+    ui->openSource_menuitem->setEnabled(enabled);
+    ui->compileSelected_button->setEnabled(enabled);
+    ui->compileFile_menuitem->setEnabled(enabled);
+    ui->deleteSource_menuitem->setEnabled(enabled);
+    ui->deleteSelectedSource_button->setEnabled(enabled);
+}
+
+void TMainForm::setClassActionsEnabled(bool enabled) {
+    ui->runSelected_button->setEnabled(enabled);
+    ui->runSelected_menuitem->setEnabled(enabled);
+    ui->deleteSelectedClass_button->setEnabled(enabled);
+    ui->deleteCompiled_menuitem->setEnabled(enabled);
+}
+
+void TMainForm::disableSelectionActions() {
+    setSourceActionsEnabled(false);
+    setClassActionsEnabled(false);
+}
+
+void TMainForm::sources_filelistboxChange() {
+    if (sources()->list().selectedCount() > 0)
+        setSourceActionsEnabled(true);
+}
+
+void TMainForm::compiled_filelistboxChange() {
+    if (compiled()->list().selectedCount() > 0)
+        setClassActionsEnabled(true);
+}
+
+void TMainForm::sources_filelistboxDblClick() {
+    if (sources()->list().selectedCount() > 0)
+        editSelectedSource();
+}
+
+void TMainForm::sources_filelistboxKeyPress(QChar key) {
+    if ((key == QChar(13) || key == QChar(10)) && sources()->list().selectedCount() == 1)
+        editSelectedSource();
+}
+
+void TMainForm::compiled_filelistboxDblClick() {
+    if (dblClickKludge_timer.isActive())
+        return;
+    if (compiled()->list().selectedCount() > 0) {
+        runSelectedClass();
+        dblClickKludge_timer.start();
+    }
+}
+
+void TMainForm::compiled_filelistboxKeyPress(QChar key) {
+    if ((key == QChar(13) || key == QChar(10)) && compiled()->list().selectedCount() == 1)
+        runSelectedClass();
+}
+
+void TMainForm::dblClickKludge_timerTimer() { dblClickKludge_timer.stop(); }
+
+// Operations behind the commands.
+
+void TMainForm::editSelectedSource() {
+    tamso::editSelectedSource(sources()->list().selectedCount(),
+                              sources()->list().selectedFileName(), WorkspaceState.editorPath,
+                              prompter_);
+}
+
+void TMainForm::browseActiveDirectory() { browseDirectory(WorkspaceState.activeDirectory, prompter_); }
+
+void TMainForm::compileProject() {
+    compileFiles(WorkspaceState.projectRoot, wholeProjectTarget(), WorkspaceState.jdkPath,
+                 *CompilerResultsForm, [this] { refreshFileLists(); });
+}
+
+void TMainForm::runSelectedClass() {
+    tamso::runSelectedClass({compiled()->list().selectedCount(),
+                             compiled()->list().selectedFileName(), WorkspaceState.projectRoot,
+                             WorkspaceState.activeDirectory, WorkspaceState.commandLineArgs},
+                            prompter_);
+}
+
+// Handlers.
+
+void TMainForm::setRoot_menuitemClick() { chooseProjectRoot(); }
+void TMainForm::projectRoot_buttonClick() { chooseProjectRoot(); }
+void TMainForm::projectName_labelClick() { chooseProjectRoot(); }
+
+void TMainForm::newFile_menuitemClick() {
+    newSourceFile(WorkspaceState.activeDirectory, WorkspaceState.editorPath, prompter_,
+                  [this] { refreshFileLists(); });
+}
+
+void TMainForm::openSource_menuitemClick() { editSelectedSource(); }
+void TMainForm::editSelected_buttonClick() { editSelectedSource(); }
+
+void TMainForm::deleteSource_menuitemClick() {
+    if (sources()->list().selectedCount() == 1)
+        deleteFileConfirmed(sources()->list().selectedFileName(), prompter_,
+                            [this] { refreshFileLists(); });
+}
+
+void TMainForm::deleteSelectedSource_buttonClick() { deleteSource_menuitemClick(); }
+
+void TMainForm::deleteCompiled_menuitemClick() {
+    if (compiled()->list().selectedCount() == 1)
+        deleteFileConfirmed(compiled()->list().selectedFileName(), prompter_,
+                            [this] { refreshFileLists(); });
+}
+
+void TMainForm::deleteSelectedClass_buttonClick() { deleteCompiled_menuitemClick(); }
+
+void TMainForm::browseRoot_menuitemClick() { browseDirectory(WorkspaceState.projectRoot, prompter_); }
+void TMainForm::browserRoot_buttonClick() { browseRoot_menuitemClick(); }
+void TMainForm::browerActive_menuitemClick() { browseActiveDirectory(); }
+void TMainForm::statusBarMainClick() { browseActiveDirectory(); }
+void TMainForm::project_TreeViewDblClick() { browseActiveDirectory(); }
+void TMainForm::project_TreeViewClick() { refreshFileLists(); }
+
+void TMainForm::refresh_menuitemClick() {
+    setProjectRoot(WorkspaceState.projectRoot);
+    refreshFileLists();
+}
+
+void TMainForm::quit_menuitemClick() { close(); }
+
+void TMainForm::preferences_menuitemClick() { showPreferences(WorkspaceState, prompter_); }
+
+void TMainForm::compile_menuitemClick() { compileProject(); }
+void TMainForm::compile_buttonClick() { compileProject(); }
+
+void TMainForm::compileFile_menuitemClick() {
+    compileSelectedFile(sources()->list().selectedCount(), sources()->list().selectedFileName(),
+                        WorkspaceState.projectRoot, WorkspaceState.jdkPath, *CompilerResultsForm,
+                        prompter_, [this] { refreshFileLists(); });
+}
+
+void TMainForm::commandArgs_menuitemClick() {
+    setCommandLineArguments(WorkspaceState.commandLineArgs, compiled()->list().selectedFileName(),
+                            prompter_);
+}
+
+void TMainForm::runSelected_menuitemClick() { runSelectedClass(); }
+
+void TMainForm::progamHelp_menuitemClick() { openUrl(onlineHelpUrl()); }
+void TMainForm::homepage_menuitemClick() { openUrl(homePageUrl()); }
+
+void TMainForm::compilerInfo_menuitemClick() {
+    showEnvironmentInformation(WorkspaceState.jdkPath, prompter_);
+}
+
+void TMainForm::about_menuitemClick() { AboutForm->showAbout(this); }

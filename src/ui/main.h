@@ -1,0 +1,131 @@
+// The main window: the project tree, the two file lists and every command of Tamso.
+#pragma once
+
+#include "platform/prompter.h"
+#include "toolchain/tool_locations.h"
+#include "workspace/directory_tree.h"
+#include "workspace/settings.h"
+#include "workspace/workspace_state.h"
+
+#include <QMainWindow>
+#include <QTimer>
+
+class QLabel;
+
+namespace Ui {
+class TMainForm;
+}
+
+namespace tamso {
+class FileListBox;
+}
+
+class TMainForm final : public QMainWindow {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(TMainForm)
+public:
+    TMainForm(tamso::Prompter &prompter, tamso::ToolPlaces places, QWidget *parent = nullptr);
+    ~TMainForm() override;
+
+    const tamso::WorkspaceState &workspace() const { return WorkspaceState; }
+    tamso::Settings &settings() { return settings_; }
+    Ui::TMainForm *controls() const { return ui; }
+    QLabel *statusPanel() const { return statusPanel_; }
+    const QTimer &doubleClickGuard() const { return dblClickKludge_timer; }
+
+    /// The directory dialog's memory: the adopted root and the first start's place.
+    struct DirectoryDialog {
+        QString title = QStringLiteral("Select Directory");
+        QString fileName;
+        QString initialDir;
+    };
+    const DirectoryDialog &directoryDialog() const { return selectDirectory_dialog; }
+
+    // Operations on the workspace.
+    void setProjectRoot(const QString &dir);
+    void setActiveDirectory(const QString &dir);
+    void refreshFileLists();
+    void disableSelectionActions();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void FormCreate();
+    void FormShow();
+    void FormActivate();
+    void FormClose();
+
+    void setRoot_menuitemClick();
+    void newFile_menuitemClick();
+    void openSource_menuitemClick();
+    void deleteSource_menuitemClick();
+    void browseRoot_menuitemClick();
+    void browerActive_menuitemClick();
+    void refresh_menuitemClick();
+    void quit_menuitemClick();
+    void preferences_menuitemClick();
+    void compile_menuitemClick();
+    void compileFile_menuitemClick();
+    void commandArgs_menuitemClick();
+    void runSelected_menuitemClick();
+    void deleteCompiled_menuitemClick();
+    void progamHelp_menuitemClick();
+    void homepage_menuitemClick();
+    void compilerInfo_menuitemClick();
+    void about_menuitemClick();
+    void projectRoot_buttonClick();
+    void compile_buttonClick();
+    void browserRoot_buttonClick();
+    void editSelected_buttonClick();
+    void deleteSelectedSource_buttonClick();
+    void deleteSelectedClass_buttonClick();
+    void projectName_labelClick();
+    void statusBarMainClick();
+    void project_TreeViewClick();
+    void project_TreeViewDblClick();
+    void project_TreeViewSelectionChanged();
+    void sources_filelistboxChange();
+    void sources_filelistboxDblClick();
+    void sources_filelistboxKeyPress(QChar key);
+    void compiled_filelistboxChange();
+    void compiled_filelistboxDblClick();
+    void compiled_filelistboxKeyPress(QChar key);
+    void dblClickKludge_timerTimer();
+
+    void loadSettings();
+    void saveSettings();
+    void restoreProjectRoot(const QString &stored);
+    void chooseProjectRoot();
+    void buildProjectTree(const QString &root);
+    void showProjectName(const QString &caption);
+    void compileProject();
+    void runSelectedClass();
+    void editSelectedSource();
+    void browseActiveDirectory();
+    void setSourceActionsEnabled(bool enabled);
+    void setClassActionsEnabled(bool enabled);
+
+    void connectHandlers();
+    /// Runs a handler; a failure it does not handle goes to the general error report.
+    template <typename Handler> void guarded(Handler handler);
+    void reportFailure(const QString &message);
+
+    tamso::FileListBox *sources() const;
+    tamso::FileListBox *compiled() const;
+
+    Ui::TMainForm *ui;
+    tamso::Prompter &prompter_;
+    tamso::ToolPlaces places_;
+    tamso::WorkspaceState WorkspaceState;
+    tamso::Settings settings_;
+    DirectoryDialog selectDirectory_dialog;
+    QTimer dblClickKludge_timer;
+    QLabel *statusPanel_;
+    bool settingsLoaded_ = false;
+};
+
+extern TMainForm *MainForm;

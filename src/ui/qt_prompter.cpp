@@ -1,0 +1,84 @@
+#include "qt_prompter.h"
+
+#include "UPreferencesForm_Win.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace tamso {
+
+namespace {
+
+QWidget *owner() { return QApplication::activeWindow(); }
+
+QMessageBox::Icon iconFor(BoxKind kind) {
+    switch (kind) {
+    case BoxKind::Warning:
+        return QMessageBox::Warning;
+    case BoxKind::Error:
+        return QMessageBox::Critical;
+    case BoxKind::Information:
+        return QMessageBox::Information;
+    case BoxKind::Confirmation:
+        return QMessageBox::Question;
+    }
+    return QMessageBox::NoIcon;
+}
+
+} // namespace
+
+BoxAnswer QtPrompter::message(BoxKind kind, const QString &caption, const QString &text,
+                              BoxButtons buttons) {
+    QMessageBox box(iconFor(kind), caption, QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")),
+                    QMessageBox::NoButton, owner());
+    switch (buttons) {
+    case BoxButtons::Ok:
+        box.setDefaultButton(box.addButton(QMessageBox::Ok));
+        box.exec();
+        return BoxAnswer::Ok;
+    case BoxButtons::YesNo:
+        box.setDefaultButton(box.addButton(QMessageBox::Yes));
+        box.setEscapeButton(box.addButton(QMessageBox::No));
+        box.exec();
+        return box.clickedButton() == box.button(QMessageBox::Yes) ? BoxAnswer::Yes : BoxAnswer::No;
+    case BoxButtons::OkCancel:
+        box.setDefaultButton(box.addButton(QMessageBox::Ok));
+        box.setEscapeButton(box.addButton(QMessageBox::Cancel));
+        box.exec();
+        return box.clickedButton() == box.button(QMessageBox::Ok) ? BoxAnswer::Ok : BoxAnswer::Cancel;
+    }
+    return BoxAnswer::Cancel;
+}
+
+std::optional<QString> QtPrompter::input(const QString &caption, const QString &prompt,
+                                         const QString &initial) {
+    bool ok = false;
+    const QString text =
+        QInputDialog::getText(owner(), caption, prompt, QLineEdit::Normal, initial, &ok);
+    return ok ? std::optional<QString>(text) : std::nullopt;
+}
+
+std::optional<QString> QtPrompter::chooseDirectory(const QString &title,
+                                                   const QString &startDirectory) {
+    const QString chosen = QFileDialog::getExistingDirectory(owner(), title, startDirectory);
+    return chosen.isEmpty() ? std::nullopt : std::optional<QString>(chosen);
+}
+
+std::optional<QString> QtPrompter::saveFileName(const SaveFileRequest &request) {
+    QFileDialog dialog(owner(), request.title, request.directory);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(request.defaultSuffix);
+    dialog.selectFile(request.proposedName);
+    dialog.setSizeGripEnabled(true);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().front();
+}
+
+bool QtPrompter::runPreferences(PreferenceFields &fields) { return PreferencesForm->run(fields); }
+
+} // namespace tamso

@@ -1,0 +1,28 @@
+// Name masks of the file lists: patterns with "*" and "?" separated by ";".
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace tamso {
+
+class FileMask {
+public:
+    /// Splits at ";", trims each piece and drops the empty ones.
+    explicit FileMask(const QString &mask = {});
+
+    /// True when the whole name matches at least one pattern; ASCII letters match without regard to
+    /// case, everything else exactly.
+    bool matches(const QString &name) const;
+
+    const QStringList &patterns() const { return patterns_; }
+
+private:
+    QStringList patterns_;
+};
+
+/// The masks of the Sources list and of the Compiled classes list.
+QString sourcesMask();
+QString classesMask();
+
+} // namespace tamso

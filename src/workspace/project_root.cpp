@@ -1,0 +1,85 @@
+#include "project_root.h"
+
+#include "platform/conventions.h"
+#include "platform/user_folders.h"
+
+namespace tamso {
+
+ForbiddenRoots ForbiddenRoots::current() {
+    return {platform::homeFolder() + platform::pathSeparator, platform::systemRoot(),
+            platform::desktopFolder(), platform::documentsFolder()};
+}
+
+RootRefusal refusalOf(const QString &dir, const ForbiddenRoots &roots) {
+    if (dir + platform::pathSeparator == roots.home)
+        return RootRefusal::Home;
+    if (dir == roots.systemRoot)
+        return RootRefusal::SystemRoot;
+    if (dir == roots.desktop)
+        return RootRefusal::Desktop;
+    if (dir == roots.documents)
+        return RootRefusal::Documents;
+    return RootRefusal::None;
+}
+
+QString refusalCaption() { return QStringLiteral("Directory not allowed"); }
+
+QString refusalText(RootRefusal refusal) {
+    switch (refusal) {
+    case RootRefusal::Home:
+        return QStringLiteral("You cannot use your home directory as a Tamso project root.");
+    case RootRefusal::SystemRoot:
+        return QStringLiteral("You cannot use the system root as a Tamso project root.");
+    case RootRefusal::Desktop:
+        return QStringLiteral("You cannot use your Desktop as a Tamso project root.");
+    case RootRefusal::Documents:
+        return QStringLiteral("You cannot use your Documents directory as a Tamso project root.");
+    case RootRefusal::None:
+        break;
+    }
+    return {};
+}
+
+RestoreAction restoreActionFor(const QString &stored, bool exists, const ForbiddenRoots &roots) {
+    if (stored.isEmpty() || !exists)
+        return RestoreAction::WarnAndChooseAtHome;
+    if (stored + platform::pathSeparator == roots.home)
+        return RestoreAction::RefuseHomeAndChoose;
+    if (stored == roots.systemRoot)
+        return RestoreAction::RefuseSystemRootAndChoose;
+    return RestoreAction::Adopt;
+}
+
+QString invalidProjectDirectoryCaption() {
+    return QStringLiteral("Tamso: Invalid Project Directory");
+}
+
+QString invalidProjectDirectoryText() {
+    return QStringLiteral("The Project Directory is either not set or doesn't exist.\r\n\r\nThis is "
+                          "normal if this is the first time you are running Tamso.\r\n\r\nIn the "
+                          "following dialog, select or make a directory to contain\r\nyour "
+                          "project.");
+}
+
+QString restoreRefusalText(RestoreAction action) {
+    const RootRefusal refusal =
+        action == RestoreAction::RefuseHomeAndChoose ? RootRefusal::Home : RootRefusal::SystemRoot;
+    return refusalText(refusal) +
+           QStringLiteral("\r\nIn the following dialog, select a valid Project Directory.");
+}
+
+QString projectNameCaption(const QString &projectRoot) {
+    return platform::lastPathElement(projectRoot);
+}
+
+QString projectNameHint(const QString &projectRoot) {
+    return QStringLiteral("Project root: \r\n") + projectRoot;
+}
+
+QString activeDirectoryHint(const QString &activeDirectory) {
+    return QStringLiteral("Active directory: \r\n") + activeDirectory;
+}
+
+QString nodePath(const QStringList &texts) { return texts.join(platform::pathSeparator); }
+
+} // namespace tamso

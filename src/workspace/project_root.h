@@ -1,0 +1,45 @@
+// The rules for a project root: the four refused directories and the texts that show a root.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace tamso {
+
+/// The four refused roots, computed afresh for every test.
+struct ForbiddenRoots {
+    QString home; // ends with a separator
+    QString systemRoot;
+    QString desktop;
+    QString documents;
+    static ForbiddenRoots current();
+};
+
+enum class RootRefusal { None, Home, SystemRoot, Desktop, Documents };
+
+/// The first test that `dir` fails, in the order home, system root, Desktop, Documents.
+RootRefusal refusalOf(const QString &dir, const ForbiddenRoots &roots);
+
+/// The caption of every refusal box, and the text of a refusal.
+QString refusalCaption();
+QString refusalText(RootRefusal refusal);
+
+/// What start-up does with the stored root.
+enum class RestoreAction { WarnAndChooseAtHome, RefuseHomeAndChoose, RefuseSystemRootAndChoose, Adopt };
+RestoreAction restoreActionFor(const QString &stored, bool exists, const ForbiddenRoots &roots);
+
+/// The warning shown when no stored root exists, and the longer refusals of start-up.
+QString invalidProjectDirectoryCaption();
+QString invalidProjectDirectoryText();
+QString restoreRefusalText(RestoreAction action);
+
+/// The project label's caption (the root's last element) and hint.
+QString projectNameCaption(const QString &projectRoot);
+QString projectNameHint(const QString &projectRoot);
+/// The status bar's hint for an active directory.
+QString activeDirectoryHint(const QString &activeDirectory);
+
+/// The directory of a tree node from the texts of the nodes from the root down to it.
+QString nodePath(const QStringList &texts);
+
+} // namespace tamso

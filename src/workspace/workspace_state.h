@@ -1,0 +1,16 @@
+// The five texts the main window works on.
+#pragma once
+
+#include <QString>
+
+namespace tamso {
+
+struct WorkspaceState {
+    QString projectRoot;     // kept as "project_root" in "general"
+    QString activeDirectory; // not kept
+    QString commandLineArgs; // not kept; "//?" asks at every run
+    QString editorPath;      // kept as "editor" in "windows_only"
+    QString jdkPath;         // kept as "jdk_path" in "windows_only"
+};
+
+} // namespace tamso
