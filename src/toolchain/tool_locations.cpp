@@ -42,16 +42,19 @@ QString locateEditor(const QString &editorPath, const ToolPlaces &places) {
     return platform::fallbackEditor();
 }
 
-bool jdkPathValid(const QString &directory) { return fileExists(javacPath(directory)); }
+// An empty directory is no JDK, although "/bin/javac" may well exist on this system.
+bool jdkPathValid(const QString &directory) {
+    return !directory.isEmpty() && fileExists(javacPath(directory));
+}
 
 bool editorValid(const QString &text) {
     return fileExists(text) || text == platform::fallbackEditor();
 }
 
 void locateJdk(WorkspaceState &state, const ToolPlaces &places, Prompter &prompter) {
-    if (!fileExists(javacPath(state.jdkPath)))
+    if (!jdkPathValid(state.jdkPath))
         state.jdkPath = findJdk(places.jdkPlace);
-    if (fileExists(javacPath(state.jdkPath)))
+    if (jdkPathValid(state.jdkPath))
         return;
     state.jdkPath = places.jdkPlace;
     prompter.message(

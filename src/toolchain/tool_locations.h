@@ -28,7 +28,7 @@ QString findJdk(const QString &jdkPlace);
 /// Keeps an existing editor, else takes the first candidate that exists, else the fall-back word.
 QString locateEditor(const QString &editorPath, const ToolPlaces &places);
 
-/// True when a compiler is below `directory`.
+/// True when a compiler is below `directory` (never for the empty text).
 bool jdkPathValid(const QString &directory);
 
 /// True when a file is at `text`, or `text` is exactly the fall-back word.
