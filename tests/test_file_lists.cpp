@@ -1,0 +1,181 @@
+// File masks and the file lists: what a list shows, in which order, and what it reports.
+#include "support/user_folders_fixture.h"
+#include "workspace/file_list.h"
+#include "workspace/file_mask.h"
+
+#include <QDir>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace tamso;
+using tamso::test::writeFile;
+
+class TestFileLists : public QObject {
+    Q_OBJECT
+private slots:
+    void maskMatches_data();
+    void maskMatches();
+    void maskPieces();
+    void listShowsMatchingFilesInOrder_data();
+    void listShowsMatchingFilesInOrder();
+    void missingOrEmptyDirectoryGivesNoEntries_data();
+    void missingOrEmptyDirectoryGivesNoEntries();
+    void selectionAndItsEvents();
+    void sameDirectoryNeitherRereadsNorClears();
+    void selectedFileNameJoinsDirectoryAndName();
+};
+
+void TestFileLists::maskMatches_data() {
+    QTest::addColumn<QString>("mask");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("matches");
+
+    const QString sources = sourcesMask();
+    QTest::newRow("sources: .java") << sources << "Main.java" << true;
+    QTest::newRow("sources: other capitals") << sources << "Shape.JaVa" << true;
+    QTest::newRow("sources: .htm") << sources << "page.htm" << true;
+    QTest::newRow("sources: backup copy") << sources << "Main.java~" << false;
+    QTest::newRow("sources: no extension") << sources << "java" << false;
+    QTest::newRow("sources: only the extension") << sources << ".java" << true;
+    QTest::newRow("classes") << classesMask() << "Outer$Inner.class" << true;
+    QTest::newRow("classes: capitals") << classesMask() << "A.CLASS" << true;
+    QTest::newRow("classes: a source") << classesMask() << "A.java" << false;
+    QTest::newRow("? is one character") << "?.txt" << "a.txt" << true;
+    QTest::newRow("? is not zero characters") << "?.txt" << ".txt" << false;
+    QTest::newRow("* matches the empty run") << "a*b" << "ab" << true;
+    QTest::newRow("* in the middle") << "a*b*c" << "a-x-b-y-c" << true;
+    QTest::newRow("whole name, not a part") << "*.java" << "A.java.bak" << false;
+    QTest::newRow("non-ASCII letters are exact") << "É*" << "é.txt" << false;
+    QTest::newRow("no patterns match nothing") << " ; ;" << "a" << false;
+}
+
+void TestFileLists::maskMatches() {
+    QFETCH(QString, mask);
+    QFETCH(QString, name);
+    QFETCH(bool, matches);
+    QCOMPARE(FileMask(mask).matches(name), matches);
+}
+
+void TestFileLists::maskPieces() {
+    QCOMPARE(FileMask(sourcesMask()).patterns(),
+             QStringList({"*.java", "*.JAVA", "*.txt", "*.TXT", "*.html", "*.HTML", "*.htm", "*.HTM"}));
+}
+
+void TestFileLists::listShowsMatchingFilesInOrder_data() {
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<QString>("mask");
+    QTest::addColumn<QStringList>("shown");
+
+    const QStringList example = {"Main.java", "Shape.JAVA", "notes.txt", "index.HTML", "page.htm",
+                                 "Main.class", "Main.java~", ".Hidden.java", "lib/"};
+    QTest::newRow("example directory, sources")
+        << example << sourcesMask() << QStringList{"index.HTML", "Main.java", "notes.txt", "page.htm", "Shape.JAVA"};
+    QTest::newRow("example directory, classes") << example << classesMask() << QStringList{"Main.class"};
+    QTest::newRow("letter case does not affect the order")
+        << QStringList{"b.java", "A.java", "c.java"} << sourcesMask() << QStringList{"A.java", "b.java", "c.java"};
+    QTest::newRow("a directory named like a source is no file")
+        << QStringList{"pkg.java/", "A.java"} << sourcesMask() << QStringList{"A.java"};
+}
+
+void TestFileLists::listShowsMatchingFilesInOrder() {
+    QFETCH(QStringList, files);
+    QFETCH(QString, mask);
+    QFETCH(QStringList, shown);
+    QTemporaryDir dir;
+    for (const QString &file : files) {
+        if (file.endsWith(u'/'))
+            QDir().mkpath(dir.filePath(file));
+        else
+            writeFile(dir.filePath(file));
+    }
+    FileList list;
+    list.setMask(mask);
+    list.setDirectory(dir.path());
+    QCOMPARE(list.entries(), shown);
+}
+
+void TestFileLists::missingOrEmptyDirectoryGivesNoEntries_data() {
+    QTest::addColumn<QString>("directory");
+    QTest::newRow("missing") << "/nonexistent/tamso";
+    QTest::newRow("empty text, not the current directory") << "";
+}
+
+void TestFileLists::missingOrEmptyDirectoryGivesNoEntries() {
+    QFETCH(QString, directory);
+    QTemporaryDir dir;
+    writeFile(dir.filePath("Here.java"));
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(dir.path());
+    FileList list;
+    list.setMask(sourcesMask());
+    list.setDirectory(dir.path());
+    list.setDirectory(directory);
+    QDir::setCurrent(previous);
+    QVERIFY(list.entries().isEmpty());
+    QCOMPARE(list.selectedCount(), 0);
+}
+
+void TestFileLists::selectionAndItsEvents() {
+    QTemporaryDir dir;
+    writeFile(dir.filePath("A.java"));
+    writeFile(dir.filePath("B.java"));
+    FileList list;
+    list.setMask(sourcesMask());
+    list.setDirectory(dir.path());
+    QSignalSpy changes(&list, &FileList::change);
+    QSignalSpy clicks(&list, &FileList::click);
+
+    list.userSelect(1);
+    QCOMPARE(list.selectedCount(), 1);
+    QCOMPARE(list.selectedFileName(), dir.path() + "/B.java");
+    QCOMPARE(changes.size(), 1);
+    QCOMPARE(clicks.size(), 1);
+
+    list.userClick(); // nothing changed: a click, no change
+    QCOMPARE(changes.size(), 1);
+    QCOMPARE(clicks.size(), 2);
+
+    list.userSelect(0);
+    QCOMPARE(changes.size(), 2);
+    QCOMPARE(clicks.size(), 3);
+
+    list.reread();
+    QCOMPARE(list.selectedCount(), 0);
+    QCOMPARE(list.selectedFileName(), QString());
+    QCOMPARE(changes.size(), 3); // back to the empty name
+    list.reread();
+    QCOMPARE(changes.size(), 3);
+}
+
+void TestFileLists::sameDirectoryNeitherRereadsNorClears() {
+    QTemporaryDir dir;
+    writeFile(dir.filePath("A.java"));
+    FileList list;
+    list.setMask(sourcesMask());
+    list.setDirectory(dir.path());
+    list.userSelect(0);
+    writeFile(dir.filePath("B.java"));
+    QSignalSpy rereads(&list, &FileList::entriesChanged);
+    list.setDirectory(dir.path());
+    list.setMask(sourcesMask());
+    QCOMPARE(rereads.size(), 0);
+    QCOMPARE(list.selectedCount(), 1);
+    QCOMPARE(list.entries(), QStringList{"A.java"});
+    list.setDirectory(dir.path() + "/");
+    QCOMPARE(list.entries(), QStringList({"A.java", "B.java"}));
+    QCOMPARE(list.selectedCount(), 0);
+}
+
+void TestFileLists::selectedFileNameJoinsDirectoryAndName() {
+    QTemporaryDir dir;
+    writeFile(dir.filePath("Main.java"));
+    FileList list;
+    list.setMask(sourcesMask());
+    list.setDirectory(dir.path() + "/");
+    list.userSelect(0);
+    QCOMPARE(list.selectedFileName(), dir.path() + "//Main.java");
+}
+
+QTEST_GUILESS_MAIN(TestFileLists)
+#include "test_file_lists.moc"

@@ -1,0 +1,100 @@
+// The refused project roots, in their order, and the texts that show a root.
+#include "workspace/project_root.h"
+
+#include <QTest>
+
+using namespace tamso;
+
+Q_DECLARE_METATYPE(tamso::RootRefusal)
+Q_DECLARE_METATYPE(tamso::RestoreAction)
+
+namespace {
+const ForbiddenRoots roots{"/home/x/", "/", "/home/x/Desktop", "/home/x/Documents"};
+}
+
+class TestProjectRoot : public QObject {
+    Q_OBJECT
+private slots:
+    void refusal_data();
+    void refusal();
+    void refusalTexts();
+    void restore_data();
+    void restore();
+    void shownTexts_data();
+    void shownTexts();
+};
+
+void TestProjectRoot::refusal_data() {
+    QTest::addColumn<QString>("dir");
+    QTest::addColumn<RootRefusal>("refusal");
+
+    QTest::newRow("home") << "/home/x" << RootRefusal::Home;
+    QTest::newRow("home with its separator is not home") << "/home/x/" << RootRefusal::None;
+    QTest::newRow("home in other letter case") << "/HOME/x" << RootRefusal::None;
+    QTest::newRow("system root") << "/" << RootRefusal::SystemRoot;
+    QTest::newRow("Desktop") << "/home/x/Desktop" << RootRefusal::Desktop;
+    QTest::newRow("below the Desktop") << "/home/x/Desktop/java" << RootRefusal::None;
+    QTest::newRow("Documents") << "/home/x/Documents" << RootRefusal::Documents;
+    QTest::newRow("My Documents") << "/home/x/My Documents" << RootRefusal::None;
+    QTest::newRow("a project") << "/home/x/java/proj" << RootRefusal::None;
+}
+
+void TestProjectRoot::refusal() {
+    QFETCH(QString, dir);
+    QFETCH(RootRefusal, refusal);
+    QCOMPARE(refusalOf(dir, roots), refusal);
+}
+
+void TestProjectRoot::refusalTexts() {
+    // Home and Desktop coincide: the home test comes first.
+    const ForbiddenRoots same{"/home/x/", "/", "/home/x", "/home/x/Documents"};
+    QCOMPARE(refusalOf("/home/x", same), RootRefusal::Home);
+    QCOMPARE(refusalCaption(), QStringLiteral("Directory not allowed"));
+    QCOMPARE(refusalText(RootRefusal::Home), QStringLiteral("You cannot use your home directory as a Tamso project root."));
+    QCOMPARE(refusalText(RootRefusal::SystemRoot), QStringLiteral("You cannot use the system root as a Tamso project root."));
+    QCOMPARE(refusalText(RootRefusal::Desktop), QStringLiteral("You cannot use your Desktop as a Tamso project root."));
+    QCOMPARE(refusalText(RootRefusal::Documents), QStringLiteral("You cannot use your Documents directory as a Tamso project root."));
+    QCOMPARE(restoreRefusalText(RestoreAction::RefuseHomeAndChoose),
+             QStringLiteral("You cannot use your home directory as a Tamso project root.\r\nIn the following dialog, select a valid Project Directory."));
+    QCOMPARE(restoreRefusalText(RestoreAction::RefuseSystemRootAndChoose),
+             QStringLiteral("You cannot use the system root as a Tamso project root.\r\nIn the following dialog, select a valid Project Directory."));
+}
+
+void TestProjectRoot::restore_data() {
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<bool>("exists");
+    QTest::addColumn<RestoreAction>("action");
+
+    QTest::newRow("nothing stored") << "" << false << RestoreAction::WarnAndChooseAtHome;
+    QTest::newRow("gone") << "/home/x/old" << false << RestoreAction::WarnAndChooseAtHome;
+    QTest::newRow("home") << "/home/x" << true << RestoreAction::RefuseHomeAndChoose;
+    QTest::newRow("system root") << "/" << true << RestoreAction::RefuseSystemRootAndChoose;
+    QTest::newRow("Desktop: refused later, without a dialog") << "/home/x/Desktop" << true << RestoreAction::Adopt;
+    QTest::newRow("a project") << "/home/x/proj" << true << RestoreAction::Adopt;
+}
+
+void TestProjectRoot::restore() {
+    QFETCH(QString, stored);
+    QFETCH(bool, exists);
+    QFETCH(RestoreAction, action);
+    QCOMPARE(restoreActionFor(stored, exists, roots), action);
+}
+
+void TestProjectRoot::shownTexts_data() {
+    QTest::addColumn<QString>("root");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("a project") << "/home/x/java/proj" << "proj";
+    QTest::newRow("a name with a colon and a backslash") << "/srv/a:b\\c" << "a:b\\c";
+    QTest::newRow("ending in a separator") << "/srv/proj/" << "";
+}
+
+void TestProjectRoot::shownTexts() {
+    QFETCH(QString, root);
+    QFETCH(QString, caption);
+    QCOMPARE(projectNameCaption(root), caption);
+    QCOMPARE(projectNameHint(root), "Project root: \r\n" + root);
+    QCOMPARE(activeDirectoryHint(root), "Active directory: \r\n" + root);
+}
+
+QTEST_APPLESS_MAIN(TestProjectRoot)
+#include "test_project_root.moc"
