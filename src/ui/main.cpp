@@ -7,6 +7,7 @@
 #include "platform/conventions.h"
 #include "platform/desktop_services.h"
 #include "platform/user_folders.h"
+#include "project_tree_view.h"
 #include "sources/source_files.h"
 #include "toolchain/class_runner.h"
 #include "toolchain/compilation.h"
@@ -258,23 +259,10 @@ void TMainForm::showProjectName(const QString &caption) {
     label->move(button.right() + 1 + 6, button.top() + (button.height() - label->height()) / 2);
 }
 
+// Clearing the old tree drops its selection, which adopts the empty active directory for a moment.
 void TMainForm::buildProjectTree(const QString &root) {
-    QTreeWidget *tree = ui->project_TreeView;
-    tree->clear();
-    const DirectoryNode scanned = scanDirectoryTree(root);
-    // Built apart from the view, then handed over whole: one insertion instead of thousands.
-    auto *rootItem = new QTreeWidgetItem(QStringList{scanned.text});
-    std::vector<std::pair<const DirectoryNode *, QTreeWidgetItem *>> todo{{&scanned, rootItem}};
-    while (!todo.empty()) {
-        const auto [node, item] = todo.back();
-        todo.pop_back();
-        for (const DirectoryNode &child : node->children)
-            todo.emplace_back(&child, new QTreeWidgetItem(item, QStringList{child.text}));
-    }
-    tree->setUpdatesEnabled(false);
-    tree->addTopLevelItem(rootItem);
-    tree->expandAll();
-    tree->setUpdatesEnabled(true);
+    ui->project_TreeView->clear();
+    showDirectoryTree(ui->project_TreeView, scanDirectoryTree(root));
 }
 
 void TMainForm::setActiveDirectory(const QString &dir) {
