@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QProcess>
+#include <algorithm>
 #include <cerrno>
 
 namespace tamso {
@@ -56,21 +57,28 @@ void waitForEnd(QProcess &process) {
 
 } // namespace
 
+// One pass straight into a buffer sized for the worst case: output can be a hundred megabytes.
 QByteArray withCrLfLines(const QByteArray &output) {
-    QByteArray out;
-    out.reserve(output.size() + output.size() / 16 + 2);
     const char *p = output.constData();
     const char *end = p + output.size();
-    while (p < end) {
-        const char *lineEnd = p;
-        while (lineEnd < end && *lineEnd != '\r' && *lineEnd != '\n')
-            ++lineEnd;
-        out.append(p, lineEnd - p);
-        out.append("\r\n", 2);
-        if (lineEnd < end && *lineEnd == '\r' && lineEnd + 1 < end && lineEnd[1] == '\n')
-            ++lineEnd;
-        p = lineEnd + 1;
+    const auto breaks = std::count(p, end, '\n') + std::count(p, end, '\r');
+    QByteArray out(output.size() + breaks + 2, Qt::Uninitialized);
+    char *w = out.data();
+    for (; p < end; ++p) {
+        if (*p != '\r' && *p != '\n') {
+            *w++ = *p;
+            continue;
+        }
+        if (*p == '\r' && p + 1 < end && p[1] == '\n')
+            ++p;
+        *w++ = '\r';
+        *w++ = '\n';
     }
+    if (!output.isEmpty() && output.back() != '\r' && output.back() != '\n') {
+        *w++ = '\r';
+        *w++ = '\n';
+    }
+    out.truncate(w - out.constData());
     return out;
 }
 

@@ -43,7 +43,7 @@ void numbered(int fd, long long bytes) {
     while (bytes > 0) {
         chunk.clear();
         while (chunk.size() < 65536 && static_cast<long long>(chunk.size()) < bytes) {
-            char buf[16];
+            char buf[24];
             std::snprintf(buf, sizeof buf, "%09lld\n", line++);
             chunk += buf;
         }

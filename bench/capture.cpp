@@ -1,0 +1,49 @@
+// runAndCapture on 100 MB of output, against reading the same bytes through a plain pipe.
+//   capture [MEGABYTES]   (default 100)
+#include "toolchain/process_runner.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+double bestMilliseconds(const std::function<void()> &work) {
+    double best = 1e300;
+    for (int run = 0; run < 3; ++run) {
+        QElapsedTimer timer;
+        timer.start();
+        work();
+        best = std::min(best, timer.nsecsElapsed() / 1e6);
+    }
+    return best;
+}
+
+} // namespace
+
+int main(int argc, char *argv[]) {
+    QCoreApplication application(argc, argv);
+    const long long bytes = (argc > 1 ? std::atoll(argv[1]) : 100) * 1000 * 1000;
+    const QString producer = QStringLiteral("yes 123456789 | head -c %1").arg(bytes);
+
+    long long piped = 0;
+    const double pipe = bestMilliseconds([&] {
+        FILE *stream = popen(producer.toLocal8Bit().constData(), "r");
+        static char buffer[1 << 16];
+        piped = 0;
+        for (size_t n; (n = fread(buffer, 1, sizeof buffer, stream)) > 0;)
+            piped += static_cast<long long>(n);
+        pclose(stream);
+    });
+    qsizetype captured = 0;
+    const double capture = bestMilliseconds([&] {
+        captured = tamso::runAndCapture(QStringLiteral("sh -c \"") + producer + u'"').size();
+    });
+
+    std::printf("bytes: %lld through the pipe, %lld characters captured\n", piped,
+                static_cast<long long>(captured));
+    std::printf("plain pipe:    %8.1f ms\n", pipe);
+    std::printf("runAndCapture: %8.1f ms  (%.2f x the plain pipe)\n", capture, capture / pipe);
+    return 0;
+}
