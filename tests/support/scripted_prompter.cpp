@@ -2,6 +2,16 @@
 
 namespace tamso::test {
 
+namespace {
+Asked asking(const QString &what, const QString &caption, const QString &text) {
+    Asked entry;
+    entry.what = what;
+    entry.caption = caption;
+    entry.text = text;
+    return entry;
+}
+} // namespace
+
 void ScriptedPrompter::answer(BoxAnswer a) {
     script.append([a](Asked &) { return QVariant::fromValue(static_cast<int>(a)); });
 }
@@ -15,7 +25,7 @@ void ScriptedPrompter::cancel() {
 }
 
 void ScriptedPrompter::answerPreferences(std::function<bool(PreferenceFields &)> edit) {
-    script.append([edit](Asked &asked) { return QVariant(edit(asked.fields)); });
+    script.append([edit](Asked &asked) { return QVariant(edit(asked.left)); });
 }
 
 QVariant ScriptedPrompter::next(Asked &entry) {
@@ -26,7 +36,9 @@ QVariant ScriptedPrompter::next(Asked &entry) {
 
 BoxAnswer ScriptedPrompter::message(BoxKind kind, const QString &caption, const QString &text,
                                     BoxButtons buttons) {
-    Asked entry{QStringLiteral("message"), kind, buttons, caption, text, {}, {}, {}};
+    Asked entry = asking(QStringLiteral("message"), caption, text);
+    entry.kind = kind;
+    entry.buttons = buttons;
     const QVariant reply = next(entry);
     asked.append(entry);
     if (reply.isValid())
@@ -44,23 +56,27 @@ std::optional<QString> ScriptedPrompter::textAnswer(Asked entry) {
 
 std::optional<QString> ScriptedPrompter::input(const QString &caption, const QString &prompt,
                                                const QString &initial) {
-    return textAnswer({QStringLiteral("input"), {}, {}, caption, prompt, initial, {}, {}});
+    Asked entry = asking(QStringLiteral("input"), caption, prompt);
+    entry.initial = initial;
+    return textAnswer(entry);
 }
 
 std::optional<QString> ScriptedPrompter::chooseDirectory(const QString &title,
                                                          const QString &startDirectory) {
-    return textAnswer({QStringLiteral("directory"), {}, {}, title, startDirectory, {}, {}, {}});
+    return textAnswer(asking(QStringLiteral("directory"), title, startDirectory));
 }
 
 std::optional<QString> ScriptedPrompter::saveFileName(const SaveFileRequest &request) {
-    return textAnswer(
-        {QStringLiteral("save"), {}, {}, request.title, request.directory, {}, request, {}});
+    Asked entry = asking(QStringLiteral("save"), request.title, request.directory);
+    entry.save = request;
+    return textAnswer(entry);
 }
 
 bool ScriptedPrompter::runPreferences(PreferenceFields &fields) {
-    Asked entry{QStringLiteral("preferences"), {}, {}, {}, {}, {}, {}, fields};
+    Asked entry = asking(QStringLiteral("preferences"), {}, {});
+    entry.fields = entry.left = fields;
     const QVariant reply = next(entry);
-    fields = entry.fields;
+    fields = entry.left;
     asked.append(entry);
     return reply.isValid() && reply.toBool();
 }

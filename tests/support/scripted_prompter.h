@@ -18,7 +18,8 @@ struct Asked {
     QString text; // message text, input prompt, directory start, or save directory
     QString initial;
     SaveFileRequest save;
-    PreferenceFields fields;
+    PreferenceFields fields; // as the preferences dialog was offered them
+    PreferenceFields left;   // as the user left them
 };
 
 class ScriptedPrompter final : public Prompter {

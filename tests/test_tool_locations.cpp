@@ -1,0 +1,244 @@
+// Finding the JDK and the editor, and the preferences dialog's two checks.
+#include "support/scripted_prompter.h"
+#include "support/user_folders_fixture.h"
+#include "toolchain/jdk_tools.h"
+#include "toolchain/preferences.h"
+#include "toolchain/tool_locations.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace tamso;
+using test::ScriptedPrompter;
+
+namespace {
+
+// Makes entries below `root`: "name/" a directory, "name/bin/javac" a file.
+void lay(const QString &root, const QStringList &entries) {
+    for (const QString &entry : entries) {
+        if (entry.endsWith(u'/'))
+            QDir().mkpath(root + u'/' + entry);
+        else
+            test::writeFile(root + u'/' + entry);
+    }
+}
+
+const char *invalidJdk = "The selected JDK path is not valid.\r\n\r\nPlease select a valid path.";
+const char *missingEditor = "The specifed text editor does not exist.\r\n\r\nPlease select a valid "
+                            "executable or enter \"xdg-open\" to use the desktop's default editor.";
+
+} // namespace
+
+class TestToolLocations : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { dir_ = std::make_unique<QTemporaryDir>(); }
+    void javacPathIsPlainConcatenation();
+    void findJdk_data();
+    void findJdk();
+    void locateEditor_data();
+    void locateEditor();
+    void validity_data();
+    void validity();
+    void locateJdkKeepsOrFinds();
+    void locateJdkWarnsAndOffersThePreferences_data();
+    void locateJdkWarnsAndOffersThePreferences();
+    void preferencesLoops_data();
+    void preferencesLoops();
+
+private:
+    QString path(const QString &relative) const { return dir_->path() + u'/' + relative; }
+    std::unique_ptr<QTemporaryDir> dir_;
+};
+
+void TestToolLocations::javacPathIsPlainConcatenation() {
+    QCOMPARE(javacPath("/usr/lib/jvm/jdk"), QStringLiteral("/usr/lib/jvm/jdk/bin/javac"));
+    QCOMPARE(javacPath(""), QStringLiteral("/bin/javac"));
+    QCOMPARE(compileCommandLine("/j", "*.java"), QStringLiteral("/j/bin/javac *.java"));
+    QCOMPARE(compilerVersionCommandLine("/j k"), QStringLiteral("/j k/bin/javac -version"));
+    QCOMPARE(runtimeVersionCommandLine(), QStringLiteral("java -version"));
+}
+
+void TestToolLocations::findJdk_data() {
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<QString>("found"); // relative to the JDK place; "" for none
+
+    QTest::newRow("none") << QStringList{} << "";
+    QTest::newRow("one") << QStringList{"jdk-17/bin/javac"} << "jdk-17";
+    QTest::newRow("the last in name order wins")
+        << QStringList{"java-17-openjdk/bin/javac", "java-21-openjdk/bin/javac", "java-11-openjdk/bin/javac"} << "java-21-openjdk";
+    QTest::newRow("text order, not version order")
+        << QStringList{"jdk1.6.0_9/bin/javac", "jdk1.6.0_20/bin/javac"} << "jdk1.6.0_9";
+    QTest::newRow("byte order: capitals first")
+        << QStringList{"openjdk/bin/javac", "Zulu/bin/javac"} << "openjdk";
+    QTest::newRow("without a compiler skipped")
+        << QStringList{"a-jdk/bin/javac", "z-jre/bin/java"} << "a-jdk";
+    QTest::newRow("a file in the place skipped") << QStringList{"jdk/bin/javac", "zz-file"} << "jdk";
+    QTest::newRow("javac that is a directory skipped") << QStringList{"jdk/bin/javac", "zz/bin/javac/"} << "jdk";
+}
+
+void TestToolLocations::findJdk() {
+    QFETCH(QStringList, entries);
+    QFETCH(QString, found);
+    QDir().mkpath(path("jvm"));
+    lay(path("jvm"), entries);
+    QCOMPARE(tamso::findJdk(path("jvm")), found.isEmpty() ? QString() : path("jvm/" + found));
+    QCOMPARE(tamso::findJdk(path("missing")), QString());
+}
+
+void TestToolLocations::locateEditor_data() {
+    QTest::addColumn<QStringList>("installed");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("result"); // "@/" stands for the temporary folder
+
+    QTest::newRow("a stored existing file stays") << QStringList{"bin/geany", "opt/myedit"} << "@/opt/myedit" << "@/opt/myedit";
+    QTest::newRow("the first candidate wins") << QStringList{"bin/gedit", "bin/geany"} << "" << "@/bin/geany";
+    QTest::newRow("later candidate when the first is missing") << QStringList{"bin/kate"} << "" << "@/bin/kate";
+    QTest::newRow("the fall-back word is replaced by a new editor") << QStringList{"bin/kate"} << "xdg-open" << "@/bin/kate";
+    QTest::newRow("nothing installed") << QStringList{} << "@/gone" << "xdg-open";
+    QTest::newRow("a directory is no editor") << QStringList{"bin/geany/"} << "" << "xdg-open";
+}
+
+void TestToolLocations::locateEditor() {
+    QFETCH(QStringList, installed);
+    QFETCH(QString, stored);
+    QFETCH(QString, result);
+    QDir().mkpath(path("bin"));
+    lay(dir_->path(), installed);
+    const ToolPlaces places{path("jvm"), path("bin"), {"geany", "gedit", "kate"}};
+    stored.replace("@/", dir_->path() + "/");
+    result.replace("@/", dir_->path() + "/");
+    QCOMPARE(tamso::locateEditor(stored, places), result);
+}
+
+void TestToolLocations::validity_data() {
+    QTest::addColumn<QString>("jdk");
+    QTest::addColumn<bool>("jdkValid");
+    QTest::addColumn<QString>("editor");
+    QTest::addColumn<bool>("editorValid");
+    QTest::newRow("real files") << "@/jdk" << true << "@/jdk/bin/javac" << true;
+    QTest::newRow("the fall-back word, exactly") << "@/jdk/" << true << "xdg-open" << true;
+    QTest::newRow("the word in capitals") << "@/none" << false << "XDG-OPEN" << false;
+    QTest::newRow("the word with a blank") << "" << false << "xdg-open " << false;
+    QTest::newRow("a directory") << "@/jdk/bin" << false << "@/jdk" << false;
+}
+
+void TestToolLocations::validity() {
+    QFETCH(QString, jdk);
+    QFETCH(bool, jdkValid);
+    QFETCH(QString, editor);
+    QFETCH(bool, editorValid);
+    lay(dir_->path(), {"jdk/bin/javac"});
+    jdk.replace("@/", dir_->path() + "/");
+    editor.replace("@/", dir_->path() + "/");
+    QCOMPARE(jdkPathValid(jdk), jdkValid);
+    QCOMPARE(tamso::editorValid(editor), editorValid);
+}
+
+void TestToolLocations::locateJdkKeepsOrFinds() {
+    lay(dir_->path(), {"jvm/a/bin/javac", "jvm/b/bin/javac", "own/bin/javac"});
+    const ToolPlaces places{path("jvm"), path("bin"), {}};
+    ScriptedPrompter prompter;
+    WorkspaceState state;
+    state.jdkPath = path("own");
+    locateJdk(state, places, prompter);
+    QCOMPARE(state.jdkPath, path("own"));
+    state.jdkPath = path("gone");
+    locateJdk(state, places, prompter);
+    QCOMPARE(state.jdkPath, path("jvm/b"));
+    state.jdkPath.clear();
+    locateJdk(state, places, prompter);
+    QCOMPARE(state.jdkPath, path("jvm/b"));
+    QVERIFY(prompter.asked.isEmpty());
+}
+
+void TestToolLocations::locateJdkWarnsAndOffersThePreferences_data() {
+    QTest::addColumn<bool>("confirm");
+    QTest::newRow("cancelled") << false;
+    QTest::newRow("a JDK set by hand") << true;
+}
+
+void TestToolLocations::locateJdkWarnsAndOffersThePreferences() {
+    QFETCH(bool, confirm);
+    QDir().mkpath(path("jvm"));
+    lay(dir_->path(), {"manual/bin/javac"});
+    ScriptedPrompter prompter;
+    prompter.answer(BoxAnswer::Ok);
+    prompter.answerPreferences([&](PreferenceFields &fields) {
+        fields.jdkDirectory = path("manual");
+        return confirm;
+    });
+    WorkspaceState state;
+    state.jdkPath = path("gone");
+    state.editorPath = QStringLiteral("xdg-open");
+    locateJdk(state, {path("jvm"), path("bin"), {}}, prompter);
+    QCOMPARE(prompter.asked.size(), 2);
+    QCOMPARE(prompter.asked[0].kind, BoxKind::Warning);
+    QCOMPARE(prompter.asked[0].caption, QStringLiteral("Tamso: Invalid or unspecified JDK"));
+    QCOMPARE(prompter.asked[0].text, QStringLiteral("The path to the Java Development Kit (JDK) is either not set or is not valid.\r\n\r\nYou must install a JDK to use Tamso. Install a JDK and restart Tamso.\r\n\r\nIf you have installed a JDK but still see this message, then set the path to the JDK in the next window."));
+    QCOMPARE(prompter.asked[1].what, QStringLiteral("preferences"));
+    QCOMPARE(state.jdkPath, confirm ? path("manual") : path("jvm"));
+}
+
+// Each step: the fields the user leaves and whether OK is pressed; then the boxes seen.
+void TestToolLocations::preferencesLoops_data() {
+    QTest::addColumn<QStringList>("steps"); // jdk|editor|ok, with "@/" the temporary folder
+    QTest::addColumn<QStringList>("boxes");
+    QTest::addColumn<QString>("jdk");       // what is adopted in the end
+    QTest::addColumn<QString>("editor");
+
+    QTest::newRow("cancel at once adopts nothing, checks nothing")
+        << QStringList{"@/none|@/none|cancel"} << QStringList{} << "@/old" << "@/oldedit";
+    QTest::newRow("valid at once")
+        << QStringList{"@/jdk|xdg-open|ok"} << QStringList{} << "@/jdk" << "xdg-open";
+    QTest::newRow("invalid JDK, then cancel")
+        << QStringList{"@/none|xdg-open|ok", "@/none|xdg-open|cancel"} << QStringList{"Invalid JDK path"} << "@/old" << "@/oldedit";
+    QTest::newRow("JDK first, then the editor")
+        << QStringList{"@/none|@/none|ok", "@/jdk|@/none|ok", "@/jdk|@/editor|ok"}
+        << QStringList{"Invalid JDK path", "Editor does not exist"} << "@/jdk" << "@/editor";
+    QTest::newRow("the JDK is not checked again in the editor loop")
+        << QStringList{"@/jdk|@/none|ok", "@/none|xdg-open|ok"} << QStringList{"Editor does not exist"} << "@/none" << "xdg-open";
+    QTest::newRow("values adopted as typed")
+        << QStringList{"@/jdk/|@/editor|ok"} << QStringList{} << "@/jdk/" << "@/editor";
+}
+
+void TestToolLocations::preferencesLoops() {
+    QFETCH(QStringList, steps);
+    QFETCH(QStringList, boxes);
+    QFETCH(QString, jdk);
+    QFETCH(QString, editor);
+    lay(dir_->path(), {"jdk/bin/javac", "editor"});
+    const QString root = dir_->path() + "/";
+    ScriptedPrompter prompter;
+    for (qsizetype i = 0; i < steps.size(); ++i) {
+        const QStringList parts = QString(steps[i]).replace("@/", root).split(u'|');
+        if (i > 0)
+            prompter.answer(BoxAnswer::Ok);
+        prompter.answerPreferences([parts](PreferenceFields &fields) {
+            fields = {parts[0], parts[1]};
+            return parts[2] == "ok";
+        });
+    }
+    WorkspaceState state;
+    state.jdkPath = root + "old";
+    state.editorPath = root + "oldedit";
+    showPreferences(state, prompter);
+
+    QStringList seen;
+    for (const test::Asked &asked : prompter.asked) {
+        if (asked.what != "message")
+            continue;
+        seen.append(asked.caption);
+        QCOMPARE(asked.kind, BoxKind::Error);
+        QCOMPARE(asked.text, QString::fromUtf8(asked.caption == "Invalid JDK path" ? invalidJdk : missingEditor));
+    }
+    QCOMPARE(seen, boxes);
+    QCOMPARE(prompter.asked.front().fields.jdkDirectory, root + "old"); // offered as they were
+    QCOMPARE(prompter.asked.front().fields.editor, root + "oldedit");
+    QCOMPARE(state.jdkPath, jdk.replace("@/", root));
+    QCOMPARE(state.editorPath, editor.replace("@/", root));
+}
+
+QTEST_GUILESS_MAIN(TestToolLocations)
+#include "test_tool_locations.moc"
