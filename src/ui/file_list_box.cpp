@@ -8,18 +8,20 @@ namespace tamso {
 FileListBox::FileListBox(QWidget *parent) : QListWidget(parent), list_(this) {
     setSelectionMode(QAbstractItemView::SingleSelection);
     connect(&list_, &FileList::entriesChanged, this, &FileListBox::showEntries);
-    connect(this, &QListWidget::currentRowChanged, this, &FileListBox::onCurrentRowChanged);
+    // The selection, not the current row: focusing the list moves the current row alone.
+    connect(this, &QListWidget::itemSelectionChanged, this, &FileListBox::onSelectionChanged);
 }
 
 void FileListBox::showEntries() {
     filling_ = true;
     clear();
     addItems(list_.entries());
-    setCurrentRow(-1);
     filling_ = false;
 }
 
-void FileListBox::onCurrentRowChanged(int row) {
+void FileListBox::onSelectionChanged() {
+    const QList<QListWidgetItem *> selected = selectedItems();
+    const int row = selected.isEmpty() ? -1 : this->row(selected.front());
     if (filling_ || row < 0 || row == list_.selection())
         return;
     changedInPress_ = true;

@@ -32,7 +32,7 @@ protected:
 
 private:
     void showEntries();
-    void onCurrentRowChanged(int row);
+    void onSelectionChanged();
 
     FileList list_;
     bool filling_ = false;

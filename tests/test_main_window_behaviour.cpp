@@ -1,0 +1,285 @@
+// The main window's events reaching their operations, on the real window.
+#include "platform/desktop_services.h"
+#include "support/user_folders_fixture.h"
+#include "support/windows_fixture.h"
+#include "ui/UCompilerResultsForm.h"
+#include "ui/main.h"
+
+#include "ui_main.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QStatusBar>
+#include <QTest>
+#include <QTreeWidget>
+
+using namespace tamso;
+
+class TestMainWindowBehaviour : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void selectingEnablesItsGroupOnly();
+    void selectionActionsDisabledAfter_data();
+    void selectionActionsDisabledAfter();
+    void deleteKeysDoNothingWhileDisabled();
+    void deleteKeyAsksOnASelection();
+    void enterOpensTheSelectedSource_data();
+    void enterOpensTheSelectedSource();
+    void doubleClicksOnSources();
+    void doubleClickGuardOnClasses();
+    void clicksThatBrowse_data();
+    void clicksThatBrowse();
+    void labelClickChoosesARoot();
+    void compileShortcutShowsTheOutput();
+    void unhandledFailureReachesTheGeneralReport();
+    void emptyAddressOpensNothing();
+
+private:
+    QString fake(const QString &name, const QString &body = QString());
+    int logLines(const QString &name) const;
+    void select(FileListBox *list, int row);
+    Ui::TMainForm *ui() const { return MainForm->controls(); }
+    QList<bool> sourceGroup() const;
+    QList<bool> classGroup() const;
+
+    std::unique_ptr<test::UserFoldersFixture> folders_;
+    std::unique_ptr<test::WindowsFixture> windows_;
+    QString project_;
+    QString originalPath_;
+};
+
+QString TestMainWindowBehaviour::fake(const QString &name, const QString &body) {
+    const QString path = folders_->home() + "/bin/" + name;
+    const QString log = folders_->home() + "/" + name + ".log";
+    test::writeFile(path, ("#!/bin/sh\nprintf '%s\\n' \"$*\" >> '" + log + "'\n" + body).toUtf8());
+    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    return path;
+}
+
+int TestMainWindowBehaviour::logLines(const QString &name) const {
+    return test::readFile(folders_->home() + "/" + name + ".log").count('\n');
+}
+
+void TestMainWindowBehaviour::init() {
+    folders_ = std::make_unique<test::UserFoldersFixture>();
+    project_ = folders_->makeDirectory("proj");
+    QDir().mkpath(project_ + "/sub");
+    test::writeFile(project_ + "/A.java");
+    test::writeFile(project_ + "/B.java");
+    test::writeFile(project_ + "/A.class");
+    fake("xdg-open");
+    fake("x-terminal-emulator");
+    originalPath_ = qEnvironmentVariable("PATH");
+    qputenv("PATH", (folders_->home() + "/bin:" + originalPath_).toUtf8());
+    test::writeFile(folders_->config() + "/Tamso/settings.ini",
+                    ("[general]\r\nproject_root=" + project_ + "\r\n").toUtf8());
+    windows_ = std::make_unique<test::WindowsFixture>(test::fakeToolPlaces(folders_->home() + "/tools"));
+    windows_->showMain();
+    MainForm->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(MainForm));
+    QCOMPARE(MainForm->workspace().activeDirectory, project_);
+}
+
+void TestMainWindowBehaviour::cleanup() {
+    windows_.reset();
+    qputenv("PATH", originalPath_.toUtf8());
+    QDir::setCurrent(QDir::tempPath());
+    folders_.reset();
+}
+
+void TestMainWindowBehaviour::select(FileListBox *list, int row) {
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
+    QCOMPARE(list->list().selection(), row);
+}
+
+QList<bool> TestMainWindowBehaviour::sourceGroup() const {
+    return {ui()->editSelected_button->isEnabled(), ui()->openSource_menuitem->isEnabled(),
+            ui()->compileSelected_button->isEnabled(), ui()->compileFile_menuitem->isEnabled(),
+            ui()->deleteSource_menuitem->isEnabled(), ui()->deleteSelectedSource_button->isEnabled()};
+}
+
+QList<bool> TestMainWindowBehaviour::classGroup() const {
+    return {ui()->runSelected_button->isEnabled(), ui()->runSelected_menuitem->isEnabled(),
+            ui()->deleteSelectedClass_button->isEnabled(), ui()->deleteCompiled_menuitem->isEnabled()};
+}
+
+void TestMainWindowBehaviour::selectingEnablesItsGroupOnly() {
+    const QList<bool> off(6, false), on(6, true);
+    QCOMPARE(sourceGroup(), off);
+    QCOMPARE(classGroup(), QList<bool>(4, false));
+    select(ui()->sources_filelistbox, 1);
+    QCOMPARE(sourceGroup(), on);
+    QCOMPARE(classGroup(), QList<bool>(4, false));
+    select(ui()->compiled_filelistbox, 0);
+    QCOMPARE(classGroup(), QList<bool>(4, true));
+    for (QWidget *always : {static_cast<QWidget *>(ui()->projectRoot_button), static_cast<QWidget *>(ui()->newFile_button),
+                            static_cast<QWidget *>(ui()->browseFileDir_button)})
+        QVERIFY(always->isEnabled());
+    QVERIFY(ui()->commandArgs_menuitem->isEnabled());
+}
+
+void TestMainWindowBehaviour::selectionActionsDisabledAfter_data() {
+    QTest::addColumn<QString>("what");
+    QTest::newRow("Refresh lists") << "refresh";
+    QTest::newRow("a tree click") << "tree";
+    QTest::newRow("a new source file") << "new";
+    QTest::newRow("a deletion") << "delete";
+    QTest::newRow("a compilation") << "compile";
+}
+
+void TestMainWindowBehaviour::selectionActionsDisabledAfter() {
+    QFETCH(QString, what);
+    select(ui()->sources_filelistbox, 0);
+    select(ui()->compiled_filelistbox, 0);
+    if (what == "refresh") {
+        QTest::keyClick(MainForm, Qt::Key_R, Qt::ControlModifier);
+    } else if (what == "tree") {
+        QTreeWidget *tree = ui()->project_TreeView;
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(tree->topLevelItem(0)).center());
+    } else if (what == "new") {
+        windows_->prompter.answerText(project_ + "/C.java");
+        QTest::keyClick(MainForm, Qt::Key_N, Qt::ControlModifier);
+        QCOMPARE(ui()->sources_filelistbox->count(), 3);
+    } else if (what == "delete") {
+        windows_->prompter.answer(BoxAnswer::Yes);
+        QTest::keyClick(MainForm, Qt::Key_Delete, Qt::ShiftModifier);
+        QCOMPARE(ui()->compiled_filelistbox->count(), 0);
+    } else {
+        QTest::keyClick(MainForm, Qt::Key_F9);
+    }
+    QCOMPARE(sourceGroup(), QList<bool>(6, false));
+    QCOMPARE(classGroup(), QList<bool>(4, false));
+    QCOMPARE(ui()->sources_filelistbox->list().selectedCount(), 0);
+    QCOMPARE(ui()->compiled_filelistbox->list().selectedFileName(), QString());
+}
+
+void TestMainWindowBehaviour::deleteKeysDoNothingWhileDisabled() {
+    QTest::keyClick(MainForm, Qt::Key_Delete);
+    QTest::keyClick(MainForm, Qt::Key_Delete, Qt::ShiftModifier);
+    QVERIFY(windows_->prompter.asked.isEmpty());
+    QVERIFY(QFile::exists(project_ + "/A.class"));
+}
+
+void TestMainWindowBehaviour::deleteKeyAsksOnASelection() {
+    select(ui()->sources_filelistbox, 1);
+    windows_->prompter.answer(BoxAnswer::No);
+    QTest::keyClick(MainForm, Qt::Key_Delete);
+    QCOMPARE(windows_->prompter.asked.size(), 1);
+    QCOMPARE(windows_->prompter.asked[0].text, "Really delete " + project_ + "/B.java ?");
+    QVERIFY(QFile::exists(project_ + "/B.java"));
+    QCOMPARE(sourceGroup(), QList<bool>(6, true)); // No changes nothing, the lists included
+}
+
+void TestMainWindowBehaviour::enterOpensTheSelectedSource_data() {
+    QTest::addColumn<bool>("selected");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<int>("opened");
+    QTest::newRow("Enter") << true << Qt::KeyboardModifiers() << 1;
+    QTest::newRow("Ctrl+Enter") << true << Qt::KeyboardModifiers(Qt::ControlModifier) << 1;
+    QTest::newRow("Enter without a selection") << false << Qt::KeyboardModifiers() << 0;
+}
+
+void TestMainWindowBehaviour::enterOpensTheSelectedSource() {
+    QFETCH(bool, selected);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(int, opened);
+    if (selected)
+        select(ui()->sources_filelistbox, 0);
+    ui()->sources_filelistbox->setFocus();
+    QTest::keyClick(ui()->sources_filelistbox, Qt::Key_Return, modifiers);
+    QTest::qWait(150);
+    QTRY_COMPARE(logLines("xdg-open"), opened);
+    QVERIFY(windows_->prompter.asked.isEmpty());
+}
+
+void TestMainWindowBehaviour::doubleClicksOnSources() {
+    FileListBox *list = ui()->sources_filelistbox;
+    select(list, 0);
+    const QPoint empty(list->viewport()->width() / 2, list->viewport()->height() - 5);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, empty); // acts on the selected entry
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, empty);
+    QTRY_COMPARE(logLines("xdg-open"), 2);
+    QCOMPARE(list->list().selection(), 0);
+}
+
+void TestMainWindowBehaviour::doubleClickGuardOnClasses() {
+    FileListBox *list = ui()->compiled_filelistbox;
+    const QPoint empty(list->viewport()->width() / 2, list->viewport()->height() - 5);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, empty);
+    QVERIFY(!MainForm->doubleClickGuard().isActive()); // nothing selected: nothing ran, no guard
+    QCOMPARE(logLines("x-terminal-emulator"), 0);
+
+    select(list, 0);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, empty);
+    QVERIFY(MainForm->doubleClickGuard().isActive());
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, empty); // dropped by the guard
+    QCOMPARE(logLines("x-terminal-emulator"), 1);
+    QTRY_VERIFY(!MainForm->doubleClickGuard().isActive());
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, empty);
+    QCOMPARE(logLines("x-terminal-emulator"), 2);
+    QVERIFY(!QFile::exists(project_ + "/tamsoTemp.sh"));
+}
+
+void TestMainWindowBehaviour::clicksThatBrowse_data() {
+    QTest::addColumn<QString>("where");
+    QTest::newRow("status bar") << "status";
+    QTest::newRow("tree double-click") << "tree";
+    QTest::newRow("browse active button") << "button";
+}
+
+void TestMainWindowBehaviour::clicksThatBrowse() {
+    QFETCH(QString, where);
+    QTreeWidget *tree = ui()->project_TreeView;
+    const QPoint sub = tree->visualItemRect(tree->topLevelItem(0)->child(0)).center();
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, sub);
+    QCOMPARE(MainForm->workspace().activeDirectory, project_ + "/sub");
+    if (where == "status")
+        QTest::mouseClick(MainForm->statusPanel(), Qt::LeftButton);
+    else if (where == "tree")
+        QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, sub);
+    else
+        ui()->browseFileDir_button->click();
+    QTRY_COMPARE(QString::fromUtf8(test::readFile(folders_->home() + "/xdg-open.log")), project_ + "/sub\n");
+}
+
+void TestMainWindowBehaviour::labelClickChoosesARoot() {
+    const QString other = folders_->makeDirectory("other");
+    windows_->prompter.answerText(other);
+    QTest::mouseClick(ui()->projectName_label, Qt::LeftButton);
+    QCOMPARE(windows_->prompter.asked.size(), 1);
+    QCOMPARE(windows_->prompter.asked[0].what, QStringLiteral("directory"));
+    QCOMPARE(MainForm->workspace().projectRoot, other);
+    QCOMPARE(ui()->projectName_label->text(), QStringLiteral("other"));
+}
+
+void TestMainWindowBehaviour::compileShortcutShowsTheOutput() {
+    QTest::keyClick(MainForm, Qt::Key_F9);
+    QVERIFY(CompilerResultsForm->isVisible());
+    // The fake JDK's compiler cannot run: an empty capture reads as success.
+    QCOMPARE(CompilerResultsForm->outputText(), QStringLiteral("Done compiling *.java\r\nNo errors or warnings."));
+    QCOMPARE(QDir::currentPath(), QDir(project_).canonicalPath());
+}
+
+void TestMainWindowBehaviour::unhandledFailureReachesTheGeneralReport() {
+    QFile::remove(folders_->home() + "/bin/xdg-open");
+    qputenv("PATH", (folders_->home() + "/bin").toUtf8());
+    select(ui()->sources_filelistbox, 0);
+    windows_->prompter.answer(BoxAnswer::Ok);
+    QTest::keyClick(MainForm, Qt::Key_E, Qt::ControlModifier);
+    QCOMPARE(windows_->prompter.asked.size(), 1);
+    const test::Asked report = windows_->prompter.asked[0];
+    QCOMPARE(report.kind, BoxKind::Error);
+    QCOMPARE(report.buttons, BoxButtons::OkCancel);
+    QCOMPARE(report.caption, QCoreApplication::applicationName());
+    QCOMPARE(report.text, "Failed to execute \"xdg-open\" \"" + project_ + "/A.java\" : 2.\r\n\r\n"
+                          "Press OK to ignore and risk data corruption.\r\nPress Cancel to kill the program.");
+    QVERIFY(MainForm->isVisible()); // OK goes on
+}
+
+void TestMainWindowBehaviour::emptyAddressOpensNothing() { QVERIFY(!openUrl(QString())); }
+
+QTEST_MAIN(TestMainWindowBehaviour)
+#include "test_main_window_behaviour.moc"
