@@ -40,6 +40,7 @@ private slots:
     void newFile_data();
     void newFile();
     void newFileCancelled();
+    void newFileThatCannotBeCreated_data();
     void newFileThatCannotBeCreated();
     void newFileWhoseEditorCannotStart();
     void editing();
@@ -172,16 +173,26 @@ void TestSourceFiles::newFileCancelled() {
     QCOMPARE(QDir(dir_->path()).entryList(QDir::Files), QStringList());
 }
 
+void TestSourceFiles::newFileThatCannotBeCreated_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("missing directory") << "gone/Hello.java" << "No such file or directory";
+    QTest::newRow("name too long: refused, never shortened")
+        << QString(300, u'x') + ".java" << "File name too long";
+}
+
 void TestSourceFiles::newFileThatCannotBeCreated() {
+    QFETCH(QString, name);
+    QFETCH(QString, reason);
     ScriptedPrompter prompter;
-    prompter.answerText(dir_->filePath("gone/Hello.java"));
+    prompter.answerText(dir_->filePath(name));
     newSourceFile(dir_->path(), editor_, prompter, [] { QFAIL("no refresh"); });
     QCOMPARE(prompter.asked.size(), 2);
     QCOMPARE(prompter.asked[1].caption, QStringLiteral("File Error"));
     QCOMPARE(prompter.asked[1].text,
-             QStringLiteral("No such file or directory\r\nPossible reasons include:\r\n * You do not have "
-                            "permission to write in this directory.\r\n * The disc is full.\r\n * "
-                            "Hardware or network failure."));
+             reason + "\r\nPossible reasons include:\r\n * You do not have permission to write in "
+                      "this directory.\r\n * The disc is full.\r\n * Hardware or network failure.");
+    QCOMPARE(QDir(dir_->path()).entryList(QDir::Files), QStringList());
     QTest::qWait(100);
     QVERIFY(logOf("editor").isEmpty());
 }

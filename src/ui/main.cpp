@@ -21,6 +21,7 @@
 #include "ui_main.h"
 
 #include <QCloseEvent>
+#include <QHelpEvent>
 #include <QFileInfo>
 #include <QLabel>
 
@@ -138,7 +139,9 @@ bool TMainForm::eventFilter(QObject *watched, QEvent *event) {
             guarded(&TMainForm::project_TreeViewClick);
         else if (event->type() == QEvent::MouseButtonDblClick)
             guarded(&TMainForm::project_TreeViewDblClick);
-        return false;
+        else if (event->type() == QEvent::ToolTip)
+            showCutNodeTip(ui->project_TreeView, *static_cast<QHelpEvent *>(event));
+        return event->type() == QEvent::ToolTip;
     }
     void (TMainForm::*handler)() = nullptr;
     if (watched == ui->projectName_label)

@@ -1,5 +1,7 @@
 #include "project_tree_view.h"
 
+#include <QHelpEvent>
+#include <QToolTip>
 #include <QTreeWidget>
 
 namespace tamso {
@@ -19,6 +21,17 @@ void showDirectoryTree(QTreeWidget *view, const DirectoryNode &tree) {
     view->addTopLevelItem(rootItem);
     view->expandAll();
     view->setUpdatesEnabled(true);
+}
+
+void showCutNodeTip(QTreeWidget *view, const QHelpEvent &event) {
+    const QTreeWidgetItem *item = view->itemAt(event.pos());
+    const int right = item ? view->visualItemRect(item).left() +
+                                 view->fontMetrics().horizontalAdvance(item->text(0))
+                           : 0;
+    if (item && right > view->viewport()->width())
+        QToolTip::showText(event.globalPos(), item->text(0), view->viewport());
+    else
+        QToolTip::hideText();
 }
 
 } // namespace tamso
