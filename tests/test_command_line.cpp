@@ -38,22 +38,40 @@ void TestCommandLine::split_data() {
     QTest::addColumn<bool>("found");
 
     const QString sh = QStringLiteral("/bin/sh");
-    QTest::newRow("bare name on PATH") << "sh -c exit" << "sh" << QStringList{"-c", "exit"} << true;
+    QTest::newRow("bare name on PATH") << "sh -c exit"
+                                       << "sh" << QStringList{"-c", "exit"} << true;
     QTest::newRow("full path") << "/bin/sh -c exit" << sh << QStringList{"-c", "exit"} << true;
-    QTest::newRow("quoted program") << "\"/bin/sh\" \"a b\" c" << sh << QStringList{"a b", "c"} << true;
-    QTest::newRow("quoted program glued to its argument") << "\"/bin/sh\"x" << sh << QStringList{"x"} << true;
-    QTest::newRow("unquoted path with blanks") << "@SPACED@ *.java" << "@SPACED@" << QStringList{"*.java"} << true;
-    QTest::newRow("unquoted path with blanks, nothing after") << "@SPACED@" << "@SPACED@" << QStringList{} << true;
-    QTest::newRow("quoted argument with blanks") << "@SPACED@ \"/p/my dir/A.java\"" << "@SPACED@" << QStringList{"/p/my dir/A.java"} << true;
-    QTest::newRow("quotes inside an argument join it") << "sh a\"b c\"d" << "sh" << QStringList{"ab cd"} << true;
-    QTest::newRow("runs of blanks separate once") << "sh   a \t b" << "sh" << QStringList{"a", "b"} << true;
-    QTest::newRow("empty quotes give an empty argument") << "sh \"\"" << "sh" << QStringList{""} << true;
-    QTest::newRow("escaped quote") << "sh \"say \\\"hi\\\"\"" << "sh" << QStringList{"say \"hi\""} << true;
-    QTest::newRow("backslashes not before a quote stay") << "sh a\\\\b\\c" << "sh" << QStringList{"a\\\\b\\c"} << true;
-    QTest::newRow("even backslashes before a quote halve") << "sh \"a\\\\\"" << "sh" << QStringList{"a\\"} << true;
-    QTest::newRow("missing program") << "no-such-tamso-program -x" << "no-such-tamso-program" << QStringList{"-x"} << false;
-    QTest::newRow("not executable") << "/etc/passwd x" << "/etc/passwd" << QStringList{"x"} << false;
-    QTest::newRow("empty line") << "" << "" << QStringList{} << false;
+    QTest::newRow("quoted program")
+        << "\"/bin/sh\" \"a b\" c" << sh << QStringList{"a b", "c"} << true;
+    QTest::newRow("quoted program glued to its argument")
+        << "\"/bin/sh\"x" << sh << QStringList{"x"} << true;
+    QTest::newRow("unquoted path with blanks") << "@SPACED@ *.java"
+                                               << "@SPACED@" << QStringList{"*.java"} << true;
+    QTest::newRow("unquoted path with blanks, nothing after")
+        << "@SPACED@"
+        << "@SPACED@" << QStringList{} << true;
+    QTest::newRow("quoted argument with blanks")
+        << "@SPACED@ \"/p/my dir/A.java\""
+        << "@SPACED@" << QStringList{"/p/my dir/A.java"} << true;
+    QTest::newRow("quotes inside an argument join it") << "sh a\"b c\"d"
+                                                       << "sh" << QStringList{"ab cd"} << true;
+    QTest::newRow("runs of blanks separate once") << "sh   a \t b"
+                                                  << "sh" << QStringList{"a", "b"} << true;
+    QTest::newRow("empty quotes give an empty argument") << "sh \"\""
+                                                         << "sh" << QStringList{""} << true;
+    QTest::newRow("escaped quote") << "sh \"say \\\"hi\\\"\""
+                                   << "sh" << QStringList{"say \"hi\""} << true;
+    QTest::newRow("backslashes not before a quote stay")
+        << "sh a\\\\b\\c"
+        << "sh" << QStringList{"a\\\\b\\c"} << true;
+    QTest::newRow("even backslashes before a quote halve") << "sh \"a\\\\\""
+                                                           << "sh" << QStringList{"a\\"} << true;
+    QTest::newRow("missing program") << "no-such-tamso-program -x"
+                                     << "no-such-tamso-program" << QStringList{"-x"} << false;
+    QTest::newRow("not executable") << "/etc/passwd x"
+                                    << "/etc/passwd" << QStringList{"x"} << false;
+    QTest::newRow("empty line") << ""
+                                << "" << QStringList{} << false;
 }
 
 void TestCommandLine::split() {

@@ -83,7 +83,9 @@ void TestCompileAndRun::init() {
     root_ = dir_->filePath("my 'proj' $x");
     QDir().mkpath(root_);
     const QString terminal = dir_->filePath("bin/x-terminal-emulator");
-    test::writeFile(terminal, ("#!/bin/sh\nshift 3\nexec \"$@\" </dev/null >'" + runLog() + "' 2>&1\n").toUtf8());
+    test::writeFile(
+        terminal,
+        ("#!/bin/sh\nshift 3\nexec \"$@\" </dev/null >'" + runLog() + "' 2>&1\n").toUtf8());
     QFile::setPermissions(terminal, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
     qputenv("PATH", (dir_->filePath("bin") + ":" + jdk_ + "/bin:" + originalPath_).toUtf8());
 }
@@ -103,8 +105,9 @@ void TestCompileAndRun::compileProject() {
         ++refreshed;
         QVERIFY(QFile::exists(root_ + "/Hello.class")); // the lists are read after the compiler
     });
-    QCOMPARE(output.events, QStringList({"set Compiling *.java...", "show", "set ",
-                                         "set Done compiling *.java\r\nNo errors or warnings.", "raise"}));
+    QCOMPARE(output.events,
+             QStringList({"set Compiling *.java...", "show", "set ",
+                          "set Done compiling *.java\r\nNo errors or warnings.", "raise"}));
     QCOMPARE(refreshed, 1);
     QCOMPARE(QDir::currentPath(), QDir(root_).canonicalPath()); // later programs start there
 }
@@ -138,7 +141,8 @@ void TestCompileAndRun::compileSelectedWithoutSelection() {
     QCOMPARE(prompter.asked.size(), 1);
     QCOMPARE(prompter.asked[0].kind, BoxKind::Error);
     QCOMPARE(prompter.asked[0].caption, QStringLiteral("No file selected"));
-    QCOMPARE(prompter.asked[0].text, QStringLiteral("You must first select a file from the Sources list."));
+    QCOMPARE(prompter.asked[0].text,
+             QStringLiteral("You must first select a file from the Sources list."));
     QVERIFY(output.events.isEmpty());
 }
 
@@ -152,12 +156,24 @@ void TestCompileAndRun::deriveClassName_data() {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("root");
     QTest::addColumn<QString>("name");
-    QTest::newRow("in the root") << "/p/Hello.class" << "/p" << "Hello";
-    QTest::newRow("in a package") << "/p/pkg/sub/Main.class" << "/p" << "pkg/sub/Main";
-    QTest::newRow("nested class") << "/p/Outer$Inner.class" << "/p" << "Outer$Inner";
-    QTest::newRow("root in other letter case") << "/p/x/Main.class" << "/P" << "/p/x/Main";
-    QTest::newRow("dot in a directory only") << "/p/v1.2/Main" << "/p" << "v1.2/Main";
-    QTest::newRow("only the first extension cut") << "/p/A.b.class" << "/p" << "A.b";
+    QTest::newRow("in the root") << "/p/Hello.class"
+                                 << "/p"
+                                 << "Hello";
+    QTest::newRow("in a package") << "/p/pkg/sub/Main.class"
+                                  << "/p"
+                                  << "pkg/sub/Main";
+    QTest::newRow("nested class") << "/p/Outer$Inner.class"
+                                  << "/p"
+                                  << "Outer$Inner";
+    QTest::newRow("root in other letter case") << "/p/x/Main.class"
+                                               << "/P"
+                                               << "/p/x/Main";
+    QTest::newRow("dot in a directory only") << "/p/v1.2/Main"
+                                             << "/p"
+                                             << "v1.2/Main";
+    QTest::newRow("only the first extension cut") << "/p/A.b.class"
+                                                  << "/p"
+                                                  << "A.b";
 }
 
 void TestCompileAndRun::deriveClassName() {
@@ -180,13 +196,21 @@ void TestCompileAndRun::runScript() {
 }
 
 void TestCompileAndRun::runClasses_data() {
-    QTest::addColumn<QString>("source");   // relative to the project root
+    QTest::addColumn<QString>("source"); // relative to the project root
     QTest::addColumn<QString>("args");
     QTest::addColumn<QString>("printed");
-    QTest::newRow("in the root") << "Hello.java" << "" << "Hello ";
-    QTest::newRow("arguments are the user's shell words") << "Hello.java" << "one \"two words\" 'it''s'" << "Hello one|two words|its";
-    QTest::newRow("in a package") << "pkg/Hello.java" << "x" << "Hello x";
-    QTest::newRow("nested class") << "Outer.java" << "" << "Inner";
+    QTest::newRow("in the root") << "Hello.java"
+                                 << ""
+                                 << "Hello ";
+    QTest::newRow("arguments are the user's shell words") << "Hello.java"
+                                                          << "one \"two words\" 'it''s'"
+                                                          << "Hello one|two words|its";
+    QTest::newRow("in a package") << "pkg/Hello.java"
+                                  << "x"
+                                  << "Hello x";
+    QTest::newRow("nested class") << "Outer.java"
+                                  << ""
+                                  << "Inner";
 }
 
 void TestCompileAndRun::runClasses() {
@@ -197,8 +221,9 @@ void TestCompileAndRun::runClasses() {
     if (source.startsWith("pkg/"))
         code.prepend("package pkg;\n");
     if (source == "Outer.java")
-        code = "public class Outer { public static class Inner { public static void main(String[] a) {"
-               " System.out.println(\"Inner\"); } } }\n";
+        code =
+            "public class Outer { public static class Inner { public static void main(String[] a) {"
+            " System.out.println(\"Inner\"); } } }\n";
     test::writeFile(root_ + "/" + source, code);
     RecordingOutput output;
     compileFiles(root_, root_ + "/" + source, jdk_, output, [] {});
@@ -258,9 +283,10 @@ void TestCompileAndRun::runScriptThatCannotBeWritten() {
     runSelectedClass({1, gone + "/A.class", root_, gone, QString()}, prompter);
     QCOMPARE(prompter.asked.size(), 1);
     QCOMPARE(prompter.asked[0].caption, QStringLiteral("File Error"));
-    QVERIFY(prompter.asked[0].text.endsWith(
-        "\r\nPossible reasons include:\r\n * You do not have permission to write in this directory.\r\n"
-        " * The disc is full.\r\n * Hardware or network failure."));
+    QVERIFY(
+        prompter.asked[0].text.endsWith("\r\nPossible reasons include:\r\n * You do not have "
+                                        "permission to write in this directory.\r\n"
+                                        " * The disc is full.\r\n * Hardware or network failure."));
     QVERIFY(!QFile::exists(runLog()));
 
     qputenv("PATH", dir_->filePath("nothing").toUtf8());

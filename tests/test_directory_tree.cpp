@@ -60,7 +60,8 @@ void TestDirectoryTree::scan_data() {
         << QStringList{"b/z/", "b/y/", "a/q/deep/", "a/p/"}
         << QStringList{"  a", "    p", "    q", "      deep", "  b", "    y", "    z"};
     QTest::newRow("hidden directories and all below them left out")
-        << QStringList{".git/objects/", "src/.cache/", "src/main/"} << QStringList{"  src", "    main"};
+        << QStringList{".git/objects/", "src/.cache/", "src/main/"}
+        << QStringList{"  src", "    main"};
     QTest::newRow("odd names kept as listed")
         << QStringList{"with blank/", "back\\slash/", "colon:s/", "quote'\"/"}
         << QStringList{"  back\\slash", "  colon:s", "  quote'\"", "  with blank"};

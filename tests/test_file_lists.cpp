@@ -41,13 +41,20 @@ void TestFileLists::maskMatches_data() {
     QTest::newRow("classes") << classesMask() << "Outer$Inner.class" << true;
     QTest::newRow("classes: capitals") << classesMask() << "A.CLASS" << true;
     QTest::newRow("classes: a source") << classesMask() << "A.java" << false;
-    QTest::newRow("? is one character") << "?.txt" << "a.txt" << true;
-    QTest::newRow("? is not zero characters") << "?.txt" << ".txt" << false;
-    QTest::newRow("* matches the empty run") << "a*b" << "ab" << true;
-    QTest::newRow("* in the middle") << "a*b*c" << "a-x-b-y-c" << true;
-    QTest::newRow("whole name, not a part") << "*.java" << "A.java.bak" << false;
-    QTest::newRow("non-ASCII letters are exact") << "É*" << "é.txt" << false;
-    QTest::newRow("no patterns match nothing") << " ; ;" << "a" << false;
+    QTest::newRow("? is one character") << "?.txt"
+                                        << "a.txt" << true;
+    QTest::newRow("? is not zero characters") << "?.txt"
+                                              << ".txt" << false;
+    QTest::newRow("* matches the empty run") << "a*b"
+                                             << "ab" << true;
+    QTest::newRow("* in the middle") << "a*b*c"
+                                     << "a-x-b-y-c" << true;
+    QTest::newRow("whole name, not a part") << "*.java"
+                                            << "A.java.bak" << false;
+    QTest::newRow("non-ASCII letters are exact") << "É*"
+                                                 << "é.txt" << false;
+    QTest::newRow("no patterns match nothing") << " ; ;"
+                                               << "a" << false;
 }
 
 void TestFileLists::maskMatches() {
@@ -58,8 +65,9 @@ void TestFileLists::maskMatches() {
 }
 
 void TestFileLists::maskPieces() {
-    QCOMPARE(FileMask(sourcesMask()).patterns(),
-             QStringList({"*.java", "*.JAVA", "*.txt", "*.TXT", "*.html", "*.HTML", "*.htm", "*.HTM"}));
+    QCOMPARE(
+        FileMask(sourcesMask()).patterns(),
+        QStringList({"*.java", "*.JAVA", "*.txt", "*.TXT", "*.html", "*.HTML", "*.htm", "*.HTM"}));
 }
 
 void TestFileLists::listShowsMatchingFilesInOrder_data() {
@@ -67,13 +75,17 @@ void TestFileLists::listShowsMatchingFilesInOrder_data() {
     QTest::addColumn<QString>("mask");
     QTest::addColumn<QStringList>("shown");
 
-    const QStringList example = {"Main.java", "Shape.JAVA", "notes.txt", "index.HTML", "page.htm",
-                                 "Main.class", "Main.java~", ".Hidden.java", "lib/"};
+    const QStringList example = {"Main.java",  "Shape.JAVA",   "notes.txt",
+                                 "index.HTML", "page.htm",     "Main.class",
+                                 "Main.java~", ".Hidden.java", "lib/"};
     QTest::newRow("example directory, sources")
-        << example << sourcesMask() << QStringList{"index.HTML", "Main.java", "notes.txt", "page.htm", "Shape.JAVA"};
-    QTest::newRow("example directory, classes") << example << classesMask() << QStringList{"Main.class"};
+        << example << sourcesMask()
+        << QStringList{"index.HTML", "Main.java", "notes.txt", "page.htm", "Shape.JAVA"};
+    QTest::newRow("example directory, classes")
+        << example << classesMask() << QStringList{"Main.class"};
     QTest::newRow("letter case does not affect the order")
-        << QStringList{"b.java", "A.java", "c.java"} << sourcesMask() << QStringList{"A.java", "b.java", "c.java"};
+        << QStringList{"b.java", "A.java", "c.java"} << sourcesMask()
+        << QStringList{"A.java", "b.java", "c.java"};
     QTest::newRow("a directory named like a source is no file")
         << QStringList{"pkg.java/", "A.java"} << sourcesMask() << QStringList{"A.java"};
 }

@@ -21,25 +21,64 @@ void TestIniDocument::readsValues_data() {
     QTest::addColumn<bool>("found");
     QTest::addColumn<QString>("value");
 
-    QTest::newRow("plain key") << "[general]\r\nproject_root=/p\r\n" << "general" << "project_root" << true << "/p";
-    QTest::newRow("names in other capitals") << "[GENERAL]\r\nProject_Root=/p\r\n" << "general" << "project_root" << true << "/p";
-    QTest::newRow("blanks around name, = and value") << "  [general]  \r\n  project_root   =   /a b   \r\n" << "general" << "project_root" << true << "/a b";
-    QTest::newRow("double quotes removed") << "[general]\r\nproject_root=\"/a b\"\r\n" << "general" << "project_root" << true << "/a b";
-    QTest::newRow("single quotes removed") << "[general]\r\nproject_root='/a'\r\n" << "general" << "project_root" << true << "/a";
-    QTest::newRow("mixed quotes kept") << "[general]\r\nproject_root='/a\"\r\n" << "general" << "project_root" << true << "'/a\"";
-    QTest::newRow("a lone quote kept") << "[general]\r\nk=\"\r\n" << "general" << "k" << true << "\"";
-    QTest::newRow("two quotes give empty") << "[general]\r\nk=\"\"\r\n" << "general" << "k" << true << "";
-    QTest::newRow("value holding =") << "[g]\r\nk=a=b\r\n" << "g" << "k" << true << "a=b";
-    QTest::newRow("first key wins") << "[g]\r\nk=1\r\nK=2\r\n" << "g" << "k" << true << "1";
-    QTest::newRow("first section wins") << "[g]\r\nk=1\r\n[G]\r\nk=2\r\n" << "g" << "k" << true << "1";
-    QTest::newRow("first section without the key") << "[g]\r\n[g]\r\nk=2\r\n" << "g" << "k" << false << "";
-    QTest::newRow("LF line ends") << "[g]\nk=1\n" << "g" << "k" << true << "1";
-    QTest::newRow("missing key") << "[g]\r\nother=1\r\n" << "g" << "k" << false << "";
-    QTest::newRow("missing section") << "[h]\r\nk=1\r\n" << "g" << "k" << false << "";
-    QTest::newRow("comment is no key") << "[g]\r\n;k=1\r\n" << "g" << ";k" << false << "";
-    QTest::newRow("key before any section skipped") << "k=1\r\n[g]\r\n" << "g" << "k" << false << "";
-    QTest::newRow("line without = is a nameless key") << "[g]\r\nlonely\r\n" << "g" << "" << true << "lonely";
-    QTest::newRow("empty file") << "" << "g" << "k" << false << "";
+    QTest::newRow("plain key") << "[general]\r\nproject_root=/p\r\n"
+                               << "general"
+                               << "project_root" << true << "/p";
+    QTest::newRow("names in other capitals") << "[GENERAL]\r\nProject_Root=/p\r\n"
+                                             << "general"
+                                             << "project_root" << true << "/p";
+    QTest::newRow("blanks around name, = and value")
+        << "  [general]  \r\n  project_root   =   /a b   \r\n"
+        << "general"
+        << "project_root" << true << "/a b";
+    QTest::newRow("double quotes removed") << "[general]\r\nproject_root=\"/a b\"\r\n"
+                                           << "general"
+                                           << "project_root" << true << "/a b";
+    QTest::newRow("single quotes removed") << "[general]\r\nproject_root='/a'\r\n"
+                                           << "general"
+                                           << "project_root" << true << "/a";
+    QTest::newRow("mixed quotes kept") << "[general]\r\nproject_root='/a\"\r\n"
+                                       << "general"
+                                       << "project_root" << true << "'/a\"";
+    QTest::newRow("a lone quote kept") << "[general]\r\nk=\"\r\n"
+                                       << "general"
+                                       << "k" << true << "\"";
+    QTest::newRow("two quotes give empty") << "[general]\r\nk=\"\"\r\n"
+                                           << "general"
+                                           << "k" << true << "";
+    QTest::newRow("value holding =") << "[g]\r\nk=a=b\r\n"
+                                     << "g"
+                                     << "k" << true << "a=b";
+    QTest::newRow("first key wins") << "[g]\r\nk=1\r\nK=2\r\n"
+                                    << "g"
+                                    << "k" << true << "1";
+    QTest::newRow("first section wins") << "[g]\r\nk=1\r\n[G]\r\nk=2\r\n"
+                                        << "g"
+                                        << "k" << true << "1";
+    QTest::newRow("first section without the key") << "[g]\r\n[g]\r\nk=2\r\n"
+                                                   << "g"
+                                                   << "k" << false << "";
+    QTest::newRow("LF line ends") << "[g]\nk=1\n"
+                                  << "g"
+                                  << "k" << true << "1";
+    QTest::newRow("missing key") << "[g]\r\nother=1\r\n"
+                                 << "g"
+                                 << "k" << false << "";
+    QTest::newRow("missing section") << "[h]\r\nk=1\r\n"
+                                     << "g"
+                                     << "k" << false << "";
+    QTest::newRow("comment is no key") << "[g]\r\n;k=1\r\n"
+                                       << "g"
+                                       << ";k" << false << "";
+    QTest::newRow("key before any section skipped") << "k=1\r\n[g]\r\n"
+                                                    << "g"
+                                                    << "k" << false << "";
+    QTest::newRow("line without = is a nameless key") << "[g]\r\nlonely\r\n"
+                                                      << "g"
+                                                      << "" << true << "lonely";
+    QTest::newRow("empty file") << ""
+                                << "g"
+                                << "k" << false << "";
 }
 
 void TestIniDocument::readsValues() {
@@ -59,32 +98,42 @@ void TestIniDocument::writesValues_data() {
     QTest::addColumn<QString>("expected");
 
     QTest::newRow("new file: sections in order of first value")
-        << "" << QStringList{"windows_only", "jdk_path", "/jdk", "windows_only", "editor", "xdg-open", "general", "project_root", "/p"}
-        << "[windows_only]\r\njdk_path=/jdk\r\neditor=xdg-open\r\n\r\n[general]\r\nproject_root=/p\r\n";
+        << ""
+        << QStringList{"windows_only", "jdk_path",     "/jdk", "windows_only", "editor", "xdg-open",
+                       "general",      "project_root", "/p"}
+        << "[windows_only]\r\njdk_path=/jdk\r\neditor=xdg-open\r\n\r\n[general]\r\nproject_root=/"
+           "p\r\n";
     QTest::newRow("empty value creates nothing")
         << "" << QStringList{"linux_only", "editor", ""} << "";
     QTest::newRow("empty value removes the key, keeps the section")
-        << "[general]\r\nproject_root=/p\r\n" << QStringList{"general", "project_root", ""} << "[general]\r\n";
+        << "[general]\r\nproject_root=/p\r\n"
+        << QStringList{"general", "project_root", ""} << "[general]\r\n";
     QTest::newRow("value replaced in place, names kept as written")
-        << "[General]\r\nfirst=1\r\nProject_Root=/old\r\nlast=2\r\n" << QStringList{"general", "project_root", "/new"}
+        << "[General]\r\nfirst=1\r\nProject_Root=/old\r\nlast=2\r\n"
+        << QStringList{"general", "project_root", "/new"}
         << "[General]\r\nfirst=1\r\nProject_Root=/new\r\nlast=2\r\n";
     QTest::newRow("quotes and blanks are not written back")
-        << "[g]\r\n  k  =  \"v w\"  \r\n" << QStringList{"g", "other", "x"} << "[g]\r\nk=v w\r\nother=x\r\n";
+        << "[g]\r\n  k  =  \"v w\"  \r\n"
+        << QStringList{"g", "other", "x"} << "[g]\r\nk=v w\r\nother=x\r\n";
     QTest::newRow("comments survive, empty lines do not")
-        << ";top\r\n\r\n[g]\r\n; about k\r\n\r\nk=1\r\n\r\n\r\n[h]\r\nj=2\r\n" << QStringList{"g", "k", "3"}
-        << ";top\r\n[g]\r\n; about k\r\nk=3\r\n\r\n[h]\r\nj=2\r\n";
+        << ";top\r\n\r\n[g]\r\n; about k\r\n\r\nk=1\r\n\r\n\r\n[h]\r\nj=2\r\n"
+        << QStringList{"g", "k", "3"} << ";top\r\n[g]\r\n; about k\r\nk=3\r\n\r\n[h]\r\nj=2\r\n";
     QTest::newRow("keys after a leading comment stay in place")
-        << "lost=0\r\n;note\r\nkept=1\r\n[g]\r\nk=1\r\n" << QStringList{"g", "k", "1"}
-        << ";note\r\nkept=1\r\n[g]\r\nk=1\r\n";
+        << "lost=0\r\n;note\r\nkept=1\r\n[g]\r\nk=1\r\n"
+        << QStringList{"g", "k", "1"} << ";note\r\nkept=1\r\n[g]\r\nk=1\r\n";
     QTest::newRow("second section of the same name written back unchanged")
-        << "[general]\r\nproject_root=/a\r\n\r\n[GENERAL]\r\nproject_root=/b\r\n" << QStringList{"general", "project_root", "/c"}
+        << "[general]\r\nproject_root=/a\r\n\r\n[GENERAL]\r\nproject_root=/b\r\n"
+        << QStringList{"general", "project_root", "/c"}
         << "[general]\r\nproject_root=/c\r\n\r\n[GENERAL]\r\nproject_root=/b\r\n";
     QTest::newRow("key appended at the end of its section")
-        << "[a]\r\nx=1\r\n\r\n[b]\r\ny=2\r\n" << QStringList{"a", "z", "3"} << "[a]\r\nx=1\r\nz=3\r\n\r\n[b]\r\ny=2\r\n";
+        << "[a]\r\nx=1\r\n\r\n[b]\r\ny=2\r\n"
+        << QStringList{"a", "z", "3"} << "[a]\r\nx=1\r\nz=3\r\n\r\n[b]\r\ny=2\r\n";
     QTest::newRow("missing section appended at the end")
-        << "[a]\r\nx=1\r\n" << QStringList{"b", "y", "2"} << "[a]\r\nx=1\r\n\r\n[b]\r\ny=2\r\n";
+        << "[a]\r\nx=1\r\n"
+        << QStringList{"b", "y", "2"} << "[a]\r\nx=1\r\n\r\n[b]\r\ny=2\r\n";
     QTest::newRow("nameless key written with its =")
-        << "[a]\r\nlonely\r\n" << QStringList{"a", "x", "1"} << "[a]\r\n=lonely\r\nx=1\r\n";
+        << "[a]\r\nlonely\r\n"
+        << QStringList{"a", "x", "1"} << "[a]\r\n=lonely\r\nx=1\r\n";
     QTest::newRow("no change still writes the same layout")
         << "[a]\nx = 1\n\n\n[b]\ny=2" << QStringList{} << "[a]\r\nx=1\r\n\r\n[b]\r\ny=2\r\n";
 }

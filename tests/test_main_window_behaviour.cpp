@@ -76,7 +76,8 @@ void TestMainWindowBehaviour::init() {
     qputenv("PATH", (folders_->home() + "/bin:" + originalPath_).toUtf8());
     test::writeFile(folders_->config() + "/Tamso/settings.ini",
                     ("[general]\r\nproject_root=" + project_ + "\r\n").toUtf8());
-    windows_ = std::make_unique<test::WindowsFixture>(test::fakeToolPlaces(folders_->home() + "/tools"));
+    windows_ =
+        std::make_unique<test::WindowsFixture>(test::fakeToolPlaces(folders_->home() + "/tools"));
     windows_->showMain();
     MainForm->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(MainForm));
@@ -91,19 +92,22 @@ void TestMainWindowBehaviour::cleanup() {
 }
 
 void TestMainWindowBehaviour::select(FileListBox *list, int row) {
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualItemRect(list->item(row)).center());
     QCOMPARE(list->list().selection(), row);
 }
 
 QList<bool> TestMainWindowBehaviour::sourceGroup() const {
-    return {ui()->editSelected_button->isEnabled(), ui()->openSource_menuitem->isEnabled(),
-            ui()->compileSelected_button->isEnabled(), ui()->compileFile_menuitem->isEnabled(),
-            ui()->deleteSource_menuitem->isEnabled(), ui()->deleteSelectedSource_button->isEnabled()};
+    return {
+        ui()->editSelected_button->isEnabled(),    ui()->openSource_menuitem->isEnabled(),
+        ui()->compileSelected_button->isEnabled(), ui()->compileFile_menuitem->isEnabled(),
+        ui()->deleteSource_menuitem->isEnabled(),  ui()->deleteSelectedSource_button->isEnabled()};
 }
 
 QList<bool> TestMainWindowBehaviour::classGroup() const {
     return {ui()->runSelected_button->isEnabled(), ui()->runSelected_menuitem->isEnabled(),
-            ui()->deleteSelectedClass_button->isEnabled(), ui()->deleteCompiled_menuitem->isEnabled()};
+            ui()->deleteSelectedClass_button->isEnabled(),
+            ui()->deleteCompiled_menuitem->isEnabled()};
 }
 
 void TestMainWindowBehaviour::selectingEnablesItsGroupOnly() {
@@ -115,7 +119,8 @@ void TestMainWindowBehaviour::selectingEnablesItsGroupOnly() {
     QCOMPARE(classGroup(), QList<bool>(4, false));
     select(ui()->compiled_filelistbox, 0);
     QCOMPARE(classGroup(), QList<bool>(4, true));
-    for (QWidget *always : {static_cast<QWidget *>(ui()->projectRoot_button), static_cast<QWidget *>(ui()->newFile_button),
+    for (QWidget *always : {static_cast<QWidget *>(ui()->projectRoot_button),
+                            static_cast<QWidget *>(ui()->newFile_button),
                             static_cast<QWidget *>(ui()->browseFileDir_button)})
         QVERIFY(always->isEnabled());
     QVERIFY(ui()->commandArgs_menuitem->isEnabled());
@@ -138,7 +143,8 @@ void TestMainWindowBehaviour::selectionActionsDisabledAfter() {
         QTest::keyClick(MainForm, Qt::Key_R, Qt::ControlModifier);
     } else if (what == "tree") {
         QTreeWidget *tree = ui()->project_TreeView;
-        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(tree->topLevelItem(0)).center());
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {},
+                          tree->visualItemRect(tree->topLevelItem(0)).center());
     } else if (what == "new") {
         windows_->prompter.answerText(project_ + "/C.java");
         QTest::keyClick(MainForm, Qt::Key_N, Qt::ControlModifier);
@@ -242,7 +248,8 @@ void TestMainWindowBehaviour::clicksThatBrowse() {
         QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, sub);
     else
         ui()->browseFileDir_button->click();
-    QTRY_COMPARE(QString::fromUtf8(test::readFile(folders_->home() + "/xdg-open.log")), project_ + "/sub\n");
+    QTRY_COMPARE(QString::fromUtf8(test::readFile(folders_->home() + "/xdg-open.log")),
+                 project_ + "/sub\n");
 }
 
 void TestMainWindowBehaviour::labelClickChoosesARoot() {
@@ -259,7 +266,8 @@ void TestMainWindowBehaviour::compileShortcutShowsTheOutput() {
     QTest::keyClick(MainForm, Qt::Key_F9);
     QVERIFY(CompilerResultsForm->isVisible());
     // The fake JDK's compiler cannot run: an empty capture reads as success.
-    QCOMPARE(CompilerResultsForm->outputText(), QStringLiteral("Done compiling *.java\r\nNo errors or warnings."));
+    QCOMPARE(CompilerResultsForm->outputText(),
+             QStringLiteral("Done compiling *.java\r\nNo errors or warnings."));
     QCOMPARE(QDir::currentPath(), QDir(project_).canonicalPath());
 }
 
@@ -274,12 +282,17 @@ void TestMainWindowBehaviour::unhandledFailureReachesTheGeneralReport() {
     QCOMPARE(report.kind, BoxKind::Error);
     QCOMPARE(report.buttons, BoxButtons::OkCancel);
     QCOMPARE(report.caption, QCoreApplication::applicationName());
-    QCOMPARE(report.text, "Failed to execute \"xdg-open\" \"" + project_ + "/A.java\" : 2.\r\n\r\n"
-                          "Press OK to ignore and risk data corruption.\r\nPress Cancel to kill the program.");
+    QCOMPARE(
+        report.text,
+        "Failed to execute \"xdg-open\" \"" + project_ +
+            "/A.java\" : 2.\r\n\r\n"
+            "Press OK to ignore and risk data corruption.\r\nPress Cancel to kill the program.");
     QVERIFY(MainForm->isVisible()); // OK goes on
 }
 
-void TestMainWindowBehaviour::emptyAddressOpensNothing() { QVERIFY(!openUrl(QString())); }
+void TestMainWindowBehaviour::emptyAddressOpensNothing() {
+    QVERIFY(!openUrl(QString()));
+}
 
 QTEST_MAIN(TestMainWindowBehaviour)
 #include "test_main_window_behaviour.moc"

@@ -10,8 +10,8 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QDir>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
@@ -50,7 +50,8 @@ private:
 
 void TestMainWindowLayout::init() {
     folders_ = std::make_unique<test::UserFoldersFixture>();
-    windows_ = std::make_unique<test::WindowsFixture>(test::fakeToolPlaces(folders_->home() + "/tools"));
+    windows_ =
+        std::make_unique<test::WindowsFixture>(test::fakeToolPlaces(folders_->home() + "/tools"));
 }
 
 void TestMainWindowLayout::cleanup() {
@@ -101,23 +102,54 @@ void TestMainWindowLayout::controls_data() {
     QTest::addColumn<bool>("enabled");
     QTest::addColumn<int>("iconSize"); // 0: no image
 
-    QTest::newRow("projectRoot_button") << "projectRoot_button" << "" << QRect(8, 8, 40, 40) << "Select the root for the project" << true << 24;
-    QTest::newRow("compile_button") << "compile_button" << "" << QRect(512, 8, 40, 40) << "Compile entire project from root directory" << true << 24;
-    QTest::newRow("browserRoot_button") << "browserRoot_button" << "" << QRect(552, 8, 40, 40) << "Browse the root directory" << true << 24;
-    QTest::newRow("projectTree_groupbox") << "projectTree_groupbox" << "" << QRect(8, 56, 200, 394) << "" << true << 0;
-    QTest::newRow("file_groupbox") << "file_groupbox" << "" << QRect(216, 56, 376, 394) << "" << true << 0;
-    QTest::newRow("project_TreeView") << "project_TreeView" << "projectTree_groupbox" << QRect(6, 3, 184, 368) << "" << true << 0;
-    QTest::newRow("sources_label") << "sources_label" << "file_groupbox" << QRect(6, 3, 170, 16) << "" << true << 0;
-    QTest::newRow("compiled_label") << "compiled_label" << "file_groupbox" << QRect(190, 3, 170, 16) << "" << true << 0;
-    QTest::newRow("newFile_button") << "newFile_button" << "file_groupbox" << QRect(6, 19, 28, 28) << "Create a new source file" << true << 16;
-    QTest::newRow("editSelected_button") << "editSelected_button" << "file_groupbox" << QRect(38, 19, 28, 28) << "Edit selected source file" << false << 16;
-    QTest::newRow("compileSelected_button") << "compileSelected_button" << "file_groupbox" << QRect(70, 19, 28, 28) << "Compile selected source file" << false << 16;
-    QTest::newRow("deleteSelectedSource_button") << "deleteSelectedSource_button" << "file_groupbox" << QRect(102, 19, 28, 28) << "Delete selected source file" << false << 16;
-    QTest::newRow("sources_filelistbox") << "sources_filelistbox" << "file_groupbox" << QRect(6, 52, 176, 319) << "" << true << 0;
-    QTest::newRow("runSelected_button") << "runSelected_button" << "file_groupbox" << QRect(190, 19, 28, 28) << "Execute 'main' method of the selected class" << false << 16;
-    QTest::newRow("deleteSelectedClass_button") << "deleteSelectedClass_button" << "file_groupbox" << QRect(222, 19, 28, 28) << "Delete the selected class file" << false << 16;
-    QTest::newRow("browseFileDir_button") << "browseFileDir_button" << "file_groupbox" << QRect(338, 19, 28, 28) << "Browse this directory" << true << 16;
-    QTest::newRow("compiled_filelistbox") << "compiled_filelistbox" << "file_groupbox" << QRect(190, 52, 176, 319) << "" << true << 0;
+    QTest::newRow("projectRoot_button")
+        << "projectRoot_button"
+        << "" << QRect(8, 8, 40, 40) << "Select the root for the project" << true << 24;
+    QTest::newRow("compile_button") << "compile_button"
+                                    << "" << QRect(512, 8, 40, 40)
+                                    << "Compile entire project from root directory" << true << 24;
+    QTest::newRow("browserRoot_button")
+        << "browserRoot_button"
+        << "" << QRect(552, 8, 40, 40) << "Browse the root directory" << true << 24;
+    QTest::newRow("projectTree_groupbox") << "projectTree_groupbox"
+                                          << "" << QRect(8, 56, 200, 394) << "" << true << 0;
+    QTest::newRow("file_groupbox") << "file_groupbox"
+                                   << "" << QRect(216, 56, 376, 394) << "" << true << 0;
+    QTest::newRow("project_TreeView")
+        << "project_TreeView"
+        << "projectTree_groupbox" << QRect(6, 3, 184, 368) << "" << true << 0;
+    QTest::newRow("sources_label") << "sources_label"
+                                   << "file_groupbox" << QRect(6, 3, 170, 16) << "" << true << 0;
+    QTest::newRow("compiled_label") << "compiled_label"
+                                    << "file_groupbox" << QRect(190, 3, 170, 16) << "" << true << 0;
+    QTest::newRow("newFile_button")
+        << "newFile_button"
+        << "file_groupbox" << QRect(6, 19, 28, 28) << "Create a new source file" << true << 16;
+    QTest::newRow("editSelected_button")
+        << "editSelected_button"
+        << "file_groupbox" << QRect(38, 19, 28, 28) << "Edit selected source file" << false << 16;
+    QTest::newRow("compileSelected_button") << "compileSelected_button"
+                                            << "file_groupbox" << QRect(70, 19, 28, 28)
+                                            << "Compile selected source file" << false << 16;
+    QTest::newRow("deleteSelectedSource_button") << "deleteSelectedSource_button"
+                                                 << "file_groupbox" << QRect(102, 19, 28, 28)
+                                                 << "Delete selected source file" << false << 16;
+    QTest::newRow("sources_filelistbox")
+        << "sources_filelistbox"
+        << "file_groupbox" << QRect(6, 52, 176, 319) << "" << true << 0;
+    QTest::newRow("runSelected_button")
+        << "runSelected_button"
+        << "file_groupbox" << QRect(190, 19, 28, 28)
+        << "Execute 'main' method of the selected class" << false << 16;
+    QTest::newRow("deleteSelectedClass_button") << "deleteSelectedClass_button"
+                                                << "file_groupbox" << QRect(222, 19, 28, 28)
+                                                << "Delete the selected class file" << false << 16;
+    QTest::newRow("browseFileDir_button")
+        << "browseFileDir_button"
+        << "file_groupbox" << QRect(338, 19, 28, 28) << "Browse this directory" << true << 16;
+    QTest::newRow("compiled_filelistbox")
+        << "compiled_filelistbox"
+        << "file_groupbox" << QRect(190, 52, 176, 319) << "" << true << 0;
 }
 
 void TestMainWindowLayout::controls() {
@@ -150,24 +182,49 @@ void TestMainWindowLayout::menuItems_data() {
     QTest::addColumn<QKeySequence>("shortcut");
     QTest::addColumn<bool>("image");
 
-    QTest::newRow("setRoot") << "setRoot_menuitem" << "Set &project root ..." << QKeySequence(Qt::CTRL | Qt::Key_P) << true;
-    QTest::newRow("newFile") << "newFile_menuitem" << "&New source file ..." << QKeySequence(Qt::CTRL | Qt::Key_N) << true;
-    QTest::newRow("openSource") << "openSource_menuitem" << "&Edit selected source file" << QKeySequence(Qt::CTRL | Qt::Key_E) << true;
-    QTest::newRow("deleteSource") << "deleteSource_menuitem" << "Dele&te selected source file" << QKeySequence(Qt::Key_Delete) << true;
-    QTest::newRow("browseRoot") << "browseRoot_menuitem" << "&Browse project directory" << QKeySequence() << true;
-    QTest::newRow("browerActive") << "browerActive_menuitem" << "Browse &active directory" << QKeySequence() << true;
-    QTest::newRow("refresh") << "refresh_menuitem" << "&Refresh lists" << QKeySequence(Qt::CTRL | Qt::Key_R) << true;
-    QTest::newRow("quit") << "quit_menuitem" << "&Quit" << QKeySequence(Qt::CTRL | Qt::Key_Q) << false;
-    QTest::newRow("preferences") << "preferences_menuitem" << "&Preferences" << QKeySequence() << true;
-    QTest::newRow("compile") << "compile_menuitem" << "&Compile project from root" << QKeySequence(Qt::Key_F9) << true;
-    QTest::newRow("compileFile") << "compileFile_menuitem" << "Compile selected &file" << QKeySequence(Qt::Key_F6) << true;
-    QTest::newRow("commandArgs") << "commandArgs_menuitem" << "Set &command line arguments ..." << QKeySequence(Qt::SHIFT | Qt::Key_F7) << false;
-    QTest::newRow("runSelected") << "runSelected_menuitem" << "&Execute selected class" << QKeySequence(Qt::Key_F7) << true;
-    QTest::newRow("deleteCompiled") << "deleteCompiled_menuitem" << "Dele&te selected class" << QKeySequence(Qt::SHIFT | Qt::Key_Delete) << true;
-    QTest::newRow("progamHelp") << "progamHelp_menuitem" << "Online &help" << QKeySequence(Qt::Key_F1) << true;
-    QTest::newRow("homepage") << "homepage_menuitem" << "&Tamso homepage" << QKeySequence() << false;
-    QTest::newRow("compilerInfo") << "compilerInfo_menuitem" << "Environment &information" << QKeySequence(Qt::CTRL | Qt::Key_I) << false;
-    QTest::newRow("about") << "about_menuitem" << "&About Tamso" << QKeySequence() << true;
+    QTest::newRow("setRoot") << "setRoot_menuitem"
+                             << "Set &project root ..." << QKeySequence(Qt::CTRL | Qt::Key_P)
+                             << true;
+    QTest::newRow("newFile") << "newFile_menuitem"
+                             << "&New source file ..." << QKeySequence(Qt::CTRL | Qt::Key_N)
+                             << true;
+    QTest::newRow("openSource") << "openSource_menuitem"
+                                << "&Edit selected source file"
+                                << QKeySequence(Qt::CTRL | Qt::Key_E) << true;
+    QTest::newRow("deleteSource") << "deleteSource_menuitem"
+                                  << "Dele&te selected source file" << QKeySequence(Qt::Key_Delete)
+                                  << true;
+    QTest::newRow("browseRoot") << "browseRoot_menuitem"
+                                << "&Browse project directory" << QKeySequence() << true;
+    QTest::newRow("browerActive") << "browerActive_menuitem"
+                                  << "Browse &active directory" << QKeySequence() << true;
+    QTest::newRow("refresh") << "refresh_menuitem"
+                             << "&Refresh lists" << QKeySequence(Qt::CTRL | Qt::Key_R) << true;
+    QTest::newRow("quit") << "quit_menuitem"
+                          << "&Quit" << QKeySequence(Qt::CTRL | Qt::Key_Q) << false;
+    QTest::newRow("preferences") << "preferences_menuitem"
+                                 << "&Preferences" << QKeySequence() << true;
+    QTest::newRow("compile") << "compile_menuitem"
+                             << "&Compile project from root" << QKeySequence(Qt::Key_F9) << true;
+    QTest::newRow("compileFile") << "compileFile_menuitem"
+                                 << "Compile selected &file" << QKeySequence(Qt::Key_F6) << true;
+    QTest::newRow("commandArgs") << "commandArgs_menuitem"
+                                 << "Set &command line arguments ..."
+                                 << QKeySequence(Qt::SHIFT | Qt::Key_F7) << false;
+    QTest::newRow("runSelected") << "runSelected_menuitem"
+                                 << "&Execute selected class" << QKeySequence(Qt::Key_F7) << true;
+    QTest::newRow("deleteCompiled")
+        << "deleteCompiled_menuitem"
+        << "Dele&te selected class" << QKeySequence(Qt::SHIFT | Qt::Key_Delete) << true;
+    QTest::newRow("progamHelp") << "progamHelp_menuitem"
+                                << "Online &help" << QKeySequence(Qt::Key_F1) << true;
+    QTest::newRow("homepage") << "homepage_menuitem"
+                              << "&Tamso homepage" << QKeySequence() << false;
+    QTest::newRow("compilerInfo") << "compilerInfo_menuitem"
+                                  << "Environment &information"
+                                  << QKeySequence(Qt::CTRL | Qt::Key_I) << false;
+    QTest::newRow("about") << "about_menuitem"
+                           << "&About Tamso" << QKeySequence() << true;
 }
 
 void TestMainWindowLayout::menuItems() {
@@ -186,13 +243,15 @@ void TestMainWindowLayout::menuItems() {
 
 void TestMainWindowLayout::menusHoldTheirItemsInOrder() {
     const QStringList expected = {
-        "&File: setRoot_menuitem MenuItem1 newFile_menuitem openSource_menuitem deleteSource_menuitem "
+        "&File: setRoot_menuitem MenuItem1 newFile_menuitem openSource_menuitem "
+        "deleteSource_menuitem "
         "MenuItem3 browseRoot_menuitem browerActive_menuitem MenuItem2 refresh_menuitem MenuItem6 "
         "quit_menuitem",
         "&Edit: preferences_menuitem",
         "&Build: compile_menuitem compileFile_menuitem MenuItem5 commandArgs_menuitem MenuItem7 "
         "runSelected_menuitem deleteCompiled_menuitem",
-        "&Help: progamHelp_menuitem homepage_menuitem compilerInfo_menuitem MenuItem4 about_menuitem",
+        "&Help: progamHelp_menuitem homepage_menuitem compilerInfo_menuitem MenuItem4 "
+        "about_menuitem",
     };
     QStringList actual;
     for (QAction *menuAction : MainForm->menuBar()->actions()) {
@@ -204,15 +263,23 @@ void TestMainWindowLayout::menusHoldTheirItemsInOrder() {
         actual.append(menuAction->text() + ": " + names.join(u' '));
     }
     QCOMPARE(actual, expected);
-    QCOMPARE(MainForm->findChild<QAction *>("quit_menuitem")->toolTip(), QStringLiteral("Quit Tamso"));
+    QCOMPARE(MainForm->findChild<QAction *>("quit_menuitem")->toolTip(),
+             QStringLiteral("Quit Tamso"));
 }
 
 void TestMainWindowLayout::tabOrder() {
-    const QStringList expected = {"projectRoot_button", "compile_button", "browserRoot_button",
-                                  "project_TreeView", "newFile_button", "editSelected_button",
-                                  "compileSelected_button", "deleteSelectedSource_button",
-                                  "sources_filelistbox", "runSelected_button",
-                                  "deleteSelectedClass_button", "browseFileDir_button",
+    const QStringList expected = {"projectRoot_button",
+                                  "compile_button",
+                                  "browserRoot_button",
+                                  "project_TreeView",
+                                  "newFile_button",
+                                  "editSelected_button",
+                                  "compileSelected_button",
+                                  "deleteSelectedSource_button",
+                                  "sources_filelistbox",
+                                  "runSelected_button",
+                                  "deleteSelectedClass_button",
+                                  "browseFileDir_button",
                                   "compiled_filelistbox"};
     QStringList actual;
     QWidget *widget = child("projectRoot_button");
@@ -237,7 +304,9 @@ void TestMainWindowLayout::otherWindowsExistHidden() {
 void TestMainWindowLayout::closingAWindowOnlyHidesIt() {
     CompilerResultsForm->show();
     QVERIFY(QTest::qWaitForWindowExposed(CompilerResultsForm));
-    CompilerResultsForm->findChild<QDialogButtonBox *>("ButtonPanelMain")->button(QDialogButtonBox::Close)->click();
+    CompilerResultsForm->findChild<QDialogButtonBox *>("ButtonPanelMain")
+        ->button(QDialogButtonBox::Close)
+        ->click();
     QVERIFY(!CompilerResultsForm->isVisible());
     QVERIFY(CompilerResultsForm->close());
     QVERIFY(CompilerResultsForm);
@@ -262,12 +331,14 @@ void TestMainWindowLayout::configDirectoryErrorAtCreation() {
     windows_.reset();
     QVERIFY(QDir(folders_->config() + "/Tamso").removeRecursively());
     test::writeFile(folders_->config() + "/Tamso", "in the way");
-    windows_ = std::make_unique<test::WindowsFixture>(test::fakeToolPlaces(folders_->home() + "/tools"));
+    windows_ =
+        std::make_unique<test::WindowsFixture>(test::fakeToolPlaces(folders_->home() + "/tools"));
     QCOMPARE(windows_->prompter.asked.size(), 1);
     const test::Asked &box = windows_->prompter.asked.front();
     QCOMPARE(box.kind, BoxKind::Error);
     QCOMPARE(box.caption, QStringLiteral("Tamso Configuration Directory Error"));
-    QVERIFY(box.text.endsWith("The directory I could not create is:\r\n" + folders_->config() + "/Tamso/"));
+    QVERIFY(box.text.endsWith("The directory I could not create is:\r\n" + folders_->config() +
+                              "/Tamso/"));
 }
 
 void TestMainWindowLayout::settingsKeptFromOneRunToTheNext() {
@@ -279,11 +350,15 @@ void TestMainWindowLayout::settingsKeptFromOneRunToTheNext() {
     MainForm->close();
     const QString jdk = folders_->home() + "/tools/jvm/fake-jdk";
     QCOMPARE(test::readFile(folders_->config() + "/Tamso/settings.ini"),
-             ("[windows_only]\r\njdk_path=" + jdk + "\r\neditor=xdg-open\r\n\r\n[general]\r\n"
-              "project_root=" + project + "\r\n").toUtf8());
+             ("[windows_only]\r\njdk_path=" + jdk +
+              "\r\neditor=xdg-open\r\n\r\n[general]\r\n"
+              "project_root=" +
+              project + "\r\n")
+                 .toUtf8());
 
     windows_.reset();
-    windows_ = std::make_unique<test::WindowsFixture>(test::fakeToolPlaces(folders_->home() + "/tools"));
+    windows_ =
+        std::make_unique<test::WindowsFixture>(test::fakeToolPlaces(folders_->home() + "/tools"));
     windows_->showMain();
     QCOMPARE(windows_->prompter.asked.size(), 0);
     QCOMPARE(MainForm->workspace().projectRoot, project);

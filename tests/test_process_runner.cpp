@@ -29,7 +29,8 @@ QString failureOf(const std::function<void()> &run) {
 void writeFakeTerminal(const QString &dir, const QString &log) {
     const QString path = dir + "/x-terminal-emulator";
     test::writeFile(path, ("#!/bin/sh\nprintf '%s|' \"$@\" > '" + log +
-                           "'\nshift 3\nexec \"$@\" </dev/null >/dev/null 2>&1\n").toUtf8());
+                           "'\nshift 3\nexec \"$@\" </dev/null >/dev/null 2>&1\n")
+                              .toUtf8());
     QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
 }
 
@@ -57,14 +58,22 @@ private slots:
 void TestProcessRunner::captureLineEnds_data() {
     QTest::addColumn<QString>("written");
     QTest::addColumn<QString>("captured");
-    QTest::newRow("LF") << "a\\nb\\n" << "a\r\nb\r\n";
-    QTest::newRow("CR LF, no extra line") << "a\\r\\nb\\r\\n" << "a\r\nb\r\n";
-    QTest::newRow("last line without a break") << "a\\nb" << "a\r\nb\r\n";
-    QTest::newRow("lone CR") << "a\\rb" << "a\r\nb\r\n";
-    QTest::newRow("LF CR is two breaks") << "a\\n\\rb" << "a\r\n\r\nb\r\n";
-    QTest::newRow("empty lines kept") << "\\n\\na" << "\r\n\r\na\r\n";
-    QTest::newRow("UTF-8 text") << "caf\u00e9 \u2713" << "caf\u00e9 \u2713\r\n";
-    QTest::newRow("nothing") << "" << "";
+    QTest::newRow("LF") << "a\\nb\\n"
+                        << "a\r\nb\r\n";
+    QTest::newRow("CR LF, no extra line") << "a\\r\\nb\\r\\n"
+                                          << "a\r\nb\r\n";
+    QTest::newRow("last line without a break") << "a\\nb"
+                                               << "a\r\nb\r\n";
+    QTest::newRow("lone CR") << "a\\rb"
+                             << "a\r\nb\r\n";
+    QTest::newRow("LF CR is two breaks") << "a\\n\\rb"
+                                         << "a\r\n\r\nb\r\n";
+    QTest::newRow("empty lines kept") << "\\n\\na"
+                                      << "\r\n\r\na\r\n";
+    QTest::newRow("UTF-8 text") << "caf\u00e9 \u2713"
+                                << "caf\u00e9 \u2713\r\n";
+    QTest::newRow("nothing") << ""
+                             << "";
 }
 
 void TestProcessRunner::captureLineEnds() {
@@ -74,7 +83,8 @@ void TestProcessRunner::captureLineEnds() {
 }
 
 void TestProcessRunner::captureJoinsBothStreamsInOrder() {
-    QCOMPARE(runAndCapture(emitter + " interleave"), QStringLiteral("out 1\r\nerr 1\r\nout 2\r\nerr 2\r\n"));
+    QCOMPARE(runAndCapture(emitter + " interleave"),
+             QStringLiteral("out 1\r\nerr 1\r\nout 2\r\nerr 2\r\n"));
 }
 
 void TestProcessRunner::captureGivesNothingOnStandardInput() {
@@ -106,11 +116,16 @@ void TestProcessRunner::captureLargeOutputs() {
 void TestProcessRunner::captureExpandsPatterns_data() {
     QTest::addColumn<QString>("argument");
     QTest::addColumn<QString>("captured");
-    QTest::newRow("pattern expanded in name order") << "*.java" << "A.java B.java\r\n";
-    QTest::newRow("case-sensitive") << "*.JAVA" << "Z.JAVA\r\n";
-    QTest::newRow("question mark") << "?.txt" << "c.txt\r\n";
-    QTest::newRow("no match goes through") << "*.none" << "*.none\r\n";
-    QTest::newRow("quoted pattern not expanded") << "\"*.java\"" << "*.java\r\n";
+    QTest::newRow("pattern expanded in name order") << "*.java"
+                                                    << "A.java B.java\r\n";
+    QTest::newRow("case-sensitive") << "*.JAVA"
+                                    << "Z.JAVA\r\n";
+    QTest::newRow("question mark") << "?.txt"
+                                   << "c.txt\r\n";
+    QTest::newRow("no match goes through") << "*.none"
+                                           << "*.none\r\n";
+    QTest::newRow("quoted pattern not expanded") << "\"*.java\""
+                                                 << "*.java\r\n";
 }
 
 void TestProcessRunner::captureExpandsPatterns() {
@@ -118,7 +133,8 @@ void TestProcessRunner::captureExpandsPatterns() {
     QFETCH(QString, captured);
     QTemporaryDir dir;
     for (const char *name : {"B.java", "A.java", "Z.JAVA", "c.txt", "sub.java/"})
-        QString(name).endsWith('/') ? void(QDir().mkpath(dir.filePath(name))) : test::writeFile(dir.filePath(name));
+        QString(name).endsWith('/') ? void(QDir().mkpath(dir.filePath(name)))
+                                    : test::writeFile(dir.filePath(name));
     const QString previous = QDir::currentPath();
     QDir::setCurrent(dir.path());
     const QString text = runAndCapture("echo " + argument);
@@ -149,9 +165,13 @@ void TestProcessRunner::startFailures_data() {
     QTest::addColumn<bool>("wait");
     QTest::addColumn<QString>("line");
     QTest::addColumn<QString>("message");
-    QTest::newRow("launch, missing program") << false << "no-such-tamso-editor \"/p/A.java\"" << "Failed to execute no-such-tamso-editor \"/p/A.java\" : 2";
-    QTest::newRow("launch, not executable") << false << "/etc/passwd" << "Failed to execute /etc/passwd : 13";
-    QTest::newRow("wait, missing program") << true << "/nonexistent/sh script" << "Failed to execute /nonexistent/sh script : 2";
+    QTest::newRow("launch, missing program")
+        << false << "no-such-tamso-editor \"/p/A.java\""
+        << "Failed to execute no-such-tamso-editor \"/p/A.java\" : 2";
+    QTest::newRow("launch, not executable") << false << "/etc/passwd"
+                                            << "Failed to execute /etc/passwd : 13";
+    QTest::newRow("wait, missing program") << true << "/nonexistent/sh script"
+                                           << "Failed to execute /nonexistent/sh script : 2";
 }
 
 void TestProcessRunner::startFailures() {
@@ -160,7 +180,8 @@ void TestProcessRunner::startFailures() {
     QFETCH(QString, message);
     QCOMPARE(failureOf([&] { wait ? runAndWait(line, "title") : launch(line); }), message);
     QCOMPARE(generalErrorText(message),
-             message + ".\r\n\r\nPress OK to ignore and risk data corruption.\r\nPress Cancel to kill the program.");
+             message + ".\r\n\r\nPress OK to ignore and risk data corruption.\r\nPress Cancel to "
+                       "kill the program.");
 }
 
 void TestProcessRunner::waitRunsInATerminalAndWaits() {

@@ -50,14 +50,20 @@ void TestProjectRoot::refusalTexts() {
     const ForbiddenRoots same{"/home/x/", "/", "/home/x", "/home/x/Documents"};
     QCOMPARE(refusalOf("/home/x", same), RootRefusal::Home);
     QCOMPARE(refusalCaption(), QStringLiteral("Directory not allowed"));
-    QCOMPARE(refusalText(RootRefusal::Home), QStringLiteral("You cannot use your home directory as a Tamso project root."));
-    QCOMPARE(refusalText(RootRefusal::SystemRoot), QStringLiteral("You cannot use the system root as a Tamso project root."));
-    QCOMPARE(refusalText(RootRefusal::Desktop), QStringLiteral("You cannot use your Desktop as a Tamso project root."));
-    QCOMPARE(refusalText(RootRefusal::Documents), QStringLiteral("You cannot use your Documents directory as a Tamso project root."));
+    QCOMPARE(refusalText(RootRefusal::Home),
+             QStringLiteral("You cannot use your home directory as a Tamso project root."));
+    QCOMPARE(refusalText(RootRefusal::SystemRoot),
+             QStringLiteral("You cannot use the system root as a Tamso project root."));
+    QCOMPARE(refusalText(RootRefusal::Desktop),
+             QStringLiteral("You cannot use your Desktop as a Tamso project root."));
+    QCOMPARE(refusalText(RootRefusal::Documents),
+             QStringLiteral("You cannot use your Documents directory as a Tamso project root."));
     QCOMPARE(restoreRefusalText(RestoreAction::RefuseHomeAndChoose),
-             QStringLiteral("You cannot use your home directory as a Tamso project root.\r\nIn the following dialog, select a valid Project Directory."));
+             QStringLiteral("You cannot use your home directory as a Tamso project root.\r\nIn the "
+                            "following dialog, select a valid Project Directory."));
     QCOMPARE(restoreRefusalText(RestoreAction::RefuseSystemRootAndChoose),
-             QStringLiteral("You cannot use the system root as a Tamso project root.\r\nIn the following dialog, select a valid Project Directory."));
+             QStringLiteral("You cannot use the system root as a Tamso project root.\r\nIn the "
+                            "following dialog, select a valid Project Directory."));
 }
 
 void TestProjectRoot::restore_data() {
@@ -69,7 +75,8 @@ void TestProjectRoot::restore_data() {
     QTest::newRow("gone") << "/home/x/old" << false << RestoreAction::WarnAndChooseAtHome;
     QTest::newRow("home") << "/home/x" << true << RestoreAction::RefuseHomeAndChoose;
     QTest::newRow("system root") << "/" << true << RestoreAction::RefuseSystemRootAndChoose;
-    QTest::newRow("Desktop: refused later, without a dialog") << "/home/x/Desktop" << true << RestoreAction::Adopt;
+    QTest::newRow("Desktop: refused later, without a dialog")
+        << "/home/x/Desktop" << true << RestoreAction::Adopt;
     QTest::newRow("a project") << "/home/x/proj" << true << RestoreAction::Adopt;
 }
 
@@ -83,9 +90,12 @@ void TestProjectRoot::restore() {
 void TestProjectRoot::shownTexts_data() {
     QTest::addColumn<QString>("root");
     QTest::addColumn<QString>("caption");
-    QTest::newRow("a project") << "/home/x/java/proj" << "proj";
-    QTest::newRow("a name with a colon and a backslash") << "/srv/a:b\\c" << "a:b\\c";
-    QTest::newRow("ending in a separator") << "/srv/proj/" << "";
+    QTest::newRow("a project") << "/home/x/java/proj"
+                               << "proj";
+    QTest::newRow("a name with a colon and a backslash") << "/srv/a:b\\c"
+                                                         << "a:b\\c";
+    QTest::newRow("ending in a separator") << "/srv/proj/"
+                                           << "";
 }
 
 void TestProjectRoot::shownTexts() {

@@ -38,7 +38,8 @@ private:
 
 void TestSecondaryWindows::init() {
     folders_ = std::make_unique<test::UserFoldersFixture>();
-    windows_ = std::make_unique<test::WindowsFixture>(test::fakeToolPlaces(folders_->home() + "/tools"));
+    windows_ =
+        std::make_unique<test::WindowsFixture>(test::fakeToolPlaces(folders_->home() + "/tools"));
 }
 
 void TestSecondaryWindows::cleanup() {
@@ -50,14 +51,20 @@ void TestSecondaryWindows::preferencesDialogLayout() {
     QCOMPARE(PreferencesForm->objectName(), QStringLiteral("PreferencesForm"));
     QCOMPARE(PreferencesForm->minimumWidth(), 320);
     QCOMPARE(PreferencesForm->maximumWidth(), 320);
-    QCOMPARE(find<QGroupBox>(PreferencesForm, "JDKpath_groupbox")->title(), QStringLiteral("Path to JDK"));
-    QCOMPARE(find<QGroupBox>(PreferencesForm, "prefcmds_groupbox")->title(), QStringLiteral("Preferred tools"));
-    QCOMPARE(find<QLabel>(PreferencesForm, "editorpath_label")->text(), QStringLiteral("Text editor:"));
+    QCOMPARE(find<QGroupBox>(PreferencesForm, "JDKpath_groupbox")->title(),
+             QStringLiteral("Path to JDK"));
+    QCOMPARE(find<QGroupBox>(PreferencesForm, "prefcmds_groupbox")->title(),
+             QStringLiteral("Preferred tools"));
+    QCOMPARE(find<QLabel>(PreferencesForm, "editorpath_label")->text(),
+             QStringLiteral("Text editor:"));
     auto *jdk = find<PathEdit>(PreferencesForm, "jdkpath_directoryedit");
     auto *editor = find<PathEdit>(PreferencesForm, "editorpath_filenameedit");
-    QCOMPARE(jdk->chooserTitle(), QStringLiteral("Select path to the Java JDK directory.\r\nExample: /usr/lib/jvm/java-17-openjdk-amd64"));
+    QCOMPARE(jdk->chooserTitle(),
+             QStringLiteral("Select path to the Java JDK directory.\r\nExample: "
+                            "/usr/lib/jvm/java-17-openjdk-amd64"));
     QCOMPARE(editor->chooserTitle(), QStringLiteral("Select preferred text editor"));
-    QCOMPARE(editor->toolTip(), QStringLiteral("Set the text editor you want to use for editing files."));
+    QCOMPARE(editor->toolTip(),
+             QStringLiteral("Set the text editor you want to use for editing files."));
     QVERIFY(jdk->toolTip().startsWith("Select the directory that has the JDK you want to use."));
     QCOMPARE(jdk->chooserButton()->width(), 23);
     auto *buttons = find<QDialogButtonBox>(PreferencesForm, "ButtonPanel1");
@@ -100,14 +107,17 @@ void TestSecondaryWindows::compilerOutputWindow() {
     QCOMPARE(memo->lineWrapMode(), QPlainTextEdit::WidgetWidth);
     CompilerResultsForm->setOutputText("A.java:1: error\r\nsecond line\r\n");
     QCOMPARE(memo->toPlainText(), QStringLiteral("A.java:1: error\nsecond line\n"));
-    QCOMPARE(CompilerResultsForm->outputText(), QStringLiteral("A.java:1: error\r\nsecond line\r\n"));
+    QCOMPARE(CompilerResultsForm->outputText(),
+             QStringLiteral("A.java:1: error\r\nsecond line\r\n"));
     CompilerResultsForm->setOutputText(QString());
     QVERIFY(CompilerResultsForm->outputText().isEmpty());
     CompilerResultsForm->showOutput();
     QVERIFY(QTest::qWaitForWindowExposed(CompilerResultsForm));
     CompilerResultsForm->raiseOutput();
     QVERIFY(!(CompilerResultsForm->windowFlags() & Qt::WindowStaysOnTopHint));
-    find<QDialogButtonBox>(CompilerResultsForm, "ButtonPanelMain")->button(QDialogButtonBox::Close)->click();
+    find<QDialogButtonBox>(CompilerResultsForm, "ButtonPanelMain")
+        ->button(QDialogButtonBox::Close)
+        ->click();
     QVERIFY(!CompilerResultsForm->isVisible());
 }
 

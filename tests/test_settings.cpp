@@ -36,7 +36,9 @@ void TestSettings::init() {
     file_ = folders_->config() + QStringLiteral("/settings.ini");
 }
 
-void TestSettings::cleanup() { folders_.reset(); }
+void TestSettings::cleanup() {
+    folders_.reset();
+}
 
 // A run: the stores load the file, the run's state is kept, the stores save.
 void TestSettings::roundTrip_data() {
@@ -47,24 +49,31 @@ void TestSettings::roundTrip_data() {
     QTest::addColumn<QByteArray>("after");
 
     QTest::newRow("first run writes windows_only before general")
-        << QByteArray() << "/home/s/proj" << "/usr/lib/jvm/jdk" << "xdg-open"
+        << QByteArray() << "/home/s/proj"
+        << "/usr/lib/jvm/jdk"
+        << "xdg-open"
         << QByteArray("[windows_only]\r\njdk_path=/usr/lib/jvm/jdk\r\neditor=xdg-open\r\n\r\n"
                       "[general]\r\nproject_root=/home/s/proj\r\n");
-    QTest::newRow("nothing kept on a first run leaves an empty file")
-        << QByteArray() << "" << "" << "" << QByteArray("");
+    QTest::newRow("nothing kept on a first run leaves an empty file") << QByteArray() << ""
+                                                                      << ""
+                                                                      << "" << QByteArray("");
     QTest::newRow("empty root removes its key, keeps its section")
-        << QByteArray("[general]\r\nproject_root=/old\r\n") << "" << "/j" << "/e"
-        << QByteArray("[general]\r\n\r\n[windows_only]\r\njdk_path=/j\r\neditor=/e\r\n");
+        << QByteArray("[general]\r\nproject_root=/old\r\n") << ""
+        << "/j"
+        << "/e" << QByteArray("[general]\r\n\r\n[windows_only]\r\njdk_path=/j\r\neditor=/e\r\n");
     QTest::newRow("capitals, quotes, blanks, comments, twin section and linux_only")
         << QByteArray("; Tamso settings\r\n[WINDOWS_ONLY]\r\n  Jdk_Path = \"/old jdk\" \r\n\r\n"
                       "; editor below\r\nEditor='/usr/bin/geany'\r\n\r\n\r\n"
                       "[linux_only]\r\n editor = \"/usr/bin/kate\"\r\nfilemanager=nautilus\r\n"
                       "[General]\r\nPROJECT_ROOT=/old\r\n[general]\r\nproject_root=/twin\r\n")
-        << "/new" << "/old jdk" << "/usr/bin/geany"
-        << QByteArray("; Tamso settings\r\n[WINDOWS_ONLY]\r\nJdk_Path=/old jdk\r\n; editor below\r\n"
-                      "Editor=/usr/bin/geany\r\n\r\n[linux_only]\r\neditor=/usr/bin/kate\r\n"
-                      "filemanager=nautilus\r\n\r\n[General]\r\nPROJECT_ROOT=/new\r\n\r\n"
-                      "[general]\r\nproject_root=/twin\r\n");
+        << "/new"
+        << "/old jdk"
+        << "/usr/bin/geany"
+        << QByteArray(
+               "; Tamso settings\r\n[WINDOWS_ONLY]\r\nJdk_Path=/old jdk\r\n; editor below\r\n"
+               "Editor=/usr/bin/geany\r\n\r\n[linux_only]\r\neditor=/usr/bin/kate\r\n"
+               "filemanager=nautilus\r\n\r\n[General]\r\nPROJECT_ROOT=/new\r\n\r\n"
+               "[general]\r\nproject_root=/twin\r\n");
 }
 
 void TestSettings::roundTrip() {
@@ -78,7 +87,8 @@ void TestSettings::roundTrip() {
     Settings settings;
     settings.bind(file_);
     settings.load();
-    settings.keep(WorkspaceState{root, QStringLiteral("/active"), QStringLiteral("args"), editor, jdk});
+    settings.keep(
+        WorkspaceState{root, QStringLiteral("/active"), QStringLiteral("args"), editor, jdk});
     QVERIFY(settings.save());
     QCOMPARE(readFile(file_), after);
 }
@@ -118,7 +128,8 @@ void TestSettings::unwritableFileLeavesOldFileAlone() {
     QVERIFY(QDir().mkpath(file_ + QStringLiteral("/inside")));
     Settings settings;
     settings.bind(file_);
-    settings.keep(WorkspaceState{QStringLiteral("/p"), {}, {}, QStringLiteral("/e"), QStringLiteral("/j")});
+    settings.keep(
+        WorkspaceState{QStringLiteral("/p"), {}, {}, QStringLiteral("/e"), QStringLiteral("/j")});
     QVERIFY(!settings.save());
     QVERIFY(QFileInfo(file_ + QStringLiteral("/inside")).isDir());
 }

@@ -73,13 +73,16 @@ void TestSourceFiles::cleanup() {
 
 QString TestSourceFiles::fakeProgram(const QString &name) {
     const QString path = dir_->filePath("bin/" + name);
-    test::writeFile(path, ("#!/bin/sh\nprintf '%s\\n' \"$@\" > '" + dir_->filePath(name + ".log") + "'\n").toUtf8());
+    test::writeFile(
+        path,
+        ("#!/bin/sh\nprintf '%s\\n' \"$@\" > '" + dir_->filePath(name + ".log") + "'\n").toUtf8());
     QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
     return path;
 }
 
 QStringList TestSourceFiles::logOf(const QString &name) const {
-    return QString::fromUtf8(test::readFile(dir_->filePath(name + ".log"))).split(u'\n', Qt::SkipEmptyParts);
+    return QString::fromUtf8(test::readFile(dir_->filePath(name + ".log")))
+        .split(u'\n', Qt::SkipEmptyParts);
 }
 
 void TestSourceFiles::header() {
@@ -93,11 +96,16 @@ void TestSourceFiles::headerDateTime_data() {
     QTest::addColumn<QDateTime>("when");
     QTest::addColumn<QString>("text");
     const QDate day(2026, 12, 20);
-    QTest::newRow("US: no leading zero on the hour") << "en_US" << QDateTime(day, QTime(9, 5, 7)) << "12/20/26 9:05:07";
-    QTest::newRow("US: 24-hour form") << "en_US" << QDateTime(day, QTime(21, 5, 7)) << "12/20/26 21:05:07";
-    QTest::newRow("German: leading zero") << "de_DE" << QDateTime(day, QTime(9, 5, 7)) << "20.12.26 09:05:07";
-    QTest::newRow("exactly midnight: the date alone") << "de_DE" << QDateTime(day, QTime(0, 0, 0)) << "20.12.26";
-    QTest::newRow("a second past midnight") << "de_DE" << QDateTime(day, QTime(0, 0, 1)) << "20.12.26 00:00:01";
+    QTest::newRow("US: no leading zero on the hour")
+        << "en_US" << QDateTime(day, QTime(9, 5, 7)) << "12/20/26 9:05:07";
+    QTest::newRow("US: 24-hour form")
+        << "en_US" << QDateTime(day, QTime(21, 5, 7)) << "12/20/26 21:05:07";
+    QTest::newRow("German: leading zero")
+        << "de_DE" << QDateTime(day, QTime(9, 5, 7)) << "20.12.26 09:05:07";
+    QTest::newRow("exactly midnight: the date alone")
+        << "de_DE" << QDateTime(day, QTime(0, 0, 0)) << "20.12.26";
+    QTest::newRow("a second past midnight")
+        << "de_DE" << QDateTime(day, QTime(0, 0, 1)) << "20.12.26 00:00:01";
 }
 
 void TestSourceFiles::headerDateTime() {
@@ -115,7 +123,8 @@ void TestSourceFiles::loginName() {
 }
 
 void TestSourceFiles::commandLines() {
-    QCOMPARE(editorCommandLine("xdg-open", "/p/A.java"), QStringLiteral("\"xdg-open\" \"/p/A.java\""));
+    QCOMPARE(editorCommandLine("xdg-open", "/p/A.java"),
+             QStringLiteral("\"xdg-open\" \"/p/A.java\""));
     QCOMPARE(editorCommandLine("/usr/bin/geany", "/p q/say \"hi\".java"),
              QStringLiteral("\"/usr/bin/geany\" \"/p q/say \\\"hi\\\".java\""));
     QCOMPARE(browseCommandLine("/p q"), QStringLiteral("xdg-open \"/p q\""));
@@ -139,7 +148,8 @@ void TestSourceFiles::newFile() {
     const QString path = active + "/" + name;
     QDir().mkpath(QFileInfo(path).path());
     if (name == "Old.java")
-        test::writeFile(path, "old content that is longer than the header will ever be ...............\n");
+        test::writeFile(
+            path, "old content that is longer than the header will ever be ...............\n");
     ScriptedPrompter prompter;
     prompter.answerText(path);
     int refreshed = 0;
@@ -156,8 +166,9 @@ void TestSourceFiles::newFile() {
     if (header) {
         const QString fileName = QFileInfo(path).fileName();
         const QRegularExpression shape(
-            "^/\\*\r\n \\* " + QRegularExpression::escape(fileName) + "\r\n \\* \r\n \\* author:  " +
-            QRegularExpression::escape(getUserName()) + "\r\n \\* created: [^\r\n]+\r\n \\* \r\n \\*/\r\n$");
+            "^/\\*\r\n \\* " + QRegularExpression::escape(fileName) +
+            "\r\n \\* \r\n \\* author:  " + QRegularExpression::escape(getUserName()) +
+            "\r\n \\* created: [^\r\n]+\r\n \\* \r\n \\*/\r\n$");
         QVERIFY2(shape.match(QString::fromUtf8(content)).hasMatch(), content.constData());
     } else {
         QCOMPARE(content, QByteArray("\r\n"));
@@ -176,9 +187,10 @@ void TestSourceFiles::newFileCancelled() {
 void TestSourceFiles::newFileThatCannotBeCreated_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("reason");
-    QTest::newRow("missing directory") << "gone/Hello.java" << "No such file or directory";
-    QTest::newRow("name too long: refused, never shortened")
-        << QString(300, u'x') + ".java" << "File name too long";
+    QTest::newRow("missing directory") << "gone/Hello.java"
+                                       << "No such file or directory";
+    QTest::newRow("name too long: refused, never shortened") << QString(300, u'x') + ".java"
+                                                             << "File name too long";
 }
 
 void TestSourceFiles::newFileThatCannotBeCreated() {
@@ -206,7 +218,8 @@ void TestSourceFiles::newFileWhoseEditorCannotStart() {
     QCOMPARE(refreshed, 1);
     QCOMPARE(prompter.asked.size(), 2);
     QCOMPARE(prompter.asked[1].caption, QStringLiteral("File Error"));
-    QVERIFY(prompter.asked[1].text.startsWith("Failed to execute \"/nonexistent/editor\" \"" + path + "\" : 2\r\nPossible reasons include:"));
+    QVERIFY(prompter.asked[1].text.startsWith("Failed to execute \"/nonexistent/editor\" \"" +
+                                              path + "\" : 2\r\nPossible reasons include:"));
     QVERIFY(test::readFile(path).startsWith("/*\r\n * Hello.java\r\n"));
 }
 
@@ -218,7 +231,8 @@ void TestSourceFiles::editing() {
     editFile(editor_, dir_->path(), prompter);
     QCOMPARE(prompter.asked.size(), 2);
     QCOMPARE(prompter.asked[0].caption, QStringLiteral("No file selected"));
-    QCOMPARE(prompter.asked[0].text, QStringLiteral("You must first select a file from the Sources list."));
+    QCOMPARE(prompter.asked[0].text,
+             QStringLiteral("You must first select a file from the Sources list."));
     QCOMPARE(prompter.asked[1].kind, BoxKind::Error);
     QCOMPARE(prompter.asked[1].caption, QStringLiteral("No such file"));
     QCOMPARE(prompter.asked[1].text, "The file\r\n" + dir_->path() + "\r\n does not exist.");
@@ -273,7 +287,8 @@ void TestSourceFiles::deleting() {
     QCOMPARE(prompter.asked.size(), yes && !deletable ? 2 : 1);
     if (prompter.asked.size() == 2) {
         QCOMPARE(prompter.asked[1].caption, QStringLiteral("File Error"));
-        QCOMPARE(prompter.asked[1].text, "For some reason, I wasn't able to delete\r\n" + path + " .");
+        QCOMPARE(prompter.asked[1].text,
+                 "For some reason, I wasn't able to delete\r\n" + path + " .");
     }
 }
 

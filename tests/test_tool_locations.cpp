@@ -67,15 +67,19 @@ void TestToolLocations::findJdk_data() {
     QTest::newRow("none") << QStringList{} << "";
     QTest::newRow("one") << QStringList{"jdk-17/bin/javac"} << "jdk-17";
     QTest::newRow("the last in name order wins")
-        << QStringList{"java-17-openjdk/bin/javac", "java-21-openjdk/bin/javac", "java-11-openjdk/bin/javac"} << "java-21-openjdk";
+        << QStringList{"java-17-openjdk/bin/javac", "java-21-openjdk/bin/javac",
+                       "java-11-openjdk/bin/javac"}
+        << "java-21-openjdk";
     QTest::newRow("text order, not version order")
         << QStringList{"jdk1.6.0_9/bin/javac", "jdk1.6.0_20/bin/javac"} << "jdk1.6.0_9";
     QTest::newRow("byte order: capitals first")
         << QStringList{"openjdk/bin/javac", "Zulu/bin/javac"} << "openjdk";
     QTest::newRow("without a compiler skipped")
         << QStringList{"a-jdk/bin/javac", "z-jre/bin/java"} << "a-jdk";
-    QTest::newRow("a file in the place skipped") << QStringList{"jdk/bin/javac", "zz-file"} << "jdk";
-    QTest::newRow("javac that is a directory skipped") << QStringList{"jdk/bin/javac", "zz/bin/javac/"} << "jdk";
+    QTest::newRow("a file in the place skipped")
+        << QStringList{"jdk/bin/javac", "zz-file"} << "jdk";
+    QTest::newRow("javac that is a directory skipped")
+        << QStringList{"jdk/bin/javac", "zz/bin/javac/"} << "jdk";
 }
 
 void TestToolLocations::findJdk() {
@@ -92,12 +96,20 @@ void TestToolLocations::locateEditor_data() {
     QTest::addColumn<QString>("stored");
     QTest::addColumn<QString>("result"); // "@/" stands for the temporary folder
 
-    QTest::newRow("a stored existing file stays") << QStringList{"bin/geany", "opt/myedit"} << "@/opt/myedit" << "@/opt/myedit";
-    QTest::newRow("the first candidate wins") << QStringList{"bin/gedit", "bin/geany"} << "" << "@/bin/geany";
-    QTest::newRow("later candidate when the first is missing") << QStringList{"bin/kate"} << "" << "@/bin/kate";
-    QTest::newRow("the fall-back word is replaced by a new editor") << QStringList{"bin/kate"} << "xdg-open" << "@/bin/kate";
-    QTest::newRow("nothing installed") << QStringList{} << "@/gone" << "xdg-open";
-    QTest::newRow("a directory is no editor") << QStringList{"bin/geany/"} << "" << "xdg-open";
+    QTest::newRow("a stored existing file stays")
+        << QStringList{"bin/geany", "opt/myedit"} << "@/opt/myedit"
+        << "@/opt/myedit";
+    QTest::newRow("the first candidate wins") << QStringList{"bin/gedit", "bin/geany"} << ""
+                                              << "@/bin/geany";
+    QTest::newRow("later candidate when the first is missing") << QStringList{"bin/kate"} << ""
+                                                               << "@/bin/kate";
+    QTest::newRow("the fall-back word is replaced by a new editor")
+        << QStringList{"bin/kate"} << "xdg-open"
+        << "@/bin/kate";
+    QTest::newRow("nothing installed") << QStringList{} << "@/gone"
+                                       << "xdg-open";
+    QTest::newRow("a directory is no editor") << QStringList{"bin/geany/"} << ""
+                                              << "xdg-open";
 }
 
 void TestToolLocations::locateEditor() {
@@ -176,7 +188,11 @@ void TestToolLocations::locateJdkWarnsAndOffersThePreferences() {
     QCOMPARE(prompter.asked.size(), 2);
     QCOMPARE(prompter.asked[0].kind, BoxKind::Warning);
     QCOMPARE(prompter.asked[0].caption, QStringLiteral("Tamso: Invalid or unspecified JDK"));
-    QCOMPARE(prompter.asked[0].text, QStringLiteral("The path to the Java Development Kit (JDK) is either not set or is not valid.\r\n\r\nYou must install a JDK to use Tamso. Install a JDK and restart Tamso.\r\n\r\nIf you have installed a JDK but still see this message, then set the path to the JDK in the next window."));
+    QCOMPARE(prompter.asked[0].text,
+             QStringLiteral("The path to the Java Development Kit (JDK) is either not set or is "
+                            "not valid.\r\n\r\nYou must install a JDK to use Tamso. Install a JDK "
+                            "and restart Tamso.\r\n\r\nIf you have installed a JDK but still see "
+                            "this message, then set the path to the JDK in the next window."));
     QCOMPARE(prompter.asked[1].what, QStringLiteral("preferences"));
     QCOMPARE(state.jdkPath, confirm ? path("manual") : path("jvm"));
 }
@@ -185,22 +201,29 @@ void TestToolLocations::locateJdkWarnsAndOffersThePreferences() {
 void TestToolLocations::preferencesLoops_data() {
     QTest::addColumn<QStringList>("steps"); // jdk|editor|ok, with "@/" the temporary folder
     QTest::addColumn<QStringList>("boxes");
-    QTest::addColumn<QString>("jdk");       // what is adopted in the end
+    QTest::addColumn<QString>("jdk"); // what is adopted in the end
     QTest::addColumn<QString>("editor");
 
     QTest::newRow("cancel at once adopts nothing, checks nothing")
-        << QStringList{"@/none|@/none|cancel"} << QStringList{} << "@/old" << "@/oldedit";
-    QTest::newRow("valid at once")
-        << QStringList{"@/jdk|xdg-open|ok"} << QStringList{} << "@/jdk" << "xdg-open";
+        << QStringList{"@/none|@/none|cancel"} << QStringList{} << "@/old"
+        << "@/oldedit";
+    QTest::newRow("valid at once") << QStringList{"@/jdk|xdg-open|ok"} << QStringList{} << "@/jdk"
+                                   << "xdg-open";
     QTest::newRow("invalid JDK, then cancel")
-        << QStringList{"@/none|xdg-open|ok", "@/none|xdg-open|cancel"} << QStringList{"Invalid JDK path"} << "@/old" << "@/oldedit";
+        << QStringList{"@/none|xdg-open|ok", "@/none|xdg-open|cancel"}
+        << QStringList{"Invalid JDK path"} << "@/old"
+        << "@/oldedit";
     QTest::newRow("JDK first, then the editor")
         << QStringList{"@/none|@/none|ok", "@/jdk|@/none|ok", "@/jdk|@/editor|ok"}
-        << QStringList{"Invalid JDK path", "Editor does not exist"} << "@/jdk" << "@/editor";
+        << QStringList{"Invalid JDK path", "Editor does not exist"} << "@/jdk"
+        << "@/editor";
     QTest::newRow("the JDK is not checked again in the editor loop")
-        << QStringList{"@/jdk|@/none|ok", "@/none|xdg-open|ok"} << QStringList{"Editor does not exist"} << "@/none" << "xdg-open";
+        << QStringList{"@/jdk|@/none|ok", "@/none|xdg-open|ok"}
+        << QStringList{"Editor does not exist"} << "@/none"
+        << "xdg-open";
     QTest::newRow("values adopted as typed")
-        << QStringList{"@/jdk/|@/editor|ok"} << QStringList{} << "@/jdk/" << "@/editor";
+        << QStringList{"@/jdk/|@/editor|ok"} << QStringList{} << "@/jdk/"
+        << "@/editor";
 }
 
 void TestToolLocations::preferencesLoops() {
@@ -231,7 +254,8 @@ void TestToolLocations::preferencesLoops() {
             continue;
         seen.append(asked.caption);
         QCOMPARE(asked.kind, BoxKind::Error);
-        QCOMPARE(asked.text, QString::fromUtf8(asked.caption == "Invalid JDK path" ? invalidJdk : missingEditor));
+        QCOMPARE(asked.text, QString::fromUtf8(
+                                 asked.caption == "Invalid JDK path" ? invalidJdk : missingEditor));
     }
     QCOMPARE(seen, boxes);
     QCOMPARE(prompter.asked.front().fields.jdkDirectory, root + "old"); // offered as they were

@@ -48,7 +48,8 @@ void TestWorkspaceWindow::init() {
     test::writeFile(project_ + "/Main.java");
     test::writeFile(project_ + "/Main.class");
     test::writeFile(project_ + "/src/util/Tool.java");
-    windows_ = std::make_unique<test::WindowsFixture>(test::fakeToolPlaces(folders_->home() + "/tools"));
+    windows_ =
+        std::make_unique<test::WindowsFixture>(test::fakeToolPlaces(folders_->home() + "/tools"));
 }
 
 void TestWorkspaceWindow::cleanup() {
@@ -69,7 +70,8 @@ QStringList TestWorkspaceWindow::treeTexts() const {
         int depth = 0;
         for (QTreeWidgetItem *p = (*it)->parent(); p; p = p->parent())
             ++depth;
-        texts.append(QString(depth * 2, u' ') + (*it)->text(0) + ((*it)->childCount() > 0 && !(*it)->isExpanded() ? " (closed)" : ""));
+        texts.append(QString(depth * 2, u' ') + (*it)->text(0) +
+                     ((*it)->childCount() > 0 && !(*it)->isExpanded() ? " (closed)" : ""));
     }
     return texts;
 }
@@ -82,7 +84,11 @@ void TestWorkspaceWindow::firstStartAsksAtHomeAndAdoptsTheChoice() {
     const test::Asked warning = prompter().asked[0];
     QCOMPARE(warning.kind, BoxKind::Warning);
     QCOMPARE(warning.caption, QStringLiteral("Tamso: Invalid Project Directory"));
-    QCOMPARE(warning.text, QStringLiteral("The Project Directory is either not set or doesn't exist.\r\n\r\nThis is normal if this is the first time you are running Tamso.\r\n\r\nIn the following dialog, select or make a directory to contain\r\nyour project."));
+    QCOMPARE(
+        warning.text,
+        QStringLiteral("The Project Directory is either not set or doesn't exist.\r\n\r\nThis is "
+                       "normal if this is the first time you are running Tamso.\r\n\r\nIn the "
+                       "following dialog, select or make a directory to contain\r\nyour project."));
     QCOMPARE(prompter().asked[1].what, QStringLiteral("directory"));
     QCOMPARE(prompter().asked[1].caption, QStringLiteral("Select Directory"));
     QCOMPARE(prompter().asked[1].text, folders_->home() + "/");
@@ -120,10 +126,19 @@ void TestWorkspaceWindow::refusedAtStartUp_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("dialog");
 
-    QTest::newRow("home") << "home" << "You cannot use your home directory as a Tamso project root.\r\nIn the following dialog, select a valid Project Directory." << true;
-    QTest::newRow("system root") << "/" << "You cannot use the system root as a Tamso project root.\r\nIn the following dialog, select a valid Project Directory." << true;
-    QTest::newRow("Desktop") << "home/Desktop" << "You cannot use your Desktop as a Tamso project root." << false;
-    QTest::newRow("Documents") << "home/Documents" << "You cannot use your Documents directory as a Tamso project root." << false;
+    QTest::newRow("home") << "home"
+                          << "You cannot use your home directory as a Tamso project root.\r\nIn "
+                             "the following dialog, select a valid Project Directory."
+                          << true;
+    QTest::newRow("system root") << "/"
+                                 << "You cannot use the system root as a Tamso project root.\r\nIn "
+                                    "the following dialog, select a valid Project Directory."
+                                 << true;
+    QTest::newRow("Desktop") << "home/Desktop"
+                             << "You cannot use your Desktop as a Tamso project root." << false;
+    QTest::newRow("Documents") << "home/Documents"
+                               << "You cannot use your Documents directory as a Tamso project root."
+                               << false;
 }
 
 void TestWorkspaceWindow::refusedAtStartUp() {
@@ -148,10 +163,15 @@ void TestWorkspaceWindow::refusedAtStartUp() {
 void TestWorkspaceWindow::refusedInTheDialog_data() {
     QTest::addColumn<QString>("choice");
     QTest::addColumn<QString>("text");
-    QTest::newRow("home") << "home" << "You cannot use your home directory as a Tamso project root.";
-    QTest::newRow("system root") << "/" << "You cannot use the system root as a Tamso project root.";
-    QTest::newRow("Desktop") << "home/Desktop" << "You cannot use your Desktop as a Tamso project root.";
-    QTest::newRow("Documents") << "home/Documents" << "You cannot use your Documents directory as a Tamso project root.";
+    QTest::newRow("home") << "home"
+                          << "You cannot use your home directory as a Tamso project root.";
+    QTest::newRow("system root") << "/"
+                                 << "You cannot use the system root as a Tamso project root.";
+    QTest::newRow("Desktop") << "home/Desktop"
+                             << "You cannot use your Desktop as a Tamso project root.";
+    QTest::newRow("Documents")
+        << "home/Documents"
+        << "You cannot use your Documents directory as a Tamso project root.";
 }
 
 void TestWorkspaceWindow::refusedInTheDialog() {

@@ -1,9 +1,9 @@
 // Tamso's start-up: title, icon, image policy, the four windows, the event loop.
+#include "ui/main.h"
 #include "toolchain/tool_locations.h"
 #include "ui/UAboutForm.h"
 #include "ui/UCompilerResultsForm.h"
 #include "ui/UPreferencesForm_Win.h"
-#include "ui/main.h"
 #include "ui/qt_prompter.h"
 
 #include <QApplication>

@@ -2,28 +2,46 @@
 
 namespace tamso::platform {
 
-QString joinPath(const QString &a, const QString &b) { return a + pathSeparator + b; }
-
-QString lastPathElement(const QString &path) { return path.mid(path.lastIndexOf(pathSeparator) + 1); }
-
-QString compilerBelowJdk() { return QStringLiteral("/bin/javac"); }
-
-QString jdkPlace() { return QStringLiteral("/usr/lib/jvm"); }
-
-QString editorPlace() { return QStringLiteral("/usr/bin"); }
-
-QStringList editorCandidates() {
-    return {QStringLiteral("geany"),   QStringLiteral("gnome-text-editor"), QStringLiteral("gedit"),
-            QStringLiteral("kate"),    QStringLiteral("mousepad"),          QStringLiteral("pluma"),
-            QStringLiteral("xed"),     QStringLiteral("featherpad")};
+QString joinPath(const QString &a, const QString &b) {
+    return a + pathSeparator + b;
 }
 
-QString fallbackEditor() { return QStringLiteral("xdg-open"); }
+QString lastPathElement(const QString &path) {
+    return path.mid(path.lastIndexOf(pathSeparator) + 1);
+}
 
-QString fileManager() { return QStringLiteral("xdg-open"); }
+QString compilerBelowJdk() {
+    return QStringLiteral("/bin/javac");
+}
 
-QString versionRuntime() { return QStringLiteral("java"); }
+QString jdkPlace() {
+    return QStringLiteral("/usr/lib/jvm");
+}
 
-QString runScriptName() { return QStringLiteral("tamsoTemp.sh"); }
+QString editorPlace() {
+    return QStringLiteral("/usr/bin");
+}
+
+QStringList editorCandidates() {
+    return {QStringLiteral("geany"), QStringLiteral("gnome-text-editor"), QStringLiteral("gedit"),
+            QStringLiteral("kate"),  QStringLiteral("mousepad"),          QStringLiteral("pluma"),
+            QStringLiteral("xed"),   QStringLiteral("featherpad")};
+}
+
+QString fallbackEditor() {
+    return QStringLiteral("xdg-open");
+}
+
+QString fileManager() {
+    return QStringLiteral("xdg-open");
+}
+
+QString versionRuntime() {
+    return QStringLiteral("java");
+}
+
+QString runScriptName() {
+    return QStringLiteral("tamsoTemp.sh");
+}
 
 } // namespace tamso::platform

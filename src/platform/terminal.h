@@ -13,6 +13,7 @@ struct TerminalCall {
 
 /// The first known terminal on PATH, with the arguments that run `program` with `arguments` under
 /// the window title `title` and return only when it has ended.
-TerminalCall terminalFor(const QString &title, const QString &program, const QStringList &arguments);
+TerminalCall terminalFor(const QString &title, const QString &program,
+                         const QStringList &arguments);
 
 } // namespace tamso::platform

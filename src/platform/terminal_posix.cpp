@@ -4,7 +4,8 @@
 
 namespace tamso::platform {
 
-TerminalCall terminalFor(const QString &title, const QString &program, const QStringList &arguments) {
+TerminalCall terminalFor(const QString &title, const QString &program,
+                         const QStringList &arguments) {
     const QStringList command = QStringList{program} + arguments;
     const struct {
         const char *name;

@@ -29,9 +29,10 @@ QString createSourceFile(const QString &path, const QString &editorPath,
                          const std::function<void()> &refreshFileLists) {
     QByteArray content;
     if (extensionOf(path) == QStringLiteral(".java"))
-        content = buildSourceHeader(platform::lastPathElement(path), getUserName(),
-                                    headerDateTime(QDateTime::currentDateTime(), regionalSettings()))
-                      .toUtf8();
+        content =
+            buildSourceHeader(platform::lastPathElement(path), getUserName(),
+                              headerDateTime(QDateTime::currentDateTime(), regionalSettings()))
+                .toUtf8();
     content += "\r\n";
     if (const QString failure = writeWholeFile(path, content); !failure.isEmpty())
         return failure;
@@ -59,9 +60,11 @@ QString headerDateTime(const QDateTime &when, const QLocale &locale) {
     if (time.hour() == 0 && time.minute() == 0 && time.second() == 0)
         return date;
     const QString format = locale.timeFormat(QLocale::ShortFormat);
-    const bool leadingZero = format.contains(QStringLiteral("HH")) || format.contains(QStringLiteral("hh"));
+    const bool leadingZero =
+        format.contains(QStringLiteral("HH")) || format.contains(QStringLiteral("hh"));
     QChar separator = u':';
-    for (qsizetype i = format.indexOf(u'h', 0, Qt::CaseInsensitive); i >= 0 && i < format.size(); ++i)
+    for (qsizetype i = format.indexOf(u'h', 0, Qt::CaseInsensitive); i >= 0 && i < format.size();
+         ++i)
         if (format[i] != u'h' && format[i] != u'H') {
             separator = format[i];
             break;
@@ -71,7 +74,9 @@ QString headerDateTime(const QDateTime &when, const QLocale &locale) {
     return date + u' ' + hours + separator + two(time.minute()) + separator + two(time.second());
 }
 
-QString getUserName() { return platform::loginName(); }
+QString getUserName() {
+    return platform::loginName();
+}
 
 QString editorCommandLine(const QString &editor, const QString &file) {
     return u'"' + editor + QStringLiteral("\" ") + quoteArgument(file);
@@ -83,9 +88,9 @@ QString browseCommandLine(const QString &directory) {
 
 void newSourceFile(const QString &activeDirectory, const QString &editorPath, Prompter &prompter,
                    const std::function<void()> &refreshFileLists) {
-    const auto path = prompter.saveFileName({QStringLiteral("Create new source file"),
-                                             QStringLiteral("java"),
-                                             QStringLiteral("newFile.java"), activeDirectory});
+    const auto path =
+        prompter.saveFileName({QStringLiteral("Create new source file"), QStringLiteral("java"),
+                               QStringLiteral("newFile.java"), activeDirectory});
     if (!path)
         return;
     if (const QString failure = createSourceFile(*path, editorPath, refreshFileLists);
@@ -107,7 +112,8 @@ void editSelectedSource(int selectedCount, const QString &selectedFile, const QS
 void editFile(const QString &editorPath, const QString &path, Prompter &prompter) {
     if (!QFileInfo(path).isFile()) {
         prompter.message(BoxKind::Error, QStringLiteral("No such file"),
-                         QStringLiteral("The file\r\n") + path + QStringLiteral("\r\n does not exist."),
+                         QStringLiteral("The file\r\n") + path +
+                             QStringLiteral("\r\n does not exist."),
                          BoxButtons::Ok);
         return;
     }

@@ -44,7 +44,9 @@ QString buildRunScript(const QString &className, const QString &projectRoot, con
     return lines.join(u'\n');
 }
 
-QString askEveryRun() { return QStringLiteral("//?"); }
+QString askEveryRun() {
+    return QStringLiteral("//?");
+}
 
 void runSelectedClass(const RunRequest &request, Prompter &prompter) {
     if (request.selectedCount != 1) {
@@ -55,9 +57,9 @@ void runSelectedClass(const RunRequest &request, Prompter &prompter) {
     const QString className = deriveClassName(request.classFile, request.projectRoot);
     QString args = request.commandLineArgs;
     if (args == askEveryRun()) {
-        const auto entered = prompter.input(
-            platform::lastPathElement(request.classFile) + QStringLiteral(" arguments"),
-            QStringLiteral("Command line arguments:"), QString());
+        const auto entered = prompter.input(platform::lastPathElement(request.classFile) +
+                                                QStringLiteral(" arguments"),
+                                            QStringLiteral("Command line arguments:"), QString());
         if (!entered)
             return;
         args = *entered;

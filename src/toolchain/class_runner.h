@@ -34,6 +34,7 @@ struct RunRequest {
 void runSelectedClass(const RunRequest &request, Prompter &prompter);
 
 /// Asks for new arguments for the class selected in the Compiled classes list; OK stores them.
-void setCommandLineArguments(QString &commandLineArgs, const QString &classFile, Prompter &prompter);
+void setCommandLineArguments(QString &commandLineArgs, const QString &classFile,
+                             Prompter &prompter);
 
 } // namespace tamso

@@ -1,17 +1,17 @@
 // One command-line text turned into a program and its arguments, the way Tamso's lines are built.
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
-#include <QList>
 
 namespace tamso {
 
 struct ProgramCall {
-    QString program;         // as it is to be started: a path, or the line's own word when unfound
-    QStringList arguments;   // quotes removed
-    QList<bool> quoted;      // per argument: was any part of it in double quotes
-    bool found = false;      // the program names an executable file
+    QString program;       // as it is to be started: a path, or the line's own word when unfound
+    QStringList arguments; // quotes removed
+    QList<bool> quoted;    // per argument: was any part of it in double quotes
+    bool found = false;    // the program names an executable file
 };
 
 /// A double-quoted first part is the program; otherwise the shortest prefix ending before a blank,

@@ -17,8 +17,8 @@ void showEnvironmentInformation(const QString &jdkPath, Prompter &prompter) {
     const QString runtime = versionOf(runtimeVersionCommandLine());
     const QString compiler = versionOf(compilerVersionCommandLine(jdkPath));
     prompter.message(kind, QStringLiteral("Environment information"),
-                     QStringLiteral("Runtime: \r\n") + runtime + QStringLiteral("\r\nCompiler:\r\n") +
-                         compiler,
+                     QStringLiteral("Runtime: \r\n") + runtime +
+                         QStringLiteral("\r\nCompiler:\r\n") + compiler,
                      BoxButtons::Ok);
 }
 

@@ -4,7 +4,9 @@
 
 namespace tamso {
 
-QString javacPath(const QString &jdkPath) { return jdkPath + platform::compilerBelowJdk(); }
+QString javacPath(const QString &jdkPath) {
+    return jdkPath + platform::compilerBelowJdk();
+}
 
 QString compileCommandLine(const QString &jdkPath, const QString &quotedTarget) {
     return javacPath(jdkPath) + u' ' + quotedTarget;
@@ -14,6 +16,8 @@ QString compilerVersionCommandLine(const QString &jdkPath) {
     return javacPath(jdkPath) + QStringLiteral(" -version");
 }
 
-QString runtimeVersionCommandLine() { return platform::versionRuntime() + QStringLiteral(" -version"); }
+QString runtimeVersionCommandLine() {
+    return platform::versionRuntime() + QStringLiteral(" -version");
+}
 
 } // namespace tamso

@@ -9,10 +9,11 @@ void showPreferences(WorkspaceState &state, Prompter &prompter) {
     PreferenceFields fields{state.jdkPath, state.editorPath};
     bool ok = prompter.runPreferences(fields);
     while (ok && !jdkPathValid(fields.jdkDirectory)) {
-        prompter.message(BoxKind::Error, QStringLiteral("Invalid JDK path"),
-                         QStringLiteral("The selected JDK path is not valid.\r\n\r\nPlease select a "
-                                        "valid path."),
-                         BoxButtons::Ok);
+        prompter.message(
+            BoxKind::Error, QStringLiteral("Invalid JDK path"),
+            QStringLiteral("The selected JDK path is not valid.\r\n\r\nPlease select a "
+                           "valid path."),
+            BoxButtons::Ok);
         ok = prompter.runPreferences(fields);
     }
     while (ok && !editorValid(fields.editor)) {

@@ -32,8 +32,9 @@ QStringList expandedArguments(const ProgramCall &call) {
         const QString &arg = call.arguments[i];
         const bool pattern = !call.quoted[i] && (arg.contains(u'*') || arg.contains(u'?'));
         const QStringList matches =
-            pattern ? QDir::current().entryList({arg}, QDir::Files | QDir::CaseSensitive, QDir::Name)
-                    : QStringList();
+            pattern
+                ? QDir::current().entryList({arg}, QDir::Files | QDir::CaseSensitive, QDir::Name)
+                : QStringList();
         if (matches.isEmpty())
             out.append(arg);
         else
@@ -100,7 +101,8 @@ void runAndWait(const QString &commandLine, const QString &title) {
     const ProgramCall call = splitCommandLine(commandLine);
     if (!call.found)
         failToExecute(commandLine, startErrorNumber(call));
-    const platform::TerminalCall terminal = platform::terminalFor(title, call.program, call.arguments);
+    const platform::TerminalCall terminal =
+        platform::terminalFor(title, call.program, call.arguments);
     if (terminal.program.isEmpty())
         failToExecute(commandLine, ENOENT);
     QProcess process;

@@ -14,14 +14,15 @@ ToolPlaces ToolPlaces::standard() {
     return {platform::jdkPlace(), platform::editorPlace(), platform::editorCandidates()};
 }
 
-bool fileExists(const QString &path) { return !path.isEmpty() && QFileInfo(path).isFile(); }
+bool fileExists(const QString &path) {
+    return !path.isEmpty() && QFileInfo(path).isFile();
+}
 
 QString findJdk(const QString &jdkPlace) {
     QStringList names = QDir(jdkPlace).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
                                                  QDir::NoDotAndDotDot);
-    std::sort(names.begin(), names.end(), [](const QString &a, const QString &b) {
-        return a.toUtf8() < b.toUtf8();
-    });
+    std::sort(names.begin(), names.end(),
+              [](const QString &a, const QString &b) { return a.toUtf8() < b.toUtf8(); });
     QString result;
     for (const QString &name : names) {
         const QString candidate = platform::joinPath(jdkPlace, name);
@@ -59,10 +60,11 @@ void locateJdk(WorkspaceState &state, const ToolPlaces &places, Prompter &prompt
     state.jdkPath = places.jdkPlace;
     prompter.message(
         BoxKind::Warning, QStringLiteral("Tamso: Invalid or unspecified JDK"),
-        QStringLiteral("The path to the Java Development Kit (JDK) is either not set or is not "
-                       "valid.\r\n\r\nYou must install a JDK to use Tamso. Install a JDK and restart "
-                       "Tamso.\r\n\r\nIf you have installed a JDK but still see this message, then "
-                       "set the path to the JDK in the next window."),
+        QStringLiteral(
+            "The path to the Java Development Kit (JDK) is either not set or is not "
+            "valid.\r\n\r\nYou must install a JDK to use Tamso. Install a JDK and restart "
+            "Tamso.\r\n\r\nIf you have installed a JDK but still see this message, then "
+            "set the path to the JDK in the next window."),
         BoxButtons::Ok);
     showPreferences(state, prompter);
 }

@@ -12,7 +12,9 @@ namespace tamso {
 
 namespace {
 
-QWidget *owner() { return QApplication::activeWindow(); }
+QWidget *owner() {
+    return QApplication::activeWindow();
+}
 
 QMessageBox::Icon iconFor(BoxKind kind) {
     switch (kind) {
@@ -32,7 +34,8 @@ QMessageBox::Icon iconFor(BoxKind kind) {
 
 BoxAnswer QtPrompter::message(BoxKind kind, const QString &caption, const QString &text,
                               BoxButtons buttons) {
-    QMessageBox box(iconFor(kind), caption, QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")),
+    QMessageBox box(iconFor(kind), caption,
+                    QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")),
                     QMessageBox::NoButton, owner());
     switch (buttons) {
     case BoxButtons::Ok:
@@ -48,7 +51,8 @@ BoxAnswer QtPrompter::message(BoxKind kind, const QString &caption, const QStrin
         box.setDefaultButton(box.addButton(QMessageBox::Ok));
         box.setEscapeButton(box.addButton(QMessageBox::Cancel));
         box.exec();
-        return box.clickedButton() == box.button(QMessageBox::Ok) ? BoxAnswer::Ok : BoxAnswer::Cancel;
+        return box.clickedButton() == box.button(QMessageBox::Ok) ? BoxAnswer::Ok
+                                                                  : BoxAnswer::Cancel;
     }
     return BoxAnswer::Cancel;
 }
@@ -79,6 +83,8 @@ std::optional<QString> QtPrompter::saveFileName(const SaveFileRequest &request) 
     return dialog.selectedFiles().front();
 }
 
-bool QtPrompter::runPreferences(PreferenceFields &fields) { return PreferencesForm->run(fields); }
+bool QtPrompter::runPreferences(PreferenceFields &fields) {
+    return PreferencesForm->run(fields);
+}
 
 } // namespace tamso

@@ -28,9 +28,10 @@ QString configDirectoryErrorCaption() {
 }
 
 QString configDirectoryErrorText(const QString &configDirectory) {
-    return QStringLiteral("I was not able to create a directory for saving Tamso settings. This is "
-                          "not normal, and you should try to fix this problem.\r\n\r\nThe directory "
-                          "I could not create is:\r\n") +
+    return QStringLiteral(
+               "I was not able to create a directory for saving Tamso settings. This is "
+               "not normal, and you should try to fix this problem.\r\n\r\nThe directory "
+               "I could not create is:\r\n") +
            configDirectory;
 }
 

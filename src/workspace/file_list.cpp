@@ -52,7 +52,9 @@ void FileList::userClick() {
     emit click();
 }
 
-void FileList::userKeyRelease() { recompute(); }
+void FileList::userKeyRelease() {
+    recompute();
+}
 
 void FileList::recompute() {
     const QString name = selectedFileName();

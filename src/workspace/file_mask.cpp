@@ -52,6 +52,8 @@ QString sourcesMask() {
     return QStringLiteral("*.java; *.JAVA; *.txt; *.TXT; *.html; *.HTML; *.htm; *.HTM; ");
 }
 
-QString classesMask() { return QStringLiteral("*.class"); }
+QString classesMask() {
+    return QStringLiteral("*.class");
+}
 
 } // namespace tamso

@@ -1,4 +1,5 @@
-// The settings file's text model: sections, keys and comments, read and written by Tamso's INI rules.
+// The settings file's text model: sections, keys and comments, read and written by Tamso's INI
+// rules.
 #pragma once
 
 #include <QList>
@@ -18,8 +19,8 @@ public:
     /// ASCII case); the empty text when there is none, and `found` tells the two apart.
     QString value(const QString &section, const QString &key, bool *found = nullptr) const;
 
-    /// An empty value removes the key and creates nothing; any other value replaces the key's value in
-    /// place or appends the key, and the section when it is missing.
+    /// An empty value removes the key and creates nothing; any other value replaces the key's value
+    /// in place or appends the key, and the section when it is missing.
     void setValue(const QString &section, const QString &key, const QString &value);
 
 private:

@@ -1,4 +1,5 @@
-// The settings file on disc: read once when bound, rewritten whole and atomically after every value.
+// The settings file on disc: read once when bound, rewritten whole and atomically after every
+// value.
 #pragma once
 
 #include "ini_document.h"

@@ -22,7 +22,9 @@ RootRefusal refusalOf(const QString &dir, const ForbiddenRoots &roots) {
     return RootRefusal::None;
 }
 
-QString refusalCaption() { return QStringLiteral("Directory not allowed"); }
+QString refusalCaption() {
+    return QStringLiteral("Directory not allowed");
+}
 
 QString refusalText(RootRefusal refusal) {
     switch (refusal) {
@@ -55,10 +57,11 @@ QString invalidProjectDirectoryCaption() {
 }
 
 QString invalidProjectDirectoryText() {
-    return QStringLiteral("The Project Directory is either not set or doesn't exist.\r\n\r\nThis is "
-                          "normal if this is the first time you are running Tamso.\r\n\r\nIn the "
-                          "following dialog, select or make a directory to contain\r\nyour "
-                          "project.");
+    return QStringLiteral(
+        "The Project Directory is either not set or doesn't exist.\r\n\r\nThis is "
+        "normal if this is the first time you are running Tamso.\r\n\r\nIn the "
+        "following dialog, select or make a directory to contain\r\nyour "
+        "project.");
 }
 
 QString restoreRefusalText(RestoreAction action) {
@@ -80,6 +83,8 @@ QString activeDirectoryHint(const QString &activeDirectory) {
     return QStringLiteral("Active directory: \r\n") + activeDirectory;
 }
 
-QString nodePath(const QStringList &texts) { return texts.join(platform::pathSeparator); }
+QString nodePath(const QStringList &texts) {
+    return texts.join(platform::pathSeparator);
+}
 
 } // namespace tamso

@@ -25,7 +25,12 @@ QString refusalCaption();
 QString refusalText(RootRefusal refusal);
 
 /// What start-up does with the stored root.
-enum class RestoreAction { WarnAndChooseAtHome, RefuseHomeAndChoose, RefuseSystemRootAndChoose, Adopt };
+enum class RestoreAction {
+    WarnAndChooseAtHome,
+    RefuseHomeAndChoose,
+    RefuseSystemRootAndChoose,
+    Adopt
+};
 RestoreAction restoreActionFor(const QString &stored, bool exists, const ForbiddenRoots &roots);
 
 /// The warning shown when no stored root exists, and the longer refusals of start-up.

@@ -43,7 +43,7 @@ BoxAnswer ScriptedPrompter::message(BoxKind kind, const QString &caption, const 
     asked.append(entry);
     if (reply.isValid())
         return static_cast<BoxAnswer>(reply.toInt());
-    return buttons == BoxButtons::Ok ? BoxAnswer::Ok
+    return buttons == BoxButtons::Ok      ? BoxAnswer::Ok
            : buttons == BoxButtons::YesNo ? BoxAnswer::No
                                           : BoxAnswer::Cancel;
 }

@@ -9,7 +9,9 @@
 #include <QDir>
 #include <QTest>
 
-static void initResources() { Q_INIT_RESOURCE(icons); }
+static void initResources() {
+    Q_INIT_RESOURCE(icons);
+}
 
 namespace tamso::test {
 
@@ -30,7 +32,9 @@ WindowsFixture::~WindowsFixture() {
     MainForm = nullptr;
 }
 
-TMainForm *WindowsFixture::main() const { return MainForm; }
+TMainForm *WindowsFixture::main() const {
+    return MainForm;
+}
 
 void WindowsFixture::showMain() {
     MainForm->show();
@@ -40,7 +44,8 @@ void WindowsFixture::showMain() {
 ToolPlaces fakeToolPlaces(const QString &root) {
     writeFile(root + QStringLiteral("/jvm/fake-jdk/bin/javac"), "#!/bin/sh\n");
     QDir().mkpath(root + QStringLiteral("/bin"));
-    return {root + QStringLiteral("/jvm"), root + QStringLiteral("/bin"), {QStringLiteral("geany")}};
+    return {
+        root + QStringLiteral("/jvm"), root + QStringLiteral("/bin"), {QStringLiteral("geany")}};
 }
 
 } // namespace tamso::test
