@@ -1,26 +1,12 @@
 // runAndCapture on 100 MB of output, against reading the same bytes through a plain pipe.
 //   capture [MEGABYTES]   (default 100)
+#include "timing.h"
 #include "toolchain/process_runner.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <cstdio>
-#include <functional>
 
-namespace {
-
-double bestMilliseconds(const std::function<void()> &work) {
-    double best = 1e300;
-    for (int run = 0; run < 3; ++run) {
-        QElapsedTimer timer;
-        timer.start();
-        work();
-        best = std::min(best, timer.nsecsElapsed() / 1e6);
-    }
-    return best;
-}
-
-} // namespace
+using namespace tamso;
 
 int main(int argc, char *argv[]) {
     QCoreApplication application(argc, argv);
@@ -28,7 +14,7 @@ int main(int argc, char *argv[]) {
     const QString producer = QStringLiteral("yes 123456789 | head -c %1").arg(bytes);
 
     long long piped = 0;
-    const double pipe = bestMilliseconds([&] {
+    const double pipe = bench::bestMilliseconds(3, [&] {
         FILE *stream = popen(producer.toLocal8Bit().constData(), "r");
         static char buffer[1 << 16];
         piped = 0;
@@ -37,7 +23,7 @@ int main(int argc, char *argv[]) {
         pclose(stream);
     });
     qsizetype captured = 0;
-    const double capture = bestMilliseconds([&] {
+    const double capture = bench::bestMilliseconds(3, [&] {
         captured = tamso::runAndCapture(QStringLiteral("sh -c \"") + producer + u'"').size();
     });
 

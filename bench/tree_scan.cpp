@@ -1,16 +1,15 @@
 // How long the project tree takes on a big project, against `find ROOT -type d` on the same tree.
 //   tree_scan [DIRECTORIES]   (default 20000)
+#include "timing.h"
 #include "ui/project_tree_view.h"
 #include "workspace/directory_tree.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 #include <cstdio>
-#include <functional>
 
 namespace {
 
@@ -32,18 +31,9 @@ int generate(const QString &root, int wanted) {
     return made;
 }
 
-double bestMilliseconds(const std::function<void()> &work) {
-    double best = 1e300;
-    for (int run = 0; run < 5; ++run) {
-        QElapsedTimer timer;
-        timer.start();
-        work();
-        best = std::min(best, timer.nsecsElapsed() / 1e6);
-    }
-    return best;
-}
-
 } // namespace
+
+using namespace tamso;
 
 int main(int argc, char *argv[]) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -54,17 +44,17 @@ int main(int argc, char *argv[]) {
     QDir().mkdir(root);
     const int made = generate(root, wanted);
 
-    const double find = bestMilliseconds([&] {
+    const double find = bench::bestMilliseconds(5, [&] {
         QProcess process;
         process.start(QStringLiteral("find"), {root, QStringLiteral("-type"), QStringLiteral("d")});
         process.waitForFinished(-1);
         process.readAllStandardOutput();
     });
-    const double scan = bestMilliseconds([&] { tamso::scanDirectoryTree(root); });
+    const double scan = bench::bestMilliseconds(5, [&] { tamso::scanDirectoryTree(root); });
     QTreeWidget view;
     view.resize(184, 368);
     view.show();
-    const double shown = bestMilliseconds([&] {
+    const double shown = bench::bestMilliseconds(5, [&] {
         tamso::showDirectoryTree(&view, tamso::scanDirectoryTree(root));
         QApplication::processEvents();
     });

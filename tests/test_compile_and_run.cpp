@@ -1,4 +1,5 @@
 // Compiling with the real javac, running a class through the run script, the Java versions.
+#include "support/failure_of.h"
 #include "support/scripted_prompter.h"
 #include "support/user_folders_fixture.h"
 #include "toolchain/class_runner.h"
@@ -290,12 +291,9 @@ void TestCompileAndRun::runScriptThatCannotBeWritten() {
     QVERIFY(!QFile::exists(runLog()));
 
     qputenv("PATH", dir_->filePath("nothing").toUtf8());
-    QString failure;
-    try {
+    const QString failure = test::failureOf([&] {
         runSelectedClass({1, root_ + "/A.class", root_, root_, QString()}, prompter);
-    } catch (const Failure &f) {
-        failure = f.message;
-    }
+    });
     QVERIFY(failure.startsWith("Failed to execute /bin/sh "));
     QVERIFY(QFile::exists(root_ + "/tamsoTemp.sh")); // left for the user, as its comments say
 }

@@ -1,4 +1,5 @@
 // Running outside programs: captured output, waiting in a terminal, launching.
+#include "support/failure_of.h"
 #include "support/user_folders_fixture.h"
 #include "toolchain/failure.h"
 #include "toolchain/process_runner.h"
@@ -15,15 +16,6 @@ using namespace tamso;
 namespace {
 
 const QString emitter = QStringLiteral(TAMSO_EMIT);
-
-QString failureOf(const std::function<void()> &run) {
-    try {
-        run();
-    } catch (const Failure &failure) {
-        return failure.message;
-    }
-    return {};
-}
 
 // A terminal that logs its arguments and runs its command with nothing on standard input.
 void writeFakeTerminal(const QString &dir, const QString &log) {
@@ -178,7 +170,7 @@ void TestProcessRunner::startFailures() {
     QFETCH(bool, wait);
     QFETCH(QString, line);
     QFETCH(QString, message);
-    QCOMPARE(failureOf([&] { wait ? runAndWait(line, "title") : launch(line); }), message);
+    QCOMPARE(test::failureOf([&] { wait ? runAndWait(line, "title") : launch(line); }), message);
     QCOMPARE(generalErrorText(message),
              message + ".\r\n\r\nPress OK to ignore and risk data corruption.\r\nPress Cancel to "
                        "kill the program.");
@@ -198,7 +190,7 @@ void TestProcessRunner::waitRunsInATerminalAndWaits() {
     QCOMPARE(test::readFile(log), ("-T|pkg/Main|-e|/bin/sh|" + script + "|").toUtf8());
 
     qputenv("PATH", dir.path().toUtf8() + "/empty");
-    QCOMPARE(failureOf([&] { runAndWait("/bin/sh \"" + script + "\"", "t"); }),
+    QCOMPARE(test::failureOf([&] { runAndWait("/bin/sh \"" + script + "\"", "t"); }),
              "Failed to execute /bin/sh \"" + script + "\" : 2");
     qputenv("PATH", path);
 }

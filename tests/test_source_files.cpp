@@ -1,5 +1,6 @@
 // New source files and their header, the editor, the file manager and deletion.
 #include "sources/source_files.h"
+#include "support/failure_of.h"
 #include "support/scripted_prompter.h"
 #include "support/user_folders_fixture.h"
 #include "toolchain/failure.h"
@@ -13,19 +14,6 @@
 
 using namespace tamso;
 using test::ScriptedPrompter;
-
-namespace {
-
-QString failureOf(const std::function<void()> &run) {
-    try {
-        run();
-    } catch (const Failure &failure) {
-        return failure.message;
-    }
-    return {};
-}
-
-} // namespace
 
 class TestSourceFiles : public QObject {
     Q_OBJECT
@@ -241,7 +229,7 @@ void TestSourceFiles::editing() {
 
     editSelectedSource(1, source, editor_, prompter);
     QTRY_COMPARE(logOf("editor"), QStringList{source});
-    QCOMPARE(failureOf([&] { editFile("/nonexistent/editor", source, prompter); }),
+    QCOMPARE(test::failureOf([&] { editFile("/nonexistent/editor", source, prompter); }),
              "Failed to execute \"/nonexistent/editor\" \"" + source + "\" : 2");
 }
 
