@@ -55,6 +55,7 @@ private slots:
     void deriveClassName_data();
     void deriveClassName();
     void runScript();
+    void runtimeOfTheJdk();
     void runClasses_data();
     void runClasses();
     void runAsksForArgumentsEveryTime();
@@ -88,7 +89,7 @@ void TestCompileAndRun::init() {
         terminal,
         ("#!/bin/sh\nshift 3\nexec \"$@\" </dev/null >'" + runLog() + "' 2>&1\n").toUtf8());
     QFile::setPermissions(terminal, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    qputenv("PATH", (dir_->filePath("bin") + ":" + jdk_ + "/bin:" + originalPath_).toUtf8());
+    qputenv("PATH", (dir_->filePath("bin") + ":" + originalPath_).toUtf8());
 }
 
 void TestCompileAndRun::cleanup() {
@@ -185,7 +186,7 @@ void TestCompileAndRun::deriveClassName() {
 }
 
 void TestCompileAndRun::runScript() {
-    QCOMPARE(buildRunScript("pkg/Main", "/home/s/it's", ""),
+    QCOMPARE(buildRunScript("pkg/Main", "/home/s/it's", "", "java"),
              QStringLiteral("#!/bin/sh\n# This is a temporary file created by Tamso.\n"
                             "# It should have been deleted automatically.\n"
                             "# Feel free to delete this manually.\n"
@@ -194,6 +195,12 @@ void TestCompileAndRun::runScript() {
                             "java -classpath '/home/s/it'\\''s' 'pkg/Main' \n"
                             "echo\necho\n"
                             "printf 'Press Enter to continue . . . '; read tamso_key"));
+}
+
+void TestCompileAndRun::runtimeOfTheJdk() {
+    QCOMPARE(runtimeFor(jdk_), "'" + jdk_ + "/bin/java'");
+    QCOMPARE(runtimeFor(dir_->filePath("no jdk")), QStringLiteral("java"));
+    QCOMPARE(runtimeFor(QString()), QStringLiteral("java"));
 }
 
 void TestCompileAndRun::runClasses_data() {
@@ -237,7 +244,7 @@ void TestCompileAndRun::runClasses() {
     const QString active = QFileInfo(classFile).path();
     test::writeFile(active + "/tamsoTemp.sh", "an old script");
     QDir::setCurrent(QDir::tempPath());
-    runSelectedClass({1, classFile, root_, active, args}, prompter);
+    runSelectedClass({1, classFile, root_, active, args, jdk_}, prompter);
     QVERIFY(prompter.asked.isEmpty());
     const QString log = QString::fromUtf8(test::readFile(runLog()));
     QVERIFY2(log.contains(printed + "\n\n\nPress Enter"), qPrintable(log));
@@ -252,7 +259,7 @@ void TestCompileAndRun::runAsksForArgumentsEveryTime() {
     prompter.answerText("first");
     prompter.answerText("second");
     prompter.cancel();
-    const RunRequest request{1, root_ + "/Hello.class", root_, root_, askEveryRun()};
+    const RunRequest request{1, root_ + "/Hello.class", root_, root_, askEveryRun(), jdk_};
     runSelectedClass(request, prompter);
     QVERIFY(test::readFile(runLog()).contains("Hello first"));
     runSelectedClass(request, prompter);
@@ -266,13 +273,13 @@ void TestCompileAndRun::runAsksForArgumentsEveryTime() {
         QCOMPARE(asked.text, QStringLiteral("Command line arguments:"));
         QCOMPARE(asked.initial, QString());
     }
-    runSelectedClass({1, root_ + "/Hello.class", root_, root_, "//? "}, prompter);
+    runSelectedClass({1, root_ + "/Hello.class", root_, root_, "//? ", jdk_}, prompter);
     QCOMPARE(prompter.asked.size(), 3);
 }
 
 void TestCompileAndRun::runWithoutSelection() {
     ScriptedPrompter prompter;
-    runSelectedClass({0, QString(), root_, root_, QString()}, prompter);
+    runSelectedClass({0, QString(), root_, root_, QString(), jdk_}, prompter);
     QCOMPARE(prompter.asked.size(), 1);
     QCOMPARE(prompter.asked[0].caption, QStringLiteral("No file selected"));
     QCOMPARE(prompter.asked[0].text, QStringLiteral("You must first select a file."));
@@ -281,7 +288,7 @@ void TestCompileAndRun::runWithoutSelection() {
 void TestCompileAndRun::runScriptThatCannotBeWritten() {
     ScriptedPrompter prompter;
     const QString gone = root_ + "/gone";
-    runSelectedClass({1, gone + "/A.class", root_, gone, QString()}, prompter);
+    runSelectedClass({1, gone + "/A.class", root_, gone, QString(), jdk_}, prompter);
     QCOMPARE(prompter.asked.size(), 1);
     QCOMPARE(prompter.asked[0].caption, QStringLiteral("File Error"));
     QVERIFY(
@@ -292,7 +299,7 @@ void TestCompileAndRun::runScriptThatCannotBeWritten() {
 
     qputenv("PATH", dir_->filePath("nothing").toUtf8());
     const QString failure = test::failureOf([&] {
-        runSelectedClass({1, root_ + "/A.class", root_, root_, QString()}, prompter);
+        runSelectedClass({1, root_ + "/A.class", root_, root_, QString(), jdk_}, prompter);
     });
     QVERIFY(failure.startsWith("Failed to execute /bin/sh "));
     QVERIFY(QFile::exists(root_ + "/tamsoTemp.sh")); // left for the user, as its comments say

@@ -1,9 +1,11 @@
 #include "class_runner.h"
 
 #include "command_line.h"
+#include "jdk_tools.h"
 #include "platform/conventions.h"
 #include "process_runner.h"
 #include "sources/file_error.h"
+#include "tool_locations.h"
 
 #include <QFile>
 
@@ -26,7 +28,8 @@ QString shellQuoted(const QString &text) {
     return u'\'' + out + u'\'';
 }
 
-QString buildRunScript(const QString &className, const QString &projectRoot, const QString &args) {
+QString buildRunScript(const QString &className, const QString &projectRoot, const QString &args,
+                       const QString &runtime) {
     const QString name = shellQuoted(className);
     const QString root = shellQuoted(projectRoot);
     const QStringList lines = {
@@ -36,7 +39,7 @@ QString buildRunScript(const QString &className, const QString &projectRoot, con
         QStringLiteral("# Feel free to delete this manually."),
         QStringLiteral("printf '\\033]0;%s\\007' ") + name,
         QStringLiteral("cd ") + root,
-        QStringLiteral("java -classpath ") + root + u' ' + name + u' ' + args,
+        runtime + QStringLiteral(" -classpath ") + root + u' ' + name + u' ' + args,
         QStringLiteral("echo"),
         QStringLiteral("echo"),
         QStringLiteral("printf 'Press Enter to continue . . . '; read tamso_key"),
@@ -46,6 +49,13 @@ QString buildRunScript(const QString &className, const QString &projectRoot, con
 
 QString askEveryRun() {
     return QStringLiteral("//?");
+}
+
+// The JDK's own runtime when it has one: a class compiled by a newer compiler than the "java" on
+// PATH would not load.
+QString runtimeFor(const QString &jdkPath) {
+    const QString own = runtimePath(jdkPath);
+    return jdkPathValid(jdkPath) && fileExists(own) ? shellQuoted(own) : QStringLiteral("java");
 }
 
 void runSelectedClass(const RunRequest &request, Prompter &prompter) {
@@ -66,8 +76,9 @@ void runSelectedClass(const RunRequest &request, Prompter &prompter) {
     }
     const QString scriptPath =
         platform::joinPath(request.activeDirectory, platform::runScriptName());
-    const QString written =
-        writeWholeFile(scriptPath, buildRunScript(className, request.projectRoot, args).toUtf8());
+    const QString written = writeWholeFile(
+        scriptPath,
+        buildRunScript(className, request.projectRoot, args, runtimeFor(request.jdkPath)).toUtf8());
     if (!written.isEmpty()) {
         showFileError(prompter, written);
         return;

@@ -11,12 +11,16 @@ namespace tamso {
 /// extension cut, separators as "/" (pkg/Main).
 QString deriveClassName(const QString &classFilePath, const QString &projectRoot);
 
-/// The ten lines of the run script: title, change to the project root, the runtime with the project
+/// The ten lines of the run script: title, change to the project root, `runtime` with the project
 /// root as class path, the class and the user's own argument words, two empty lines, a wait.
-QString buildRunScript(const QString &className, const QString &projectRoot, const QString &args);
+QString buildRunScript(const QString &className, const QString &projectRoot, const QString &args,
+                       const QString &runtime);
 
 /// `text` in single quotes for /bin/sh.
 QString shellQuoted(const QString &text);
+
+/// The runtime a run script starts: the JDK's own, shell-quoted, else "java" from PATH.
+QString runtimeFor(const QString &jdkPath);
 
 /// The word in commandLineArgs that asks for the arguments at every run.
 QString askEveryRun();
@@ -27,6 +31,7 @@ struct RunRequest {
     QString projectRoot;
     QString activeDirectory;
     QString commandLineArgs;
+    QString jdkPath;
 };
 
 /// Writes the script into the active directory, runs it in a terminal, waits, and deletes it.

@@ -8,6 +8,10 @@ QString javacPath(const QString &jdkPath) {
     return jdkPath + platform::compilerBelowJdk();
 }
 
+QString runtimePath(const QString &jdkPath) {
+    return jdkPath + QStringLiteral("/bin/java");
+}
+
 QString compileCommandLine(const QString &jdkPath, const QString &quotedTarget) {
     return javacPath(jdkPath) + u' ' + quotedTarget;
 }

@@ -8,6 +8,9 @@ namespace tamso {
 /// jdkPath followed by the compiler below a JDK; plain concatenation, no test.
 QString javacPath(const QString &jdkPath);
 
+/// jdkPath followed by the runtime below a JDK.
+QString runtimePath(const QString &jdkPath);
+
 /// The compiler run on `quotedTarget`, which the caller has already put in command-line form.
 QString compileCommandLine(const QString &jdkPath, const QString &quotedTarget);
 

@@ -389,7 +389,8 @@ void TMainForm::compileProject() {
 void TMainForm::runSelectedClass() {
     tamso::runSelectedClass({compiled()->list().selectedCount(),
                              compiled()->list().selectedFileName(), WorkspaceState.projectRoot,
-                             WorkspaceState.activeDirectory, WorkspaceState.commandLineArgs},
+                             WorkspaceState.activeDirectory, WorkspaceState.commandLineArgs,
+                             WorkspaceState.jdkPath},
                             prompter_);
 }
 
