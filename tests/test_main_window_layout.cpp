@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
@@ -41,6 +42,7 @@ private slots:
     void disabledItemsShortcutDoesNothing();
     void configDirectoryErrorAtCreation();
     void settingsKeptFromOneRunToTheNext();
+    void unwritableSettingsNeverKeepTheWindowOpen();
 
 private:
     QWidget *child(const char *name) const;
@@ -363,6 +365,14 @@ void TestMainWindowLayout::settingsKeptFromOneRunToTheNext() {
     QCOMPARE(windows_->prompter.asked.size(), 0);
     QCOMPARE(MainForm->workspace().projectRoot, project);
     QCOMPARE(MainForm->workspace().jdkPath, jdk);
+}
+
+void TestMainWindowLayout::unwritableSettingsNeverKeepTheWindowOpen() {
+    QVERIFY(QDir().mkpath(folders_->config() + "/Tamso/settings.ini/in the way"));
+    windows_->showMain();
+    QVERIFY(MainForm->close());
+    QVERIFY(!MainForm->isVisible());
+    QVERIFY(QFileInfo(folders_->config() + "/Tamso/settings.ini/in the way").isDir());
 }
 
 QTEST_MAIN(TestMainWindowLayout)

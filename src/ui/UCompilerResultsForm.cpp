@@ -10,6 +10,7 @@ TCompilerResultsForm::TCompilerResultsForm(QWidget *parent)
     : QWidget(parent, Qt::Window), ui(new Ui::TCompilerResultsForm) {
     ui->setupUi(this);
     setObjectName(QStringLiteral("CompilerResultsForm"));
+    move(613, 291);
     ui->ButtonPanelMain->button(QDialogButtonBox::Close)->setDefault(true);
     setFocusProxy(ui->output_memo);
 }

@@ -10,6 +10,7 @@ TPreferencesForm::TPreferencesForm(QWidget *parent)
     : QDialog(parent), ui(new Ui::TPreferencesForm) {
     ui->setupUi(this);
     setObjectName(QStringLiteral("PreferencesForm"));
+    move(399, 335); // its own place, not centred on the main window
     ui->ButtonPanel1->button(QDialogButtonBox::Ok)->setDefault(true);
     ui->editorpath_filenameedit->setChoosesFiles(true);
     ui->editorpath_filenameedit->setChooserTitle(QStringLiteral("Select preferred text editor"));

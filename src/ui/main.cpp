@@ -35,6 +35,7 @@ TMainForm::TMainForm(Prompter &prompter, ToolPlaces places, QWidget *parent)
     ui->setupUi(this);
     setObjectName(QStringLiteral("MainForm"));
     setFixedSize(600, 500);
+    move(486, 149);
     statusPanel_->setObjectName(QStringLiteral("statusBarMain_panel"));
     ui->statusBarMain->addWidget(statusPanel_, 1);
     ui->statusBarMain->setFixedHeight(23);
