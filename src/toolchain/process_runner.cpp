@@ -4,9 +4,9 @@
 #include "failure.h"
 #include "platform/terminal.h"
 
-#include <QCollator>
 #include <QDir>
 #include <QEventLoop>
+#include <QFileInfo>
 #include <QProcess>
 #include <algorithm>
 #include <cerrno>

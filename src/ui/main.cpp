@@ -281,7 +281,6 @@ void TMainForm::showProjectName(const QString &caption) {
 
 // Clearing the old tree drops its selection, which adopts the empty active directory for a moment.
 void TMainForm::buildProjectTree(const QString &root) {
-    ui->project_TreeView->clear();
     showDirectoryTree(ui->project_TreeView, scanDirectoryTree(root));
 }
 
