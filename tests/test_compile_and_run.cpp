@@ -243,12 +243,21 @@ void TestCompileAndRun::runClasses() {
     ScriptedPrompter prompter;
     const QString active = QFileInfo(classFile).path();
     test::writeFile(active + "/tamsoTemp.sh", "an old script");
+    const QString precious = dir_->filePath("precious.txt");
+    if (source == "Outer.java") { // a link in the script's place: replaced, its target untouched
+        test::writeFile(precious, "keep me");
+        QFile::remove(active + "/tamsoTemp.sh");
+        QVERIFY(QFile::link(precious, active + "/tamsoTemp.sh"));
+    }
     QDir::setCurrent(QDir::tempPath());
     runSelectedClass({1, classFile, root_, active, args, jdk_}, prompter);
     QVERIFY(prompter.asked.isEmpty());
     const QString log = QString::fromUtf8(test::readFile(runLog()));
     QVERIFY2(log.contains(printed + "\n\n\nPress Enter"), qPrintable(log));
-    QVERIFY(!QFile::exists(active + "/tamsoTemp.sh"));
+    QVERIFY(!QFileInfo(active + "/tamsoTemp.sh").exists() &&
+            !QFileInfo(active + "/tamsoTemp.sh").isSymLink());
+    if (source == "Outer.java")
+        QCOMPARE(test::readFile(precious), QByteArray("keep me"));
 }
 
 void TestCompileAndRun::runAsksForArgumentsEveryTime() {

@@ -8,6 +8,7 @@
 #include "tool_locations.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 namespace tamso {
 
@@ -76,6 +77,9 @@ void runSelectedClass(const RunRequest &request, Prompter &prompter) {
     }
     const QString scriptPath =
         platform::joinPath(request.activeDirectory, platform::runScriptName());
+    // A link planted under the script's name must not lead the write to some other file.
+    if (QFileInfo(scriptPath).isSymLink())
+        QFile::remove(scriptPath);
     const QString written = writeWholeFile(
         scriptPath,
         buildRunScript(className, request.projectRoot, args, runtimeFor(request.jdkPath)).toUtf8());
