@@ -123,12 +123,16 @@ void TestDirectoryTree::unreadableSubdirectoryHasNoChildren() {
     QVERIFY(QDir().mkpath(dir.filePath("open/inner")));
     QVERIFY(QDir().mkpath(dir.filePath("closed/secret")));
     QVERIFY(QFile::setPermissions(dir.filePath("closed"), QFileDevice::WriteOwner));
+    // A copy of the scanner beside the tree: the build folder may be closed to that user.
+    const QString scanner = dir.filePath("scan_tree");
+    QVERIFY(QFile::copy(TAMSO_SCAN_TREE, scanner));
+    QVERIFY(QFile::setPermissions(scanner, QFileDevice::Permissions(0x7755)));
     QProcess scan;
     if (geteuid() == 0)
-        scan.start("setpriv", {"--reuid=65534", "--regid=65534", "--clear-groups", TAMSO_SCAN_TREE,
-                               dir.path()});
+        scan.start("setpriv",
+                   {"--reuid=65534", "--regid=65534", "--clear-groups", scanner, dir.path()});
     else
-        scan.start(TAMSO_SCAN_TREE, {dir.path()});
+        scan.start(scanner, {dir.path()});
     QVERIFY(scan.waitForFinished());
     QCOMPARE(scan.exitCode(), 0);
     QCOMPARE(QString::fromLocal8Bit(scan.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts),
