@@ -1,0 +1,91 @@
+// The real dialogs behind the dialog door: default buttons, Escape, and what comes back.
+#include "ui/qt_prompter.h"
+
+#include <QApplication>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+
+using namespace tamso;
+
+Q_DECLARE_METATYPE(tamso::BoxButtons)
+Q_DECLARE_METATYPE(tamso::BoxAnswer)
+
+namespace {
+
+// Presses `key` in the dialog that is open once the event loop runs, and notes its text.
+void pressInNextDialog(Qt::Key key, QString *text = nullptr, const QString &typed = QString()) {
+    QTimer::singleShot(0, [=] {
+        QWidget *dialog = QApplication::activeModalWidget();
+        QVERIFY(dialog);
+        if (auto *box = qobject_cast<QMessageBox *>(dialog); box && text)
+            *text = box->text();
+        if (auto *line = dialog->findChild<QLineEdit *>(); line && !typed.isNull()) {
+            line->selectAll();
+            QTest::keyClicks(line, typed);
+        }
+        QTest::keyClick(dialog, key);
+    });
+}
+
+} // namespace
+
+class TestQtPrompter : public QObject {
+    Q_OBJECT
+private slots:
+    void messageBoxes_data();
+    void messageBoxes();
+    void inputBox_data();
+    void inputBox();
+};
+
+void TestQtPrompter::messageBoxes_data() {
+    QTest::addColumn<BoxButtons>("buttons");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<BoxAnswer>("answer");
+    QTest::newRow("OK alone, Enter") << BoxButtons::Ok << int(Qt::Key_Return) << BoxAnswer::Ok;
+    QTest::newRow("Yes is the default")
+        << BoxButtons::YesNo << int(Qt::Key_Return) << BoxAnswer::Yes;
+    QTest::newRow("Escape counts as No")
+        << BoxButtons::YesNo << int(Qt::Key_Escape) << BoxAnswer::No;
+    QTest::newRow("OK is the default")
+        << BoxButtons::OkCancel << int(Qt::Key_Return) << BoxAnswer::Ok;
+    QTest::newRow("Escape counts as Cancel")
+        << BoxButtons::OkCancel << int(Qt::Key_Escape) << BoxAnswer::Cancel;
+}
+
+void TestQtPrompter::messageBoxes() {
+    QFETCH(BoxButtons, buttons);
+    QFETCH(int, key);
+    QFETCH(BoxAnswer, answer);
+    QtPrompter prompter;
+    QString shown;
+    pressInNextDialog(Qt::Key(key), &shown);
+    QCOMPARE(prompter.message(BoxKind::Confirmation, "Confirm delete",
+                              "Really delete\r\n/p/A.java ?", buttons),
+             answer);
+    QCOMPARE(shown, QStringLiteral("Really delete\n/p/A.java ?"));
+}
+
+void TestQtPrompter::inputBox_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("given");
+    QTest::newRow("OK gives the typed text") << int(Qt::Key_Return) << true;
+    QTest::newRow("Cancel gives nothing") << int(Qt::Key_Escape) << false;
+}
+
+void TestQtPrompter::inputBox() {
+    QFETCH(int, key);
+    QFETCH(bool, given);
+    QtPrompter prompter;
+    pressInNextDialog(Qt::Key(key), nullptr, "a \"b c\"");
+    const auto entered = prompter.input("Main.class arguments", "Command line arguments:", "old");
+    QCOMPARE(entered.has_value(), given);
+    if (given)
+        QCOMPARE(*entered, QStringLiteral("a \"b c\""));
+}
+
+QTEST_MAIN(TestQtPrompter)
+#include "test_qt_prompter.moc"
