@@ -28,7 +28,6 @@ public:
     ~TMainForm() override;
 
     const tamso::WorkspaceState &workspace() const { return WorkspaceState; }
-    tamso::Settings &settings() { return settings_; }
     Ui::TMainForm *controls() const { return ui; }
     QLabel *statusPanel() const { return statusPanel_; }
     const QTimer &doubleClickGuard() const { return dblClickKludge_timer; }
@@ -40,12 +39,6 @@ public:
         QString initialDir;
     };
     const DirectoryDialog &directoryDialog() const { return selectDirectory_dialog; }
-
-    // Operations on the workspace.
-    void setProjectRoot(const QString &dir);
-    void setActiveDirectory(const QString &dir);
-    void refreshFileLists();
-    void disableSelectionActions();
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -96,6 +89,10 @@ private:
     void compiled_filelistboxKeyPress(QChar key);
     void dblClickKludge_timerTimer();
 
+    void setProjectRoot(const QString &dir);
+    void setActiveDirectory(const QString &dir);
+    void refreshFileLists();
+    void disableSelectionActions();
     void loadSettings();
     void saveSettings();
     void restoreProjectRoot(const QString &stored);
