@@ -290,9 +290,7 @@ void TestMainWindowBehaviour::unhandledFailureReachesTheGeneralReport() {
     QVERIFY(MainForm->isVisible()); // OK goes on
 }
 
-void TestMainWindowBehaviour::emptyAddressOpensNothing() {
-    QVERIFY(!openUrl(QString()));
-}
+void TestMainWindowBehaviour::emptyAddressOpensNothing() { QVERIFY(!openUrl(QString())); }
 
 QTEST_MAIN(TestMainWindowBehaviour)
 #include "test_main_window_behaviour.moc"

@@ -36,9 +36,7 @@ void TestSettings::init() {
     file_ = folders_->config() + QStringLiteral("/settings.ini");
 }
 
-void TestSettings::cleanup() {
-    folders_.reset();
-}
+void TestSettings::cleanup() { folders_.reset(); }
 
 // A run: the stores load the file, the run's state is kept, the stores save.
 void TestSettings::roundTrip_data() {

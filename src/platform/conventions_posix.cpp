@@ -2,25 +2,17 @@
 
 namespace tamso::platform {
 
-QString joinPath(const QString &a, const QString &b) {
-    return a + pathSeparator + b;
-}
+QString joinPath(const QString &a, const QString &b) { return a + pathSeparator + b; }
 
 QString lastPathElement(const QString &path) {
     return path.mid(path.lastIndexOf(pathSeparator) + 1);
 }
 
-QString compilerBelowJdk() {
-    return QStringLiteral("/bin/javac");
-}
+QString compilerBelowJdk() { return QStringLiteral("/bin/javac"); }
 
-QString jdkPlace() {
-    return QStringLiteral("/usr/lib/jvm");
-}
+QString jdkPlace() { return QStringLiteral("/usr/lib/jvm"); }
 
-QString editorPlace() {
-    return QStringLiteral("/usr/bin");
-}
+QString editorPlace() { return QStringLiteral("/usr/bin"); }
 
 QStringList editorCandidates() {
     return {QStringLiteral("geany"), QStringLiteral("gnome-text-editor"), QStringLiteral("gedit"),
@@ -28,20 +20,12 @@ QStringList editorCandidates() {
             QStringLiteral("xed"),   QStringLiteral("featherpad")};
 }
 
-QString fallbackEditor() {
-    return QStringLiteral("xdg-open");
-}
+QString fallbackEditor() { return QStringLiteral("xdg-open"); }
 
-QString fileManager() {
-    return QStringLiteral("xdg-open");
-}
+QString fileManager() { return QStringLiteral("xdg-open"); }
 
-QString versionRuntime() {
-    return QStringLiteral("java");
-}
+QString versionRuntime() { return QStringLiteral("java"); }
 
-QString runScriptName() {
-    return QStringLiteral("tamsoTemp.sh");
-}
+QString runScriptName() { return QStringLiteral("tamsoTemp.sh"); }
 
 } // namespace tamso::platform

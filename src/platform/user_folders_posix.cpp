@@ -17,17 +17,11 @@ QString configurationFolder() {
     return QDir().mkpath(folder) ? folder : QString();
 }
 
-QString executableDirectory() {
-    return QCoreApplication::applicationDirPath();
-}
+QString executableDirectory() { return QCoreApplication::applicationDirPath(); }
 
-QString homeFolder() {
-    return QDir::homePath();
-}
+QString homeFolder() { return QDir::homePath(); }
 
-QString systemRoot() {
-    return QStringLiteral("/");
-}
+QString systemRoot() { return QStringLiteral("/"); }
 
 QString desktopFolder() {
     return QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);

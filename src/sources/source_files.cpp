@@ -74,9 +74,7 @@ QString headerDateTime(const QDateTime &when, const QLocale &locale) {
     return date + u' ' + hours + separator + two(time.minute()) + separator + two(time.second());
 }
 
-QString getUserName() {
-    return platform::loginName();
-}
+QString getUserName() { return platform::loginName(); }
 
 QString editorCommandLine(const QString &editor, const QString &file) {
     return u'"' + editor + QStringLiteral("\" ") + quoteArgument(file);

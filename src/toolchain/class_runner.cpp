@@ -48,9 +48,7 @@ QString buildRunScript(const QString &className, const QString &projectRoot, con
     return lines.join(u'\n');
 }
 
-QString askEveryRun() {
-    return QStringLiteral("//?");
-}
+QString askEveryRun() { return QStringLiteral("//?"); }
 
 // The JDK's own runtime when it has one: a class compiled by a newer compiler than the "java" on
 // PATH would not load.

@@ -7,9 +7,7 @@ namespace tamso {
 
 namespace {
 
-bool isBlank(QChar c) {
-    return c == u' ' || c == u'\t';
-}
+bool isBlank(QChar c) { return c == u' ' || c == u'\t'; }
 
 void splitArguments(QStringView rest, ProgramCall &call) {
     QString current;

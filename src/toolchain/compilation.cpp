@@ -9,9 +9,7 @@
 
 namespace tamso {
 
-QString wholeProjectTarget() {
-    return QStringLiteral("*.java");
-}
+QString wholeProjectTarget() { return QStringLiteral("*.java"); }
 
 void compileFiles(const QString &workDir, const QString &target, const QString &jdkPath,
                   CompilerOutput &output, const std::function<void()> &refreshFileLists) {

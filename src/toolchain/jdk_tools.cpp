@@ -4,13 +4,9 @@
 
 namespace tamso {
 
-QString javacPath(const QString &jdkPath) {
-    return jdkPath + platform::compilerBelowJdk();
-}
+QString javacPath(const QString &jdkPath) { return jdkPath + platform::compilerBelowJdk(); }
 
-QString runtimePath(const QString &jdkPath) {
-    return jdkPath + QStringLiteral("/bin/java");
-}
+QString runtimePath(const QString &jdkPath) { return jdkPath + QStringLiteral("/bin/java"); }
 
 QString compileCommandLine(const QString &jdkPath, const QString &quotedTarget) {
     return javacPath(jdkPath) + u' ' + quotedTarget;

@@ -14,9 +14,7 @@ ToolPlaces ToolPlaces::standard() {
     return {platform::jdkPlace(), platform::editorPlace(), platform::editorCandidates()};
 }
 
-bool fileExists(const QString &path) {
-    return !path.isEmpty() && QFileInfo(path).isFile();
-}
+bool fileExists(const QString &path) { return !path.isEmpty() && QFileInfo(path).isFile(); }
 
 QString findJdk(const QString &jdkPlace) {
     QStringList names = QDir(jdkPlace).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |

@@ -32,9 +32,7 @@ TAboutForm::TAboutForm(QWidget *parent)
     ui->info_memo->setPlainText(lines.join(u'\n'));
 }
 
-TAboutForm::~TAboutForm() {
-    delete ui;
-}
+TAboutForm::~TAboutForm() { delete ui; }
 
 void TAboutForm::showAbout(QWidget *over) {
     ui->versionLabel->setText(tamso::versionText());
@@ -44,10 +42,6 @@ void TAboutForm::showAbout(QWidget *over) {
     exec();
 }
 
-QString TAboutForm::versionText() const {
-    return ui->versionLabel->text();
-}
+QString TAboutForm::versionText() const { return ui->versionLabel->text(); }
 
-QString TAboutForm::informationText() const {
-    return ui->info_memo->toPlainText();
-}
+QString TAboutForm::informationText() const { return ui->info_memo->toPlainText(); }

@@ -15,9 +15,7 @@ TCompilerResultsForm::TCompilerResultsForm(QWidget *parent)
     setFocusProxy(ui->output_memo);
 }
 
-TCompilerResultsForm::~TCompilerResultsForm() {
-    delete ui;
-}
+TCompilerResultsForm::~TCompilerResultsForm() { delete ui; }
 
 // The memo shows CR LF breaks as plain line breaks; the text keeps them for readers.
 void TCompilerResultsForm::setOutputText(const QString &text) {

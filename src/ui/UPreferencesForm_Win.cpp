@@ -17,9 +17,7 @@ TPreferencesForm::TPreferencesForm(QWidget *parent)
     FormCreate();
 }
 
-TPreferencesForm::~TPreferencesForm() {
-    delete ui;
-}
+TPreferencesForm::~TPreferencesForm() { delete ui; }
 
 void TPreferencesForm::FormCreate() {
     ui->jdkpath_directoryedit->setChooserTitle(

@@ -49,16 +49,10 @@ TMainForm::TMainForm(Prompter &prompter, ToolPlaces places, QWidget *parent)
     FormCreate();
 }
 
-TMainForm::~TMainForm() {
-    delete ui;
-}
+TMainForm::~TMainForm() { delete ui; }
 
-FileListBox *TMainForm::sources() const {
-    return ui->sources_filelistbox;
-}
-FileListBox *TMainForm::compiled() const {
-    return ui->compiled_filelistbox;
-}
+FileListBox *TMainForm::sources() const { return ui->sources_filelistbox; }
+FileListBox *TMainForm::compiled() const { return ui->compiled_filelistbox; }
 
 template <typename Handler> void TMainForm::guarded(Handler handler) {
     try {
@@ -189,9 +183,7 @@ void TMainForm::showEvent(QShowEvent *event) {
     guarded(&TMainForm::FormShow);
 }
 
-void TMainForm::FormShow() {
-    loadSettings();
-}
+void TMainForm::FormShow() { loadSettings(); }
 
 void TMainForm::changeEvent(QEvent *event) {
     QMainWindow::changeEvent(event);
@@ -208,9 +200,7 @@ void TMainForm::closeEvent(QCloseEvent *event) {
     QCoreApplication::quit();
 }
 
-void TMainForm::FormClose() {
-    saveSettings();
-}
+void TMainForm::FormClose() { saveSettings(); }
 
 void TMainForm::loadSettings() {
     restoreProjectRoot(settings_.storedProjectRoot());
@@ -219,9 +209,7 @@ void TMainForm::loadSettings() {
     locateJdk(WorkspaceState, places_, prompter_);
 }
 
-void TMainForm::saveSettings() {
-    settings_.keep(WorkspaceState);
-}
+void TMainForm::saveSettings() { settings_.keep(WorkspaceState); }
 
 // Project root and active directory.
 
@@ -365,9 +353,7 @@ void TMainForm::compiled_filelistboxKeyPress(QChar key) {
         runSelectedClass();
 }
 
-void TMainForm::dblClickKludge_timerTimer() {
-    dblClickKludge_timer.stop();
-}
+void TMainForm::dblClickKludge_timerTimer() { dblClickKludge_timer.stop(); }
 
 // Operations behind the commands.
 
@@ -396,27 +382,17 @@ void TMainForm::runSelectedClass() {
 
 // Handlers.
 
-void TMainForm::setRoot_menuitemClick() {
-    chooseProjectRoot();
-}
-void TMainForm::projectRoot_buttonClick() {
-    chooseProjectRoot();
-}
-void TMainForm::projectName_labelClick() {
-    chooseProjectRoot();
-}
+void TMainForm::setRoot_menuitemClick() { chooseProjectRoot(); }
+void TMainForm::projectRoot_buttonClick() { chooseProjectRoot(); }
+void TMainForm::projectName_labelClick() { chooseProjectRoot(); }
 
 void TMainForm::newFile_menuitemClick() {
     newSourceFile(WorkspaceState.activeDirectory, WorkspaceState.editorPath, prompter_,
                   [this] { refreshFileLists(); });
 }
 
-void TMainForm::openSource_menuitemClick() {
-    editSelectedSource();
-}
-void TMainForm::editSelected_buttonClick() {
-    editSelectedSource();
-}
+void TMainForm::openSource_menuitemClick() { editSelectedSource(); }
+void TMainForm::editSelected_buttonClick() { editSelectedSource(); }
 
 void TMainForm::deleteSource_menuitemClick() {
     if (sources()->list().selectedCount() == 1)
@@ -424,9 +400,7 @@ void TMainForm::deleteSource_menuitemClick() {
                             [this] { refreshFileLists(); });
 }
 
-void TMainForm::deleteSelectedSource_buttonClick() {
-    deleteSource_menuitemClick();
-}
+void TMainForm::deleteSelectedSource_buttonClick() { deleteSource_menuitemClick(); }
 
 void TMainForm::deleteCompiled_menuitemClick() {
     if (compiled()->list().selectedCount() == 1)
@@ -434,48 +408,28 @@ void TMainForm::deleteCompiled_menuitemClick() {
                             [this] { refreshFileLists(); });
 }
 
-void TMainForm::deleteSelectedClass_buttonClick() {
-    deleteCompiled_menuitemClick();
-}
+void TMainForm::deleteSelectedClass_buttonClick() { deleteCompiled_menuitemClick(); }
 
 void TMainForm::browseRoot_menuitemClick() {
     browseDirectory(WorkspaceState.projectRoot, prompter_);
 }
-void TMainForm::browserRoot_buttonClick() {
-    browseRoot_menuitemClick();
-}
-void TMainForm::browerActive_menuitemClick() {
-    browseActiveDirectory();
-}
-void TMainForm::statusBarMainClick() {
-    browseActiveDirectory();
-}
-void TMainForm::project_TreeViewDblClick() {
-    browseActiveDirectory();
-}
-void TMainForm::project_TreeViewClick() {
-    refreshFileLists();
-}
+void TMainForm::browserRoot_buttonClick() { browseRoot_menuitemClick(); }
+void TMainForm::browerActive_menuitemClick() { browseActiveDirectory(); }
+void TMainForm::statusBarMainClick() { browseActiveDirectory(); }
+void TMainForm::project_TreeViewDblClick() { browseActiveDirectory(); }
+void TMainForm::project_TreeViewClick() { refreshFileLists(); }
 
 void TMainForm::refresh_menuitemClick() {
     setProjectRoot(WorkspaceState.projectRoot);
     refreshFileLists();
 }
 
-void TMainForm::quit_menuitemClick() {
-    close();
-}
+void TMainForm::quit_menuitemClick() { close(); }
 
-void TMainForm::preferences_menuitemClick() {
-    showPreferences(WorkspaceState, prompter_);
-}
+void TMainForm::preferences_menuitemClick() { showPreferences(WorkspaceState, prompter_); }
 
-void TMainForm::compile_menuitemClick() {
-    compileProject();
-}
-void TMainForm::compile_buttonClick() {
-    compileProject();
-}
+void TMainForm::compile_menuitemClick() { compileProject(); }
+void TMainForm::compile_buttonClick() { compileProject(); }
 
 void TMainForm::compileFile_menuitemClick() {
     compileSelectedFile(sources()->list().selectedCount(), sources()->list().selectedFileName(),
@@ -488,21 +442,13 @@ void TMainForm::commandArgs_menuitemClick() {
                             prompter_);
 }
 
-void TMainForm::runSelected_menuitemClick() {
-    runSelectedClass();
-}
+void TMainForm::runSelected_menuitemClick() { runSelectedClass(); }
 
-void TMainForm::progamHelp_menuitemClick() {
-    openUrl(onlineHelpUrl());
-}
-void TMainForm::homepage_menuitemClick() {
-    openUrl(homePageUrl());
-}
+void TMainForm::progamHelp_menuitemClick() { openUrl(onlineHelpUrl()); }
+void TMainForm::homepage_menuitemClick() { openUrl(homePageUrl()); }
 
 void TMainForm::compilerInfo_menuitemClick() {
     showEnvironmentInformation(WorkspaceState.jdkPath, prompter_);
 }
 
-void TMainForm::about_menuitemClick() {
-    AboutForm->showAbout(this);
-}
+void TMainForm::about_menuitemClick() { AboutForm->showAbout(this); }

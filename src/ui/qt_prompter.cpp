@@ -12,9 +12,7 @@ namespace tamso {
 
 namespace {
 
-QWidget *owner() {
-    return QApplication::activeWindow();
-}
+QWidget *owner() { return QApplication::activeWindow(); }
 
 QMessageBox::Icon iconFor(BoxKind kind) {
     switch (kind) {
@@ -83,8 +81,6 @@ std::optional<QString> QtPrompter::saveFileName(const SaveFileRequest &request) 
     return dialog.selectedFiles().front();
 }
 
-bool QtPrompter::runPreferences(PreferenceFields &fields) {
-    return PreferencesForm->run(fields);
-}
+bool QtPrompter::runPreferences(PreferenceFields &fields) { return PreferencesForm->run(fields); }
 
 } // namespace tamso

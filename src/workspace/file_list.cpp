@@ -52,9 +52,7 @@ void FileList::userClick() {
     emit click();
 }
 
-void FileList::userKeyRelease() {
-    recompute();
-}
+void FileList::userKeyRelease() { recompute(); }
 
 void FileList::recompute() {
     const QString name = selectedFileName();

@@ -52,8 +52,6 @@ QString sourcesMask() {
     return QStringLiteral("*.java; *.JAVA; *.txt; *.TXT; *.html; *.HTML; *.htm; *.HTM; ");
 }
 
-QString classesMask() {
-    return QStringLiteral("*.class");
-}
+QString classesMask() { return QStringLiteral("*.class"); }
 
 } // namespace tamso

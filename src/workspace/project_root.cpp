@@ -22,9 +22,7 @@ RootRefusal refusalOf(const QString &dir, const ForbiddenRoots &roots) {
     return RootRefusal::None;
 }
 
-QString refusalCaption() {
-    return QStringLiteral("Directory not allowed");
-}
+QString refusalCaption() { return QStringLiteral("Directory not allowed"); }
 
 QString refusalText(RootRefusal refusal) {
     switch (refusal) {
@@ -83,8 +81,6 @@ QString activeDirectoryHint(const QString &activeDirectory) {
     return QStringLiteral("Active directory: \r\n") + activeDirectory;
 }
 
-QString nodePath(const QStringList &texts) {
-    return texts.join(platform::pathSeparator);
-}
+QString nodePath(const QStringList &texts) { return texts.join(platform::pathSeparator); }
 
 } // namespace tamso

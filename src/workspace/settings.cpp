@@ -33,14 +33,8 @@ bool Settings::save() {
     return win && linuxOnly && general;
 }
 
-QString Settings::storedProjectRoot() const {
-    return propstorage_general.value(projectRootKey);
-}
-QString Settings::storedEditor() const {
-    return propstorage_win.value(editorKey);
-}
-QString Settings::storedJdk() const {
-    return propstorage_win.value(jdkKey);
-}
+QString Settings::storedProjectRoot() const { return propstorage_general.value(projectRootKey); }
+QString Settings::storedEditor() const { return propstorage_win.value(editorKey); }
+QString Settings::storedJdk() const { return propstorage_win.value(jdkKey); }
 
 } // namespace tamso

@@ -9,9 +9,7 @@
 #include <QDir>
 #include <QTest>
 
-static void initResources() {
-    Q_INIT_RESOURCE(icons);
-}
+static void initResources() { Q_INIT_RESOURCE(icons); }
 
 namespace tamso::test {
 
@@ -32,9 +30,7 @@ WindowsFixture::~WindowsFixture() {
     MainForm = nullptr;
 }
 
-TMainForm *WindowsFixture::main() const {
-    return MainForm;
-}
+TMainForm *WindowsFixture::main() const { return MainForm; }
 
 void WindowsFixture::showMain() {
     MainForm->show();
