@@ -1,9 +1,11 @@
 // The settings file's reading and writing rules.
+#include "support/raw_bytes.h"
 #include "workspace/ini_document.h"
 
 #include <QTest>
 
 using tamso::IniDocument;
+using tamso::test::raw;
 
 class TestIniDocument : public QObject {
     Q_OBJECT
@@ -12,6 +14,8 @@ private slots:
     void readsValues();
     void writesValues_data();
     void writesValues();
+    void keepsLinesThatAreNotText_data();
+    void keepsLinesThatAreNotText();
 };
 
 void TestIniDocument::readsValues_data() {
@@ -88,7 +92,8 @@ void TestIniDocument::readsValues() {
     QFETCH(bool, found);
     QFETCH(QString, value);
     bool wasFound = !found;
-    QCOMPARE(IniDocument::parse(text).value(section, key, &wasFound), value);
+    QCOMPARE(IniDocument::parse(text.toUtf8()).value(section.toUtf8(), key.toUtf8(), &wasFound),
+             value.toUtf8());
     QCOMPARE(wasFound, found);
 }
 
@@ -142,9 +147,76 @@ void TestIniDocument::writesValues() {
     QFETCH(QString, text);
     QFETCH(QStringList, writes);
     QFETCH(QString, expected);
+    IniDocument doc = IniDocument::parse(text.toUtf8());
+    for (qsizetype i = 0; i + 2 < writes.size(); i += 3)
+        doc.setValue(writes[i].toUtf8(), writes[i + 1].toUtf8(), writes[i + 2].toUtf8());
+    QCOMPARE(doc.serialize(), expected.toUtf8());
+}
+
+// Bytes that are not UTF-8, and NUL bytes: the lines holding them are read by the same rules and
+// come back byte for byte unless their value is changed.
+void TestIniDocument::keepsLinesThatAreNotText_data() {
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QList<QByteArray>>("writes"); // section, key, value, ...
+    QTest::addColumn<QList<QByteArray>>("reads");  // section, key, value the document then gives
+    QTest::addColumn<QByteArray>("expected");
+
+    const QByteArray windows = "[windows_only]\r\njdk_path=/j\r\neditor=/e\r\n";
+    QTest::newRow("Latin-1 byte in a comment")
+        << "; caf\xe9 settings\r\n" + windows
+        << QList<QByteArray>{"windows_only", "jdk_path", "/j", "windows_only", "editor", "/e"}
+        << QList<QByteArray>{"windows_only", "editor", "/e"} << "; caf\xe9 settings\r\n" + windows;
+    QTest::newRow("Latin-1 byte in a foreign section's value")
+        << windows + "\r\n[linux_only]\r\neditor=/usr/bin/k\xe4te\r\nfilemanager=nautilus\r\n"
+        << QList<QByteArray>{"general", "project_root", "/p"}
+        << QList<QByteArray>{"linux_only", "editor", "/usr/bin/k\xe4te"}
+        << windows + "\r\n[linux_only]\r\neditor=/usr/bin/k\xe4te\r\nfilemanager=nautilus\r\n"
+                     "\r\n[general]\r\nproject_root=/p\r\n";
+    QTest::newRow("Latin-1 byte in project_root, written back with the same bytes")
+        << QByteArray("[general]\r\nproject_root=/home/s/caf\xe9\r\n")
+        << QList<QByteArray>{"general", "project_root", "/home/s/caf\xe9"}
+        << QList<QByteArray>{"general", "project_root", "/home/s/caf\xe9"}
+        << QByteArray("[general]\r\nproject_root=/home/s/caf\xe9\r\n");
+    QTest::newRow("NUL byte in a line of its own")
+        << raw("[general]\r\nproject_root=/p\r\nbro\0ken\r\n")
+        << QList<QByteArray>{"general", "project_root", "/p"}
+        << QList<QByteArray>{"general", "project_root", "/p"}
+        << raw("[general]\r\nproject_root=/p\r\nbro\0ken\r\n");
+    QTest::newRow("NUL byte inside a value is part of it")
+        << raw("[g]\r\nk=a\0b\r\n") << QList<QByteArray>{}
+        << QList<QByteArray>{"g", "k", raw("a\0b")} << raw("[g]\r\nk=a\0b\r\n");
+    QTest::newRow("such a line keeps its blanks and quotes, clean ones lose theirs")
+        << QByteArray("[g]\r\n  k = \"caf\xe9\"  \r\n  j = \"v\"  \r\n")
+        << QList<QByteArray>{"g", "k", "caf\xe9"} << QList<QByteArray>{"g", "k", "caf\xe9"}
+        << QByteArray("[g]\r\n  k = \"caf\xe9\"  \r\nj=v\r\n");
+    QTest::newRow("a changed value is written by the usual layout")
+        << QByteArray("[g]\r\n  k = \"caf\xe9\"  \r\n") << QList<QByteArray>{"g", "k", "tea"}
+        << QList<QByteArray>{"g", "k", "tea"} << QByteArray("[g]\r\nk=tea\r\n");
+    QTest::newRow("an emptied value removes such a line")
+        << QByteArray("[g]\r\nk=caf\xe9\r\nj=1\r\n") << QList<QByteArray>{"g", "k", ""}
+        << QList<QByteArray>{"g", "j", "1"} << QByteArray("[g]\r\nj=1\r\n");
+    QTest::newRow("section name that is not UTF-8, found by its bytes")
+        << QByteArray(" [caf\xe9] \r\nk=1\r\n") << QList<QByteArray>{"CAF\xe9", "j", "2"}
+        << QList<QByteArray>{"caf\xe9", "k", "1"} << QByteArray(" [caf\xe9] \r\nk=1\r\nj=2\r\n");
+    QTest::newRow("no case folding beyond ASCII")
+        << QByteArray("[g]\r\n\xc9=1\r\n") << QList<QByteArray>{"g", "\xe9", "2"}
+        << QList<QByteArray>{"g", "\xc9", "1"} << QByteArray("[g]\r\n\xc9=1\r\n\xe9=2\r\n");
+    QTest::newRow("bytes that are not UTF-8 in a leading comment and its key")
+        << QByteArray("; \xff\xfe\r\nk=\x80\r\n[g]\r\n") << QList<QByteArray>{"g", "a", "b"}
+        << QList<QByteArray>{"g", "a", "b"} << QByteArray("; \xff\xfe\r\nk=\x80\r\n[g]\r\na=b\r\n");
+}
+
+void TestIniDocument::keepsLinesThatAreNotText() {
+    QFETCH(QByteArray, text);
+    QFETCH(QList<QByteArray>, writes);
+    QFETCH(QList<QByteArray>, reads);
+    QFETCH(QByteArray, expected);
     IniDocument doc = IniDocument::parse(text);
     for (qsizetype i = 0; i + 2 < writes.size(); i += 3)
         doc.setValue(writes[i], writes[i + 1], writes[i + 2]);
+    bool found = false;
+    QCOMPARE(doc.value(reads[0], reads[1], &found), reads[2]);
+    QVERIFY(found);
     QCOMPARE(doc.serialize(), expected);
 }
 

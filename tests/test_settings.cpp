@@ -1,13 +1,19 @@
 // The settings file through the three value stores, and where it lives.
+#include "support/raw_bytes.h"
 #include "support/user_folders_fixture.h"
 #include "workspace/config_directory.h"
 #include "workspace/settings.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace tamso;
+using tamso::test::raw;
 using tamso::test::readFile;
 using tamso::test::writeFile;
 
@@ -19,8 +25,10 @@ private slots:
     void roundTrip_data();
     void roundTrip();
     void storedValuesAreRead();
-    void unreadableFileReadsAsEmpty_data();
-    void unreadableFileReadsAsEmpty();
+    void readsWhatItCan_data();
+    void readsWhatItCan();
+    void unreadableFileIsKeptAsBad_data();
+    void unreadableFileIsKeptAsBad();
     void unwritableFileLeavesOldFileAlone();
     void configDirectory();
     void configDirectoryThatCannotBeMade();
@@ -72,6 +80,26 @@ void TestSettings::roundTrip_data() {
                "Editor=/usr/bin/geany\r\n\r\n[linux_only]\r\neditor=/usr/bin/kate\r\n"
                "filemanager=nautilus\r\n\r\n[General]\r\nPROJECT_ROOT=/new\r\n\r\n"
                "[general]\r\nproject_root=/twin\r\n");
+    const QByteArray latin1 = "[windows_only]\r\njdk_path=/j\r\neditor=/e\r\n\r\n"
+                              "[general]\r\nproject_root=/home/s/caf\xe9\r\n";
+    QTest::newRow("a root that is not UTF-8 comes back with its bytes")
+        << latin1 << QString::fromUtf8("/home/s/caf\xe9") << "/j"
+        << "/e" << latin1;
+    QTest::newRow("a root changed from one that is not UTF-8 is written as UTF-8")
+        << latin1 << QString::fromUtf8("/home/s/caf\xc3\xa9") << "/j"
+        << "/e"
+        << QByteArray("[windows_only]\r\njdk_path=/j\r\neditor=/e\r\n\r\n"
+                      "[general]\r\nproject_root=/home/s/caf\xc3\xa9\r\n");
+    const QByteArray everyKind = raw("; caf\xe9 settings\r\n[windows_only]\r\n"
+                                     "jdk_path=/usr/lib/jvm/j\xfc"
+                                     "dk\r\neditor=/e\r\n"
+                                     "\r\n[linux_only]\r\neditor=k\xe4te\r\nstray\0\x01\r\n"
+                                     "\r\n[general]\r\nproject_root=/p\xe9\r\n");
+    QTest::newRow("a comment, a foreign value, a root and a NUL byte: all kept")
+        << everyKind << QString::fromUtf8("/p\xe9")
+        << QString::fromUtf8("/usr/lib/jvm/j\xfc"
+                             "dk")
+        << "/e" << everyKind;
 }
 
 void TestSettings::roundTrip() {
@@ -91,27 +119,34 @@ void TestSettings::roundTrip() {
     QCOMPARE(readFile(file_), after);
 }
 
+// Lines that are not text stand between the values and change none of them.
 void TestSettings::storedValuesAreRead() {
-    writeFile(file_, "[general]\r\nproject_root = \"/a b\"\r\n[windows_only]\r\njdk_path=/j\r\n"
-                     "editor=/e\r\n[linux_only]\r\neditor=/l\r\n");
+    writeFile(file_, raw("; \xff\r\n[general]\r\nproject_root = \"/a b\"\r\nx=\0\r\n"
+                         "[windows_only]\r\nbad=\xfe\r\njdk_path=/j\r\neditor=/e\r\n"
+                         "[linux_only]\r\neditor=/l\r\n"));
     Settings settings;
     settings.bind(file_);
     settings.load();
     QCOMPARE(settings.storedProjectRoot(), QStringLiteral("/a b"));
     QCOMPARE(settings.storedJdk(), QStringLiteral("/j"));
     QCOMPARE(settings.storedEditor(), QStringLiteral("/e"));
-    QCOMPARE(settings.propstorage_linux.value(QStringLiteral("editor")), QStringLiteral("/l"));
+    QCOMPARE(settings.propstorage_linux.value("editor"), QByteArray("/l"));
 }
 
-void TestSettings::unreadableFileReadsAsEmpty_data() {
+// Only a file that cannot be read at all starts as a first run; bad bytes are no such file.
+void TestSettings::readsWhatItCan_data() {
     QTest::addColumn<QByteArray>("content"); // null: a directory in the file's place
-    QTest::newRow("binary junk") << QByteArray("[general]\r\nproject_root=/p\r\n\0\x01\x02", 32);
-    QTest::newRow("not UTF-8") << QByteArray("[general]\r\nproject_root=/p\xff\xfe\r\n");
-    QTest::newRow("directory in its place") << QByteArray();
+    QTest::addColumn<QString>("root");
+    QTest::newRow("binary junk after the values")
+        << raw("[general]\r\nproject_root=/p\r\n\0\x01\x02") << "/p";
+    QTest::newRow("not UTF-8") << QByteArray("[general]\r\nproject_root=/p\xff\xfe\r\n")
+                               << QString::fromUtf8("/p\xff\xfe");
+    QTest::newRow("directory in its place") << QByteArray() << "";
 }
 
-void TestSettings::unreadableFileReadsAsEmpty() {
+void TestSettings::readsWhatItCan() {
     QFETCH(QByteArray, content);
+    QFETCH(QString, root);
     if (content.isNull())
         QVERIFY(QDir().mkpath(file_));
     else
@@ -119,7 +154,7 @@ void TestSettings::unreadableFileReadsAsEmpty() {
     Settings settings;
     settings.bind(file_);
     settings.load();
-    QCOMPARE(settings.storedProjectRoot(), QString());
+    QCOMPARE(settings.storedProjectRoot(), root);
 }
 
 void TestSettings::unwritableFileLeavesOldFileAlone() {
@@ -130,6 +165,54 @@ void TestSettings::unwritableFileLeavesOldFileAlone() {
         WorkspaceState{QStringLiteral("/p"), {}, {}, QStringLiteral("/e"), QStringLiteral("/j")});
     QVERIFY(!settings.save());
     QVERIFY(QFileInfo(file_ + QStringLiteral("/inside")).isDir());
+}
+
+// Root reads every file, so the run that must fail to read one is made as an unprivileged user.
+void TestSettings::unreadableFileIsKeptAsBad_data() {
+    QTest::addColumn<int>("mode");              // of the unreadable file
+    QTest::addColumn<QByteArray>("earlierBad"); // null: no settings.ini.bad yet
+    QTest::newRow("kept as settings.ini.bad, then replaced") << 0 << QByteArray();
+    QTest::newRow("write-only: the new file is readable") << 0200 << QByteArray();
+    QTest::newRow("an existing settings.ini.bad is not overwritten")
+        << 0 << QByteArray("[general]\r\nproject_root=/first bad\r\n");
+}
+
+void TestSettings::unreadableFileIsKeptAsBad() {
+    QFETCH(int, mode);
+    QFETCH(QByteArray, earlierBad);
+    QTemporaryDir dir; // open to that user, unlike the fixture's folders
+    QVERIFY(QFile::setPermissions(dir.path(), QFileDevice::Permissions(0x7755)));
+    const QString child = dir.filePath("write_child");
+    QVERIFY(QFile::copy(TAMSO_WRITE_CHILD, child));
+    QVERIFY(QFile::setPermissions(child, QFileDevice::Permissions(0x7755)));
+    const QString config = dir.filePath("Tamso");
+    const QString file = config + "/settings.ini";
+    const QByteArray old = raw("; caf\xe9\r\n[general]\r\nproject_root=/old\0\r\n");
+    QVERIFY(QDir().mkpath(config));
+    writeFile(file, old);
+    if (!earlierBad.isNull())
+        writeFile(file + ".bad", earlierBad);
+    const bool root = geteuid() == 0;
+    for (const QString &path : {config, file, file + ".bad"})
+        QVERIFY(!QFileInfo::exists(path) || !root || ::chown(qPrintable(path), 65534, 65534) == 0);
+    QVERIFY(::chmod(qPrintable(file), mode_t(mode)) == 0);
+
+    QProcess run;
+    QStringList args{"settings", file, "/p", "/j", "/e"};
+    if (root)
+        run.start("setpriv",
+                  QStringList{"--reuid=65534", "--regid=65534", "--clear-groups", child} + args);
+    else
+        run.start(child, args);
+    QVERIFY(run.waitForFinished());
+    QCOMPARE(run.readAllStandardError(), QByteArray());
+    QCOMPARE(run.exitCode(), 0);
+    QCOMPARE(run.readAllStandardOutput(), QByteArray("\n\n\n")); // a first run: nothing stored
+    QVERIFY(QFileInfo(file).permissions().testFlag(QFileDevice::ReadOwner)); // not its old mode
+    QCOMPARE(readFile(file), QByteArray("[windows_only]\r\njdk_path=/j\r\neditor=/e\r\n\r\n"
+                                        "[general]\r\nproject_root=/p\r\n"));
+    QVERIFY(::chmod(qPrintable(file + ".bad"), 0600) == 0);
+    QCOMPARE(readFile(file + ".bad"), earlierBad.isNull() ? old : earlierBad);
 }
 
 void TestSettings::configDirectory() {

@@ -217,10 +217,18 @@ void TestToolLocations::preferencesLoops_data() {
         << QStringList{"@/none|@/none|ok", "@/jdk|@/none|ok", "@/jdk|@/editor|ok"}
         << QStringList{"Invalid JDK path", "Editor does not exist"} << "@/jdk"
         << "@/editor";
-    QTest::newRow("the JDK is not checked again in the editor loop")
-        << QStringList{"@/jdk|@/none|ok", "@/none|xdg-open|ok"}
-        << QStringList{"Editor does not exist"} << "@/none"
+    QTest::newRow("a JDK made invalid while shown again for the editor is checked, then cancel")
+        << QStringList{"@/jdk|@/none|ok", "@/none|xdg-open|ok", "@/none|xdg-open|cancel"}
+        << QStringList{"Editor does not exist", "Invalid JDK path"} << "@/old"
+        << "@/oldedit";
+    QTest::newRow("a JDK made invalid while shown again for the editor, then corrected")
+        << QStringList{"@/jdk|@/none|ok", "@/none|xdg-open|ok", "@/jdk|xdg-open|ok"}
+        << QStringList{"Editor does not exist", "Invalid JDK path"} << "@/jdk"
         << "xdg-open";
+    QTest::newRow("an editor made invalid while shown again for the JDK is checked")
+        << QStringList{"@/none|@/editor|ok", "@/jdk|@/none|ok", "@/jdk|@/editor|ok"}
+        << QStringList{"Invalid JDK path", "Editor does not exist"} << "@/jdk"
+        << "@/editor";
     QTest::newRow("values adopted as typed")
         << QStringList{"@/jdk/|@/editor|ok"} << QStringList{} << "@/jdk/"
         << "@/editor";

@@ -1,18 +1,6 @@
 #include "file_error.h"
 
-#include <QFile>
-
 namespace tamso {
-
-QString writeWholeFile(const QString &path, const QByteArray &bytes) {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return file.errorString();
-    if (file.write(bytes) != bytes.size() || !file.flush())
-        return file.errorString();
-    file.close();
-    return file.error() == QFileDevice::NoError ? QString() : file.errorString();
-}
 
 void showFileError(Prompter &prompter, const QString &description) {
     prompter.message(BoxKind::Error, QStringLiteral("File Error"),

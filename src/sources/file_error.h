@@ -1,16 +1,12 @@
-// Writing a whole small file, and the "File Error" box shown when that fails.
+// The "File Error" box shown when writing a whole file fails.
 #pragma once
 
 #include "platform/prompter.h"
+#include "workspace/whole_file_write.h"
 
-#include <QByteArray>
 #include <QString>
 
 namespace tamso {
-
-/// Creates or truncates the file and writes `bytes`; the system's description of the failure, or
-/// the empty text on success.
-QString writeWholeFile(const QString &path, const QByteArray &bytes);
 
 /// The "File Error" box: the failure's description and the possible reasons.
 void showFileError(Prompter &prompter, const QString &description);

@@ -6,6 +6,7 @@
 #include "toolchain/command_line.h"
 #include "toolchain/failure.h"
 #include "toolchain/process_runner.h"
+#include "workspace/whole_file_write.h"
 
 #include <QFile>
 #include <QFileInfo>

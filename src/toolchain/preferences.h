@@ -6,8 +6,9 @@
 
 namespace tamso {
 
-/// Offers jdkPath and editorPath; re-runs the dialog while OK meets an invalid JDK directory, then
-/// while it meets a missing editor; adopts both fields as typed on a final OK, nothing otherwise.
+/// Offers jdkPath and editorPath; at every OK checks the JDK directory, then the editor, and runs
+/// the dialog again after the box of the first that fails; adopts both fields as typed on an OK
+/// that passes both, nothing on any other end.
 void showPreferences(WorkspaceState &state, Prompter &prompter);
 
 } // namespace tamso

@@ -1,73 +1,71 @@
 #include "ini_document.h"
 
-#include <QStringList>
-
 namespace tamso {
 
 namespace {
 
-bool sameName(const QString &a, const QString &b) {
+char asciiLower(char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; }
+
+// Equal but for the letter case of ASCII letters; every other byte must match.
+bool sameName(const QByteArray &a, const QByteArray &b) {
     if (a.size() != b.size())
         return false;
-    for (qsizetype i = 0; i < a.size(); ++i) {
-        QChar x = a[i], y = b[i];
-        if (x.unicode() < 128 && y.unicode() < 128) {
-            if (QChar::toLower(x.unicode()) != QChar::toLower(y.unicode()))
-                return false;
-        } else if (x != y) {
+    for (qsizetype i = 0; i < a.size(); ++i)
+        if (asciiLower(a[i]) != asciiLower(b[i]))
             return false;
-        }
-    }
     return true;
 }
 
-QString unquoted(const QString &value) {
+QByteArray unquoted(const QByteArray &value) {
     if (value.size() >= 2) {
-        QChar first = value.front();
-        if ((first == u'"' || first == u'\'') && value.back() == first)
+        const char first = value.front();
+        if ((first == '"' || first == '\'') && value.back() == first)
             return value.mid(1, value.size() - 2);
     }
     return value;
 }
 
+// Text that Tamso would write back the same from what it read: UTF-8 without a NUL.
+bool isCleanText(const QByteArray &line) { return line.isValidUtf8() && !line.contains('\0'); }
+
 // Splits at CR LF, CR or LF; a break at the very end makes no extra line.
-QStringList splitLines(const QString &text) {
-    QStringList lines;
-    QString current;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        QChar c = text[i];
-        if (c == u'\r' || c == u'\n') {
-            lines.append(current);
-            current.clear();
-            if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
-                ++i;
-        } else {
-            current.append(c);
-        }
+QList<QByteArray> splitLines(const QByteArray &bytes) {
+    QList<QByteArray> lines;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const char c = bytes[i];
+        if (c != '\r' && c != '\n')
+            continue;
+        lines.append(bytes.mid(start, i - start));
+        if (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n')
+            ++i;
+        start = i + 1;
     }
-    if (!current.isEmpty())
-        lines.append(current);
+    if (start < bytes.size())
+        lines.append(bytes.mid(start));
     return lines;
 }
 
 } // namespace
 
-IniDocument IniDocument::parse(const QString &text) {
+IniDocument IniDocument::parse(const QByteArray &bytes) {
     IniDocument doc;
     bool commentSeen = false;
-    for (const QString &raw : splitLines(text)) {
-        const QString line = raw.trimmed();
+    for (const QByteArray &raw : splitLines(bytes)) {
+        const QByteArray line = raw.trimmed();
         if (line.isEmpty())
             continue;
+        const QByteArray verbatim = isCleanText(raw) ? QByteArray() : raw;
         Line entry;
-        if (line.startsWith(u';')) {
+        entry.verbatim = verbatim;
+        if (line.startsWith(';')) {
             entry.comment = true;
             entry.name = line;
-        } else if (line.startsWith(u'[') && line.endsWith(u']')) {
-            doc.sections_.append(Section{line.mid(1, line.size() - 2), {}});
+        } else if (line.startsWith('[') && line.endsWith(']')) {
+            doc.sections_.append(Section{line.mid(1, line.size() - 2), verbatim, {}});
             continue;
         } else {
-            const qsizetype eq = line.indexOf(u'=');
+            const qsizetype eq = line.indexOf('=');
             if (eq < 0) {
                 entry.value = line;
             } else {
@@ -85,37 +83,42 @@ IniDocument IniDocument::parse(const QString &text) {
     return doc;
 }
 
-void IniDocument::appendLines(QString &out, const QList<Line> &lines) {
+void IniDocument::appendLines(QByteArray &out, const QList<Line> &lines) {
     for (const Line &line : lines) {
-        out += line.comment ? line.name : line.name + u'=' + line.value;
-        out += QStringLiteral("\r\n");
+        if (!line.verbatim.isEmpty())
+            out += line.verbatim;
+        else
+            out += line.comment ? line.name : line.name + '=' + line.value;
+        out += "\r\n";
     }
 }
 
-QString IniDocument::serialize() const {
-    QString out;
+QByteArray IniDocument::serialize() const {
+    QByteArray out;
     appendLines(out, preamble_);
     for (qsizetype i = 0; i < sections_.size(); ++i) {
+        const Section &section = sections_[i];
         if (i > 0)
-            out += QStringLiteral("\r\n");
-        out += u'[' + sections_[i].name + QStringLiteral("]\r\n");
-        appendLines(out, sections_[i].lines);
+            out += "\r\n";
+        out += section.verbatim.isEmpty() ? '[' + section.name + ']' : section.verbatim;
+        out += "\r\n";
+        appendLines(out, section.lines);
     }
     return out;
 }
 
-const IniDocument::Section *IniDocument::findSection(const QString &name) const {
+const IniDocument::Section *IniDocument::findSection(const QByteArray &name) const {
     for (const Section &section : sections_)
         if (sameName(section.name, name))
             return &section;
     return nullptr;
 }
 
-IniDocument::Section *IniDocument::findSection(const QString &name) {
+IniDocument::Section *IniDocument::findSection(const QByteArray &name) {
     return const_cast<Section *>(std::as_const(*this).findSection(name));
 }
 
-QString IniDocument::value(const QString &section, const QString &key, bool *found) const {
+QByteArray IniDocument::value(const QByteArray &section, const QByteArray &key, bool *found) const {
     if (found)
         *found = false;
     if (const Section *s = findSection(section)) {
@@ -130,26 +133,29 @@ QString IniDocument::value(const QString &section, const QString &key, bool *fou
     return {};
 }
 
-void IniDocument::setValue(const QString &section, const QString &key, const QString &value) {
+void IniDocument::setValue(const QByteArray &section, const QByteArray &key,
+                           const QByteArray &value) {
     Section *s = findSection(section);
     if (!s) {
         if (value.isEmpty())
             return;
-        sections_.append(Section{section, {}});
+        sections_.append(Section{section, {}, {}});
         s = &sections_.last();
     }
     for (qsizetype i = 0; i < s->lines.size(); ++i) {
         Line &line = s->lines[i];
         if (line.comment || !sameName(line.name, key))
             continue;
-        if (value.isEmpty())
+        if (value.isEmpty()) {
             s->lines.removeAt(i);
-        else
+        } else if (line.value != value) {
             line.value = value;
+            line.verbatim.clear();
+        }
         return;
     }
     if (!value.isEmpty())
-        s->lines.append(Line{false, key, value});
+        s->lines.append(Line{false, key, value, {}});
 }
 
 } // namespace tamso

@@ -1,42 +1,57 @@
 #include "ini_file.h"
 
+#include "whole_file_write.h"
+
 #include <QFile>
-#include <QSaveFile>
-#include <QStringDecoder>
+#include <QFileInfo>
 
 namespace tamso {
 
 namespace {
 
-IniDocument readDocument(const QString &path) {
+// The file's bytes; null when it is missing or cannot be read, `unreadable` telling the two apart.
+QByteArray readBytes(const QString &path, bool &unreadable) {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly)) {
+        unreadable = QFileInfo::exists(path);
         return {};
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError || bytes.contains('\0'))
-        return {};
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString text = decoder(bytes);
-    if (decoder.hasError())
-        return {};
-    return IniDocument::parse(text);
+    }
+    QByteArray bytes = file.readAll();
+    unreadable = file.error() != QFileDevice::NoError;
+    return unreadable ? QByteArray() : bytes;
+}
+
+// A file that could not be read moves aside once, as "<path>.bad" (its bytes may not be readable
+// at all, and the new file must not inherit its mode); with a .bad kept already it is dropped. A
+// directory in its place is left alone. False when the file is still in the way.
+bool setAside(const QString &path) {
+    if (QFileInfo(path).isDir())
+        return false;
+    const QString bad = path + QStringLiteral(".bad");
+    if (QFileInfo::exists(bad) || QFileInfo(bad).isSymLink())
+        return QFile::remove(path);
+    return QFile::rename(path, bad);
 }
 
 } // namespace
 
-IniFile::IniFile(QString path) : path_(std::move(path)), document_(readDocument(path_)) {}
+IniFile::IniFile(QString path) : path_(std::move(path)) {
+    document_ = IniDocument::parse(readBytes(path_, unreadable_));
+}
 
-QString IniFile::value(const QString &section, const QString &key, bool *found) const {
+QByteArray IniFile::value(const QByteArray &section, const QByteArray &key, bool *found) const {
     return document_.value(section, key, found);
 }
 
-bool IniFile::writeValue(const QString &section, const QString &key, const QString &value) {
+bool IniFile::writeValue(const QByteArray &section, const QByteArray &key,
+                         const QByteArray &value) {
     document_.setValue(section, key, value);
-    QSaveFile file(path_);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write(document_.serialize().toUtf8());
-    return file.commit();
+    if (unreadable_) {
+        if (!setAside(path_))
+            return false;
+        unreadable_ = false;
+    }
+    return writeWholeFile(path_, document_.serialize()).isEmpty();
 }
 
 } // namespace tamso

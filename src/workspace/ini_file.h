@@ -4,22 +4,28 @@
 
 #include "ini_document.h"
 
+#include <QString>
+
 namespace tamso {
 
 class IniFile {
 public:
-    /// Reads the file; a missing, unreadable or non-text file reads as empty.
+    /// Reads the file; a missing file reads as empty, and so does one that exists but cannot be
+    /// read, which the first write moves to "<path>.bad" (dropping it when that exists) before it
+    /// writes the new file.
     explicit IniFile(QString path);
 
-    QString value(const QString &section, const QString &key, bool *found = nullptr) const;
+    /// The raw value of a key, as IniDocument::value.
+    QByteArray value(const QByteArray &section, const QByteArray &key, bool *found = nullptr) const;
 
-    /// Sets the value in memory, then writes the whole file anew through a temporary file renamed
-    /// over it; false when the file could not be written (the old file then stays as it was).
-    bool writeValue(const QString &section, const QString &key, const QString &value);
+    /// Sets the value in memory, then writes the whole file anew; false when the file could not
+    /// be written (the old file then stays as it was, or as "<path>.bad" when it was unreadable).
+    bool writeValue(const QByteArray &section, const QByteArray &key, const QByteArray &value);
 
 private:
     QString path_;
     IniDocument document_;
+    bool unreadable_ = false;
 };
 
 } // namespace tamso

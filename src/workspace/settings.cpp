@@ -3,9 +3,20 @@
 namespace tamso {
 
 namespace {
-const QString projectRootKey = QStringLiteral("project_root");
-const QString editorKey = QStringLiteral("editor");
-const QString jdkKey = QStringLiteral("jdk_path");
+
+const QByteArray projectRootKey = QByteArrayLiteral("project_root");
+const QByteArray editorKey = QByteArrayLiteral("editor");
+const QByteArray jdkKey = QByteArrayLiteral("jdk_path");
+
+QString asText(const QByteArray &bytes) { return QString::fromUtf8(bytes); }
+
+// What the store is handed for `text`: its stored bytes while they still read as `text`, since the
+// text alone cannot say which bytes that are not UTF-8 it came from.
+void keepValue(ValueStore &store, const QByteArray &name, const QString &text) {
+    const QByteArray stored = store.value(name);
+    store.setValue(name, asText(stored) == text ? stored : text.toUtf8());
+}
+
 } // namespace
 
 void Settings::bind(const QString &settingsFile) {
@@ -21,9 +32,9 @@ void Settings::load() {
 }
 
 void Settings::keep(const WorkspaceState &state) {
-    propstorage_general.setValue(projectRootKey, state.projectRoot);
-    propstorage_win.setValue(editorKey, state.editorPath);
-    propstorage_win.setValue(jdkKey, state.jdkPath);
+    keepValue(propstorage_general, projectRootKey, state.projectRoot);
+    keepValue(propstorage_win, editorKey, state.editorPath);
+    keepValue(propstorage_win, jdkKey, state.jdkPath);
 }
 
 bool Settings::save() {
@@ -33,8 +44,10 @@ bool Settings::save() {
     return win && linuxOnly && general;
 }
 
-QString Settings::storedProjectRoot() const { return propstorage_general.value(projectRootKey); }
-QString Settings::storedEditor() const { return propstorage_win.value(editorKey); }
-QString Settings::storedJdk() const { return propstorage_win.value(jdkKey); }
+QString Settings::storedProjectRoot() const {
+    return asText(propstorage_general.value(projectRootKey));
+}
+QString Settings::storedEditor() const { return asText(propstorage_win.value(editorKey)); }
+QString Settings::storedJdk() const { return asText(propstorage_win.value(jdkKey)); }
 
 } // namespace tamso

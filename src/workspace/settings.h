@@ -7,21 +7,21 @@
 namespace tamso {
 
 struct Settings {
-    ValueStore propstorage_general{QStringLiteral("general"), {QStringLiteral("project_root")}};
-    ValueStore propstorage_linux{QStringLiteral("linux_only"),
-                                 {QStringLiteral("editor"), QStringLiteral("filemanager")}};
-    ValueStore propstorage_win{QStringLiteral("windows_only"),
-                               {QStringLiteral("jdk_path"), QStringLiteral("editor")}};
+    ValueStore propstorage_general{"general", {"project_root"}};
+    ValueStore propstorage_linux{"linux_only", {"editor", "filemanager"}};
+    ValueStore propstorage_win{"windows_only", {"jdk_path", "editor"}};
 
     /// Binds all three stores to one settings file.
     void bind(const QString &settingsFile);
     /// Loads the stores: windows_only, linux_only, general.
     void load();
-    /// Hands the three kept texts to the stores; the file is not touched.
+    /// Hands the three kept texts to the stores; a text that reads the same as its stored bytes
+    /// keeps those bytes, so a value that is not UTF-8 survives unchanged. The file is not touched.
     void keep(const WorkspaceState &state);
     /// Saves the stores in the load order; false when a write failed.
     bool save();
 
+    /// The stored values as text (bytes that are not UTF-8 read as U+FFFD).
     QString storedProjectRoot() const;
     QString storedEditor() const;
     QString storedJdk() const;

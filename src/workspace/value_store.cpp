@@ -4,7 +4,7 @@
 
 namespace tamso {
 
-ValueStore::ValueStore(QString section, QStringList names)
+ValueStore::ValueStore(QByteArray section, QList<QByteArray> names)
     : section_(std::move(section)), names_(std::move(names)) {
     values_.resize(names_.size());
 }
@@ -13,9 +13,9 @@ void ValueStore::load() {
     const IniFile ini(file_);
     for (qsizetype i = 0; i < names_.size(); ++i) {
         bool found = false;
-        const QString text = ini.value(section_, names_[i], &found);
+        const QByteArray bytes = ini.value(section_, names_[i], &found);
         if (found)
-            values_[i] = text;
+            values_[i] = bytes;
     }
 }
 
@@ -27,12 +27,12 @@ bool ValueStore::save() const {
     return ok;
 }
 
-QString ValueStore::value(const QString &name) const {
+QByteArray ValueStore::value(const QByteArray &name) const {
     const qsizetype i = names_.indexOf(name);
-    return i < 0 ? QString() : values_[i];
+    return i < 0 ? QByteArray() : values_[i];
 }
 
-void ValueStore::setValue(const QString &name, const QString &value) {
+void ValueStore::setValue(const QByteArray &name, const QByteArray &value) {
     const qsizetype i = names_.indexOf(name);
     if (i >= 0)
         values_[i] = value;

@@ -1,29 +1,33 @@
-// An INI-backed value store: one section of the settings file and an ordered list of its values.
+// An INI-backed value store: one section of the settings file and an ordered list of its values,
+// each held as the file's bytes.
 #pragma once
 
+#include <QByteArray>
+#include <QList>
 #include <QString>
-#include <QStringList>
 
 namespace tamso {
 
 class ValueStore {
 public:
-    ValueStore(QString section, QStringList names);
+    ValueStore(QByteArray section, QList<QByteArray> names);
 
     void bind(const QString &settingsFile) { file_ = settingsFile; }
 
-    /// Each named value takes its key's text; a missing section or key leaves the value as it was.
+    /// Each named value takes its key's bytes; a missing section or key leaves the value as it was.
     void load();
     /// Writes each value in order, the whole file anew after each; false if any write failed.
     bool save() const;
 
-    QString value(const QString &name) const;
-    void setValue(const QString &name, const QString &value);
+    /// The value's bytes; empty for a name the store does not hold.
+    QByteArray value(const QByteArray &name) const;
+    /// Sets a named value; a name the store does not hold is ignored.
+    void setValue(const QByteArray &name, const QByteArray &value);
 
 private:
-    QString section_;
-    QStringList names_;
-    QStringList values_;
+    QByteArray section_;
+    QList<QByteArray> names_;
+    QList<QByteArray> values_;
     QString file_;
 };
 
