@@ -5,6 +5,7 @@
 #include "ui/UCompilerResultsForm.h"
 #include "ui/UPreferencesForm_Win.h"
 #include "ui/qt_prompter.h"
+#include "ui/translations.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -22,6 +23,7 @@ QIcon applicationIcon() {
 
 int main(int argc, char *argv[]) {
     QApplication application(argc, argv);
+    const tamso::Translations translations;
     Q_INIT_RESOURCE(icons);
     QApplication::setApplicationName(QStringLiteral("Tamso"));
     QApplication::setDesktopFileName(QStringLiteral("tamso"));
