@@ -4,6 +4,7 @@
 #include "ui/UAboutForm.h"
 #include "ui/UCompilerResultsForm.h"
 #include "ui/UPreferencesForm_Win.h"
+#include "ui/accessible_names.h"
 #include "ui/qt_prompter.h"
 #include "ui/translations.h"
 
@@ -37,6 +38,9 @@ int main(int argc, char *argv[]) {
     PreferencesForm = new TPreferencesForm(MainForm);
     // No owner: the output window must be able to go behind the main window again.
     CompilerResultsForm = new TCompilerResultsForm;
+    for (QWidget *window : std::initializer_list<QWidget *>{MainForm, AboutForm, PreferencesForm,
+                                                            CompilerResultsForm})
+        tamso::nameControls(window);
 
     MainForm->show();
     const int status = application.exec();
