@@ -207,7 +207,7 @@ void TestAccessibleNames::namesComeInTheWindowsLanguage() {
     QCOMPARE(german.language(), QStringLiteral("de"));
     makeWindows();
     QCOMPARE(announced(control(MainForm, QStringLiteral("sources_filelistbox")), QAccessible::Name),
-             QStringLiteral("Quelltexte"));
+             QStringLiteral("Quelldateien"));
     QCOMPARE(announced(control(MainForm, QStringLiteral("projectRoot_button")), QAccessible::Name),
              QCoreApplication::translate("TMainForm", "Select the root for the project"));
 }
