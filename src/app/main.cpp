@@ -4,7 +4,9 @@
 #include "ui/UAboutForm.h"
 #include "ui/UCompilerResultsForm.h"
 #include "ui/UPreferencesForm_Win.h"
+#include "ui/accessible_names.h"
 #include "ui/qt_prompter.h"
+#include "ui/translations.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -22,6 +24,7 @@ QIcon applicationIcon() {
 
 int main(int argc, char *argv[]) {
     QApplication application(argc, argv);
+    const tamso::Translations translations;
     Q_INIT_RESOURCE(icons);
     QApplication::setApplicationName(QStringLiteral("Tamso"));
     QApplication::setDesktopFileName(QStringLiteral("tamso"));
@@ -35,6 +38,9 @@ int main(int argc, char *argv[]) {
     PreferencesForm = new TPreferencesForm(MainForm);
     // No owner: the output window must be able to go behind the main window again.
     CompilerResultsForm = new TCompilerResultsForm;
+    for (QWidget *window : std::initializer_list<QWidget *>{MainForm, AboutForm, PreferencesForm,
+                                                            CompilerResultsForm})
+        tamso::nameControls(window);
 
     MainForm->show();
     const int status = application.exec();

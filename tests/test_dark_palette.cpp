@@ -1,0 +1,118 @@
+// Every text of the four windows stays readable when the desktop's palette is dark.
+#include "support/user_folders_fixture.h"
+#include "support/windows_fixture.h"
+#include "ui/UAboutForm.h"
+#include "ui/UCompilerResultsForm.h"
+#include "ui/UPreferencesForm_Win.h"
+#include "ui/main.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QStyleFactory>
+#include <QTest>
+
+using namespace tamso;
+
+namespace {
+
+QPalette darkPalette() {
+    QPalette palette;
+    const QColor window(0x2b, 0x2b, 0x2b), base(0x1e, 0x1e, 0x1e), text(0xe8, 0xe8, 0xe8);
+    palette.setColor(QPalette::Window, window);
+    palette.setColor(QPalette::WindowText, text);
+    palette.setColor(QPalette::Base, base);
+    palette.setColor(QPalette::AlternateBase, window);
+    palette.setColor(QPalette::Text, text);
+    palette.setColor(QPalette::Button, window);
+    palette.setColor(QPalette::ButtonText, text);
+    palette.setColor(QPalette::ToolTipBase, base);
+    palette.setColor(QPalette::ToolTipText, text);
+    palette.setColor(QPalette::Highlight, QColor(0x3d, 0x6f, 0xb5));
+    palette.setColor(QPalette::HighlightedText, Qt::white);
+    palette.setColor(QPalette::PlaceholderText, QColor(0x90, 0x90, 0x90));
+    palette.setColor(QPalette::Disabled, QPalette::WindowText, QColor(0x80, 0x80, 0x80));
+    palette.setColor(QPalette::Disabled, QPalette::Text, QColor(0x80, 0x80, 0x80));
+    palette.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(0x80, 0x80, 0x80));
+    return palette;
+}
+
+double luminance(const QColor &color) {
+    auto channel = [](double c) {
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(color.redF()) + 0.7152 * channel(color.greenF()) +
+           0.0722 * channel(color.blueF());
+}
+
+// The contrast ratio of two colours, from 1 (the same) to 21 (black on white).
+double contrast(const QColor &a, const QColor &b) {
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+} // namespace
+
+class TestDarkPalette : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void contrastOfTheColours_data();
+    void contrastOfTheColours();
+    void everyTextIsReadable();
+};
+
+void TestDarkPalette::initTestCase() {
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setPalette(darkPalette());
+}
+
+void TestDarkPalette::contrastOfTheColours_data() {
+    QTest::addColumn<QColor>("a");
+    QTest::addColumn<QColor>("b");
+    QTest::addColumn<double>("ratio");
+    QTest::newRow("black on white") << QColor(Qt::black) << QColor(Qt::white) << 21.0;
+    QTest::newRow("the same colour") << QColor(0x33, 0x66, 0x99) << QColor(0x33, 0x66, 0x99) << 1.0;
+    QTest::newRow("black on dark grey") << QColor(Qt::black) << QColor(0x2b, 0x2b, 0x2b) << 1.5;
+}
+
+void TestDarkPalette::contrastOfTheColours() {
+    QFETCH(QColor, a);
+    QFETCH(QColor, b);
+    QFETCH(double, ratio);
+    QVERIFY2(std::abs(contrast(a, b) - ratio) < 0.1, qPrintable(QString::number(contrast(a, b))));
+}
+
+// Each widget's own text against its own background, and a list's text and selection, in the
+// active and inactive colour groups; a hard-coded colour anywhere shows up as a low ratio.
+void TestDarkPalette::everyTextIsReadable() {
+    test::UserFoldersFixture folders;
+    test::WindowsFixture windows(test::fakeToolPlaces(folders.home() + QStringLiteral("/tools")));
+    windows.showMain();
+    for (QWidget *window :
+         {static_cast<QWidget *>(MainForm), static_cast<QWidget *>(AboutForm),
+          static_cast<QWidget *>(PreferencesForm), static_cast<QWidget *>(CompilerResultsForm)}) {
+        QList<QWidget *> widgets = window->findChildren<QWidget *>();
+        widgets.prepend(window);
+        for (QWidget *widget : widgets) {
+            const QPalette palette = widget->palette();
+            QList<std::pair<QPalette::ColorRole, QPalette::ColorRole>> pairs = {
+                {widget->foregroundRole(), widget->backgroundRole()}};
+            if (qobject_cast<QAbstractItemView *>(widget))
+                pairs += {{QPalette::Text, QPalette::Base},
+                          {QPalette::HighlightedText, QPalette::Highlight}};
+            for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+                for (const auto &[text, background] : pairs) {
+                    const double ratio =
+                        contrast(palette.color(group, text), palette.color(group, background));
+                    QVERIFY2(ratio >= 4.5,
+                             qPrintable(window->objectName() + u'/' + widget->objectName() + u' ' +
+                                        widget->metaObject()->className() + u' ' +
+                                        QString::number(ratio)));
+                }
+            }
+        }
+    }
+}
+
+QTEST_MAIN(TestDarkPalette)
+#include "test_dark_palette.moc"

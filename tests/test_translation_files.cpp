@@ -1,0 +1,295 @@
+// The German and Spanish texts: complete, and true to their English source's markers.
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QXmlStreamReader>
+
+namespace {
+
+struct Message {
+    QString context;
+    QString source;
+    QString translation;
+    QString type; // "unfinished", "vanished", "obsolete" or empty
+    bool hasTranslation = false;
+};
+
+// Text of the current element; lupdate writes control characters as <byte value="xd"/>.
+QString elementText(QXmlStreamReader &xml) {
+    QString text;
+    int depth = 1;
+    while (depth > 0 && !xml.atEnd()) {
+        switch (xml.readNext()) {
+        case QXmlStreamReader::Characters:
+            text += xml.text();
+            break;
+        case QXmlStreamReader::StartElement:
+            ++depth;
+            if (xml.name() == u"byte")
+                text += QChar(
+                    xml.attributes().value(QLatin1String("value")).toString().toUInt(nullptr, 16));
+            break;
+        case QXmlStreamReader::EndElement:
+            --depth;
+            break;
+        default:
+            break;
+        }
+    }
+    return text;
+}
+
+QList<Message> readTs(const QString &path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("cannot read %s", qPrintable(path));
+    QXmlStreamReader xml(&file);
+    QList<Message> messages;
+    QString context;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == u"name") {
+            context = elementText(xml);
+        } else if (xml.name() == u"message") {
+            messages.append({context, {}, {}, {}, false});
+        } else if (xml.name() == u"source" && !messages.isEmpty()) {
+            messages.last().source = elementText(xml);
+        } else if (xml.name() == u"translation" && !messages.isEmpty()) {
+            messages.last().type = xml.attributes().value(QLatin1String("type")).toString();
+            messages.last().hasTranslation = true;
+            messages.last().translation = elementText(xml);
+        }
+    }
+    if (xml.hasError())
+        qFatal("%s: %s", qPrintable(path), qPrintable(xml.errorString()));
+    return messages;
+}
+
+QStringList tsFiles() {
+    const QDir dir(QStringLiteral(TAMSO_TRANSLATIONS_DIR));
+    QStringList files;
+    for (const QString &name : dir.entryList({QStringLiteral("*.ts")}, QDir::Files, QDir::Name))
+        files.append(dir.filePath(name));
+    return files;
+}
+
+QStringList sorted(QStringList list) {
+    list.sort();
+    return list;
+}
+
+// %1 .. %99, with or without L, and %n.
+QStringList placeholders(const QString &text) {
+    static const QRegularExpression pattern(QStringLiteral("%L?(?:[1-9][0-9]?|n)"));
+    QStringList found;
+    for (const QRegularExpressionMatch &match : pattern.globalMatch(text))
+        found.append(match.captured());
+    return sorted(found);
+}
+
+// A shortcut marker is a single & before a character; && stands for a plain ampersand.
+int shortcutMarkers(const QString &text) {
+    int markers = 0;
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] != u'&')
+            continue;
+        if (text[i + 1] == u'&')
+            ++i;
+        else if (!text[i + 1].isSpace())
+            ++markers;
+    }
+    return markers;
+}
+
+QString leadingSpace(const QString &text) {
+    qsizetype n = 0;
+    while (n < text.size() && text[n].isSpace())
+        ++n;
+    return text.left(n);
+}
+
+QString trailingSpace(const QString &text) {
+    qsizetype n = 0;
+    while (n < text.size() && text[text.size() - 1 - n].isSpace())
+        ++n;
+    return text.right(n);
+}
+
+// The first way a translation fails its source, or the empty text when it is sound.
+QString faultOf(const QString &source, const QString &translation, const QString &type,
+                bool hasTranslation) {
+    if (!hasTranslation)
+        return QStringLiteral("no translation");
+    if (!type.isEmpty())
+        return type;
+    if (translation.trimmed().isEmpty())
+        return QStringLiteral("empty");
+    if (placeholders(translation) != placeholders(source))
+        return QStringLiteral("placeholders");
+    if (shortcutMarkers(translation) != shortcutMarkers(source))
+        return QStringLiteral("shortcut markers");
+    if (translation.count(QStringLiteral("\r\n")) != source.count(QStringLiteral("\r\n")) ||
+        translation.count(u'\n') != source.count(u'\n'))
+        return QStringLiteral("line breaks");
+    // The blanks that join a text to what follows it are part of the layout.
+    if (leadingSpace(translation) != leadingSpace(source) ||
+        trailingSpace(translation) != trailingSpace(source))
+        return QStringLiteral("blanks");
+    return {};
+}
+
+QString key(const Message &message) {
+    return message.context + QStringLiteral(": ") + message.source;
+}
+
+} // namespace
+
+class TestTranslationFiles : public QObject {
+    Q_OBJECT
+private slots:
+    void thereAreTranslations();
+    void everyTranslationIsFinishedAndKeepsItsMarkers_data();
+    void everyTranslationIsFinishedAndKeepsItsMarkers();
+    void faultsAreFound_data();
+    void faultsAreFound();
+    void everyLanguageHasTheSameTexts();
+    void everyTextMarkedInTheCodeIsInEveryLanguage();
+};
+
+void TestTranslationFiles::thereAreTranslations() {
+    const QStringList files = tsFiles();
+    QVERIFY(files.contains(QStringLiteral(TAMSO_TRANSLATIONS_DIR "/tamso_de.ts")));
+    QVERIFY(files.contains(QStringLiteral(TAMSO_TRANSLATIONS_DIR "/tamso_es.ts")));
+}
+
+void TestTranslationFiles::everyTranslationIsFinishedAndKeepsItsMarkers_data() {
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("translation");
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<bool>("hasTranslation");
+    for (const QString &file : tsFiles()) {
+        for (const Message &m : readTs(file)) {
+            // Texts the code no longer has are history, never shown.
+            if (m.type == u"vanished" || m.type == u"obsolete")
+                continue;
+            const QString row = QFileInfo(file).baseName() + QStringLiteral(": ") + m.context +
+                                QStringLiteral(": ") + m.source;
+            QTest::newRow(qPrintable(row))
+                << m.source << m.translation << m.type << m.hasTranslation;
+        }
+    }
+}
+
+void TestTranslationFiles::everyTranslationIsFinishedAndKeepsItsMarkers() {
+    QFETCH(QString, source);
+    QFETCH(QString, translation);
+    QFETCH(QString, type);
+    QFETCH(bool, hasTranslation);
+    const QString fault = faultOf(source, translation, type, hasTranslation);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault + QStringLiteral(": \"") + translation + u'"'));
+}
+
+void TestTranslationFiles::faultsAreFound_data() {
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("translation");
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QString>("fault");
+    const QString none;
+    const QString unfinished = QStringLiteral("unfinished");
+    QTest::newRow("sound") << "&Quit"
+                           << "&Beenden" << none << none;
+    QTest::newRow("placeholders may change places") << "Failed to execute %1 : %2"
+                                                    << "%2: %1 fehlgeschlagen" << none << none;
+    QTest::newRow("a plain ampersand is no marker") << "A && B"
+                                                    << "A && B" << none << none;
+    QTest::newRow("unfinished") << "&Quit"
+                                << "&Beenden" << unfinished << "unfinished";
+    QTest::newRow("empty") << "Files"
+                           << " " << none << "empty";
+    QTest::newRow("missing") << "Files" << QString() << none << "no translation";
+    QTest::newRow("placeholder dropped") << "Really delete %1 ?"
+                                         << "Wirklich löschen?" << none << "placeholders";
+    QTest::newRow("placeholder added") << "Compiling"
+                                       << "Kompiliere %1" << none << "placeholders";
+    QTest::newRow("%L1 is not %1") << "%L1 files"
+                                   << "%1 Dateien" << none << "placeholders";
+    QTest::newRow("marker dropped") << "&File"
+                                    << "Datei" << none << "shortcut markers";
+    QTest::newRow("marker doubled") << "&File"
+                                    << "&Da&tei" << none << "shortcut markers";
+    QTest::newRow("escaped ampersand is not a marker") << "&File"
+                                                       << "&&Datei" << none << "shortcut markers";
+    QTest::newRow("CR LF made LF") << "a\r\nb"
+                                   << "a\nb" << none << "line breaks";
+    QTest::newRow("line break dropped") << "a\r\n\r\nb"
+                                        << "a\r\nb" << none << "line breaks";
+    QTest::newRow("joining blank dropped") << "Compiling "
+                                           << "Kompiliere" << none << "blanks";
+    QTest::newRow("leading blank added") << "done"
+                                         << " fertig" << none << "blanks";
+}
+
+void TestTranslationFiles::faultsAreFound() {
+    QFETCH(QString, source);
+    QFETCH(QString, translation);
+    QFETCH(QString, type);
+    QFETCH(QString, fault);
+    QCOMPARE(faultOf(source, translation, type, !translation.isNull()), fault);
+}
+
+void TestTranslationFiles::everyLanguageHasTheSameTexts() {
+    const QStringList files = tsFiles();
+    QVERIFY(!files.isEmpty());
+    QSet<QString> first;
+    for (const Message &m : readTs(files.front()))
+        first.insert(key(m));
+    for (const QString &file : files.mid(1)) {
+        QSet<QString> other;
+        for (const Message &m : readTs(file))
+            other.insert(key(m));
+        QStringList onlyFirst = QSet<QString>(first).subtract(other).values();
+        QStringList onlyOther = QSet<QString>(other).subtract(first).values();
+        QVERIFY2(onlyFirst.isEmpty(),
+                 qPrintable(QStringLiteral("missing in ") + file + QStringLiteral(": ") +
+                            sorted(onlyFirst).join(u" | ")));
+        QVERIFY2(onlyOther.isEmpty(),
+                 qPrintable(QStringLiteral("missing in ") + files.front() + QStringLiteral(": ") +
+                            sorted(onlyOther).join(u" | ")));
+    }
+}
+
+// lupdate reads every text the code and the forms mark; each must be in every .ts file.
+void TestTranslationFiles::everyTextMarkedInTheCodeIsInEveryLanguage() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString extracted = dir.filePath(QStringLiteral("extracted.ts"));
+    QProcess lupdate;
+    lupdate.setProcessChannelMode(QProcess::MergedChannels);
+    lupdate.start(QStringLiteral(TAMSO_LUPDATE),
+                  {QStringLiteral("-locations"), QStringLiteral("none"), QStringLiteral("-silent"),
+                   QStringLiteral(TAMSO_SOURCE_DIR "/src"), QStringLiteral("-ts"), extracted});
+    QVERIFY(lupdate.waitForFinished(60000));
+    QVERIFY2(lupdate.exitCode() == 0, lupdate.readAll().constData());
+    const QList<Message> marked = readTs(extracted);
+    QVERIFY(!marked.isEmpty());
+    for (const QString &file : tsFiles()) {
+        QSet<QString> present;
+        for (const Message &m : readTs(file))
+            if (m.type != u"vanished" && m.type != u"obsolete")
+                present.insert(key(m));
+        QStringList missing;
+        for (const Message &m : marked)
+            if (!present.contains(key(m)))
+                missing.append(m.context + QStringLiteral(": ") + m.source);
+        QVERIFY2(missing.isEmpty(),
+                 qPrintable(file + QStringLiteral(" lacks: ") + missing.join(u" | ")));
+    }
+}
+
+QTEST_GUILESS_MAIN(TestTranslationFiles)
+#include "test_translation_files.moc"

@@ -1,0 +1,625 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de" sourcelanguage="en">
+<context>
+    <name>ClassRunner</name>
+    <message>
+        <source>No file selected</source>
+        <translation>Keine Datei ausgewählt</translation>
+    </message>
+    <message>
+        <source>You must first select a file.</source>
+        <translation>Wählen Sie zuerst eine Datei aus.</translation>
+    </message>
+    <message>
+        <source>%1 arguments</source>
+        <translation>Argumente für %1</translation>
+    </message>
+    <message>
+        <source>Command line arguments:</source>
+        <translation>Befehlszeilenargumente:</translation>
+    </message>
+    <message>
+        <source>Set command line arguments: %1</source>
+        <translation>Befehlszeilenargumente festlegen: %1</translation>
+    </message>
+    <message>
+        <source>Press Enter to continue . . . </source>
+        <translation>Drücken Sie die Eingabetaste, um fortzufahren . . . </translation>
+    </message>
+    <message>
+        <source>(program exited with code %1)</source>
+        <translation>(Programm beendet mit Code %1)</translation>
+    </message>
+    <message>
+        <source>No terminal emulator found</source>
+        <translation>Kein Terminalprogramm gefunden</translation>
+    </message>
+</context>
+<context>
+    <name>Compilation</name>
+    <message>
+        <source>Compiling %1...</source>
+        <translation>%1 wird kompiliert ...</translation>
+    </message>
+    <message>
+        <source>Done compiling %1<byte value="xd"/>
+No errors or warnings.</source>
+        <translation>Kompilieren von %1 abgeschlossen<byte value="xd"/>
+Keine Fehler oder Warnungen.</translation>
+    </message>
+    <message>
+        <source>No file selected</source>
+        <translation>Keine Datei ausgewählt</translation>
+    </message>
+    <message>
+        <source>You must first select a file from the Sources list.</source>
+        <translation>Wählen Sie zuerst eine Datei in der Liste „Quelldateien“ aus.</translation>
+    </message>
+    <message>
+        <source>Compilation stopped.</source>
+        <translation>Kompilieren abgebrochen.</translation>
+    </message>
+    <message>
+        <source>The Java compiler could not be started: %1: %2. Choose a JDK in Edit &gt; Preferences.</source>
+        <translation>Der Java-Compiler konnte nicht gestartet werden: %1: %2. Wählen Sie ein JDK unter Bearbeiten &gt; Einstellungen.</translation>
+    </message>
+</context>
+<context>
+    <name>ConfigDirectory</name>
+    <message>
+        <source>Tamso Configuration Directory Error</source>
+        <translation>Tamso: Fehler beim Konfigurationsverzeichnis</translation>
+    </message>
+    <message>
+        <source>I was not able to create a directory for saving Tamso settings. This is not normal, and you should try to fix this problem.<byte value="xd"/>
+<byte value="xd"/>
+The directory I could not create is:<byte value="xd"/>
+%1</source>
+        <translation>Ich konnte kein Verzeichnis zum Speichern der Tamso-Einstellungen anlegen. Das ist nicht normal, und Sie sollten versuchen, das Problem zu beheben.<byte value="xd"/>
+<byte value="xd"/>
+Das Verzeichnis, das ich nicht anlegen konnte, ist:<byte value="xd"/>
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>EnvironmentInformation</name>
+    <message>
+        <source>Error: not found</source>
+        <translation>Fehler: nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Environment information</source>
+        <translation>Umgebungsinformationen</translation>
+    </message>
+    <message>
+        <source>Runtime: <byte value="xd"/>
+%1<byte value="xd"/>
+Compiler:<byte value="xd"/>
+%2</source>
+        <translation>Laufzeitumgebung: <byte value="xd"/>
+%1<byte value="xd"/>
+Compiler:<byte value="xd"/>
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>Failure</name>
+    <message>
+        <source>%1<byte value="xd"/>
+<byte value="xd"/>
+Press OK to ignore and risk data corruption.<byte value="xd"/>
+Press Cancel to kill the program.</source>
+        <translation>%1<byte value="xd"/>
+<byte value="xd"/>
+Drücken Sie OK, um den Fehler zu übergehen und beschädigte Daten zu riskieren.<byte value="xd"/>
+Drücken Sie Abbrechen, um das Programm zu beenden.</translation>
+    </message>
+</context>
+<context>
+    <name>FileError</name>
+    <message>
+        <source>File Error</source>
+        <translation>Dateifehler</translation>
+    </message>
+    <message>
+        <source>%1<byte value="xd"/>
+Possible reasons include:<byte value="xd"/>
+ * You do not have permission to write in this directory.<byte value="xd"/>
+ * The disc is full.<byte value="xd"/>
+ * Hardware or network failure.</source>
+        <translation>%1<byte value="xd"/>
+Mögliche Gründe sind unter anderem:<byte value="xd"/>
+ * Sie dürfen in diesem Verzeichnis nicht schreiben.<byte value="xd"/>
+ * Der Datenträger ist voll.<byte value="xd"/>
+ * Ein Hardware- oder Netzwerkfehler.</translation>
+    </message>
+</context>
+<context>
+    <name>Preferences</name>
+    <message>
+        <source>Invalid JDK path</source>
+        <translation>Ungültiger JDK-Pfad</translation>
+    </message>
+    <message>
+        <source>The selected JDK path is not valid.<byte value="xd"/>
+<byte value="xd"/>
+Please select a valid path.</source>
+        <translation>Der gewählte JDK-Pfad ist ungültig.<byte value="xd"/>
+<byte value="xd"/>
+Bitte wählen Sie einen gültigen Pfad.</translation>
+    </message>
+    <message>
+        <source>Editor does not exist</source>
+        <translation>Editor nicht vorhanden</translation>
+    </message>
+    <message>
+        <source>The specifed text editor does not exist.<byte value="xd"/>
+<byte value="xd"/>
+Please select a valid executable or enter &quot;%1&quot; to use the desktop&apos;s default editor.</source>
+        <translation>Der angegebene Texteditor existiert nicht.<byte value="xd"/>
+<byte value="xd"/>
+Bitte wählen Sie ein gültiges Programm oder geben Sie &quot;%1&quot; ein, um den Standardeditor des Desktops zu verwenden.</translation>
+    </message>
+</context>
+<context>
+    <name>ProcessRunner</name>
+    <message>
+        <source>Failed to execute %1 : %2</source>
+        <translation>%1 konnte nicht ausgeführt werden : %2</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectRoot</name>
+    <message>
+        <source>Directory not allowed</source>
+        <translation>Verzeichnis nicht erlaubt</translation>
+    </message>
+    <message>
+        <source>You cannot use your home directory as a Tamso project root.</source>
+        <translation>Sie können Ihr persönliches Verzeichnis nicht als Tamso-Projektverzeichnis verwenden.</translation>
+    </message>
+    <message>
+        <source>You cannot use the system root as a Tamso project root.</source>
+        <translation>Sie können das Wurzelverzeichnis des Systems nicht als Tamso-Projektverzeichnis verwenden.</translation>
+    </message>
+    <message>
+        <source>You cannot use your Desktop as a Tamso project root.</source>
+        <translation>Sie können Ihren Schreibtisch nicht als Tamso-Projektverzeichnis verwenden.</translation>
+    </message>
+    <message>
+        <source>You cannot use your Documents directory as a Tamso project root.</source>
+        <translation>Sie können Ihr Verzeichnis „Dokumente“ nicht als Tamso-Projektverzeichnis verwenden.</translation>
+    </message>
+    <message>
+        <source>%1<byte value="xd"/>
+In the following dialog, select a valid Project Directory.</source>
+        <translation>%1<byte value="xd"/>
+Wählen Sie im folgenden Dialog ein gültiges Projektverzeichnis.</translation>
+    </message>
+    <message>
+        <source>Tamso: Invalid Project Directory</source>
+        <translation>Tamso: Ungültiges Projektverzeichnis</translation>
+    </message>
+    <message>
+        <source>The Project Directory is either not set or doesn&apos;t exist.<byte value="xd"/>
+<byte value="xd"/>
+This is normal if this is the first time you are running Tamso.<byte value="xd"/>
+<byte value="xd"/>
+In the following dialog, select or make a directory to contain<byte value="xd"/>
+your project.</source>
+        <translation>Das Projektverzeichnis ist nicht festgelegt oder existiert nicht.<byte value="xd"/>
+<byte value="xd"/>
+Das ist normal, wenn Sie Tamso zum ersten Mal starten.<byte value="xd"/>
+<byte value="xd"/>
+Wählen Sie im folgenden Dialog ein Verzeichnis für Ihr Projekt<byte value="xd"/>
+oder legen Sie eines an.</translation>
+    </message>
+    <message>
+        <source>Project root: <byte value="xd"/>
+%1</source>
+        <translation>Projektverzeichnis: <byte value="xd"/>
+%1</translation>
+    </message>
+    <message>
+        <source>Active directory: <byte value="xd"/>
+%1</source>
+        <translation>Aktives Verzeichnis: <byte value="xd"/>
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>SourceFiles</name>
+    <message>
+        <source>Create new source file</source>
+        <translation>Neue Quelldatei anlegen</translation>
+    </message>
+    <message>
+        <source>No file selected</source>
+        <translation>Keine Datei ausgewählt</translation>
+    </message>
+    <message>
+        <source>You must first select a file from the Sources list.</source>
+        <translation>Wählen Sie zuerst eine Datei in der Liste „Quelldateien“ aus.</translation>
+    </message>
+    <message>
+        <source>No such file</source>
+        <translation>Datei nicht gefunden</translation>
+    </message>
+    <message>
+        <source>The file<byte value="xd"/>
+%1<byte value="xd"/>
+ does not exist.</source>
+        <translation>Die Datei<byte value="xd"/>
+%1<byte value="xd"/>
+ existiert nicht.</translation>
+    </message>
+    <message>
+        <source>No such directory</source>
+        <translation>Verzeichnis nicht gefunden</translation>
+    </message>
+    <message>
+        <source>The directory<byte value="xd"/>
+%1<byte value="xd"/>
+ does not exist.</source>
+        <translation>Das Verzeichnis<byte value="xd"/>
+%1<byte value="xd"/>
+ existiert nicht.</translation>
+    </message>
+    <message>
+        <source>Confirm delete</source>
+        <translation>Löschen bestätigen</translation>
+    </message>
+    <message>
+        <source>Really delete %1 ?</source>
+        <translation>%1 wirklich löschen?</translation>
+    </message>
+    <message>
+        <source>For some reason, I wasn&apos;t able to delete<byte value="xd"/>
+%1 .</source>
+        <translation>Aus irgendeinem Grund konnte ich diese Datei nicht löschen:<byte value="xd"/>
+%1 .</translation>
+    </message>
+</context>
+<context>
+    <name>TAboutForm</name>
+    <message>
+        <source>About Tamso</source>
+        <translation>Über Tamso</translation>
+    </message>
+    <message>
+        <source>Tamso</source>
+        <translation>Tamso</translation>
+    </message>
+    <message>
+        <source>A Java development environment for education</source>
+        <translation>Eine Java-Entwicklungsumgebung für den Unterricht</translation>
+    </message>
+    <message>
+        <source>(version)</source>
+        <translation>(Version)</translation>
+    </message>
+    <message>
+        <source>© 2026 The Tamso developers</source>
+        <translation>© 2026 Die Tamso-Entwickler</translation>
+    </message>
+    <message>
+        <source>Free software under the GNU General Public</source>
+        <translation>Freie Software unter der GNU General Public</translation>
+    </message>
+    <message>
+        <source>License,  version 2 or any later version.</source>
+        <translation>License,  Version 2 oder jeder späteren Version.</translation>
+    </message>
+    <message>
+        <source>The icons come from the GNOME icon theme</source>
+        <translation>Die Symbole stammen aus dem GNOME-Symbolthema</translation>
+    </message>
+    <message>
+        <source>GNU General Public License version 2</source>
+        <translation>GNU General Public License, Version 2</translation>
+    </message>
+</context>
+<context>
+    <name>TCompilerResultsForm</name>
+    <message>
+        <source>Compiler output</source>
+        <translation>Compilerausgabe</translation>
+    </message>
+    <message>
+        <source>&amp;Stop</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>Compiler output: %1</source>
+        <translation>Compilerausgabe: %1</translation>
+    </message>
+    <message>
+        <source>%1 error</source>
+        <translation>%1 Fehler</translation>
+    </message>
+    <message>
+        <source>%1 errors</source>
+        <translation>%1 Fehler</translation>
+    </message>
+    <message>
+        <source>%1 warning</source>
+        <translation>%1 Warnung</translation>
+    </message>
+    <message>
+        <source>%1 warnings</source>
+        <translation>%1 Warnungen</translation>
+    </message>
+</context>
+<context>
+    <name>TMainForm</name>
+    <message>
+        <source>Tamso</source>
+        <translation>Tamso</translation>
+    </message>
+    <message>
+        <source>Select the root for the project</source>
+        <translation>Projektverzeichnis wählen</translation>
+    </message>
+    <message>
+        <source>Compile entire project from root directory</source>
+        <translation>Ganzes Projekt ab dem Projektverzeichnis kompilieren</translation>
+    </message>
+    <message>
+        <source>Browse the root directory</source>
+        <translation>Projektverzeichnis im Dateimanager öffnen</translation>
+    </message>
+    <message>
+        <source>Project tree</source>
+        <translation>Projektbaum</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Dateien</translation>
+    </message>
+    <message>
+        <source>Sources</source>
+        <translation>Quelldateien</translation>
+    </message>
+    <message>
+        <source>Compiled classes</source>
+        <translation>Kompilierte Klassen</translation>
+    </message>
+    <message>
+        <source>Create a new source file</source>
+        <translation>Neue Quelldatei anlegen</translation>
+    </message>
+    <message>
+        <source>Edit selected source file</source>
+        <translation>Ausgewählte Quelldatei bearbeiten</translation>
+    </message>
+    <message>
+        <source>Compile selected source file</source>
+        <translation>Ausgewählte Quelldatei kompilieren</translation>
+    </message>
+    <message>
+        <source>Delete selected source file</source>
+        <translation>Ausgewählte Quelldatei löschen</translation>
+    </message>
+    <message>
+        <source>Execute &apos;main&apos; method of the selected class</source>
+        <translation>Methode &apos;main&apos; der ausgewählten Klasse ausführen</translation>
+    </message>
+    <message>
+        <source>Delete the selected class file</source>
+        <translation>Ausgewählte Klassendatei löschen</translation>
+    </message>
+    <message>
+        <source>Browse this directory</source>
+        <translation>Dieses Verzeichnis im Dateimanager öffnen</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Build</source>
+        <translation>&amp;Erstellen</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>Set &amp;project root ...</source>
+        <translation>&amp;Projektverzeichnis festlegen ...</translation>
+    </message>
+    <message>
+        <source>Ctrl+P</source>
+        <translation>Ctrl+P</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>&amp;New source file ...</source>
+        <translation>&amp;Neue Quelldatei ...</translation>
+    </message>
+    <message>
+        <source>Ctrl+N</source>
+        <translation>Ctrl+N</translation>
+    </message>
+    <message>
+        <source>&amp;Edit selected source file</source>
+        <translation>Ausgewählte Quelldatei b&amp;earbeiten</translation>
+    </message>
+    <message>
+        <source>Ctrl+E</source>
+        <translation>Ctrl+E</translation>
+    </message>
+    <message>
+        <source>Dele&amp;te selected source file</source>
+        <translation>Ausgewählte Quelldatei &amp;löschen</translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <translation>Del</translation>
+    </message>
+    <message>
+        <source>&amp;Browse project directory</source>
+        <translation>Projektverzeichnis an&amp;zeigen</translation>
+    </message>
+    <message>
+        <source>Browse &amp;active directory</source>
+        <translation>Aktives &amp;Verzeichnis anzeigen</translation>
+    </message>
+    <message>
+        <source>&amp;Refresh lists</source>
+        <translation>Listen &amp;aktualisieren</translation>
+    </message>
+    <message>
+        <source>Ctrl+R</source>
+        <translation>Ctrl+R</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>Ctrl+Q</source>
+        <translation>Ctrl+Q</translation>
+    </message>
+    <message>
+        <source>Quit Tamso</source>
+        <translation>Tamso beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Preferences</source>
+        <translation>&amp;Einstellungen</translation>
+    </message>
+    <message>
+        <source>&amp;Compile project from root</source>
+        <translation>Ganzes Projekt &amp;kompilieren</translation>
+    </message>
+    <message>
+        <source>F9</source>
+        <translation>F9</translation>
+    </message>
+    <message>
+        <source>Compile selected &amp;file</source>
+        <translation>Ausgewählte &amp;Datei kompilieren</translation>
+    </message>
+    <message>
+        <source>F6</source>
+        <translation>F6</translation>
+    </message>
+    <message>
+        <source>Set &amp;command line arguments ...</source>
+        <translation>Befehlszeilen&amp;argumente festlegen ...</translation>
+    </message>
+    <message>
+        <source>Shift+F7</source>
+        <translation>Shift+F7</translation>
+    </message>
+    <message>
+        <source>&amp;Execute selected class</source>
+        <translation>Ausgewählte Klasse aus&amp;führen</translation>
+    </message>
+    <message>
+        <source>F7</source>
+        <translation>F7</translation>
+    </message>
+    <message>
+        <source>Dele&amp;te selected class</source>
+        <translation>Ausgewählte Klasse &amp;löschen</translation>
+    </message>
+    <message>
+        <source>Shift+Del</source>
+        <translation>Shift+Del</translation>
+    </message>
+    <message>
+        <source>Online &amp;help</source>
+        <translation>&amp;Online-Hilfe</translation>
+    </message>
+    <message>
+        <source>F1</source>
+        <translation>F1</translation>
+    </message>
+    <message>
+        <source>&amp;Tamso homepage</source>
+        <translation>&amp;Tamso-Homepage</translation>
+    </message>
+    <message>
+        <source>Environment &amp;information</source>
+        <translation>&amp;Umgebungsinformationen</translation>
+    </message>
+    <message>
+        <source>Ctrl+I</source>
+        <translation>Ctrl+I</translation>
+    </message>
+    <message>
+        <source>&amp;About Tamso</source>
+        <translation>Ü&amp;ber Tamso</translation>
+    </message>
+    <message>
+        <source>Select Directory</source>
+        <translation>Verzeichnis auswählen</translation>
+    </message>
+</context>
+<context>
+    <name>TPreferencesForm</name>
+    <message>
+        <source>Preferences</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Path to JDK</source>
+        <translation>Pfad zum JDK</translation>
+    </message>
+    <message>
+        <source>Select the directory that has the JDK you want to use. It should look something like &quot;/usr/lib/jvm/java-17-openjdk-amd64&quot;</source>
+        <translation>Wählen Sie das Verzeichnis des JDK, das Sie verwenden möchten. Es sieht etwa so aus: &quot;/usr/lib/jvm/java-17-openjdk-amd64&quot;</translation>
+    </message>
+    <message>
+        <source>Preferred tools</source>
+        <translation>Bevorzugte Werkzeuge</translation>
+    </message>
+    <message>
+        <source>Text editor:</source>
+        <translation>Texteditor:</translation>
+    </message>
+    <message>
+        <source>Set the text editor you want to use for editing files.</source>
+        <translation>Legen Sie den Texteditor fest, mit dem Sie Dateien bearbeiten möchten.</translation>
+    </message>
+    <message>
+        <source>Select preferred text editor</source>
+        <translation>Bevorzugten Texteditor auswählen</translation>
+    </message>
+    <message>
+        <source>Select path to the Java JDK directory.<byte value="xd"/>
+Example: /usr/lib/jvm/java-17-openjdk-amd64</source>
+        <translation>Pfad zum Verzeichnis des Java-JDK auswählen.<byte value="xd"/>
+Beispiel: /usr/lib/jvm/java-17-openjdk-amd64</translation>
+    </message>
+</context>
+<context>
+    <name>ToolLocations</name>
+    <message>
+        <source>Tamso: Invalid or unspecified JDK</source>
+        <translation>Tamso: Ungültiges oder fehlendes JDK</translation>
+    </message>
+    <message>
+        <source>The path to the Java Development Kit (JDK) is either not set or is not valid.<byte value="xd"/>
+<byte value="xd"/>
+You must install a JDK to use Tamso. Install a JDK and restart Tamso.<byte value="xd"/>
+<byte value="xd"/>
+If you have installed a JDK but still see this message, then set the path to the JDK in the next window.</source>
+        <translation>Der Pfad zum Java Development Kit (JDK) ist nicht festgelegt oder ungültig.<byte value="xd"/>
+<byte value="xd"/>
+Um Tamso zu verwenden, brauchen Sie ein JDK. Installieren Sie ein JDK und starten Sie Tamso neu.<byte value="xd"/>
+<byte value="xd"/>
+Wenn Sie bereits ein JDK installiert haben und diese Meldung trotzdem sehen, legen Sie den Pfad zum JDK im nächsten Fenster fest.</translation>
+    </message>
+</context>
+</TS>

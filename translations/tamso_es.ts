@@ -1,0 +1,625 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es" sourcelanguage="en">
+<context>
+    <name>ClassRunner</name>
+    <message>
+        <source>No file selected</source>
+        <translation>No hay ningún archivo seleccionado</translation>
+    </message>
+    <message>
+        <source>You must first select a file.</source>
+        <translation>Primero debe seleccionar un archivo.</translation>
+    </message>
+    <message>
+        <source>%1 arguments</source>
+        <translation>Argumentos de %1</translation>
+    </message>
+    <message>
+        <source>Command line arguments:</source>
+        <translation>Argumentos de línea de comandos:</translation>
+    </message>
+    <message>
+        <source>Set command line arguments: %1</source>
+        <translation>Establecer argumentos de línea de comandos: %1</translation>
+    </message>
+    <message>
+        <source>Press Enter to continue . . . </source>
+        <translation>Pulse Intro para continuar . . . </translation>
+    </message>
+    <message>
+        <source>(program exited with code %1)</source>
+        <translation>(el programa terminó con el código %1)</translation>
+    </message>
+    <message>
+        <source>No terminal emulator found</source>
+        <translation>No se encontró ningún emulador de terminal</translation>
+    </message>
+</context>
+<context>
+    <name>Compilation</name>
+    <message>
+        <source>Compiling %1...</source>
+        <translation>Compilando %1...</translation>
+    </message>
+    <message>
+        <source>Done compiling %1<byte value="xd"/>
+No errors or warnings.</source>
+        <translation>Compilación de %1 terminada<byte value="xd"/>
+Sin errores ni advertencias.</translation>
+    </message>
+    <message>
+        <source>No file selected</source>
+        <translation>No hay ningún archivo seleccionado</translation>
+    </message>
+    <message>
+        <source>You must first select a file from the Sources list.</source>
+        <translation>Primero debe seleccionar un archivo de la lista «Archivos fuente».</translation>
+    </message>
+    <message>
+        <source>Compilation stopped.</source>
+        <translation>Compilación detenida.</translation>
+    </message>
+    <message>
+        <source>The Java compiler could not be started: %1: %2. Choose a JDK in Edit &gt; Preferences.</source>
+        <translation>No se pudo iniciar el compilador de Java: %1: %2. Elija un JDK en Edición &gt; Preferencias.</translation>
+    </message>
+</context>
+<context>
+    <name>ConfigDirectory</name>
+    <message>
+        <source>Tamso Configuration Directory Error</source>
+        <translation>Tamso: error en el directorio de configuración</translation>
+    </message>
+    <message>
+        <source>I was not able to create a directory for saving Tamso settings. This is not normal, and you should try to fix this problem.<byte value="xd"/>
+<byte value="xd"/>
+The directory I could not create is:<byte value="xd"/>
+%1</source>
+        <translation>No he podido crear un directorio para guardar la configuración de Tamso. Esto no es normal y debería intentar resolver el problema.<byte value="xd"/>
+<byte value="xd"/>
+El directorio que no he podido crear es:<byte value="xd"/>
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>EnvironmentInformation</name>
+    <message>
+        <source>Error: not found</source>
+        <translation>Error: no encontrado</translation>
+    </message>
+    <message>
+        <source>Environment information</source>
+        <translation>Información del entorno</translation>
+    </message>
+    <message>
+        <source>Runtime: <byte value="xd"/>
+%1<byte value="xd"/>
+Compiler:<byte value="xd"/>
+%2</source>
+        <translation>Entorno de ejecución: <byte value="xd"/>
+%1<byte value="xd"/>
+Compilador:<byte value="xd"/>
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>Failure</name>
+    <message>
+        <source>%1<byte value="xd"/>
+<byte value="xd"/>
+Press OK to ignore and risk data corruption.<byte value="xd"/>
+Press Cancel to kill the program.</source>
+        <translation>%1<byte value="xd"/>
+<byte value="xd"/>
+Pulse Aceptar para ignorarlo y arriesgarse a que se dañen los datos.<byte value="xd"/>
+Pulse Cancelar para terminar el programa.</translation>
+    </message>
+</context>
+<context>
+    <name>FileError</name>
+    <message>
+        <source>File Error</source>
+        <translation>Error de archivo</translation>
+    </message>
+    <message>
+        <source>%1<byte value="xd"/>
+Possible reasons include:<byte value="xd"/>
+ * You do not have permission to write in this directory.<byte value="xd"/>
+ * The disc is full.<byte value="xd"/>
+ * Hardware or network failure.</source>
+        <translation>%1<byte value="xd"/>
+Algunas causas posibles:<byte value="xd"/>
+ * No tiene permiso para escribir en este directorio.<byte value="xd"/>
+ * El disco está lleno.<byte value="xd"/>
+ * Un fallo del hardware o de la red.</translation>
+    </message>
+</context>
+<context>
+    <name>Preferences</name>
+    <message>
+        <source>Invalid JDK path</source>
+        <translation>Ruta del JDK no válida</translation>
+    </message>
+    <message>
+        <source>The selected JDK path is not valid.<byte value="xd"/>
+<byte value="xd"/>
+Please select a valid path.</source>
+        <translation>La ruta del JDK seleccionada no es válida.<byte value="xd"/>
+<byte value="xd"/>
+Seleccione una ruta válida.</translation>
+    </message>
+    <message>
+        <source>Editor does not exist</source>
+        <translation>El editor no existe</translation>
+    </message>
+    <message>
+        <source>The specifed text editor does not exist.<byte value="xd"/>
+<byte value="xd"/>
+Please select a valid executable or enter &quot;%1&quot; to use the desktop&apos;s default editor.</source>
+        <translation>El editor de texto indicado no existe.<byte value="xd"/>
+<byte value="xd"/>
+Seleccione un ejecutable válido o escriba &quot;%1&quot; para usar el editor predeterminado del escritorio.</translation>
+    </message>
+</context>
+<context>
+    <name>ProcessRunner</name>
+    <message>
+        <source>Failed to execute %1 : %2</source>
+        <translation>No se pudo ejecutar %1 : %2</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectRoot</name>
+    <message>
+        <source>Directory not allowed</source>
+        <translation>Directorio no permitido</translation>
+    </message>
+    <message>
+        <source>You cannot use your home directory as a Tamso project root.</source>
+        <translation>No puede usar su directorio personal como raíz de un proyecto de Tamso.</translation>
+    </message>
+    <message>
+        <source>You cannot use the system root as a Tamso project root.</source>
+        <translation>No puede usar la raíz del sistema como raíz de un proyecto de Tamso.</translation>
+    </message>
+    <message>
+        <source>You cannot use your Desktop as a Tamso project root.</source>
+        <translation>No puede usar su Escritorio como raíz de un proyecto de Tamso.</translation>
+    </message>
+    <message>
+        <source>You cannot use your Documents directory as a Tamso project root.</source>
+        <translation>No puede usar su directorio Documentos como raíz de un proyecto de Tamso.</translation>
+    </message>
+    <message>
+        <source>%1<byte value="xd"/>
+In the following dialog, select a valid Project Directory.</source>
+        <translation>%1<byte value="xd"/>
+En el siguiente diálogo, seleccione un directorio de proyecto válido.</translation>
+    </message>
+    <message>
+        <source>Tamso: Invalid Project Directory</source>
+        <translation>Tamso: directorio de proyecto no válido</translation>
+    </message>
+    <message>
+        <source>The Project Directory is either not set or doesn&apos;t exist.<byte value="xd"/>
+<byte value="xd"/>
+This is normal if this is the first time you are running Tamso.<byte value="xd"/>
+<byte value="xd"/>
+In the following dialog, select or make a directory to contain<byte value="xd"/>
+your project.</source>
+        <translation>El directorio del proyecto no está establecido o no existe.<byte value="xd"/>
+<byte value="xd"/>
+Es normal si es la primera vez que ejecuta Tamso.<byte value="xd"/>
+<byte value="xd"/>
+En el siguiente diálogo, seleccione o cree un directorio que contenga<byte value="xd"/>
+su proyecto.</translation>
+    </message>
+    <message>
+        <source>Project root: <byte value="xd"/>
+%1</source>
+        <translation>Raíz del proyecto: <byte value="xd"/>
+%1</translation>
+    </message>
+    <message>
+        <source>Active directory: <byte value="xd"/>
+%1</source>
+        <translation>Directorio activo: <byte value="xd"/>
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>SourceFiles</name>
+    <message>
+        <source>Create new source file</source>
+        <translation>Crear un archivo fuente nuevo</translation>
+    </message>
+    <message>
+        <source>No file selected</source>
+        <translation>No hay ningún archivo seleccionado</translation>
+    </message>
+    <message>
+        <source>You must first select a file from the Sources list.</source>
+        <translation>Primero debe seleccionar un archivo de la lista «Archivos fuente».</translation>
+    </message>
+    <message>
+        <source>No such file</source>
+        <translation>El archivo no existe</translation>
+    </message>
+    <message>
+        <source>The file<byte value="xd"/>
+%1<byte value="xd"/>
+ does not exist.</source>
+        <translation>El archivo<byte value="xd"/>
+%1<byte value="xd"/>
+ no existe.</translation>
+    </message>
+    <message>
+        <source>No such directory</source>
+        <translation>El directorio no existe</translation>
+    </message>
+    <message>
+        <source>The directory<byte value="xd"/>
+%1<byte value="xd"/>
+ does not exist.</source>
+        <translation>El directorio<byte value="xd"/>
+%1<byte value="xd"/>
+ no existe.</translation>
+    </message>
+    <message>
+        <source>Confirm delete</source>
+        <translation>Confirmar eliminación</translation>
+    </message>
+    <message>
+        <source>Really delete %1 ?</source>
+        <translation>¿Seguro que quiere eliminar %1 ?</translation>
+    </message>
+    <message>
+        <source>For some reason, I wasn&apos;t able to delete<byte value="xd"/>
+%1 .</source>
+        <translation>Por algún motivo, no he podido eliminar<byte value="xd"/>
+%1 .</translation>
+    </message>
+</context>
+<context>
+    <name>TAboutForm</name>
+    <message>
+        <source>About Tamso</source>
+        <translation>Acerca de Tamso</translation>
+    </message>
+    <message>
+        <source>Tamso</source>
+        <translation>Tamso</translation>
+    </message>
+    <message>
+        <source>A Java development environment for education</source>
+        <translation>Un entorno de desarrollo Java para la enseñanza</translation>
+    </message>
+    <message>
+        <source>(version)</source>
+        <translation>(versión)</translation>
+    </message>
+    <message>
+        <source>© 2026 The Tamso developers</source>
+        <translation>© 2026 Los desarrolladores de Tamso</translation>
+    </message>
+    <message>
+        <source>Free software under the GNU General Public</source>
+        <translation>Software libre bajo la GNU General Public</translation>
+    </message>
+    <message>
+        <source>License,  version 2 or any later version.</source>
+        <translation>License,  versión 2 o cualquier versión posterior.</translation>
+    </message>
+    <message>
+        <source>The icons come from the GNOME icon theme</source>
+        <translation>Los iconos proceden del tema de iconos de GNOME</translation>
+    </message>
+    <message>
+        <source>GNU General Public License version 2</source>
+        <translation>GNU General Public License, versión 2</translation>
+    </message>
+</context>
+<context>
+    <name>TCompilerResultsForm</name>
+    <message>
+        <source>Compiler output</source>
+        <translation>Salida del compilador</translation>
+    </message>
+    <message>
+        <source>&amp;Stop</source>
+        <translation>&amp;Detener</translation>
+    </message>
+    <message>
+        <source>Compiler output: %1</source>
+        <translation>Salida del compilador: %1</translation>
+    </message>
+    <message>
+        <source>%1 error</source>
+        <translation>%1 error</translation>
+    </message>
+    <message>
+        <source>%1 errors</source>
+        <translation>%1 errores</translation>
+    </message>
+    <message>
+        <source>%1 warning</source>
+        <translation>%1 advertencia</translation>
+    </message>
+    <message>
+        <source>%1 warnings</source>
+        <translation>%1 advertencias</translation>
+    </message>
+</context>
+<context>
+    <name>TMainForm</name>
+    <message>
+        <source>Tamso</source>
+        <translation>Tamso</translation>
+    </message>
+    <message>
+        <source>Select the root for the project</source>
+        <translation>Elegir la raíz del proyecto</translation>
+    </message>
+    <message>
+        <source>Compile entire project from root directory</source>
+        <translation>Compilar todo el proyecto desde el directorio raíz</translation>
+    </message>
+    <message>
+        <source>Browse the root directory</source>
+        <translation>Explorar el directorio raíz</translation>
+    </message>
+    <message>
+        <source>Project tree</source>
+        <translation>Árbol del proyecto</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Archivos</translation>
+    </message>
+    <message>
+        <source>Sources</source>
+        <translation>Archivos fuente</translation>
+    </message>
+    <message>
+        <source>Compiled classes</source>
+        <translation>Clases compiladas</translation>
+    </message>
+    <message>
+        <source>Create a new source file</source>
+        <translation>Crear un archivo fuente nuevo</translation>
+    </message>
+    <message>
+        <source>Edit selected source file</source>
+        <translation>Editar el archivo fuente seleccionado</translation>
+    </message>
+    <message>
+        <source>Compile selected source file</source>
+        <translation>Compilar el archivo fuente seleccionado</translation>
+    </message>
+    <message>
+        <source>Delete selected source file</source>
+        <translation>Eliminar el archivo fuente seleccionado</translation>
+    </message>
+    <message>
+        <source>Execute &apos;main&apos; method of the selected class</source>
+        <translation>Ejecutar el método &apos;main&apos; de la clase seleccionada</translation>
+    </message>
+    <message>
+        <source>Delete the selected class file</source>
+        <translation>Eliminar el archivo de clase seleccionado</translation>
+    </message>
+    <message>
+        <source>Browse this directory</source>
+        <translation>Explorar este directorio</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Edición</translation>
+    </message>
+    <message>
+        <source>&amp;Build</source>
+        <translation>&amp;Compilar</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;yuda</translation>
+    </message>
+    <message>
+        <source>Set &amp;project root ...</source>
+        <translation>Establecer la raíz del &amp;proyecto ...</translation>
+    </message>
+    <message>
+        <source>Ctrl+P</source>
+        <translation>Ctrl+P</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>&amp;New source file ...</source>
+        <translation>&amp;Nuevo archivo fuente ...</translation>
+    </message>
+    <message>
+        <source>Ctrl+N</source>
+        <translation>Ctrl+N</translation>
+    </message>
+    <message>
+        <source>&amp;Edit selected source file</source>
+        <translation>&amp;Editar el archivo fuente seleccionado</translation>
+    </message>
+    <message>
+        <source>Ctrl+E</source>
+        <translation>Ctrl+E</translation>
+    </message>
+    <message>
+        <source>Dele&amp;te selected source file</source>
+        <translation>E&amp;liminar el archivo fuente seleccionado</translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <translation>Del</translation>
+    </message>
+    <message>
+        <source>&amp;Browse project directory</source>
+        <translation>E&amp;xplorar el directorio del proyecto</translation>
+    </message>
+    <message>
+        <source>Browse &amp;active directory</source>
+        <translation>Explorar el directorio &amp;activo</translation>
+    </message>
+    <message>
+        <source>&amp;Refresh lists</source>
+        <translation>Ac&amp;tualizar las listas</translation>
+    </message>
+    <message>
+        <source>Ctrl+R</source>
+        <translation>Ctrl+R</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>Ctrl+Q</source>
+        <translation>Ctrl+Q</translation>
+    </message>
+    <message>
+        <source>Quit Tamso</source>
+        <translation>Salir de Tamso</translation>
+    </message>
+    <message>
+        <source>&amp;Preferences</source>
+        <translation>&amp;Preferencias</translation>
+    </message>
+    <message>
+        <source>&amp;Compile project from root</source>
+        <translation>&amp;Compilar todo el proyecto</translation>
+    </message>
+    <message>
+        <source>F9</source>
+        <translation>F9</translation>
+    </message>
+    <message>
+        <source>Compile selected &amp;file</source>
+        <translation>Compilar el &amp;archivo seleccionado</translation>
+    </message>
+    <message>
+        <source>F6</source>
+        <translation>F6</translation>
+    </message>
+    <message>
+        <source>Set &amp;command line arguments ...</source>
+        <translation>Establecer argu&amp;mentos de línea de comandos ...</translation>
+    </message>
+    <message>
+        <source>Shift+F7</source>
+        <translation>Shift+F7</translation>
+    </message>
+    <message>
+        <source>&amp;Execute selected class</source>
+        <translation>E&amp;jecutar la clase seleccionada</translation>
+    </message>
+    <message>
+        <source>F7</source>
+        <translation>F7</translation>
+    </message>
+    <message>
+        <source>Dele&amp;te selected class</source>
+        <translation>E&amp;liminar la clase seleccionada</translation>
+    </message>
+    <message>
+        <source>Shift+Del</source>
+        <translation>Shift+Del</translation>
+    </message>
+    <message>
+        <source>Online &amp;help</source>
+        <translation>&amp;Ayuda en línea</translation>
+    </message>
+    <message>
+        <source>F1</source>
+        <translation>F1</translation>
+    </message>
+    <message>
+        <source>&amp;Tamso homepage</source>
+        <translation>Página &amp;web de Tamso</translation>
+    </message>
+    <message>
+        <source>Environment &amp;information</source>
+        <translation>&amp;Información del entorno</translation>
+    </message>
+    <message>
+        <source>Ctrl+I</source>
+        <translation>Ctrl+I</translation>
+    </message>
+    <message>
+        <source>&amp;About Tamso</source>
+        <translation>Acerca &amp;de Tamso</translation>
+    </message>
+    <message>
+        <source>Select Directory</source>
+        <translation>Seleccionar directorio</translation>
+    </message>
+</context>
+<context>
+    <name>TPreferencesForm</name>
+    <message>
+        <source>Preferences</source>
+        <translation>Preferencias</translation>
+    </message>
+    <message>
+        <source>Path to JDK</source>
+        <translation>Ruta del JDK</translation>
+    </message>
+    <message>
+        <source>Select the directory that has the JDK you want to use. It should look something like &quot;/usr/lib/jvm/java-17-openjdk-amd64&quot;</source>
+        <translation>Seleccione el directorio del JDK que quiere usar. Debería parecerse a &quot;/usr/lib/jvm/java-17-openjdk-amd64&quot;</translation>
+    </message>
+    <message>
+        <source>Preferred tools</source>
+        <translation>Herramientas preferidas</translation>
+    </message>
+    <message>
+        <source>Text editor:</source>
+        <translation>Editor de texto:</translation>
+    </message>
+    <message>
+        <source>Set the text editor you want to use for editing files.</source>
+        <translation>Indique el editor de texto que quiere usar para editar archivos.</translation>
+    </message>
+    <message>
+        <source>Select preferred text editor</source>
+        <translation>Seleccionar el editor de texto preferido</translation>
+    </message>
+    <message>
+        <source>Select path to the Java JDK directory.<byte value="xd"/>
+Example: /usr/lib/jvm/java-17-openjdk-amd64</source>
+        <translation>Seleccione la ruta del directorio del JDK de Java.<byte value="xd"/>
+Ejemplo: /usr/lib/jvm/java-17-openjdk-amd64</translation>
+    </message>
+</context>
+<context>
+    <name>ToolLocations</name>
+    <message>
+        <source>Tamso: Invalid or unspecified JDK</source>
+        <translation>Tamso: JDK no válido o no especificado</translation>
+    </message>
+    <message>
+        <source>The path to the Java Development Kit (JDK) is either not set or is not valid.<byte value="xd"/>
+<byte value="xd"/>
+You must install a JDK to use Tamso. Install a JDK and restart Tamso.<byte value="xd"/>
+<byte value="xd"/>
+If you have installed a JDK but still see this message, then set the path to the JDK in the next window.</source>
+        <translation>La ruta del Java Development Kit (JDK) no está establecida o no es válida.<byte value="xd"/>
+<byte value="xd"/>
+Para usar Tamso necesita un JDK. Instale un JDK y vuelva a iniciar Tamso.<byte value="xd"/>
+<byte value="xd"/>
+Si ya ha instalado un JDK y sigue viendo este mensaje, indique la ruta del JDK en la siguiente ventana.</translation>
+    </message>
+</context>
+</TS>
