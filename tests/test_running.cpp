@@ -480,7 +480,7 @@ void TestRunning::scriptText() {
                             "'a b'\n"
                             "tamso_status=$?\necho\n"
                             "echo \"(program exited with code $tamso_status)\"\necho\n"
-                            "printf 'Press Enter to continue . . . '; read tamso_key\n"));
+                            "printf 'Press Enter to continue . . . '; read tamso_key; echo\n"));
 }
 
 void TestRunning::localeIsUtf8_data() {

@@ -35,7 +35,8 @@ QString buildRunScript(const RunScript &script) {
         QStringLiteral("echo"),
         QStringLiteral("echo \"(program exited with code $tamso_status)\""),
         QStringLiteral("echo"),
-        QStringLiteral("printf 'Press Enter to continue . . . '; read tamso_key"),
+        // The line ends after the key as after a pause, also when no terminal echoes it.
+        QStringLiteral("printf 'Press Enter to continue . . . '; read tamso_key; echo"),
     };
     return lines.join(u'\n') + u'\n';
 }
