@@ -242,7 +242,7 @@ void TestRunning::runClasses() {
     const QString text = waitForRun();
     const QString expected = "dir=" + root_ + directory + "\n" + printed +
                              "\n(program exited with code " + QString::number(code) +
-                             ")\n\nPress Enter to continue . . . EXIT: 0\n";
+                             ")\n\nPress Enter to continue . . . \nEXIT: 0\n";
     QVERIFY2(text.endsWith(expected), qPrintable(text));
     QCOMPARE(listing(root_), before); // nothing written into the project
     QCOMPARE(QDir(runtimeDir()).entryList(QDir::Files), QStringList()); // the script removed itself
