@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+
 using namespace tamso;
 
 namespace {
@@ -240,9 +242,11 @@ void TestClassFile::unreadableFile() {
     QCOMPARE(missing.problem, ClassFileProblem::Unreadable);
     QVERIFY(!missing.readError.isEmpty());
     QVERIFY(!classFileRunnable(dir_.filePath("none/Gone.class"), 25));
-    const ClassFileInfo directory = readClassFile(dir_.path());
-    QCOMPARE(directory.problem, ClassFileProblem::Unreadable);
-    QVERIFY(!directory.readError.isEmpty());
+    QCOMPARE(readClassFile(dir_.path()).problem, ClassFileProblem::NotAClassFile); // a directory
+    const QString pipe = dir_.filePath("Pipe.class");
+    QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    QCOMPARE(readClassFile(pipe).problem, ClassFileProblem::NotAClassFile); // and no wait for it
+    QFile::remove(pipe);
 }
 
 void TestClassFile::modifiedUtf8_data() {

@@ -1,6 +1,7 @@
 #include "class_file.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 namespace tamso {
 
@@ -240,6 +241,8 @@ ClassFileInfo parseClassFile(const QByteArray &bytes) {
 
 ClassFileInfo readClassFile(const QString &path) {
     QFile file(path);
+    if (const QFileInfo info(path); info.exists() && !info.isFile())
+        return parseClassFile({});
     if (!file.open(QIODevice::ReadOnly)) {
         ClassFileInfo info;
         info.problem = ClassFileProblem::Unreadable;

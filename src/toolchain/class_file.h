@@ -27,7 +27,8 @@ struct ClassFileInfo {
 /// constant pool), BadName when this_class is not a Java binary name.
 ClassFileInfo parseClassFile(const QByteArray &bytes);
 
-/// Reads and parses the file at `path`; Unreadable with the system's words when it cannot be read.
+/// Reads and parses the file at `path`; Unreadable with the system's words when it cannot be read,
+/// NotAClassFile for anything but a regular file (never opened, so a pipe cannot block).
 ClassFileInfo readClassFile(const QString &path);
 
 /// Modified UTF-8 (as class files store names) as text; sets `ok` false on a malformed sequence.
@@ -38,9 +39,9 @@ QString decodeModifiedUtf8(const QByteArray &bytes, bool *ok);
 bool isBinaryName(const QString &name);
 
 /// True when a runtime of feature version `runtimeFeature` (0: unknown, taken as older than 25)
-/// can load the class and
-/// launch a main it declares: public static void main(String[]); from 25 on also any non-private
-/// main(String[]) or main(), an instance one needing a non-private constructor without arguments.
+/// can load the class and launch a main it declares: public static void main(String[]); from 25
+/// on also any non-private main(String[]) or main(), an instance one needing a non-private
+/// constructor without arguments in a class that is neither abstract nor an interface.
 bool isRunnable(const ClassFileInfo &info, int runtimeFeature);
 
 /// readClassFile then isRunnable; false for a file that cannot be read or parsed.
