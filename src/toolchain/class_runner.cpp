@@ -21,7 +21,7 @@ namespace {
 
 ClassLaunch problem(const QString &caption, const QString &text) { return {{}, {}, caption, text}; }
 
-ClassLaunch unreadable(const QString &fileName, const ClassFileInfo &info) {
+ClassLaunch unlaunchable(const QString &fileName, const ClassFileInfo &info) {
     switch (info.problem) {
     case ClassFileProblem::Unreadable:
         return problem(QStringLiteral("Cannot read class file"),
@@ -55,13 +55,49 @@ void noTerminal(Prompter &prompter) {
                      BoxButtons::Ok);
 }
 
+// The script in the private directory; its path, or the empty text after the File Error box.
+QString writeRunScript(const ClassLaunch &launch, const QString &args, const QString &jdkPath,
+                       Prompter &prompter) {
+    QString error;
+    const QString directory = platform::runtimeDirectory(&error);
+    const RunScript script{
+        launch.className,    launch.classPathRoot,
+        runtimeFor(jdkPath), launch.className,
+        argumentWords(args), !localeIsUtf8(QProcessEnvironment::systemEnvironment())};
+    const QString path =
+        directory.isEmpty()
+            ? QString()
+            : platform::createRunScript(directory, buildRunScript(script).toUtf8(), &error);
+    if (path.isEmpty())
+        showFileError(prompter, error);
+    return path;
+}
+
+// Detached: some terminals hand the command to a server and return at once, so how long the
+// terminal process lives says nothing about the program. The script removes itself.
+void startTerminal(const QString &title, const QString &scriptPath, Prompter &prompter) {
+    const platform::TerminalCall terminal =
+        platform::terminalFor(title, QStringLiteral("/bin/sh"), {scriptPath});
+    if (terminal.program.isEmpty()) {
+        QFile::remove(scriptPath);
+        noTerminal(prompter);
+        return;
+    }
+    if (!QProcess::startDetached(terminal.program, terminal.arguments)) {
+        QFile::remove(scriptPath);
+        throw Failure{QStringLiteral("Failed to execute %1 : %2")
+                          .arg(terminal.program)
+                          .arg(startErrorNumber(terminal.program))};
+    }
+}
+
 } // namespace
 
 ClassLaunch classLaunchFor(const QString &classFile) {
     const QString fileName = platform::lastPathElement(classFile);
     const ClassFileInfo info = readClassFile(classFile);
     if (info.problem != ClassFileProblem::None)
-        return unreadable(fileName, info);
+        return unlaunchable(fileName, info);
     const QString simpleName = info.binaryName.section(u'/', -1);
     const QString className = dotted(info.binaryName);
     if (fileName != simpleName + QStringLiteral(".class"))
@@ -109,37 +145,9 @@ void runSelectedClass(const RunRequest &request, Prompter &prompter) {
             return;
         args = *entered;
     }
-    QString error;
-    const QString directory = platform::runtimeDirectory(&error);
-    if (directory.isEmpty()) {
-        showFileError(prompter, error);
-        return;
-    }
-    const RunScript script{launch.className,
-                           launch.classPathRoot,
-                           runtimeFor(request.jdkPath),
-                           launch.className,
-                           argumentWords(args),
-                           !localeIsUtf8(QProcessEnvironment::systemEnvironment())};
-    const QString scriptPath =
-        platform::createRunScript(directory, buildRunScript(script).toUtf8(), &error);
-    if (scriptPath.isEmpty()) {
-        showFileError(prompter, error);
-        return;
-    }
-    const platform::TerminalCall terminal =
-        platform::terminalFor(launch.className, QStringLiteral("/bin/sh"), {scriptPath});
-    if (terminal.program.isEmpty()) {
-        QFile::remove(scriptPath);
-        noTerminal(prompter);
-        return;
-    }
-    if (!QProcess::startDetached(terminal.program, terminal.arguments)) {
-        QFile::remove(scriptPath);
-        throw Failure{QStringLiteral("Failed to execute %1 : %2")
-                          .arg(terminal.program)
-                          .arg(startErrorNumber(terminal.program))};
-    }
+    const QString scriptPath = writeRunScript(launch, args, request.jdkPath, prompter);
+    if (!scriptPath.isEmpty())
+        startTerminal(launch.className, scriptPath, prompter);
 }
 
 void setCommandLineArguments(QString &commandLineArgs, const QString &classFile,
