@@ -249,8 +249,8 @@ ClassFileInfo readClassFile(const QString &path) {
         info.readError = file.errorString();
         return info;
     }
-    // Mapped, so that a huge file under a class file's name costs no copy.
-    if (const uchar *mapped = file.size() > 0 ? file.map(0, file.size()) : nullptr)
+    // A large file under a class file's name is mapped rather than copied.
+    if (const uchar *mapped = file.size() > 1 << 20 ? file.map(0, file.size()) : nullptr)
         return parseClassFile(QByteArray::fromRawData(reinterpret_cast<const char *>(mapped),
                                                       qsizetype(file.size())));
     return parseClassFile(file.readAll());
