@@ -52,21 +52,8 @@ private slots:
     void compileSelectedFileInASubdirectory();
     void compileSelectedWithoutSelection();
     void compileWithoutACompilerReportsDone();
-    void deriveClassName_data();
-    void deriveClassName();
-    void runScript();
-    void runtimeOfTheJdk();
-    void runClasses_data();
-    void runClasses();
-    void runAsksForArgumentsEveryTime();
-    void runWithoutSelection();
-    void runScriptThatCannotBeWritten();
-    void setArguments();
-    void environmentInformation_data();
-    void environmentInformation();
 
 private:
-    QString runLog() const { return dir_->filePath("run.log"); }
     QString jdk_;
     std::unique_ptr<QTemporaryDir> dir_;
     QString root_;
@@ -79,17 +66,10 @@ void TestCompileAndRun::initTestCase() {
     originalPath_ = qEnvironmentVariable("PATH");
 }
 
-// A fake terminal first on PATH: runs the script with nothing to read, its output into run.log.
 void TestCompileAndRun::init() {
     dir_ = std::make_unique<QTemporaryDir>();
     root_ = dir_->filePath("my 'proj' $x");
     QDir().mkpath(root_);
-    const QString terminal = dir_->filePath("bin/x-terminal-emulator");
-    test::writeFile(
-        terminal,
-        ("#!/bin/sh\nshift 3\nexec \"$@\" </dev/null >'" + runLog() + "' 2>&1\n").toUtf8());
-    QFile::setPermissions(terminal, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    qputenv("PATH", (dir_->filePath("bin") + ":" + originalPath_).toUtf8());
 }
 
 void TestCompileAndRun::cleanup() {
@@ -152,213 +132,6 @@ void TestCompileAndRun::compileWithoutACompilerReportsDone() {
     RecordingOutput output;
     compileFiles(root_, "*.JAVA", dir_->filePath("no jdk"), output, [] {});
     QCOMPARE(output.text, QStringLiteral("Done compiling \"*.JAVA\"\r\nNo errors or warnings."));
-}
-
-void TestCompileAndRun::deriveClassName_data() {
-    QTest::addColumn<QString>("file");
-    QTest::addColumn<QString>("root");
-    QTest::addColumn<QString>("name");
-    QTest::newRow("in the root") << "/p/Hello.class"
-                                 << "/p"
-                                 << "Hello";
-    QTest::newRow("in a package") << "/p/pkg/sub/Main.class"
-                                  << "/p"
-                                  << "pkg/sub/Main";
-    QTest::newRow("nested class") << "/p/Outer$Inner.class"
-                                  << "/p"
-                                  << "Outer$Inner";
-    QTest::newRow("root in other letter case") << "/p/x/Main.class"
-                                               << "/P"
-                                               << "/p/x/Main";
-    QTest::newRow("dot in a directory only") << "/p/v1.2/Main"
-                                             << "/p"
-                                             << "v1.2/Main";
-    QTest::newRow("only the first extension cut") << "/p/A.b.class"
-                                                  << "/p"
-                                                  << "A.b";
-}
-
-void TestCompileAndRun::deriveClassName() {
-    QFETCH(QString, file);
-    QFETCH(QString, root);
-    QFETCH(QString, name);
-    QCOMPARE(tamso::deriveClassName(file, root), name);
-}
-
-void TestCompileAndRun::runScript() {
-    QCOMPARE(buildRunScript("pkg/Main", "/home/s/it's", "", "java"),
-             QStringLiteral("#!/bin/sh\n# This is a temporary file created by Tamso.\n"
-                            "# It should have been deleted automatically.\n"
-                            "# Feel free to delete this manually.\n"
-                            "printf '\\033]0;%s\\007' 'pkg/Main'\n"
-                            "cd '/home/s/it'\\''s'\n"
-                            "java -classpath '/home/s/it'\\''s' 'pkg/Main' \n"
-                            "echo\necho\n"
-                            "printf 'Press Enter to continue . . . '; read tamso_key"));
-}
-
-void TestCompileAndRun::runtimeOfTheJdk() {
-    QCOMPARE(runtimeFor(jdk_), "'" + jdk_ + "/bin/java'");
-    QCOMPARE(runtimeFor(dir_->filePath("no jdk")), QStringLiteral("java"));
-    QCOMPARE(runtimeFor(QString()), QStringLiteral("java"));
-}
-
-void TestCompileAndRun::runClasses_data() {
-    QTest::addColumn<QString>("source"); // relative to the project root
-    QTest::addColumn<QString>("args");
-    QTest::addColumn<QString>("printed");
-    QTest::newRow("in the root") << "Hello.java"
-                                 << ""
-                                 << "Hello ";
-    QTest::newRow("arguments are the user's shell words") << "Hello.java"
-                                                          << "one \"two words\" 'it''s'"
-                                                          << "Hello one|two words|its";
-    QTest::newRow("in a package") << "pkg/Hello.java"
-                                  << "x"
-                                  << "Hello x";
-    QTest::newRow("nested class") << "Outer.java"
-                                  << ""
-                                  << "Inner";
-}
-
-void TestCompileAndRun::runClasses() {
-    QFETCH(QString, source);
-    QFETCH(QString, args);
-    QFETCH(QString, printed);
-    QByteArray code = hello;
-    if (source.startsWith("pkg/"))
-        code.prepend("package pkg;\n");
-    if (source == "Outer.java")
-        code =
-            "public class Outer { public static class Inner { public static void main(String[] a) {"
-            " System.out.println(\"Inner\"); } } }\n";
-    test::writeFile(root_ + "/" + source, code);
-    RecordingOutput output;
-    compileFiles(root_, root_ + "/" + source, jdk_, output, [] {});
-    QVERIFY2(output.text.startsWith("Done compiling"), qPrintable(output.text));
-    QString classFile = root_ + "/" + source;
-    classFile.replace(".java", source == "Outer.java" ? "$Inner.class" : ".class");
-    QVERIFY(QFile::exists(classFile));
-
-    ScriptedPrompter prompter;
-    const QString active = QFileInfo(classFile).path();
-    test::writeFile(active + "/tamsoTemp.sh", "an old script");
-    const QString precious = dir_->filePath("precious.txt");
-    if (source == "Outer.java") { // a link in the script's place: replaced, its target untouched
-        test::writeFile(precious, "keep me");
-        QFile::remove(active + "/tamsoTemp.sh");
-        QVERIFY(QFile::link(precious, active + "/tamsoTemp.sh"));
-    }
-    QDir::setCurrent(QDir::tempPath());
-    runSelectedClass({1, classFile, root_, active, args, jdk_}, prompter);
-    QVERIFY(prompter.asked.isEmpty());
-    const QString log = QString::fromUtf8(test::readFile(runLog()));
-    QVERIFY2(log.contains(printed + "\n\n\nPress Enter"), qPrintable(log));
-    QVERIFY(!QFileInfo(active + "/tamsoTemp.sh").exists() &&
-            !QFileInfo(active + "/tamsoTemp.sh").isSymLink());
-    if (source == "Outer.java")
-        QCOMPARE(test::readFile(precious), QByteArray("keep me"));
-}
-
-void TestCompileAndRun::runAsksForArgumentsEveryTime() {
-    test::writeFile(root_ + "/Hello.java", hello);
-    RecordingOutput output;
-    compileFiles(root_, wholeProjectTarget(), jdk_, output, [] {});
-    ScriptedPrompter prompter;
-    prompter.answerText("first");
-    prompter.answerText("second");
-    prompter.cancel();
-    const RunRequest request{1, root_ + "/Hello.class", root_, root_, askEveryRun(), jdk_};
-    runSelectedClass(request, prompter);
-    QVERIFY(test::readFile(runLog()).contains("Hello first"));
-    runSelectedClass(request, prompter);
-    QVERIFY(test::readFile(runLog()).contains("Hello second"));
-    QFile::remove(runLog());
-    runSelectedClass(request, prompter);
-    QVERIFY(!QFile::exists(runLog())); // cancelled: nothing ran
-    QCOMPARE(prompter.asked.size(), 3);
-    for (const test::Asked &asked : prompter.asked) {
-        QCOMPARE(asked.caption, QStringLiteral("Hello.class arguments"));
-        QCOMPARE(asked.text, QStringLiteral("Command line arguments:"));
-        QCOMPARE(asked.initial, QString());
-    }
-    runSelectedClass({1, root_ + "/Hello.class", root_, root_, "//? ", jdk_}, prompter);
-    QCOMPARE(prompter.asked.size(), 3);
-}
-
-void TestCompileAndRun::runWithoutSelection() {
-    ScriptedPrompter prompter;
-    runSelectedClass({0, QString(), root_, root_, QString(), jdk_}, prompter);
-    QCOMPARE(prompter.asked.size(), 1);
-    QCOMPARE(prompter.asked[0].caption, QStringLiteral("No file selected"));
-    QCOMPARE(prompter.asked[0].text, QStringLiteral("You must first select a file."));
-}
-
-void TestCompileAndRun::runScriptThatCannotBeWritten() {
-    ScriptedPrompter prompter;
-    const QString gone = root_ + "/gone";
-    runSelectedClass({1, gone + "/A.class", root_, gone, QString(), jdk_}, prompter);
-    QCOMPARE(prompter.asked.size(), 1);
-    QCOMPARE(prompter.asked[0].caption, QStringLiteral("File Error"));
-    QVERIFY(
-        prompter.asked[0].text.endsWith("\r\nPossible reasons include:\r\n * You do not have "
-                                        "permission to write in this directory.\r\n"
-                                        " * The disc is full.\r\n * Hardware or network failure."));
-    QVERIFY(!QFile::exists(runLog()));
-
-    qputenv("PATH", dir_->filePath("nothing").toUtf8());
-    const QString failure = test::failureOf([&] {
-        runSelectedClass({1, root_ + "/A.class", root_, root_, QString(), jdk_}, prompter);
-    });
-    QVERIFY(failure.startsWith("Failed to execute /bin/sh "));
-    QVERIFY(QFile::exists(root_ + "/tamsoTemp.sh")); // left for the user, as its comments say
-}
-
-void TestCompileAndRun::setArguments() {
-    ScriptedPrompter prompter;
-    prompter.answerText("a b");
-    prompter.cancel();
-    QString args = "old";
-    setCommandLineArguments(args, "/p/pkg/Main.class", prompter);
-    QCOMPARE(args, QStringLiteral("a b"));
-    setCommandLineArguments(args, QString(), prompter);
-    QCOMPARE(args, QStringLiteral("a b"));
-    QCOMPARE(prompter.asked[0].caption, QStringLiteral("Set command line arguments: Main.class"));
-    QCOMPARE(prompter.asked[0].text, QStringLiteral("Command line arguments:"));
-    QCOMPARE(prompter.asked[0].initial, QStringLiteral("old"));
-    QCOMPARE(prompter.asked[1].caption, QStringLiteral("Set command line arguments: "));
-}
-
-void TestCompileAndRun::environmentInformation_data() {
-    QTest::addColumn<bool>("runtimeOnPath");
-    QTest::addColumn<bool>("validJdk");
-    QTest::newRow("both found") << true << true;
-    QTest::newRow("no runtime on PATH") << false << true;
-    QTest::newRow("invalid JDK") << true << false;
-}
-
-void TestCompileAndRun::environmentInformation() {
-    QFETCH(bool, runtimeOnPath);
-    QFETCH(bool, validJdk);
-    if (!runtimeOnPath)
-        qputenv("PATH", dir_->filePath("nothing").toUtf8());
-    ScriptedPrompter prompter;
-    showEnvironmentInformation(validJdk ? jdk_ : dir_->filePath("no jdk"), prompter);
-    QCOMPARE(prompter.asked.size(), 1);
-    const test::Asked &box = prompter.asked[0];
-    QCOMPARE(box.caption, QStringLiteral("Environment information"));
-    QCOMPARE(box.kind, runtimeOnPath && validJdk ? BoxKind::Information : BoxKind::Error);
-    QVERIFY(box.text.startsWith("Runtime: \r\n"));
-    const QString runtime = box.text.section("\r\nCompiler:\r\n", 0, 0).mid(11);
-    const QString compiler = box.text.section("\r\nCompiler:\r\n", 1);
-    if (runtimeOnPath)
-        QVERIFY2(runtime.contains("version") && runtime.endsWith("\r\n"), qPrintable(runtime));
-    else
-        QCOMPARE(runtime, QStringLiteral("Error: not found"));
-    if (validJdk)
-        QVERIFY2(compiler.startsWith("javac ") && compiler.endsWith("\r\n"), qPrintable(compiler));
-    else
-        QCOMPARE(compiler, QStringLiteral("Error: not found"));
 }
 
 QTEST_GUILESS_MAIN(TestCompileAndRun)

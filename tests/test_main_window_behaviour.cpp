@@ -69,7 +69,12 @@ void TestMainWindowBehaviour::init() {
     QDir().mkpath(project_ + "/sub");
     test::writeFile(project_ + "/A.java");
     test::writeFile(project_ + "/B.java");
-    test::writeFile(project_ + "/A.class");
+    // The smallest class file: class A extends Object, nothing in it.
+    test::writeFile(project_ + "/A.class", QByteArray("\xCA\xFE\xBA\xBE\0\0\0\x34\0\x05"
+                                                      "\x07\0\x02\x01\0\x01"
+                                                      "A\x07\0\x04\x01\0\x10java/lang/Object"
+                                                      "\0\x21\0\x01\0\x03\0\0\0\0\0\0\0\0",
+                                                      53));
     fake("xdg-open");
     fake("x-terminal-emulator");
     originalPath_ = qEnvironmentVariable("PATH");
@@ -222,11 +227,12 @@ void TestMainWindowBehaviour::doubleClickGuardOnClasses() {
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, empty);
     QVERIFY(MainForm->doubleClickGuard().isActive());
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, empty); // dropped by the guard
-    QCOMPARE(logLines("x-terminal-emulator"), 1);
+    QTRY_COMPARE(logLines("x-terminal-emulator"), 1);                // the terminal starts detached
     QTRY_VERIFY(!MainForm->doubleClickGuard().isActive());
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, empty);
+    QTRY_COMPARE(logLines("x-terminal-emulator"), 2);
+    QTest::qWait(200);
     QCOMPARE(logLines("x-terminal-emulator"), 2);
-    QVERIFY(!QFile::exists(project_ + "/tamsoTemp.sh"));
 }
 
 void TestMainWindowBehaviour::clicksThatBrowse_data() {

@@ -37,6 +37,10 @@ private slots:
     void javacPathIsPlainConcatenation();
     void findJdk_data();
     void findJdk();
+    void runtimeOfTheJdk_data();
+    void runtimeOfTheJdk();
+    void versionNumbers_data();
+    void versionNumbers();
     void locateEditor_data();
     void locateEditor();
     void validity_data();
@@ -57,38 +61,152 @@ void TestToolLocations::javacPathIsPlainConcatenation() {
     QCOMPARE(javacPath(""), QStringLiteral("/bin/javac"));
     QCOMPARE(compileCommandLine("/j", "*.java"), QStringLiteral("/j/bin/javac *.java"));
     QCOMPARE(compilerVersionCommandLine("/j k"), QStringLiteral("/j k/bin/javac -version"));
-    QCOMPARE(runtimeVersionCommandLine(), QStringLiteral("java -version"));
 }
 
 void TestToolLocations::findJdk_data() {
-    QTest::addColumn<QStringList>("entries");
-    QTest::addColumn<QString>("found"); // relative to the JDK place; "" for none
+    QTest::addColumn<QStringList>(
+        "entries");                          // below the JDK place; "name/release=V" a release file
+    QTest::addColumn<QStringList>("onPath"); // "javac->target" links in a folder on PATH
+    QTest::addColumn<QString>("found");      // relative to the temporary folder; "" for none
 
-    QTest::newRow("none") << QStringList{} << "";
-    QTest::newRow("one") << QStringList{"jdk-17/bin/javac"} << "jdk-17";
-    QTest::newRow("the last in name order wins")
+    QTest::newRow("none") << QStringList{} << QStringList{} << "";
+    QTest::newRow("one") << QStringList{"jdk-17/bin/javac"} << QStringList{} << "jvm/jdk-17";
+    QTest::newRow("without release files the last in name order wins")
         << QStringList{"java-17-openjdk/bin/javac", "java-21-openjdk/bin/javac",
                        "java-11-openjdk/bin/javac"}
-        << "java-21-openjdk";
-    QTest::newRow("text order, not version order")
-        << QStringList{"jdk1.6.0_9/bin/javac", "jdk1.6.0_20/bin/javac"} << "jdk1.6.0_9";
+        << QStringList{} << "jvm/java-21-openjdk";
+    QTest::newRow("text order, not version order, without release files")
+        << QStringList{"jdk1.6.0_9/bin/javac", "jdk1.6.0_20/bin/javac"} << QStringList{}
+        << "jvm/jdk1.6.0_9";
     QTest::newRow("byte order: capitals first")
-        << QStringList{"openjdk/bin/javac", "Zulu/bin/javac"} << "openjdk";
+        << QStringList{"openjdk/bin/javac", "Zulu/bin/javac"} << QStringList{} << "jvm/openjdk";
     QTest::newRow("without a compiler skipped")
-        << QStringList{"a-jdk/bin/javac", "z-jre/bin/java"} << "a-jdk";
+        << QStringList{"a-jdk/bin/javac", "z-jre/bin/java"} << QStringList{} << "jvm/a-jdk";
     QTest::newRow("a file in the place skipped")
-        << QStringList{"jdk/bin/javac", "zz-file"} << "jdk";
+        << QStringList{"jdk/bin/javac", "zz-file"} << QStringList{} << "jvm/jdk";
     QTest::newRow("javac that is a directory skipped")
-        << QStringList{"jdk/bin/javac", "zz/bin/javac/"} << "jdk";
+        << QStringList{"jdk/bin/javac", "zz/bin/javac/"} << QStringList{} << "jvm/jdk";
+    QTest::newRow("newest release, not the last name")
+        << QStringList{"java-21-openjdk-amd64/bin/javac", "java-21-openjdk-amd64/release=21.0.5",
+                       "java-8-openjdk-amd64/bin/javac", "java-8-openjdk-amd64/release=1.8.0_412"}
+        << QStringList{} << "jvm/java-21-openjdk-amd64";
+    QTest::newRow("versions compare as numbers")
+        << QStringList{"a/bin/javac", "a/release=17.0.10", "b/bin/javac", "b/release=17.0.9"}
+        << QStringList{} << "jvm/a";
+    QTest::newRow("a release file wins over names without one")
+        << QStringList{"temurin-25/bin/javac", "temurin-25/release=25.0.3", "zulu/bin/javac"}
+        << QStringList{} << "jvm/temurin-25";
+    QTest::newRow("a release file without JAVA_VERSION counts as none")
+        << QStringList{"a/bin/javac", "a/release=", "b/bin/javac"} << QStringList{} << "jvm/b";
+    QTest::newRow("equal versions: the last name")
+        << QStringList{"java-17/bin/javac", "java-17/release=17.0.2", "java-1.17.0/bin/javac",
+                       "java-1.17.0/release=17.0.2"}
+        << QStringList{} << "jvm/java-17";
+    QTest::newRow("javac on PATH wins, through its links")
+        << QStringList{"java-17/bin/javac", "java-17/release=17.0.2", "java-25/bin/javac",
+                       "java-25/release=25.0.1"}
+        << QStringList{"alternatives/javac->jvm/java-17/bin/javac",
+                       "path/javac->alternatives/javac"}
+        << "jvm/java-17";
+    QTest::newRow("javac on PATH outside the JDK place")
+        << QStringList{"java-25/bin/javac"} << QStringList{"path/javac->opt/jdk/bin/javac"}
+        << "opt/jdk";
+    QTest::newRow("javac on PATH that is no JDK's")
+        << QStringList{"java-25/bin/javac"} << QStringList{"path/javac->opt/tools/javac"}
+        << "jvm/java-25";
 }
 
 void TestToolLocations::findJdk() {
     QFETCH(QStringList, entries);
+    QFETCH(QStringList, onPath);
     QFETCH(QString, found);
+    const QByteArray originalPath = qgetenv("PATH");
     QDir().mkpath(path("jvm"));
-    lay(path("jvm"), entries);
-    QCOMPARE(tamso::findJdk(path("jvm")), found.isEmpty() ? QString() : path("jvm/" + found));
-    QCOMPARE(tamso::findJdk(path("missing")), QString());
+    QDir().mkpath(path("path"));
+    for (const QString &entry : entries) {
+        if (entry.contains(u'='))
+            test::writeFile(path("jvm/" + entry.section(u'=', 0, 0)),
+                            entry.endsWith(u'=') ? QByteArray("IMPLEMENTOR=\"x\"\n")
+                                                 : "IMPLEMENTOR=\"x\"\nJAVA_VERSION=\"" +
+                                                       entry.section(u'=', 1).toUtf8() + "\"\n");
+        else
+            lay(path("jvm"), {entry});
+    }
+    lay(dir_->path(), {"opt/jdk/bin/javac", "opt/tools/javac"});
+    for (const QString &link : onPath) {
+        QDir().mkpath(QFileInfo(path(link.section("->", 0, 0))).path());
+        QVERIFY(QFile::link(path(link.section("->", 1)), path(link.section("->", 0, 0))));
+    }
+    QFile::setPermissions(path("opt/jdk/bin/javac"), QFile::ReadOwner | QFile::ExeOwner);
+    QFile::setPermissions(path("opt/tools/javac"), QFile::ReadOwner | QFile::ExeOwner);
+    for (const QString &entry : entries)
+        if (entry.endsWith("/bin/javac"))
+            QFile::setPermissions(path("jvm/" + entry), QFile::ReadOwner | QFile::ExeOwner);
+    qputenv("PATH", path("path").toUtf8());
+    const QString result = tamso::findJdk(path("jvm"), "javac");
+    const QString missing = tamso::findJdk(path("missing"), "javac");
+    const QString withoutSystemChoice = tamso::findJdk(path("jvm"));
+    qputenv("PATH", originalPath);
+    QCOMPARE(result, found.isEmpty() ? QString() : path(found));
+    if (onPath.isEmpty()) {
+        QCOMPARE(missing, QString());
+        QCOMPARE(withoutSystemChoice, result);
+    }
+}
+
+void TestToolLocations::runtimeOfTheJdk_data() {
+    QTest::addColumn<QString>("jdk"); // relative; "" for the empty text
+    QTest::addColumn<bool>("javaOnPath");
+    QTest::addColumn<QString>("runtime"); // "@/" the temporary folder
+    QTest::addColumn<int>("feature");
+    QTest::newRow("the JDK's own") << "jdk" << true << "@/jdk/bin/java" << 25;
+    QTest::newRow("a JDK without a runtime: java from PATH")
+        << "bare" << true << "@/path/java" << 17;
+    QTest::newRow("no JDK: java from PATH") << "" << true << "@/path/java" << 17;
+    QTest::newRow("nothing: the bare word") << "gone" << false << "java" << 0;
+}
+
+void TestToolLocations::runtimeOfTheJdk() {
+    QFETCH(QString, jdk);
+    QFETCH(bool, javaOnPath);
+    QFETCH(QString, runtime);
+    QFETCH(int, feature);
+    lay(dir_->path(), {"jdk/bin/javac", "jdk/bin/java", "bare/bin/javac", "old/bin/java"});
+    test::writeFile(path("jdk/release"), "JAVA_VERSION=\"25.0.3\"\n");
+    test::writeFile(path("old/release"), "JAVA_VERSION=\"17.0.2\"\n");
+    for (const char *program : {"jdk/bin/java", "old/bin/java"})
+        QFile::setPermissions(path(program), QFile::ReadOwner | QFile::ExeOwner);
+    QDir().mkpath(path("path"));
+    if (javaOnPath)
+        QVERIFY(QFile::link(path("old/bin/java"), path("path/java")));
+    const QByteArray original = qgetenv("PATH");
+    qputenv("PATH", path("path").toUtf8());
+    const QString chosen = runtimeFor(jdk.isEmpty() ? QString() : path(jdk));
+    const int chosenFeature = runtimeFeature(chosen);
+    const QString line = runtimeVersionCommandLine(jdk.isEmpty() ? QString() : path(jdk));
+    qputenv("PATH", original);
+    runtime.replace("@/", dir_->path() + u'/');
+    QCOMPARE(chosen, runtime);
+    QCOMPARE(chosenFeature, feature);
+    QCOMPARE(line, "\"" + runtime + "\" -version");
+}
+
+void TestToolLocations::versionNumbers_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QList<int>>("numbers");
+    QTest::newRow("modern") << "25.0.3" << QList<int>{25, 0, 3};
+    QTest::newRow("four parts") << "17.0.21.1" << QList<int>{17, 0, 21, 1};
+    QTest::newRow("old style") << "1.8.0_412" << QList<int>{8, 0, 412};
+    QTest::newRow("early access") << "26-ea" << QList<int>{26};
+    QTest::newRow("feature alone") << "21" << QList<int>{21};
+    QTest::newRow("empty") << "" << QList<int>{};
+    QTest::newRow("not a version") << "abc" << QList<int>{};
+}
+
+void TestToolLocations::versionNumbers() {
+    QFETCH(QString, text);
+    QFETCH(QList<int>, numbers);
+    QCOMPARE(tamso::versionNumbers(text), numbers);
 }
 
 void TestToolLocations::locateEditor_data() {
@@ -118,7 +236,7 @@ void TestToolLocations::locateEditor() {
     QFETCH(QString, result);
     QDir().mkpath(path("bin"));
     lay(dir_->path(), installed);
-    const ToolPlaces places{path("jvm"), path("bin"), {"geany", "gedit", "kate"}};
+    const ToolPlaces places{path("jvm"), path("bin"), {"geany", "gedit", "kate"}, {}};
     stored.replace("@/", dir_->path() + "/");
     result.replace("@/", dir_->path() + "/");
     QCOMPARE(tamso::locateEditor(stored, places), result);
@@ -150,7 +268,7 @@ void TestToolLocations::validity() {
 
 void TestToolLocations::locateJdkKeepsOrFinds() {
     lay(dir_->path(), {"jvm/a/bin/javac", "jvm/b/bin/javac", "own/bin/javac"});
-    const ToolPlaces places{path("jvm"), path("bin"), {}};
+    const ToolPlaces places{path("jvm"), path("bin"), {}, {}};
     ScriptedPrompter prompter;
     WorkspaceState state;
     state.jdkPath = path("own");
@@ -184,7 +302,7 @@ void TestToolLocations::locateJdkWarnsAndOffersThePreferences() {
     WorkspaceState state;
     state.jdkPath = path("gone");
     state.editorPath = QStringLiteral("xdg-open");
-    locateJdk(state, {path("jvm"), path("bin"), {}}, prompter);
+    locateJdk(state, {path("jvm"), path("bin"), {}, {}}, prompter);
     QCOMPARE(prompter.asked.size(), 2);
     QCOMPARE(prompter.asked[0].kind, BoxKind::Warning);
     QCOMPARE(prompter.asked[0].caption, QStringLiteral("Tamso: Invalid or unspecified JDK"));

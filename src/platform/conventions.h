@@ -34,7 +34,4 @@ QString fileManager();
 /// The runtime asked for its version.
 QString versionRuntime();
 
-/// The name of the temporary script that runs a class.
-QString runScriptName();
-
 } // namespace tamso::platform

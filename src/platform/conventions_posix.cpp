@@ -26,6 +26,4 @@ QString fileManager() { return QStringLiteral("xdg-open"); }
 
 QString versionRuntime() { return QStringLiteral("java"); }
 
-QString runScriptName() { return QStringLiteral("tamsoTemp.sh"); }
-
 } // namespace tamso::platform

@@ -1,4 +1,4 @@
-// The terminal emulator that gives a program a window of its own and stays until it ends.
+// The terminal emulator that gives a program a window of its own.
 #pragma once
 
 #include <QString>
@@ -7,13 +7,18 @@
 namespace tamso::platform {
 
 struct TerminalCall {
-    QString program; // empty when no known terminal is on PATH
+    QString program; // empty when no known terminal is installed
     QStringList arguments;
 };
 
-/// The first known terminal on PATH, with the arguments that run `program` with `arguments` under
-/// the window title `title` and return only when it has ended.
+/// The terminal that runs `program` with `arguments` in a new window titled `title`, with its
+/// own arguments: xdg-terminal-exec when on PATH, else x-terminal-emulator followed through its
+/// links (Debian's wrappers mapped to their terminal), else the first known terminal on PATH
+/// (foot only under Wayland). Started detached; some return before the program ends.
 TerminalCall terminalFor(const QString &title, const QString &program,
                          const QStringList &arguments);
+
+/// The terminals Tamso looks for, in the order it tries them.
+QStringList knownTerminals();
 
 } // namespace tamso::platform

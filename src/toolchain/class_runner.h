@@ -1,4 +1,4 @@
-// Running a compiled class in a terminal window of its own, through a temporary shell script.
+// Running a compiled class in a terminal window of its own, through a private temporary script.
 #pragma once
 
 #include "platform/prompter.h"
@@ -7,20 +7,17 @@
 
 namespace tamso {
 
-/// The class name for a class file: the project root and its separator taken off the front, the
-/// extension cut, separators as "/" (pkg/Main).
-QString deriveClassName(const QString &classFilePath, const QString &projectRoot);
+/// How a class file is launched: its dotted class name and its class path root (the file's
+/// directory without the package's folders); or, when it cannot be, the error box that says why.
+struct ClassLaunch {
+    QString className;
+    QString classPathRoot;
+    QString problemCaption; // empty when the class can be launched
+    QString problemText;
+};
 
-/// The ten lines of the run script: title, change to the project root, `runtime` with the project
-/// root as class path, the class and the user's own argument words, two empty lines, a wait.
-QString buildRunScript(const QString &className, const QString &projectRoot, const QString &args,
-                       const QString &runtime);
-
-/// `text` in single quotes for /bin/sh.
-QString shellQuoted(const QString &text);
-
-/// The runtime a run script starts: the JDK's own, shell-quoted, else "java" from PATH.
-QString runtimeFor(const QString &jdkPath);
+/// Reads the class file at the absolute `classFile` and works out its launch.
+ClassLaunch classLaunchFor(const QString &classFile);
 
 /// The word in commandLineArgs that asks for the arguments at every run.
 QString askEveryRun();
@@ -28,14 +25,14 @@ QString askEveryRun();
 struct RunRequest {
     int selectedCount = 0;
     QString classFile;
-    QString projectRoot;
-    QString activeDirectory;
     QString commandLineArgs;
     QString jdkPath;
 };
 
-/// Writes the script into the active directory, runs it in a terminal, waits, and deletes it.
-/// Throws Failure when the terminal cannot be started (the script then stays).
+/// Writes the run script into the private runtime directory and starts a terminal on it,
+/// detached: Tamso does not wait. Error boxes for no selection, a class that cannot be launched,
+/// a script that cannot be written and no terminal; throws Failure when the terminal cannot be
+/// started (the script is then removed).
 void runSelectedClass(const RunRequest &request, Prompter &prompter);
 
 /// Asks for new arguments for the class selected in the Compiled classes list; OK stores them.

@@ -14,7 +14,7 @@ void showEnvironmentInformation(const QString &jdkPath, Prompter &prompter) {
         kind = BoxKind::Error;
         return QStringLiteral("Error: not found");
     };
-    const QString runtime = versionOf(runtimeVersionCommandLine());
+    const QString runtime = versionOf(runtimeVersionCommandLine(jdkPath));
     const QString compiler = versionOf(compilerVersionCommandLine(jdkPath));
     prompter.message(kind, QStringLiteral("Environment information"),
                      QStringLiteral("Runtime: \r\n") + runtime +

@@ -1,4 +1,4 @@
-// The versions of the runtime on PATH and of the configured compiler, in one box.
+// The versions of the runtime that runs classes and of the configured compiler, in one box.
 #pragma once
 
 #include "platform/prompter.h"
@@ -7,8 +7,8 @@
 
 namespace tamso {
 
-/// Asks both tools for their version; an empty answer reads "Error: not found" and makes it an
-/// error box.
+/// Asks the runtime that runs classes (runtimeFor) and the compiler for their versions; an empty
+/// answer reads "Error: not found" and makes it an error box.
 void showEnvironmentInformation(const QString &jdkPath, Prompter &prompter);
 
 } // namespace tamso

@@ -1,6 +1,11 @@
 #include "jdk_tools.h"
 
+#include "command_line.h"
 #include "platform/conventions.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
 
 namespace tamso {
 
@@ -16,8 +21,50 @@ QString compilerVersionCommandLine(const QString &jdkPath) {
     return javacPath(jdkPath) + QStringLiteral(" -version");
 }
 
-QString runtimeVersionCommandLine() {
-    return platform::versionRuntime() + QStringLiteral(" -version");
+// The JDK's own runtime first: a class compiled by a newer compiler than the "java" on PATH
+// would not load.
+QString runtimeFor(const QString &jdkPath) {
+    const QString own = runtimePath(jdkPath);
+    if (!jdkPath.isEmpty() && QFileInfo(javacPath(jdkPath)).isFile() && QFileInfo(own).isFile())
+        return own;
+    const QString onPath = resolveExecutable(platform::versionRuntime());
+    return onPath.isEmpty() ? platform::versionRuntime() : onPath;
+}
+
+QString runtimeVersionCommandLine(const QString &jdkPath) {
+    return quoteArgument(runtimeFor(jdkPath)) + QStringLiteral(" -version");
+}
+
+QString releaseJavaVersion(const QString &jdkDirectory) {
+    QFile release(jdkDirectory + QStringLiteral("/release"));
+    if (!release.open(QIODevice::ReadOnly))
+        return {};
+    // A release file is a few lines; a large one is not a JDK's.
+    const QByteArray text = release.read(64 * 1024);
+    static const QRegularExpression line(QStringLiteral("^JAVA_VERSION=\"?([^\"\\r\\n]*)\"?"),
+                                         QRegularExpression::MultilineOption);
+    return line.match(QString::fromUtf8(text)).captured(1);
+}
+
+QList<int> versionNumbers(const QString &javaVersion) {
+    QList<int> numbers;
+    static const QRegularExpression number(QStringLiteral("\\d+"));
+    if (javaVersion.isEmpty() || !javaVersion[0].isDigit())
+        return numbers;
+    for (const auto &match : number.globalMatch(javaVersion))
+        numbers.append(match.captured().left(9).toInt());
+    if (numbers.size() > 1 && numbers[0] == 1)
+        numbers.removeFirst();
+    return numbers;
+}
+
+int runtimeFeature(const QString &runtime) {
+    const QString program = resolveExecutable(runtime);
+    if (program.isEmpty())
+        return 0;
+    const QFileInfo real(QFileInfo(program).canonicalFilePath());
+    const QList<int> numbers = versionNumbers(releaseJavaVersion(real.absolutePath() + "/.."));
+    return numbers.isEmpty() ? 0 : numbers[0];
 }
 
 } // namespace tamso

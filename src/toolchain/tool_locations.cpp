@@ -1,5 +1,6 @@
 #include "tool_locations.h"
 
+#include "command_line.h"
 #include "jdk_tools.h"
 #include "platform/conventions.h"
 #include "preferences.h"
@@ -11,23 +12,49 @@
 namespace tamso {
 
 ToolPlaces ToolPlaces::standard() {
-    return {platform::jdkPlace(), platform::editorPlace(), platform::editorCandidates()};
+    return {platform::jdkPlace(), platform::editorPlace(), platform::editorCandidates(),
+            QStringLiteral("javac")};
 }
 
 bool fileExists(const QString &path) { return !path.isEmpty() && QFileInfo(path).isFile(); }
 
-QString findJdk(const QString &jdkPlace) {
+namespace {
+
+// The JDK that the compiler on PATH belongs to, through its links: the system's own choice.
+QString jdkOfCompiler(const QString &systemCompiler) {
+    const QString javac = resolveExecutable(systemCompiler);
+    if (javac.isEmpty())
+        return {};
+    const QString real = QFileInfo(javac).canonicalFilePath();
+    if (!real.endsWith(platform::compilerBelowJdk()))
+        return {};
+    const QString jdk = real.chopped(platform::compilerBelowJdk().size());
+    return jdkPathValid(jdk) ? jdk : QString();
+}
+
+} // namespace
+
+QString findJdk(const QString &jdkPlace, const QString &systemCompiler) {
+    if (const QString chosen = jdkOfCompiler(systemCompiler); !chosen.isEmpty())
+        return chosen;
     QStringList names = QDir(jdkPlace).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
                                                  QDir::NoDotAndDotDot);
     std::sort(names.begin(), names.end(),
               [](const QString &a, const QString &b) { return a.toUtf8() < b.toUtf8(); });
-    QString result;
+    QString byName, byVersion;
+    QList<int> newest;
     for (const QString &name : names) {
         const QString candidate = platform::joinPath(jdkPlace, name);
-        if (fileExists(javacPath(candidate)))
-            result = candidate;
+        if (!fileExists(javacPath(candidate)))
+            continue;
+        byName = candidate;
+        const QList<int> version = versionNumbers(releaseJavaVersion(candidate));
+        if (!version.isEmpty() && !(version < newest)) {
+            newest = version;
+            byVersion = candidate;
+        }
     }
-    return result;
+    return byVersion.isEmpty() ? byName : byVersion;
 }
 
 QString locateEditor(const QString &editorPath, const ToolPlaces &places) {
@@ -52,7 +79,7 @@ bool editorValid(const QString &text) {
 
 void locateJdk(WorkspaceState &state, const ToolPlaces &places, Prompter &prompter) {
     if (!jdkPathValid(state.jdkPath))
-        state.jdkPath = findJdk(places.jdkPlace);
+        state.jdkPath = findJdk(places.jdkPlace, places.systemCompiler);
     if (jdkPathValid(state.jdkPath))
         return;
     state.jdkPath = places.jdkPlace;

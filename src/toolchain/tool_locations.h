@@ -14,6 +14,7 @@ struct ToolPlaces {
     QString jdkPlace;
     QString editorPlace;
     QStringList editorCandidates;
+    QString systemCompiler; // whose JDK is the system's choice ("javac" on PATH); empty: none
     static ToolPlaces standard();
 };
 
@@ -21,9 +22,11 @@ struct ToolPlaces {
 /// directory.
 bool fileExists(const QString &path);
 
-/// Of the entries of `jdkPlace` in ascending byte order of their names, the last one with a
-/// compiler below it; the empty text when none qualifies.
-QString findJdk(const QString &jdkPlace);
+/// The JDK that `systemCompiler` on PATH belongs to (through its links); else, of the entries of
+/// `jdkPlace` with a compiler below them, the one whose release file names the newest
+/// JAVA_VERSION (the last in byte order of the names among equals), else the last in byte order;
+/// the empty text when none qualifies.
+QString findJdk(const QString &jdkPlace, const QString &systemCompiler = {});
 
 /// Keeps an existing editor, else takes the first candidate that exists, else the fall-back word.
 QString locateEditor(const QString &editorPath, const ToolPlaces &places);

@@ -6,6 +6,7 @@
 #include "file_list_box.h"
 #include "platform/conventions.h"
 #include "platform/desktop_services.h"
+#include "platform/runtime_directory.h"
 #include "platform/user_folders.h"
 #include "project_tree_view.h"
 #include "sources/source_files.h"
@@ -171,6 +172,7 @@ void TMainForm::FormCreate() {
     sources()->list().setMask(sourcesMask());
     compiled()->list().setMask(classesMask());
     WorkspaceState.commandLineArgs.clear();
+    platform::removeStaleRunScripts(); // left by a crash; younger ones may be another Tamso's
 }
 
 void TMainForm::showEvent(QShowEvent *event) {
@@ -374,8 +376,7 @@ void TMainForm::compileProject() {
 
 void TMainForm::runSelectedClass() {
     tamso::runSelectedClass({compiled()->list().selectedCount(),
-                             compiled()->list().selectedFileName(), WorkspaceState.projectRoot,
-                             WorkspaceState.activeDirectory, WorkspaceState.commandLineArgs,
+                             compiled()->list().selectedFileName(), WorkspaceState.commandLineArgs,
                              WorkspaceState.jdkPath},
                             prompter_);
 }

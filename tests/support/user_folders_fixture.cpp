@@ -11,6 +11,10 @@ UserFoldersFixture::UserFoldersFixture() {
     home_ = dir_.path() + QStringLiteral("/home");
     config_ = dir_.path() + QStringLiteral("/config");
     QDir().mkpath(home_);
+    const QString runtime = dir_.path() + QStringLiteral("/runtime");
+    QDir().mkpath(runtime);
+    QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    qputenv("XDG_RUNTIME_DIR", runtime.toUtf8()); // run scripts stay inside the test's folder
     qputenv("HOME", home_.toUtf8());
     qputenv("XDG_CONFIG_HOME", config_.toUtf8());
     qunsetenv("XDG_DESKTOP_DIR");

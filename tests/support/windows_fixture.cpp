@@ -40,8 +40,10 @@ void WindowsFixture::showMain() {
 ToolPlaces fakeToolPlaces(const QString &root) {
     writeFile(root + QStringLiteral("/jvm/fake-jdk/bin/javac"), "#!/bin/sh\n");
     QDir().mkpath(root + QStringLiteral("/bin"));
-    return {
-        root + QStringLiteral("/jvm"), root + QStringLiteral("/bin"), {QStringLiteral("geany")}};
+    return {root + QStringLiteral("/jvm"),
+            root + QStringLiteral("/bin"),
+            {QStringLiteral("geany")},
+            {}};
 }
 
 } // namespace tamso::test

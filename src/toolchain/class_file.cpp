@@ -1,0 +1,288 @@
+#include "class_file.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace tamso {
+
+namespace {
+
+constexpr quint16 accPublic = 0x0001, accPrivate = 0x0002, accStatic = 0x0008,
+                  accInterface = 0x0200, accAbstract = 0x0400;
+
+// A bounds-checked reader: every read past the end sets `bad` and yields zero.
+class Reader {
+public:
+    explicit Reader(const QByteArray &bytes) : bytes_(bytes) {}
+    bool bad() const { return bad_; }
+    bool atEnd() const { return !bad_ && at_ == bytes_.size(); }
+    quint32 u(int width) {
+        if (bad_ || bytes_.size() - at_ < width) {
+            bad_ = true;
+            return 0;
+        }
+        quint32 value = 0;
+        for (int i = 0; i < width; ++i)
+            value = value << 8 | quint8(bytes_[at_++]);
+        return value;
+    }
+    QByteArray take(qsizetype length) {
+        if (bad_ || bytes_.size() - at_ < length) {
+            bad_ = true;
+            return {};
+        }
+        const QByteArray out = bytes_.mid(at_, length);
+        at_ += length;
+        return out;
+    }
+    void skip(qsizetype length) { take(length); }
+
+private:
+    const QByteArray &bytes_;
+    qsizetype at_ = 0;
+    bool bad_ = false;
+};
+
+struct ConstantPool {
+    QList<quint8> tags;
+    QList<QByteArray> utf8;     // for Utf8 entries
+    QList<quint16> classNameOf; // for Class entries: the index of its Utf8 name
+};
+
+// The size of each constant kind's body after its tag; 0 for kinds this reader does not know.
+int constantBodySize(quint8 tag) {
+    switch (tag) {
+    case 7:
+    case 8:
+    case 16:
+    case 19:
+    case 20:
+        return 2;
+    case 15:
+        return 3;
+    case 3:
+    case 4:
+    case 9:
+    case 10:
+    case 11:
+    case 12:
+    case 17:
+    case 18:
+        return 4;
+    case 5:
+    case 6:
+        return 8;
+    default:
+        return 0;
+    }
+}
+
+bool readConstantPool(Reader &in, ConstantPool &pool) {
+    const quint32 count = in.u(2);
+    pool.tags.fill(0, count);
+    pool.utf8.resize(count);
+    pool.classNameOf.fill(0, count);
+    for (quint32 i = 1; i < count && !in.bad(); ++i) {
+        const auto tag = quint8(in.u(1));
+        pool.tags[i] = tag;
+        if (tag == 1) {
+            pool.utf8[i] = in.take(in.u(2));
+        } else if (tag == 7) {
+            pool.classNameOf[i] = quint16(in.u(2));
+        } else if (const int size = constantBodySize(tag); size > 0) {
+            in.skip(size);
+            if (tag == 5 || tag == 6)
+                ++i; // eight-byte constants take two slots
+        } else {
+            return false;
+        }
+    }
+    return !in.bad();
+}
+
+// The Utf8 constant at `index`, decoded; `ok` false when it is not one or is malformed.
+QString utf8At(const ConstantPool &pool, quint32 index, bool *ok) {
+    if (index == 0 || index >= quint32(pool.tags.size()) || pool.tags[index] != 1) {
+        *ok = false;
+        return {};
+    }
+    return decodeModifiedUtf8(pool.utf8[index], ok);
+}
+
+void skipAttributes(Reader &in) {
+    const quint32 count = in.u(2);
+    for (quint32 i = 0; i < count && !in.bad(); ++i) {
+        in.u(2);
+        in.skip(in.u(4));
+    }
+}
+
+bool readMembers(Reader &in, const ConstantPool &pool, QList<ClassMethod> *methods) {
+    const quint32 count = in.u(2);
+    for (quint32 i = 0; i < count && !in.bad(); ++i) {
+        ClassMethod member;
+        member.access = quint16(in.u(2));
+        bool nameOk = true, descriptorOk = true;
+        member.name = utf8At(pool, in.u(2), &nameOk);
+        member.descriptor = utf8At(pool, in.u(2), &descriptorOk);
+        if (!in.bad() && !(nameOk && descriptorOk))
+            return false;
+        skipAttributes(in);
+        if (methods)
+            methods->append(member);
+    }
+    return !in.bad();
+}
+
+// Letters, letter numbers, currency symbols and connectors may start an identifier; digits and
+// combining marks may follow. Control and format characters never belong to one.
+bool identifierCharacter(char32_t c, bool first) {
+    switch (QChar::category(c)) {
+    case QChar::Letter_Uppercase:
+    case QChar::Letter_Lowercase:
+    case QChar::Letter_Titlecase:
+    case QChar::Letter_Modifier:
+    case QChar::Letter_Other:
+    case QChar::Number_Letter:
+    case QChar::Symbol_Currency:
+    case QChar::Punctuation_Connector:
+        return true;
+    case QChar::Number_DecimalDigit:
+    case QChar::Mark_NonSpacing:
+    case QChar::Mark_SpacingCombining:
+        return !first;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+QString decodeModifiedUtf8(const QByteArray &bytes, bool *ok) {
+    QString out;
+    out.reserve(bytes.size());
+    *ok = true;
+    const auto continuation = [&](qsizetype i) {
+        return i < bytes.size() && (quint8(bytes[i]) & 0xC0) == 0x80;
+    };
+    for (qsizetype i = 0; i < bytes.size();) {
+        const quint8 b = quint8(bytes[i]);
+        if (b >= 0x01 && b < 0x80) {
+            out += QChar(b);
+            i += 1;
+        } else if ((b & 0xE0) == 0xC0 && continuation(i + 1)) {
+            out += QChar(char16_t((b & 0x1F) << 6 | (quint8(bytes[i + 1]) & 0x3F)));
+            i += 2;
+        } else if ((b & 0xF0) == 0xE0 && continuation(i + 1) && continuation(i + 2)) {
+            out += QChar(char16_t((b & 0x0F) << 12 | (quint8(bytes[i + 1]) & 0x3F) << 6 |
+                                  (quint8(bytes[i + 2]) & 0x3F)));
+            i += 3;
+        } else {
+            *ok = false; // a zero byte, a four-byte form or a broken sequence
+            return {};
+        }
+    }
+    return out;
+}
+
+bool isBinaryName(const QString &name) {
+    if (name.isEmpty())
+        return false;
+    bool first = true;
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        char32_t c = name[i].unicode();
+        if (QChar::isHighSurrogate(c) && i + 1 < name.size() && name[i + 1].isLowSurrogate()) {
+            c = QChar::surrogateToUcs4(name[i], name[i + 1]);
+            ++i;
+        }
+        if (c == u'/') {
+            if (first)
+                return false;
+            first = true;
+            continue;
+        }
+        if (!identifierCharacter(c, first))
+            return false;
+        first = false;
+    }
+    return !first;
+}
+
+ClassFileInfo parseClassFile(const QByteArray &bytes) {
+    ClassFileInfo info;
+    Reader in(bytes);
+    ConstantPool pool;
+    info.problem = ClassFileProblem::NotAClassFile;
+    if (in.u(4) != 0xCAFEBABE)
+        return info;
+    in.u(2);
+    info.majorVersion = int(in.u(2));
+    if (!readConstantPool(in, pool))
+        return info;
+    info.access = quint16(in.u(2));
+    const quint32 thisClass = in.u(2);
+    in.u(2);
+    in.skip(qsizetype(in.u(2)) * 2);
+    if (in.bad() || thisClass == 0 || thisClass >= quint32(pool.tags.size()) ||
+        pool.tags[thisClass] != 7)
+        return info;
+    bool nameOk = true;
+    const QString name = utf8At(pool, pool.classNameOf[thisClass], &nameOk);
+    if (!nameOk || !readMembers(in, pool, nullptr) || !readMembers(in, pool, &info.methods))
+        return info;
+    skipAttributes(in);
+    if (!in.atEnd()) // cut short, or bytes after the end that the runtime refuses
+        return info;
+    info.problem = isBinaryName(name) ? ClassFileProblem::None : ClassFileProblem::BadName;
+    if (info.problem == ClassFileProblem::None)
+        info.binaryName = name;
+    return info;
+}
+
+ClassFileInfo readClassFile(const QString &path) {
+    QFile file(path);
+    if (const QFileInfo info(path); info.exists() && !info.isFile())
+        return parseClassFile({});
+    if (!file.open(QIODevice::ReadOnly)) {
+        ClassFileInfo info;
+        info.problem = ClassFileProblem::Unreadable;
+        info.readError = file.errorString();
+        return info;
+    }
+    // A large file under a class file's name is mapped rather than copied.
+    if (const uchar *mapped = file.size() > 1 << 20 ? file.map(0, file.size()) : nullptr)
+        return parseClassFile(QByteArray::fromRawData(reinterpret_cast<const char *>(mapped),
+                                                      qsizetype(file.size())));
+    return parseClassFile(file.readAll());
+}
+
+bool isRunnable(const ClassFileInfo &info, int runtimeFeature) {
+    if (info.problem != ClassFileProblem::None)
+        return false;
+    // Class file version 44 + N belongs to Java N; a newer class does not load at all.
+    if (runtimeFeature > 0 && info.majorVersion > 44 + runtimeFeature)
+        return false;
+    const QString withArgs = QStringLiteral("([Ljava/lang/String;)V");
+    const QString noArgs = QStringLiteral("()V");
+    const bool instantiable =
+        !(info.access & (accInterface | accAbstract)) &&
+        std::any_of(info.methods.begin(), info.methods.end(), [&](const ClassMethod &m) {
+            return m.name == u"<init>" && m.descriptor == noArgs && !(m.access & accPrivate);
+        });
+    return std::any_of(info.methods.begin(), info.methods.end(), [&](const ClassMethod &m) {
+        if (m.name != u"main")
+            return false;
+        const bool isStatic = m.access & accStatic;
+        if (m.descriptor == withArgs && isStatic && (m.access & accPublic))
+            return true;
+        if (runtimeFeature < 25 || (m.access & accPrivate))
+            return false;
+        return (m.descriptor == withArgs || m.descriptor == noArgs) && (isStatic || instantiable);
+    });
+}
+
+bool classFileRunnable(const QString &path, int runtimeFeature) {
+    return isRunnable(readClassFile(path), runtimeFeature);
+}
+
+} // namespace tamso

@@ -1,0 +1,50 @@
+// What a compiled class file says about itself: its binary name and whether it can be launched.
+#pragma once
+
+#include <QList>
+#include <QString>
+
+namespace tamso {
+
+enum class ClassFileProblem { None, Unreadable, NotAClassFile, BadName };
+
+struct ClassMethod {
+    quint16 access = 0;
+    QString name;
+    QString descriptor;
+};
+
+struct ClassFileInfo {
+    ClassFileProblem problem = ClassFileProblem::None;
+    QString readError;  // the system's words when the file could not be read
+    QString binaryName; // pkg/sub/Main, Outer$Inner; empty unless problem is None
+    int majorVersion = 0;
+    quint16 access = 0;
+    QList<ClassMethod> methods;
+};
+
+/// Parses class file bytes; NotAClassFile for anything that is not one (junk, truncated, cut
+/// constant pool), BadName when this_class is not a Java binary name.
+ClassFileInfo parseClassFile(const QByteArray &bytes);
+
+/// Reads and parses the file at `path`; Unreadable with the system's words when it cannot be read,
+/// NotAClassFile for anything but a regular file (never opened, so a pipe cannot block).
+ClassFileInfo readClassFile(const QString &path);
+
+/// Modified UTF-8 (as class files store names) as text; sets `ok` false on a malformed sequence.
+QString decodeModifiedUtf8(const QByteArray &bytes, bool *ok);
+
+/// True for identifiers separated by "/": no empty part, no control or format characters, no
+/// unpaired surrogates, never starting with "-".
+bool isBinaryName(const QString &name);
+
+/// True when a runtime of feature version `runtimeFeature` (0: unknown, taken as older than 25)
+/// can load the class and launch a main it declares: public static void main(String[]); from 25
+/// on also any non-private main(String[]) or main(), an instance one needing a non-private
+/// constructor without arguments in a class that is neither abstract nor an interface.
+bool isRunnable(const ClassFileInfo &info, int runtimeFeature);
+
+/// readClassFile then isRunnable; false for a file that cannot be read or parsed.
+bool classFileRunnable(const QString &path, int runtimeFeature);
+
+} // namespace tamso

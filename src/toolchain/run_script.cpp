@@ -1,0 +1,55 @@
+#include "run_script.h"
+
+#include "command_line.h"
+
+namespace tamso {
+
+QString shellQuoted(const QString &text) {
+    QString out = text;
+    out.replace(u'\'', QStringLiteral("'\\''"));
+    return u'\'' + out + u'\'';
+}
+
+QStringList argumentWords(const QString &text) {
+    // An empty quoted program in front, so that all of `text` is split as arguments.
+    return splitCommandLine(QStringLiteral("\"\" ") + text).arguments;
+}
+
+QString buildRunScript(const RunScript &script) {
+    QString command = shellQuoted(script.runtime) + QStringLiteral(" -classpath ") +
+                      shellQuoted(script.classPathRoot) + u' ' + shellQuoted(script.className);
+    for (const QString &argument : script.arguments)
+        command += u' ' + shellQuoted(argument);
+    if (script.forceUtf8)
+        command.prepend(QStringLiteral("LC_ALL=C.UTF-8 "));
+    const QStringList lines = {
+        QStringLiteral("#!/bin/sh"),
+        QStringLiteral("# This is a temporary file created by Tamso."),
+        QStringLiteral("# It should have been deleted automatically."),
+        QStringLiteral("# Feel free to delete this manually."),
+        QStringLiteral("rm -f -- \"$0\""),
+        QStringLiteral("printf '\\033]0;%s\\007' ") + shellQuoted(script.title),
+        QStringLiteral("cd -- ") + shellQuoted(script.classPathRoot),
+        command,
+        QStringLiteral("tamso_status=$?"),
+        QStringLiteral("echo"),
+        QStringLiteral("echo \"(program exited with code $tamso_status)\""),
+        QStringLiteral("echo"),
+        // The line ends after the key as after a pause, also when no terminal echoes it.
+        QStringLiteral("printf 'Press Enter to continue . . . '; read tamso_key; echo"),
+    };
+    return lines.join(u'\n') + u'\n';
+}
+
+bool localeIsUtf8(const QProcessEnvironment &environment) {
+    QString locale;
+    for (const char *name : {"LC_ALL", "LC_CTYPE", "LANG"}) {
+        locale = environment.value(QString::fromLatin1(name));
+        if (!locale.isEmpty())
+            break;
+    }
+    const QString codeset = locale.section(u'.', 1).section(u'@', 0, 0).toLower();
+    return codeset == u"utf-8" || codeset == u"utf8";
+}
+
+} // namespace tamso

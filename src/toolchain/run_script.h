@@ -1,0 +1,33 @@
+// The shell script that runs one class in a terminal window and waits for Enter at its end.
+#pragma once
+
+#include <QProcessEnvironment>
+#include <QString>
+#include <QStringList>
+
+namespace tamso {
+
+struct RunScript {
+    QString title;         // the class's dotted name
+    QString classPathRoot; // the class's own root: cd there and use it as class path
+    QString runtime;       // the java program, a path or a bare name
+    QString className;     // dotted
+    QStringList arguments; // each reaches the program as it is
+    bool forceUtf8 = false;
+};
+
+/// `text` in single quotes for /bin/sh, every character literal.
+QString shellQuoted(const QString &text);
+
+/// The words of an arguments box text, split by Tamso's command-line rules: blanks separate,
+/// double quotes group, a backslash before a double quote makes it literal.
+QStringList argumentWords(const QString &text);
+
+/// The script's lines: comments, its own removal (it is run as `/bin/sh SCRIPT`), the title,
+/// cd, the runtime with every part quoted, the exit status and the wait for Enter.
+QString buildRunScript(const RunScript &script);
+
+/// True when the locale the environment selects (LC_ALL, else LC_CTYPE, else LANG) is UTF-8.
+bool localeIsUtf8(const QProcessEnvironment &environment);
+
+} // namespace tamso

@@ -1,0 +1,308 @@
+// Reading class files compiled here by the real javac: names, damage, and which ones can be
+// launched.
+#include "support/user_folders_fixture.h"
+#include "toolchain/class_file.h"
+#include "toolchain/tool_locations.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <sys/stat.h>
+
+using namespace tamso;
+
+namespace {
+
+// Compiles `source` as `fileName` with `jdk`'s javac in a fresh folder of `dir`; the folder.
+QString compile(const QTemporaryDir &dir, const QString &jdk, const QString &fileName,
+                const QByteArray &source, const QStringList &options = {"--release", "17"}) {
+    static int serial = 0;
+    const QString folder = dir.filePath(QString::number(++serial));
+    test::writeFile(folder + u'/' + fileName, source);
+    QProcess javac;
+    javac.setWorkingDirectory(folder);
+    javac.setProcessChannelMode(QProcess::MergedChannels);
+    javac.start(jdk + "/bin/javac", options + QStringList{"-d", ".", fileName});
+    if (!javac.waitForFinished(60000) || javac.exitCode() != 0)
+        qWarning("javac: %s", javac.readAll().constData());
+    return folder;
+}
+
+QString temurin25() {
+    const QStringList found =
+        QDir("/usr/lib/jvm").entryList({"temurin-25*"}, QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString &name : found)
+        if (QFileInfo::exists("/usr/lib/jvm/" + name + "/bin/javac"))
+            return "/usr/lib/jvm/" + name;
+    return {};
+}
+
+// The class file of a public class Hello with a standard main, compiled once.
+QByteArray helloBytes(const QTemporaryDir &dir, const QString &jdk) {
+    static QByteArray bytes;
+    if (bytes.isEmpty())
+        bytes = test::readFile(
+            compile(dir, jdk, "Hello.java",
+                    "public class Hello { public static void main(String[] a) {} }\n") +
+            "/Hello.class");
+    return bytes;
+}
+
+// Hello's class file with its name constant ("Hello", five bytes) replaced by `name`.
+QByteArray renamed(QByteArray bytes, const QByteArray &name) {
+    const QByteArray from = QByteArray("\x01\x00\x05", 3) + "Hello";
+    const QByteArray to = QByteArray(1, '\x01') + char(name.size() >> 8) + char(name.size()) + name;
+    return bytes.replace(from, to);
+}
+
+} // namespace
+
+class TestClassFile : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void compiledClasses_data();
+    void compiledClasses();
+    void damagedFiles_data();
+    void damagedFiles();
+    void unreadableFile();
+    void modifiedUtf8_data();
+    void modifiedUtf8();
+    void binaryNames_data();
+    void binaryNames();
+
+private:
+    QTemporaryDir dir_;
+    QString jdk_;
+};
+
+void TestClassFile::initTestCase() {
+    jdk_ = findJdk("/usr/lib/jvm");
+    QVERIFY2(!jdk_.isEmpty(), "a JDK below /usr/lib/jvm");
+}
+
+void TestClassFile::compiledClasses_data() {
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QByteArray>("source");
+    QTest::addColumn<QString>("classFile"); // relative to the output folder
+    QTest::addColumn<QString>("binaryName");
+    QTest::addColumn<bool>("runsOn17");
+    QTest::addColumn<bool>("runsOn25");
+    QTest::addColumn<bool>("needs25"); // compiled by a JDK 25
+
+    QTest::newRow("default package, standard main")
+        << "Hello.java"
+        << QByteArray("public class Hello { public static void main(String[] a) {} }")
+        << "Hello.class"
+        << "Hello" << true << true << false;
+    QTest::newRow("in a package")
+        << "Main.java"
+        << QByteArray(
+               "package pkg.sub; public class Main { public static void main(String[] a) {} }")
+        << "pkg/sub/Main.class"
+        << "pkg/sub/Main" << true << true << false;
+    QTest::newRow("nested class with main")
+        << "Outer.java"
+        << QByteArray("public class Outer { public static class Inner {"
+                      " public static void main(String[] a) {} } }")
+        << "Outer$Inner.class"
+        << "Outer$Inner" << true << true << false;
+    QTest::newRow("outer class of a nested main has none")
+        << "Outer.java"
+        << QByteArray("public class Outer { static class Inner {"
+                      " public static void main(String[] a) {} } }")
+        << "Outer.class"
+        << "Outer" << false << false << false;
+    QTest::newRow("no main at all")
+        << "Plain.java" << QByteArray("class Plain { int x; }") << "Plain.class"
+        << "Plain" << false << false << false;
+    QTest::newRow("main with other parameters")
+        << "Odd.java" << QByteArray("public class Odd { public static void main(int a) {} }")
+        << "Odd.class"
+        << "Odd" << false << false << false;
+    QTest::newRow("package-private static main")
+        << "Quiet.java" << QByteArray("class Quiet { static void main(String[] a) {} }")
+        << "Quiet.class"
+        << "Quiet" << false << true << false;
+    QTest::newRow("private main never")
+        << "Hidden.java" << QByteArray("class Hidden { private static void main(String[] a) {} }")
+        << "Hidden.class"
+        << "Hidden" << false << false << false;
+    QTest::newRow("instance main without parameters")
+        << "Inst.java" << QByteArray("public class Inst { void main() {} }") << "Inst.class"
+        << "Inst" << false << true << false;
+    QTest::newRow("instance main, private constructor")
+        << "Closed.java" << QByteArray("public class Closed { private Closed() {} void main() {} }")
+        << "Closed.class"
+        << "Closed" << false << false << false;
+    QTest::newRow("instance main, constructor with arguments")
+        << "Args.java" << QByteArray("public class Args { Args(int x) {} void main() {} }")
+        << "Args.class"
+        << "Args" << false << false << false;
+    QTest::newRow("instance main of an abstract class")
+        << "Abs.java" << QByteArray("public abstract class Abs { public void main(String[] a) {} }")
+        << "Abs.class"
+        << "Abs" << false << false << false;
+    QTest::newRow("static main without parameters")
+        << "Bare.java" << QByteArray("class Bare { static void main() {} }") << "Bare.class"
+        << "Bare" << false << true << false;
+    QTest::newRow("letters outside the BMP")
+        << "\U0001D538lpha.java"
+        << QByteArray(
+               "public class \xF0\x9D\x94\xB8lpha { public static void main(String[] a) {} }")
+        << "\U0001D538lpha.class"
+        << "\U0001D538lpha" << true << true << false;
+    QTest::newRow("accented letters")
+        << "Gr\u00FC\u00DFe.java"
+        << QByteArray("package \xC3\xA4; public class Gr\xC3\xBC\xC3\x9F"
+                      "e { public static void main(String[] a) {} }")
+        << "\u00E4/Gr\u00FC\u00DFe.class"
+        << "\u00E4/Gr\u00FC\u00DFe" << true << true << false;
+    QTest::newRow("compact source file of JDK 25")
+        << "Compact.java" << QByteArray("void main() { IO.println(\"hi\"); }") << "Compact.class"
+        << "Compact" << false << true << true;
+    QTest::newRow("JDK 25 class is too new for 17")
+        << "New.java" << QByteArray("public class New { public static void main(String[] a) {} }")
+        << "New.class"
+        << "New" << false << true << true;
+}
+
+void TestClassFile::compiledClasses() {
+    QFETCH(QString, fileName);
+    QFETCH(QByteArray, source);
+    QFETCH(QString, classFile);
+    QFETCH(QString, binaryName);
+    QFETCH(bool, runsOn17);
+    QFETCH(bool, runsOn25);
+    QFETCH(bool, needs25);
+    const QString jdk = needs25 ? temurin25() : jdk_;
+    if (jdk.isEmpty())
+        QSKIP("no JDK 25 below /usr/lib/jvm");
+    const QString path = compile(dir_, jdk, fileName, source,
+                                 needs25 ? QStringList() : QStringList{"--release", "17"}) +
+                         u'/' + classFile;
+    QVERIFY2(QFileInfo::exists(path), qPrintable(path));
+    const ClassFileInfo info = readClassFile(path);
+    QCOMPARE(info.problem, ClassFileProblem::None);
+    QCOMPARE(info.binaryName, binaryName);
+    QCOMPARE(isRunnable(info, 17), runsOn17);
+    QCOMPARE(isRunnable(info, 25), runsOn25);
+    QCOMPARE(classFileRunnable(path, 25), runsOn25);
+    if (!needs25) // an unknown runtime is taken as an older one
+        QCOMPARE(isRunnable(info, 0), runsOn17);
+}
+
+void TestClassFile::damagedFiles_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<ClassFileProblem>("problem");
+    const QByteArray hello = helloBytes(dir_, jdk_);
+    QVERIFY(hello.size() > 100);
+    QTest::newRow("empty file") << QByteArray() << ClassFileProblem::NotAClassFile;
+    QTest::newRow("text") << QByteArray("public class Hello {}\n")
+                          << ClassFileProblem::NotAClassFile;
+    QTest::newRow("magic alone") << QByteArray("\xCA\xFE\xBA\xBE")
+                                 << ClassFileProblem::NotAClassFile;
+    for (const qsizetype cut : {qsizetype(9), qsizetype(30), hello.size() / 2, hello.size() - 1})
+        QTest::addRow("truncated to %d bytes", int(cut))
+            << hello.left(cut) << ClassFileProblem::NotAClassFile;
+    QByteArray unknownTag = hello;
+    unknownTag[10] = char(99); // the first constant's tag
+    QTest::newRow("unknown constant kind") << unknownTag << ClassFileProblem::NotAClassFile;
+    QTest::newRow("bytes after the end") << hello + '\0' << ClassFileProblem::NotAClassFile;
+    QTest::newRow("name starts with a dash")
+        << renamed(hello, "-ello") << ClassFileProblem::BadName;
+    QTest::newRow("name holds a control character")
+        << renamed(hello, "He\x1Blo") << ClassFileProblem::BadName;
+    QTest::newRow("name holds a blank") << renamed(hello, "He lo") << ClassFileProblem::BadName;
+    QTest::newRow("empty package part") << renamed(hello, "a//b") << ClassFileProblem::BadName;
+    QTest::newRow("name holds a zero byte")
+        << renamed(hello, QByteArray("He\0lo", 5)) << ClassFileProblem::NotAClassFile;
+    QTest::newRow("name in plain UTF-8 beyond the BMP")
+        << renamed(hello, "\xF0\x9D\x94\xB8") << ClassFileProblem::NotAClassFile;
+    QTest::newRow("unchanged name still reads")
+        << renamed(hello, "Hello") << ClassFileProblem::None;
+}
+
+void TestClassFile::damagedFiles() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(ClassFileProblem, problem);
+    const ClassFileInfo info = parseClassFile(bytes);
+    QCOMPARE(info.problem, problem);
+    QCOMPARE(info.binaryName.isEmpty(), problem != ClassFileProblem::None);
+    QCOMPARE(isRunnable(info, 25), problem == ClassFileProblem::None);
+    const QString path = dir_.filePath("damaged.class");
+    test::writeFile(path, bytes);
+    QCOMPARE(readClassFile(path).problem, problem);
+}
+
+void TestClassFile::unreadableFile() {
+    const ClassFileInfo missing = readClassFile(dir_.filePath("none/Gone.class"));
+    QCOMPARE(missing.problem, ClassFileProblem::Unreadable);
+    QVERIFY(!missing.readError.isEmpty());
+    QVERIFY(!classFileRunnable(dir_.filePath("none/Gone.class"), 25));
+    QCOMPARE(readClassFile(dir_.path()).problem, ClassFileProblem::NotAClassFile); // a directory
+    const QString pipe = dir_.filePath("Pipe.class");
+    QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    QCOMPARE(readClassFile(pipe).problem, ClassFileProblem::NotAClassFile); // and no wait for it
+    QFile::remove(pipe);
+}
+
+void TestClassFile::modifiedUtf8_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("ASCII") << QByteArray("pkg/Main") << true << "pkg/Main";
+    QTest::newRow("two-byte letters")
+        << QByteArray("Gr\xC3\xBC\xC3\x9F") << true << "Gr\u00FC\u00DF";
+    QTest::newRow("zero as two bytes")
+        << QByteArray("a\xC0\x80") << true << QStringLiteral("a") + QChar(0);
+    QTest::newRow("three-byte letter") << QByteArray("\xE2\x82\xAC") << true << "\u20AC";
+    QTest::newRow("outside the BMP as two surrogates")
+        << QByteArray("\xED\xA0\xB5\xED\xB4\xB8") << true << "\U0001D538";
+    QTest::newRow("plain UTF-8 four-byte form") << QByteArray("\xF0\x9D\x94\xB8") << false << "";
+    QTest::newRow("a zero byte") << QByteArray("a\0b", 3) << false << "";
+    QTest::newRow("lone continuation byte") << QByteArray("a\x80") << false << "";
+    QTest::newRow("cut sequence") << QByteArray("a\xE2\x82") << false << "";
+}
+
+void TestClassFile::modifiedUtf8() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, ok);
+    QFETCH(QString, text);
+    bool decoded = !ok;
+    QCOMPARE(decodeModifiedUtf8(bytes, &decoded), text);
+    QCOMPARE(decoded, ok);
+}
+
+void TestClassFile::binaryNames_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("valid");
+    QTest::newRow("plain") << "Main" << true;
+    QTest::newRow("package") << "pkg/sub/Main" << true;
+    QTest::newRow("nested") << "Outer$Inner" << true;
+    QTest::newRow("underscores and digits") << "_a1/b_2" << true;
+    QTest::newRow("outside the BMP") << "\U0001D538lpha" << true;
+    QTest::newRow("empty") << "" << false;
+    QTest::newRow("leading dash") << "-version" << false;
+    QTest::newRow("dash inside") << "module-info" << false;
+    QTest::newRow("leading digit") << "1Main" << false;
+    QTest::newRow("empty part") << "a//b" << false;
+    QTest::newRow("leading slash") << "/a" << false;
+    QTest::newRow("trailing slash") << "a/" << false;
+    QTest::newRow("dot") << "a.b" << false;
+    QTest::newRow("tab") << "a\tb" << false;
+    QTest::newRow("escape") << "a\x1B]0;x" << false;
+    QTest::newRow("right-to-left override") << "a\u202Eb" << false;
+    QTest::newRow("lone surrogate") << QString(QChar(0xD835)) + "a" << false;
+}
+
+void TestClassFile::binaryNames() {
+    QFETCH(QString, name);
+    QFETCH(bool, valid);
+    QCOMPARE(isBinaryName(name), valid);
+}
+
+QTEST_GUILESS_MAIN(TestClassFile)
+#include "test_class_file.moc"

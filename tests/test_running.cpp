@@ -1,0 +1,659 @@
+// Running a class: its launch from the class file, the private script, the terminal, the arguments
+// as the program sees them, and the versions of the runtime that runs it.
+#include "platform/runtime_directory.h"
+#include "support/failure_of.h"
+#include "support/scripted_prompter.h"
+#include "support/user_folders_fixture.h"
+#include "toolchain/class_runner.h"
+#include "toolchain/environment_information.h"
+#include "toolchain/jdk_tools.h"
+#include "toolchain/run_script.h"
+#include "toolchain/tool_locations.h"
+
+#include <QDirIterator>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <sys/stat.h>
+#include <unistd.h>
+#include <utime.h>
+
+using namespace tamso;
+using test::ScriptedPrompter;
+
+namespace {
+
+// A terminal that reads the usual option forms and runs its command with one Enter to read,
+// output and exit status into `log`; with `detach` it returns at once, as server terminals do.
+QByteArray fakeTerminal(const QString &log, bool detach) {
+    const QByteArray run = "printf '\\n' | \"$@\" >>'" + log.toUtf8() +
+                           "' 2>&1; echo \"EXIT: $?\" >>'" + log.toUtf8() + "'";
+    return "#!/bin/sh\n"
+           "while [ $# -gt 0 ]; do case \"$1\" in -e|-x|--) shift; break;; -T|-t|--title) shift 2;;"
+           " -*) shift;; *) break;; esac; done\n" +
+           (detach ? "( sleep 0.3; " + run + " ) </dev/null >/dev/null 2>&1 &\nexit 0\n"
+                   : run + "\n");
+}
+
+void makeExecutable(const QString &path, const QByteArray &text) {
+    test::writeFile(path, text);
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+// A class printing its working directory and its arguments, then ending with `code`.
+QByteArray printer(const QString &package, const QString &name, int code) {
+    return (package.isEmpty() ? QString() : "package " + package + ";\n").toUtf8() +
+           "public class " + name.toUtf8() +
+           " { public static void main(String[] a) {\n"
+           " System.out.println(\"dir=\" + System.getProperty(\"user.dir\"));\n"
+           " for (String s : a) System.out.println(\"[\" + s + \"]\");\n"
+           " System.exit(" +
+           QByteArray::number(code) + "); } }\n";
+}
+
+QStringList listing(const QString &root) {
+    QStringList all;
+    QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        all.append(it.next());
+    all.sort();
+    return all;
+}
+
+void age(const QString &path, qint64 seconds) {
+    const time_t then = time(nullptr) - seconds;
+    const utimbuf times{then, then};
+    QCOMPARE(::utime(QFile::encodeName(path).constData(), &times), 0);
+}
+
+} // namespace
+
+class TestRunning : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void runClasses_data();
+    void runClasses();
+    void terminalThatReturnsAtOnce();
+    void nonUtf8LocaleStillPrintsText();
+    void launchProblems_data();
+    void launchProblems();
+    void runAsksForArgumentsEveryTime();
+    void runWithoutSelection();
+    void noTerminal();
+    void terminalThatCannotStart();
+    void setArguments();
+    void argumentsThroughTheShell_data();
+    void argumentsThroughTheShell();
+    void scriptText();
+    void localeIsUtf8_data();
+    void localeIsUtf8();
+    void runtimeDirectory_data();
+    void runtimeDirectory();
+    void runScriptFiles();
+    void staleScripts();
+    void environmentInformation_data();
+    void environmentInformation();
+
+private:
+    QString log() const { return dir_->filePath("run.log"); }
+    QString runtimeDir() const { return dir_->filePath("runtime/tamso"); }
+    QString compile(const QString &source, const QByteArray &code);
+    QString waitForRun();
+    QString jdk_;
+    std::unique_ptr<QTemporaryDir> dir_;
+    QString root_;
+    QByteArray path_, runtime_, tmpdir_, lcAll_;
+};
+
+void TestRunning::initTestCase() {
+    jdk_ = findJdk(QStringLiteral("/usr/lib/jvm"));
+    QVERIFY2(!jdk_.isEmpty(), "a JDK below /usr/lib/jvm");
+    path_ = qgetenv("PATH");
+    runtime_ = qgetenv("XDG_RUNTIME_DIR");
+    tmpdir_ = qgetenv("TMPDIR");
+    lcAll_ = qgetenv("LC_ALL");
+}
+
+void TestRunning::init() {
+    dir_ = std::make_unique<QTemporaryDir>();
+    root_ = dir_->filePath("my 'proj' $x");
+    QDir().mkpath(root_);
+    QDir().mkpath(dir_->filePath("runtime"));
+    QFile::setPermissions(dir_->filePath("runtime"),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    qputenv("XDG_RUNTIME_DIR", dir_->filePath("runtime").toUtf8());
+    makeExecutable(dir_->filePath("bin/x-terminal-emulator"), fakeTerminal(log(), false));
+    qputenv("PATH", dir_->filePath("bin").toUtf8() + ":" + path_);
+}
+
+void TestRunning::cleanup() {
+    qputenv("PATH", path_);
+    qputenv("XDG_RUNTIME_DIR", runtime_);
+    qputenv("TMPDIR", tmpdir_);
+    qputenv("LC_ALL", lcAll_);
+    dir_.reset();
+}
+
+// Compiles the source (relative to the project root) beside itself; its class file's path.
+QString TestRunning::compile(const QString &source, const QByteArray &code) {
+    const QString path = root_ + u'/' + source;
+    test::writeFile(path, code);
+    QProcess javac;
+    javac.setWorkingDirectory(QFileInfo(path).path());
+    javac.setProcessChannelMode(QProcess::MergedChannels);
+    javac.start(jdk_ + "/bin/javac", {QFileInfo(path).fileName()});
+    javac.waitForFinished(60000);
+    if (javac.exitCode() != 0)
+        qWarning("javac: %s", javac.readAll().constData());
+    return path.chopped(5) + ".class";
+}
+
+// The terminal's log once the detached run has ended.
+QString TestRunning::waitForRun() {
+    QString text;
+    for (int i = 0; i < 300 && !text.contains("EXIT: "); ++i) {
+        QTest::qWait(50);
+        text = QString::fromUtf8(test::readFile(log()));
+    }
+    return text;
+}
+
+void TestRunning::runClasses_data() {
+    QTest::addColumn<QString>("source"); // relative to the project root
+    QTest::addColumn<QString>("package");
+    QTest::addColumn<QString>("classFile");
+    QTest::addColumn<QString>("args");
+    QTest::addColumn<QString>("directory"); // the class path root, relative to the project root
+    QTest::addColumn<QString>("printed");
+    QTest::addColumn<int>("code");
+
+    QTest::newRow("no package in a week's folder, hostile arguments")
+        << "week2/Loop.java"
+        << ""
+        << "week2/Loop.class"
+        << "O'Brien \"two words\" $HOME (x)"
+        << "/week2"
+        << "[O'Brien]\n[two words]\n[$HOME]\n[(x)]\n"
+        << 0;
+    QTest::newRow("a package from the project root") << "pkg/Main.java"
+                                                     << "pkg"
+                                                     << "pkg/Main.class"
+                                                     << "x"
+                                                     << ""
+                                                     << "[x]\n"
+                                                     << 0;
+    QTest::newRow("a package below a course folder") << "course 1/a/b/Main.java"
+                                                     << "a.b"
+                                                     << "course 1/a/b/Main.class"
+                                                     << ""
+                                                     << "/course 1"
+                                                     << "" << 0;
+    QTest::newRow("nested class") << "Outer.java"
+                                  << ""
+                                  << "Outer$Inner.class"
+                                  << "`id` $(id)"
+                                  << ""
+                                  << "[`id`]\n[$(id)]\n"
+                                  << 0;
+    QTest::newRow("options after the class are the program's") << "Opt.java"
+                                                               << ""
+                                                               << "Opt.class"
+                                                               << "-version -cp ."
+                                                               << ""
+                                                               << "[-version]\n[-cp]\n[.]\n"
+                                                               << 0;
+    QTest::newRow("empty and quoted arguments, exit status") << "Exit.java"
+                                                             << ""
+                                                             << "Exit.class"
+                                                             << "\"\" a\\\"b \"unclosed ;"
+                                                             << ""
+                                                             << "[]\n[a\"b]\n[unclosed ;]\n"
+                                                             << 3;
+}
+
+void TestRunning::runClasses() {
+    QFETCH(QString, source);
+    QFETCH(QString, package);
+    QFETCH(QString, classFile);
+    QFETCH(QString, args);
+    QFETCH(QString, directory);
+    QFETCH(QString, printed);
+    QFETCH(int, code);
+    const QString name = QFileInfo(source).completeBaseName();
+    QByteArray java = printer(package, name, code);
+    if (name == "Outer")
+        java = "public class Outer { public static class Inner {"
+               " public static void main(String[] a) {"
+               " System.out.println(\"dir=\" + System.getProperty(\"user.dir\"));"
+               " for (String s : a) System.out.println(\"[\" + s + \"]\"); } } }\n";
+    compile(source, java);
+    const QString path = root_ + u'/' + classFile;
+    QVERIFY(QFile::exists(path));
+    const QStringList before = listing(root_);
+
+    ScriptedPrompter prompter;
+    runSelectedClass({1, path, args, jdk_}, prompter);
+    QVERIFY(prompter.asked.isEmpty());
+    const QString text = waitForRun();
+    const QString expected = "dir=" + root_ + directory + "\n" + printed +
+                             "\n(program exited with code " + QString::number(code) +
+                             ")\n\nPress Enter to continue . . . \nEXIT: 0\n";
+    QVERIFY2(text.endsWith(expected), qPrintable(text));
+    QCOMPARE(listing(root_), before); // nothing written into the project
+    QCOMPARE(QDir(runtimeDir()).entryList(QDir::Files), QStringList()); // the script removed itself
+}
+
+void TestRunning::terminalThatReturnsAtOnce() {
+    makeExecutable(dir_->filePath("bin/x-terminal-emulator"), fakeTerminal(log(), true));
+    const QString path =
+        compile("Slow.java", "public class Slow { public static void main(String[] a)"
+                             " throws Exception { Thread.sleep(800);"
+                             " System.out.println(\"woke\"); } }\n");
+    ScriptedPrompter prompter;
+    runSelectedClass({1, path, QString(), jdk_}, prompter);
+    QVERIFY(!QFile::exists(log())); // Tamso did not wait for the program
+    const QString text = waitForRun();
+    QVERIFY2(text.contains("woke\n\n(program exited with code 0)"), qPrintable(text));
+}
+
+void TestRunning::nonUtf8LocaleStillPrintsText() {
+    const QString path = compile("Say.java", printer("", "Say", 0));
+    qputenv("LC_ALL", "C");
+    ScriptedPrompter prompter;
+    runSelectedClass({1, path, "Gr\u00FC\u00DFe \u65E5\u672C", jdk_}, prompter);
+    const QString text = waitForRun();
+    QVERIFY2(text.contains("[Gr\u00FC\u00DFe]\n[\u65E5\u672C]\n"), qPrintable(text));
+}
+
+void TestRunning::launchProblems_data() {
+    QTest::addColumn<QString>("setup"); // what is laid out
+    QTest::addColumn<QString>("classFile");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("package folders do not match")
+        << "package"
+        << "other/Main.class"
+        << "Package does not match folder"
+        << "The class pkg.Main is in the package pkg, so its class file must be in the folder pkg "
+           "below the class path; it is in @/other.\r\n\r\nMove its source file into that folder, "
+           "or change its package line, and compile again.";
+    QTest::newRow("renamed class file")
+        << "renamed"
+        << "Copy.class"
+        << "Class name does not match file"
+        << "The class file Copy.class holds the class Hello, which the Java runtime looks for in "
+           "Hello.class.\r\n\r\nCompile its source file again.";
+    QTest::newRow("not a class file")
+        << "junk"
+        << "Junk.class"
+        << "Not a class file"
+        << "Junk.class is not a Java class file, or it is damaged.\r\n\r\nCompile its source file "
+           "again.";
+    QTest::newRow("truncated") << "truncated"
+                               << "Hello.class"
+                               << "Not a class file"
+                               << "Hello.class is not a Java class file, or it is damaged.\r\n\r\n"
+                                  "Compile its source file again.";
+    QTest::newRow("a name that would be an option")
+        << "dash"
+        << "-ello.class"
+        << "Class name not valid"
+        << "The class in -ello.class has a name that is not a Java class name, so Tamso does not "
+           "run "
+           "it.";
+    QTest::newRow("missing file") << "none"
+                                  << "Gone.class"
+                                  << "Cannot read class file"
+                                  << "Gone.class cannot be read: No such file or directory.";
+}
+
+void TestRunning::launchProblems() {
+    QFETCH(QString, setup);
+    QFETCH(QString, classFile);
+    QFETCH(QString, caption);
+    QFETCH(QString, text);
+    const QByteArray hello = "public class Hello { public static void main(String[] a) {} }\n";
+    if (setup == "package")
+        compile("other/Main.java", printer("pkg", "Main", 0));
+    if (setup == "renamed" || setup == "truncated" || setup == "dash") {
+        const QByteArray bytes = test::readFile(compile("Hello.java", hello));
+        if (setup == "renamed")
+            test::writeFile(root_ + "/Copy.class", bytes);
+        if (setup == "truncated")
+            test::writeFile(root_ + "/Hello.class", bytes.left(bytes.size() - 7));
+        if (setup == "dash")
+            test::writeFile(root_ + "/-ello.class",
+                            QByteArray(bytes).replace(QByteArray("\x01\x00\x05Hello", 8),
+                                                      QByteArray("\x01\x00\x05-ello", 8)));
+    }
+    if (setup == "junk")
+        test::writeFile(root_ + "/Junk.class", "#!/bin/sh\necho hi\n");
+    text.replace("@/", root_ + "/");
+    const QString path = root_ + u'/' + classFile;
+    QCOMPARE(classLaunchFor(path).problemCaption, caption);
+    ScriptedPrompter prompter;
+    runSelectedClass({1, path, QString(), jdk_}, prompter);
+    QCOMPARE(prompter.asked.size(), 1);
+    QCOMPARE(prompter.asked[0].kind, BoxKind::Error);
+    QCOMPARE(prompter.asked[0].caption, caption);
+    QCOMPARE(prompter.asked[0].text, text);
+    QTest::qWait(200);
+    QVERIFY(!QFile::exists(log())); // nothing ran
+    QVERIFY(!QFile::exists(runtimeDir()) || QDir(runtimeDir()).isEmpty());
+}
+
+void TestRunning::runAsksForArgumentsEveryTime() {
+    const QString path = compile("Hello.java", printer("", "Hello", 0));
+    ScriptedPrompter prompter;
+    prompter.answerText("first");
+    prompter.answerText("second one");
+    prompter.cancel();
+    const RunRequest request{1, path, askEveryRun(), jdk_};
+    runSelectedClass(request, prompter);
+    QVERIFY(waitForRun().contains("[first]\n\n(program"));
+    QFile::remove(log());
+    runSelectedClass(request, prompter);
+    QVERIFY(waitForRun().contains("[second]\n[one]\n\n(program"));
+    QFile::remove(log());
+    runSelectedClass(request, prompter);
+    QTest::qWait(300);
+    QVERIFY(!QFile::exists(log())); // cancelled: nothing ran
+    QVERIFY(QDir(runtimeDir()).isEmpty());
+    QCOMPARE(prompter.asked.size(), 3);
+    for (const test::Asked &asked : prompter.asked) {
+        QCOMPARE(asked.caption, QStringLiteral("Hello.class arguments"));
+        QCOMPARE(asked.text, QStringLiteral("Command line arguments:"));
+        QCOMPARE(asked.initial, QString());
+    }
+    runSelectedClass({1, path, "//? ", jdk_}, prompter); // not the exact word: passed on
+    QCOMPARE(prompter.asked.size(), 3);
+    QVERIFY(waitForRun().contains("[//?]\n\n(program"));
+}
+
+void TestRunning::runWithoutSelection() {
+    ScriptedPrompter prompter;
+    runSelectedClass({0, QString(), QString(), jdk_}, prompter);
+    QCOMPARE(prompter.asked.size(), 1);
+    QCOMPARE(prompter.asked[0].caption, QStringLiteral("No file selected"));
+    QCOMPARE(prompter.asked[0].text, QStringLiteral("You must first select a file."));
+}
+
+void TestRunning::noTerminal() {
+    const QString path = compile("Hello.java", printer("", "Hello", 0));
+    qputenv("PATH", dir_->filePath("nothing").toUtf8());
+    ScriptedPrompter prompter;
+    runSelectedClass({1, path, QString(), jdk_}, prompter);
+    QCOMPARE(prompter.asked.size(), 1);
+    QCOMPARE(prompter.asked[0].caption, QStringLiteral("No terminal emulator found"));
+    QVERIFY(
+        prompter.asked[0].text.contains("xdg-terminal-exec, x-terminal-emulator, gnome-terminal"));
+    QVERIFY(prompter.asked[0].text.contains(", xterm, "));
+    QVERIFY(QDir(runtimeDir()).isEmpty());
+}
+
+void TestRunning::terminalThatCannotStart() {
+    const QString path = compile("Hello.java", printer("", "Hello", 0));
+    const QString broken = dir_->filePath("bin/xdg-terminal-exec");
+    makeExecutable(broken, "#!/nonexistent/interpreter\n");
+    ScriptedPrompter prompter;
+    const QString failure = test::failureOf([&] {
+        runSelectedClass({1, path, QString(), jdk_}, prompter);
+    });
+    QCOMPARE(failure, "Failed to execute " + broken + " : 5");
+    QVERIFY(prompter.asked.isEmpty());
+    QVERIFY(QDir(runtimeDir()).isEmpty());
+}
+
+void TestRunning::setArguments() {
+    ScriptedPrompter prompter;
+    prompter.answerText("a b");
+    prompter.cancel();
+    QString args = "old";
+    setCommandLineArguments(args, "/p/pkg/Main.class", prompter);
+    QCOMPARE(args, QStringLiteral("a b"));
+    setCommandLineArguments(args, QString(), prompter);
+    QCOMPARE(args, QStringLiteral("a b"));
+    QCOMPARE(prompter.asked[0].caption, QStringLiteral("Set command line arguments: Main.class"));
+    QCOMPARE(prompter.asked[0].text, QStringLiteral("Command line arguments:"));
+    QCOMPARE(prompter.asked[0].initial, QStringLiteral("old"));
+    QCOMPARE(prompter.asked[1].caption, QStringLiteral("Set command line arguments: "));
+}
+
+void TestRunning::argumentsThroughTheShell_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("received");
+    QTest::newRow("the four of a student")
+        << "O'Brien \"two words\" $HOME (x)" << QStringList{"O'Brien", "two words", "$HOME", "(x)"};
+    QTest::newRow("command substitution")
+        << "$(touch pwned) `touch pwned`" << QStringList{"$(touch", "pwned)", "`touch", "pwned`"};
+    QTest::newRow("separators and redirections")
+        << "a;touch pwned b&&c |d >pwned <x"
+        << QStringList{"a;touch", "pwned", "b&&c", "|d", ">pwned", "<x"};
+    QTest::newRow("globs stay") << "* ?.class [a]" << QStringList{"*", "?.class", "[a]"};
+    QTest::newRow("quotes of every kind") << "'\"'\"' \\\"x\\\"" << QStringList{"'''", "\"x\""};
+    QTest::newRow("unbalanced double quote") << "\"open (" << QStringList{"open ("};
+    QTest::newRow("empty argument") << "a \"\" b" << QStringList{"a", "", "b"};
+    QTest::newRow("backslashes stay") << "C:\\dir\\ \\\\n" << QStringList{"C:\\dir\\", "\\\\n"};
+    QTest::newRow("a newline inside") << "line1\nline2" << QStringList{"line1\nline2"};
+    QTest::newRow("non-ASCII and tilde")
+        << "~ ~/x Gr\u00FC\u00DFe" << QStringList{"~", "~/x", "Gr\u00FC\u00DFe"};
+    QTest::newRow("nothing") << "   " << QStringList{};
+}
+
+void TestRunning::argumentsThroughTheShell() {
+    QFETCH(QString, text);
+    QFETCH(QStringList, received);
+    const QString runtime = dir_->filePath("fake java");
+    makeExecutable(runtime, "#!/bin/sh\nfor a; do printf '[%s]\\n' \"$a\"; done\n");
+    const QString script = dir_->filePath("run.sh");
+    test::writeFile(
+        script, buildRunScript({"T", root_, runtime, "Main", argumentWords(text), false}).toUtf8());
+    QProcess shell;
+    shell.setWorkingDirectory(dir_->path());
+    shell.start("/bin/sh", {script});
+    shell.closeWriteChannel();
+    QVERIFY(shell.waitForFinished(10000));
+    QString expected = "[-classpath]\n[" + root_ + "]\n[Main]\n";
+    for (const QString &argument : received)
+        expected += "[" + argument + "]\n";
+    const QString output = QString::fromUtf8(shell.readAllStandardOutput());
+    QVERIFY2(output.contains("\007" + expected + "\n(program exited with code 0)\n\nPress Enter"),
+             qPrintable(output));
+    QVERIFY(!QFile::exists(dir_->filePath("pwned")) && !QFile::exists(root_ + "/pwned"));
+    QVERIFY(!QFile::exists(script)); // removed itself
+}
+
+void TestRunning::scriptText() {
+    QCOMPARE(buildRunScript({"pkg.Main", "/home/s/it's", "/j/bin/java", "pkg.Main", {"a b"}, true}),
+             QStringLiteral("#!/bin/sh\n# This is a temporary file created by Tamso.\n"
+                            "# It should have been deleted automatically.\n"
+                            "# Feel free to delete this manually.\n"
+                            "rm -f -- \"$0\"\n"
+                            "printf '\\033]0;%s\\007' 'pkg.Main'\n"
+                            "cd -- '/home/s/it'\\''s'\n"
+                            "LC_ALL=C.UTF-8 '/j/bin/java' -classpath '/home/s/it'\\''s' 'pkg.Main' "
+                            "'a b'\n"
+                            "tamso_status=$?\necho\n"
+                            "echo \"(program exited with code $tamso_status)\"\necho\n"
+                            "printf 'Press Enter to continue . . . '; read tamso_key; echo\n"));
+}
+
+void TestRunning::localeIsUtf8_data() {
+    QTest::addColumn<QStringList>("variables");
+    QTest::addColumn<bool>("utf8");
+    QTest::newRow("nothing set") << QStringList{} << false;
+    QTest::newRow("C") << QStringList{"LANG=C"} << false;
+    QTest::newRow("POSIX") << QStringList{"LC_ALL=POSIX"} << false;
+    QTest::newRow("C.UTF-8") << QStringList{"LC_ALL=C.UTF-8"} << true;
+    QTest::newRow("lower case utf8 with modifier") << QStringList{"LANG=de_DE.utf8@euro"} << true;
+    QTest::newRow("Latin-1") << QStringList{"LANG=de_DE.ISO-8859-1"} << false;
+    QTest::newRow("LC_ALL over LANG") << QStringList{"LANG=en_US.UTF-8", "LC_ALL=C"} << false;
+    QTest::newRow("LC_CTYPE over LANG") << QStringList{"LANG=C", "LC_CTYPE=en_US.UTF-8"} << true;
+    QTest::newRow("empty LC_ALL ignored") << QStringList{"LC_ALL=", "LANG=en_US.UTF-8"} << true;
+}
+
+void TestRunning::localeIsUtf8() {
+    QFETCH(QStringList, variables);
+    QFETCH(bool, utf8);
+    QProcessEnvironment environment;
+    for (const QString &variable : variables)
+        environment.insert(variable.section(u'=', 0, 0), variable.section(u'=', 1));
+    QCOMPARE(tamso::localeIsUtf8(environment), utf8);
+}
+
+void TestRunning::runtimeDirectory_data() {
+    QTest::addColumn<QString>("setup");
+    QTest::addColumn<bool>("usable");
+    QTest::newRow("made when missing") << "missing" << true;
+    QTest::newRow("an existing private one") << "private" << true;
+    QTest::newRow("open to others") << "0755" << false;
+    QTest::newRow("a link to a private folder") << "link" << false;
+    QTest::newRow("a file in its place") << "file" << false;
+    QTest::newRow("owned by someone else") << "foreign" << false;
+    QTest::newRow("no runtime directory: one below TMPDIR") << "unset" << true;
+}
+
+void TestRunning::runtimeDirectory() {
+    QFETCH(QString, setup);
+    QFETCH(bool, usable);
+    const QString own = runtimeDir();
+    if (setup == "private" || setup == "0755" || setup == "foreign") {
+        QVERIFY(QDir().mkpath(own));
+        ::chmod(QFile::encodeName(own).constData(), setup == "0755" ? 0755 : 0700);
+    }
+    if (setup == "foreign" && ::chown(QFile::encodeName(own).constData(), 65534, 65534) != 0)
+        QSKIP("changing the owner needs root");
+    if (setup == "link") {
+        QVERIFY(QDir().mkpath(dir_->filePath("elsewhere")));
+        ::chmod(QFile::encodeName(dir_->filePath("elsewhere")).constData(), 0700);
+        QVERIFY(QFile::link(dir_->filePath("elsewhere"), own));
+    }
+    if (setup == "file")
+        test::writeFile(own, "x");
+    if (setup == "unset") {
+        qputenv("XDG_RUNTIME_DIR", "");
+        QVERIFY(QDir().mkpath(dir_->filePath("tmp")));
+        qputenv("TMPDIR", dir_->filePath("tmp").toUtf8());
+    }
+    QString error;
+    const QString found = platform::runtimeDirectory(&error);
+    QCOMPARE(!found.isEmpty(), usable);
+    QCOMPARE(error.isEmpty(), usable);
+    if (setup == "unset") {
+        QVERIFY2(found.startsWith(dir_->filePath("tmp/tamso-")), qPrintable(found));
+        QCOMPARE(platform::runtimeDirectory(&error), found); // kept for the process
+    } else if (usable) {
+        QCOMPARE(found, own);
+    }
+    if (usable) {
+        struct stat st {};
+        QCOMPARE(::lstat(QFile::encodeName(found).constData(), &st), 0);
+        QCOMPARE(st.st_mode & 07777, mode_t(0700));
+        return;
+    }
+    // A run then shows the File Error box and starts nothing.
+    const QString path = compile("Hello.java", printer("", "Hello", 0));
+    ScriptedPrompter prompter;
+    runSelectedClass({1, path, QString(), jdk_}, prompter);
+    QCOMPARE(prompter.asked.size(), 1);
+    QCOMPARE(prompter.asked[0].caption, QStringLiteral("File Error"));
+    QVERIFY(prompter.asked[0].text.startsWith(own + ": "));
+    QTest::qWait(200);
+    QVERIFY(!QFile::exists(log()));
+    if (setup == "link")
+        QVERIFY(QDir(dir_->filePath("elsewhere")).isEmpty());
+}
+
+void TestRunning::runScriptFiles() {
+    QString error;
+    const QString directory = platform::runtimeDirectory(&error);
+    const QString first = platform::createRunScript(directory, "echo one\n", &error);
+    const QString second = platform::createRunScript(directory, "echo two\n", &error);
+    QVERIFY(!first.isEmpty() && !second.isEmpty() && first != second);
+    QVERIFY(QFileInfo(first).fileName().startsWith("run-") && first.endsWith(".sh"));
+    QCOMPARE(test::readFile(first), QByteArray("echo one\n"));
+    struct stat st {};
+    QCOMPARE(::stat(QFile::encodeName(first).constData(), &st), 0);
+    QCOMPARE(st.st_mode & 07777, mode_t(0600));
+    QCOMPARE(platform::createRunScript(dir_->filePath("gone"), "x", &error), QString());
+    QVERIFY2(error.startsWith(dir_->filePath("gone/run-")) &&
+                 error.endsWith("No such file or directory"),
+             qPrintable(error));
+}
+
+void TestRunning::staleScripts() {
+    QString error;
+    const QString own = platform::runtimeDirectory(&error);
+    const QString old = platform::createRunScript(own, "x", &error);
+    const QString young = platform::createRunScript(own, "x", &error);
+    const QString other = own + "/notes.txt";
+    test::writeFile(other, "keep");
+    age(old, 2 * 86400);
+    age(other, 2 * 86400);
+    age(young, 3600);
+    // Below the temporary folder: an old private one of a crashed Tamso, and a foreign-looking one.
+    QVERIFY(QDir().mkpath(dir_->filePath("tmp")));
+    qputenv("TMPDIR", dir_->filePath("tmp").toUtf8());
+    const QString crashed = dir_->filePath("tmp/tamso-abcdef");
+    const QString open = dir_->filePath("tmp/tamso-ghijkl");
+    for (const QString &d : {crashed, open}) {
+        QVERIFY(QDir().mkpath(d));
+        test::writeFile(d + "/run-123456.sh", "x");
+        age(d + "/run-123456.sh", 2 * 86400);
+        age(d, 2 * 86400);
+    }
+    ::chmod(QFile::encodeName(crashed).constData(), 0700);
+    ::chmod(QFile::encodeName(open).constData(), 0755);
+
+    platform::removeStaleRunScripts();
+    QVERIFY(!QFile::exists(old));
+    QVERIFY(QFile::exists(young));
+    QVERIFY(QFile::exists(other));
+    QVERIFY(!QFileInfo::exists(crashed));
+    QVERIFY(QFile::exists(open + "/run-123456.sh")); // not a private folder of ours: untouched
+}
+
+void TestRunning::environmentInformation_data() {
+    QTest::addColumn<bool>("javaOnPath");
+    QTest::addColumn<bool>("validJdk");
+    QTest::addColumn<bool>("runtimeFound");
+    QTest::newRow("both found") << true << true << true;
+    QTest::newRow("no java on PATH: the JDK's own runtime") << false << true << true;
+    QTest::newRow("invalid JDK: java from PATH") << true << false << true;
+    QTest::newRow("neither") << false << false << false;
+}
+
+void TestRunning::environmentInformation() {
+    QFETCH(bool, javaOnPath);
+    QFETCH(bool, validJdk);
+    QFETCH(bool, runtimeFound);
+    if (!javaOnPath)
+        qputenv("PATH", dir_->filePath("nothing").toUtf8());
+    ScriptedPrompter prompter;
+    showEnvironmentInformation(validJdk ? jdk_ : dir_->filePath("no jdk"), prompter);
+    QCOMPARE(prompter.asked.size(), 1);
+    const test::Asked &box = prompter.asked[0];
+    QCOMPARE(box.caption, QStringLiteral("Environment information"));
+    QCOMPARE(box.kind, runtimeFound && validJdk ? BoxKind::Information : BoxKind::Error);
+    QVERIFY(box.text.startsWith("Runtime: \r\n"));
+    const QString runtime = box.text.section("\r\nCompiler:\r\n", 0, 0).mid(11);
+    const QString compiler = box.text.section("\r\nCompiler:\r\n", 1);
+    if (!runtimeFound)
+        QCOMPARE(runtime, QStringLiteral("Error: not found"));
+    else
+        QVERIFY2(runtime.contains("version") && runtime.endsWith("\r\n"), qPrintable(runtime));
+    if (validJdk) {
+        QVERIFY2(runtime.contains('"' + releaseJavaVersion(jdk_) + '"'), qPrintable(runtime));
+        QVERIFY2(compiler.startsWith("javac ") && compiler.endsWith("\r\n"), qPrintable(compiler));
+    } else {
+        QCOMPARE(compiler, QStringLiteral("Error: not found"));
+    }
+}
+
+QTEST_GUILESS_MAIN(TestRunning)
+#include "test_running.moc"
