@@ -1,5 +1,8 @@
 #include "collation.h"
 
+#include <algorithm>
+#include <numeric>
+
 namespace tamso::platform {
 
 QCollator userCollator(Qt::CaseSensitivity sensitivity) {
@@ -9,6 +12,20 @@ QCollator userCollator(Qt::CaseSensitivity sensitivity) {
     QCollator collator(locale);
     collator.setCaseSensitivity(sensitivity);
     return collator;
+}
+
+std::vector<int> collationOrder(const std::vector<QString> &texts, const QCollator &collator) {
+    std::vector<int> order(texts.size());
+    std::iota(order.begin(), order.end(), 0);
+    if (texts.size() < 2)
+        return order;
+    std::vector<QCollatorSortKey> keys;
+    keys.reserve(texts.size());
+    for (const QString &text : texts)
+        keys.push_back(collator.sortKey(text));
+    std::stable_sort(order.begin(), order.end(),
+                     [&](int a, int b) { return keys[a].compare(keys[b]) < 0; });
+    return order;
 }
 
 } // namespace tamso::platform

@@ -2,11 +2,14 @@
 
 #include "platform/collation.h"
 #include "platform/conventions.h"
-#include "platform/directory_listing.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace tamso {
+
+FileList::FileList(QObject *parent)
+    : QObject(parent), collator_(platform::userCollator(Qt::CaseInsensitive)) {}
 
 void FileList::setDirectory(const QString &directory) {
     if (directory == directory_)
@@ -23,14 +26,36 @@ void FileList::setMask(const QString &mask) {
     reread();
 }
 
-void FileList::reread() {
+void FileList::reread() { reread(platform::listFiles(directory_)); }
+
+void FileList::setDirectory(const QString &directory,
+                            const std::vector<platform::EntryName> &listing) {
+    if (directory == directory_)
+        return;
+    directory_ = directory;
+    reread(listing);
+}
+
+void FileList::reread(const std::vector<platform::EntryName> &listing) {
+    std::vector<QString> names;
+    std::vector<bool> exact;
+    for (const platform::EntryName &name : listing) {
+        if (fileMask_.matches(name.text)) {
+            names.push_back(name.text);
+            exact.push_back(name.exact);
+        }
+    }
+    const std::vector<int> order = platform::collationOrder(names, collator_);
+    const bool anyInexact = std::find(exact.begin(), exact.end(), false) != exact.end();
     entries_.clear();
+    entries_.reserve(qsizetype(names.size()));
+    inexact_.assign(anyInexact ? names.size() : 0, false);
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        entries_.append(std::move(names[order[i]]));
+        if (anyInexact)
+            inexact_[i] = !exact[order[i]];
+    }
     selection_ = -1;
-    for (const QString &name : platform::listFiles(directory_))
-        if (fileMask_.matches(name))
-            entries_.append(name);
-    const QCollator collator = platform::userCollator(Qt::CaseInsensitive);
-    std::stable_sort(entries_.begin(), entries_.end(), collator);
     emit entriesChanged();
     recompute();
 }
@@ -60,6 +85,36 @@ void FileList::recompute() {
         return;
     lastReported_ = name;
     emit change();
+}
+
+void setDirectoryOfLists(const QString &directory, std::initializer_list<FileList *> lists) {
+    std::optional<std::vector<platform::EntryName>> listing;
+    for (FileList *list : lists) {
+        if (list->directory() == directory)
+            continue;
+        if (!listing)
+            listing = platform::listFiles(directory);
+        list->setDirectory(directory, *listing);
+    }
+}
+
+void rereadLists(std::initializer_list<FileList *> lists) {
+    QString read;
+    std::optional<std::vector<platform::EntryName>> listing;
+    for (FileList *list : lists) {
+        if (!listing || list->directory() != read) {
+            read = list->directory();
+            listing = platform::listFiles(read);
+        }
+        list->reread(*listing);
+    }
+}
+
+QString inexactNameCaption() { return QStringLiteral("File name not readable"); }
+
+QString inexactNameText() {
+    return QStringLiteral("The name of this file is not valid UTF-8, so Tamso cannot tell which "
+                          "file it names.\r\nRename it in the file manager to use it.");
 }
 
 } // namespace tamso
