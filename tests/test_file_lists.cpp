@@ -1,4 +1,5 @@
 // File masks and the file lists: what a list shows, in which order, and what it reports.
+#include "platform/collation.h"
 #include "support/user_folders_fixture.h"
 #include "workspace/file_list.h"
 #include "workspace/file_mask.h"
@@ -17,6 +18,8 @@ private slots:
     void maskMatches_data();
     void maskMatches();
     void maskPieces();
+    void fastOrderIsTheCollatorsOrder_data();
+    void fastOrderIsTheCollatorsOrder();
     void listShowsMatchingFilesInOrder_data();
     void listShowsMatchingFilesInOrder();
     void missingOrEmptyDirectoryGivesNoEntries_data();
@@ -68,6 +71,43 @@ void TestFileLists::maskPieces() {
     QCOMPARE(
         FileMask(sourcesMask()).patterns(),
         QStringList({"*.java", "*.JAVA", "*.txt", "*.TXT", "*.html", "*.HTML", "*.htm", "*.HTM"}));
+}
+
+// Names of printable ASCII are sorted by a table taken from the collator: that order must be the
+// collator's own, for every pair of characters and for names a user has.
+void TestFileLists::fastOrderIsTheCollatorsOrder_data() {
+    QTest::addColumn<QStringList>("texts");
+    QStringList pairs;
+    for (char16_t a = u' '; a <= u'~'; ++a) {
+        pairs.append(QString(QChar(a)));
+        for (char16_t b = u' '; b <= u'~'; ++b)
+            pairs.append(QString(QChar(a)) + QChar(b));
+    }
+    std::reverse(pairs.begin(), pairs.end());
+    QTest::newRow("every text of one or two characters") << pairs;
+    QTest::newRow("names as a user has them") << QStringList{
+        "b.java",        "A.java",       "a.java",      "Main.java",   "main.JAVA", "Main$1.class",
+        "Main.class",    "Main_2.java",  "Main-2.java", "Main 2.java", "10.txt",    "9.txt",
+        "_private.java", "~backup.java", "a.b.c.java",  "ab.java",     "a-b.java",  "Zeta.java",
+        "zeta.java",     "#x.java",      "x@y.java"};
+    QTest::newRow("one name outside ASCII: the collator's own keys")
+        << QStringList{"b.java", "\u00e9t\u00e9.java", "e.java", "f.java", "A.java"};
+}
+
+void TestFileLists::fastOrderIsTheCollatorsOrder() {
+    QFETCH(QStringList, texts);
+    const platform::Collation collation(Qt::CaseInsensitive);
+    const QCollator collator = platform::userCollator(Qt::CaseInsensitive);
+    const std::vector<QString> list(texts.begin(), texts.end());
+    std::vector<QString> expected = list;
+    std::stable_sort(expected.begin(), expected.end(), [&](const QString &a, const QString &b) {
+        return collator.compare(a, b) < 0;
+    });
+    std::vector<QString> sorted;
+    for (int index : collation.order(list))
+        sorted.push_back(list[std::size_t(index)]);
+    QCOMPARE(QStringList(sorted.begin(), sorted.end()),
+             QStringList(expected.begin(), expected.end()));
 }
 
 void TestFileLists::listShowsMatchingFilesInOrder_data() {

@@ -1,9 +1,11 @@
 // Directory listings: the subdirectories of a directory, the regular files in it, and their names.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <vector>
 
@@ -50,10 +52,27 @@ QString canonicalPath(const QString &path);
 /// order; empty when the directory cannot be read. Plain files cost no status read.
 std::vector<SubdirectoryEntry> listSubdirectories(const QString &path);
 
-/// The names of the regular files in `path` (links to them included), hidden ones left out, in
-/// listing order; empty when the directory cannot be read or `path` is empty. The file type comes
-/// from the listing itself: only links and entries of unknown type cost a status read.
-std::vector<EntryName> listFiles(const QString &path);
+/// The names of a directory's regular files as the system gave them, each followed by a NUL, in
+/// one block: reading, comparing and keeping a listing of many files costs no text per file.
+struct FileListing {
+    QByteArray names;
+    bool operator==(const FileListing &) const = default;
+    /// Calls `take` with each name's bytes and length, in listing order.
+    template <typename Take> void forEachName(Take take) const {
+        const char *p = names.constData();
+        const char *end = p + names.size();
+        while (p < end) {
+            const std::size_t length = std::strlen(p);
+            take(p, length);
+            p += length + 1;
+        }
+    }
+};
+
+/// The regular files in `path` (links to them included), hidden ones left out, in listing order;
+/// empty when the directory cannot be read or `path` is empty. The file type comes from the
+/// listing itself: only links and entries of unknown type cost a status read.
+FileListing listFiles(const QString &path);
 
 /// The stamp of the file at `path`, following links; nothing when it cannot be read.
 std::optional<FileStamp> fileStamp(const QString &path);

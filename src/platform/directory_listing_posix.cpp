@@ -127,8 +127,8 @@ std::vector<SubdirectoryEntry> listSubdirectories(const QString &path) {
     return entries;
 }
 
-std::vector<EntryName> listFiles(const QString &path) {
-    std::vector<EntryName> names;
+FileListing listFiles(const QString &path) {
+    FileListing listing;
     forEachEntry(path, [&](int fd, const dirent &entry) {
         bool regular = entry.d_type == DT_REG;
         if (entry.d_type == DT_LNK || entry.d_type == DT_UNKNOWN) {
@@ -136,9 +136,9 @@ std::vector<EntryName> listFiles(const QString &path) {
             regular = fstatat(fd, entry.d_name, &status, 0) == 0 && S_ISREG(status.st_mode);
         }
         if (regular)
-            names.push_back(nameOf(entry));
+            listing.names.append(entry.d_name, qsizetype(std::strlen(entry.d_name)) + 1);
     });
-    return names;
+    return listing;
 }
 
 std::optional<FileStamp> fileStamp(const QString &path) {

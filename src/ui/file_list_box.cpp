@@ -11,7 +11,7 @@ namespace tamso {
 
 namespace {
 
-constexpr int markedRole = Qt::UserRole + 1;   // the row has been asked about
+constexpr int markedRole = Qt::UserRole + 1;   // the epoch in which the row was asked about
 constexpr int runnableRole = Qt::UserRole + 2; // and its file is runnable
 
 // Gives every row room for the run icon, so that texts stay aligned while the marks come in.
@@ -57,10 +57,9 @@ void FileListBox::setRunnableTest(std::function<bool(const QString &path)> test)
     QAbstractItemDelegate *previous = itemDelegate();
     setItemDelegate(marks_.hasTest() ? new RunMarkDelegate(this) : new QStyledItemDelegate(this));
     delete previous;
-    for (int row = 0; row < count(); ++row) {
-        item(row)->setData(markedRole, QVariant());
+    ++markEpoch_;
+    for (int row = 0; row < count(); ++row)
         item(row)->setData(runnableRole, QVariant());
-    }
     markLater_.start();
 }
 
@@ -70,9 +69,23 @@ bool FileListBox::rowMarkedRunnable(int row) const {
 }
 
 void FileListBox::showEntries() {
+    ++markEpoch_; // a re-read asks again about every file (an unchanged one costs a status read)
     filling_ = true;
-    clear();
-    addItems(list_.entries());
+    if (list_.generation() == shownGeneration_) {
+        selectionModel()->clear();
+        scrollToTop();
+    } else {
+        shownGeneration_ = list_.generation();
+        clear();
+        addItems(list_.entries());
+        markInexactRows();
+    }
+    filling_ = false;
+    if (marks_.hasTest())
+        markLater_.start();
+}
+
+void FileListBox::markInexactRows() {
     for (int row = 0; row < count(); ++row) {
         if (list_.entryExact(row))
             continue;
@@ -83,9 +96,6 @@ void FileListBox::showEntries() {
         odd->setForeground(palette().color(QPalette::Disabled, QPalette::Text));
         odd->setToolTip(inexactRowTip());
     }
-    filling_ = false;
-    if (marks_.hasTest())
-        markLater_.start();
 }
 
 // Asks only about the rows in view that are not yet marked, after the rows have been painted.
@@ -98,12 +108,11 @@ void FileListBox::markRowsInView() {
     const int last = bottom.isValid() ? bottom.row() : count() - 1;
     for (int row = first; row <= last; ++row) {
         QListWidgetItem *rowItem = item(row);
-        if (rowItem->data(markedRole).toBool() || !list_.entryExact(row))
+        if (rowItem->data(markedRole).toInt() == markEpoch_ || !list_.entryExact(row))
             continue;
         const QString path = platform::joinPath(list_.directory(), list_.entries()[row]);
-        rowItem->setData(markedRole, true);
-        if (marks_.runnable(path))
-            rowItem->setData(runnableRole, true);
+        rowItem->setData(markedRole, markEpoch_);
+        rowItem->setData(runnableRole, marks_.runnable(path));
     }
 }
 

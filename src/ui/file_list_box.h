@@ -47,11 +47,14 @@ protected:
 private:
     void showEntries();
     void onSelectionChanged();
+    void markInexactRows();
     void markRowsInView();
 
     FileList list_;
     RunnableMarks marks_;
     QTimer markLater_;
+    int shownGeneration_ = 0;
+    int markEpoch_ = 1;
     bool filling_ = false;
     bool changedInPress_ = false;
 };

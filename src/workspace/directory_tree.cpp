@@ -45,7 +45,7 @@ bool isSystemTree(const QString &canonical) {
 class Scan {
 public:
     explicit Scan(QString canonicalRoot)
-        : root_(std::move(canonicalRoot)), collator_(platform::userCollator(Qt::CaseSensitive)) {}
+        : root_(std::move(canonicalRoot)), collation_(Qt::CaseSensitive) {}
 
     void run(DirectoryNode &tree, const QString &path, DirectoryIdentity identity) {
         visited_.insert(identity);
@@ -80,7 +80,7 @@ private:
         names.reserve(entries.size());
         for (const platform::SubdirectoryEntry &entry : entries)
             names.push_back(entry.name.text);
-        const std::vector<int> order = platform::collationOrder(names, collator_);
+        const std::vector<int> order = collation_.order(names);
         node.children.reserve(entries.size()); // the pointers queued below must stay valid
         for (int index : order)
             node.children.push_back({entries[index].name.text, {}, entries[index].name.exact});
@@ -102,7 +102,7 @@ private:
     }
 
     QString root_;
-    QCollator collator_;
+    platform::Collation collation_;
     std::unordered_set<DirectoryIdentity, IdentityHash> visited_;
     std::vector<Pending> stack_;
     std::deque<Link> links_;

@@ -8,8 +8,7 @@
 
 namespace tamso {
 
-FileList::FileList(QObject *parent)
-    : QObject(parent), collator_(platform::userCollator(Qt::CaseInsensitive)) {}
+FileList::FileList(QObject *parent) : QObject(parent), collation_(Qt::CaseInsensitive) {}
 
 void FileList::setDirectory(const QString &directory) {
     if (directory == directory_)
@@ -28,24 +27,46 @@ void FileList::setMask(const QString &mask) {
 
 void FileList::reread() { reread(platform::listFiles(directory_)); }
 
-void FileList::setDirectory(const QString &directory,
-                            const std::vector<platform::EntryName> &listing) {
+void FileList::setDirectory(const QString &directory, const platform::FileListing &listing) {
     if (directory == directory_)
         return;
     directory_ = directory;
     reread(listing);
 }
 
-void FileList::reread(const std::vector<platform::EntryName> &listing) {
+void FileList::reread(const platform::FileListing &listing) {
+    if (listing != read_ || mask_ != readMask_) {
+        read_ = listing;
+        readMask_ = mask_;
+        rebuildEntries();
+    }
+    selection_ = -1;
+    emit entriesChanged();
+    recompute();
+}
+
+// Most names are ASCII: they are matched as they are and become texts only when they match.
+void FileList::rebuildEntries() {
     std::vector<QString> names;
     std::vector<bool> exact;
-    for (const platform::EntryName &name : listing) {
+    read_.forEachName([&](const char *bytes, std::size_t length) {
+        const bool ascii =
+            std::all_of(bytes, bytes + length, [](char c) { return uchar(c) < 0x80; });
+        if (ascii) {
+            const QLatin1StringView name(bytes, qsizetype(length));
+            if (fileMask_.matches(name)) {
+                names.push_back(QString(name));
+                exact.push_back(true);
+            }
+            return;
+        }
+        platform::EntryName name = platform::entryName(bytes, length);
         if (fileMask_.matches(name.text)) {
-            names.push_back(name.text);
+            names.push_back(std::move(name.text));
             exact.push_back(name.exact);
         }
-    }
-    const std::vector<int> order = platform::collationOrder(names, collator_);
+    });
+    const std::vector<int> order = collation_.order(names);
     const bool anyInexact = std::find(exact.begin(), exact.end(), false) != exact.end();
     entries_.clear();
     entries_.reserve(qsizetype(names.size()));
@@ -55,9 +76,7 @@ void FileList::reread(const std::vector<platform::EntryName> &listing) {
         if (anyInexact)
             inexact_[i] = !exact[order[i]];
     }
-    selection_ = -1;
-    emit entriesChanged();
-    recompute();
+    ++generation_;
 }
 
 QString FileList::selectedFileName() const {
@@ -88,7 +107,7 @@ void FileList::recompute() {
 }
 
 void setDirectoryOfLists(const QString &directory, std::initializer_list<FileList *> lists) {
-    std::optional<std::vector<platform::EntryName>> listing;
+    std::optional<platform::FileListing> listing;
     for (FileList *list : lists) {
         if (list->directory() == directory)
             continue;
@@ -100,7 +119,7 @@ void setDirectoryOfLists(const QString &directory, std::initializer_list<FileLis
 
 void rereadLists(std::initializer_list<FileList *> lists) {
     QString read;
-    std::optional<std::vector<platform::EntryName>> listing;
+    std::optional<platform::FileListing> listing;
     for (FileList *list : lists) {
         if (!listing || list->directory() != read) {
             read = list->directory();

@@ -2,9 +2,9 @@
 #pragma once
 
 #include "file_mask.h"
+#include "platform/collation.h"
 #include "platform/directory_listing.h"
 
-#include <QCollator>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -21,13 +21,14 @@ public:
     /// Stores the directory and re-reads, unless it equals the current one exactly.
     void setDirectory(const QString &directory);
     /// The same, with a listing of `directory` made just now.
-    void setDirectory(const QString &directory, const std::vector<platform::EntryName> &listing);
+    void setDirectory(const QString &directory, const platform::FileListing &listing);
     /// Stores the mask and re-reads, unless it equals the current one exactly.
     void setMask(const QString &mask);
     /// Reads the directory again; clears the selection. An unreadable directory gives no entries.
     void reread();
-    /// The same, from a listing of the list's directory made just now.
-    void reread(const std::vector<platform::EntryName> &listing);
+    /// The same, from a listing of the list's directory made just now. A listing equal to the
+    /// last one, under the same mask, keeps the entries as they are: only the selection goes.
+    void reread(const platform::FileListing &listing);
 
     const QString &directory() const { return directory_; }
     const QString &mask() const { return mask_; }
@@ -35,6 +36,8 @@ public:
     const QStringList &entries() const { return entries_; }
     /// False for an entry whose name is not valid UTF-8: its text names no file.
     bool entryExact(int index) const { return inexact_.empty() || !inexact_[index]; }
+    /// Changes whenever the entries change; a re-read that found the same entries keeps it.
+    int generation() const { return generation_; }
     /// The selected entry's index, or -1.
     int selection() const { return selection_; }
 
@@ -60,13 +63,17 @@ signals:
     void click();
 
 private:
+    void rebuildEntries();
     void recompute();
 
     QString directory_;
     QString mask_;
     FileMask fileMask_;
-    QCollator collator_;
+    platform::Collation collation_;
+    platform::FileListing read_; // what the entries were made from, under readMask_
+    QString readMask_;
     QStringList entries_;
+    int generation_ = 0;
     std::vector<bool> inexact_; // empty while every name is exact
     int selection_ = -1;
     QString lastReported_;
