@@ -17,18 +17,20 @@ constexpr int runnableRole = Qt::UserRole + 2; // and its file is runnable
 // Gives every row room for the run icon, so that texts stay aligned while the marks come in.
 class RunMarkDelegate final : public QStyledItemDelegate {
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    explicit RunMarkDelegate(QObject *parent)
+        : QStyledItemDelegate(parent), run_(QStringLiteral(":/icons/run.png")) {}
 
 protected:
     void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override {
         QStyledItemDelegate::initStyleOption(option, index);
         option->features |= QStyleOptionViewItem::HasDecoration;
         option->decorationSize = QSize(16, 16);
-        if (index.data(runnableRole).toBool()) {
-            static const QIcon run(QStringLiteral(":/icons/run.png"));
-            option->icon = run;
-        }
+        if (index.data(runnableRole).toBool())
+            option->icon = run_;
     }
+
+private:
+    QIcon run_; // read from the resource when first painted
 };
 
 } // namespace
