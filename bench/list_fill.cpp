@@ -4,6 +4,7 @@
 //   list_fill [ENTRIES...]   (default 10000 50000)
 #include "timing.h"
 #include "ui/file_list_box.h"
+#include "workspace/file_mask.h"
 
 #include <QApplication>
 #include <QDir>
@@ -82,9 +83,8 @@ int main(int argc, char *argv[]) {
     layout->addWidget(&sources);
     layout->addWidget(&classes);
     window.resize(368, 319);
-    sources.list().setMask(QStringLiteral("*.java; *.JAVA; *.txt; *.TXT; *.html; *.HTML; "
-                                          "*.htm; *.HTM; "));
-    classes.list().setMask(QStringLiteral("*.class"));
+    sources.list().setMask(sourcesMask());
+    classes.list().setMask(classesMask());
     classes.setRunnableTest(readsAsRunnable);
     window.show();
     QApplication::processEvents();
