@@ -4,9 +4,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace tamso;
@@ -40,7 +42,13 @@ private slots:
     void scan();
     void rootThatCannotBeReadIsAlone_data();
     void rootThatCannotBeReadIsAlone();
-    void linksAreFollowedButNeverIntoAnAncestor();
+    void links_data();
+    void links();
+    void diamondOfLinks_data();
+    void diamondOfLinks();
+    void systemTreesAreNeverScanned_data();
+    void systemTreesAreNeverScanned();
+    void namesThatAreNotUtf8();
     void veryDeepTree();
     void unreadableSubdirectoryHasNoChildren();
 };
@@ -92,16 +100,147 @@ void TestDirectoryTree::rootThatCannotBeReadIsAlone() {
     QCOMPARE(dump(scanDirectoryTree(root)), QStringList{root});
 }
 
-void TestDirectoryTree::linksAreFollowedButNeverIntoAnAncestor() {
+// Builds `entries` below `base`: "name/" a directory, "name -> target" a symbolic link with that
+// target text ("OUT" stands for a directory outside the project), anything else an empty file.
+void make(const QString &base, const QString &outside, const QStringList &entries) {
+    for (const QString &entry : entries) {
+        const qsizetype arrow = entry.indexOf(" -> ");
+        if (arrow >= 0) {
+            const QString link = base + u'/' + entry.left(arrow);
+            QDir().mkpath(QFileInfo(link).path());
+            const QString target = entry.mid(arrow + 4).replace("OUT", outside);
+            QVERIFY(::symlink(QFile::encodeName(target).constData(),
+                              QFile::encodeName(link).constData()) == 0);
+        } else if (entry.endsWith(u'/')) {
+            QVERIFY(QDir().mkpath(base + u'/' + entry));
+        } else {
+            test::writeFile(base + u'/' + entry);
+        }
+    }
+}
+
+void TestDirectoryTree::links_data() {
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<QStringList>("below");
+
+    QTest::newRow("link to an ancestor: a node without children")
+        << QStringList{"lib/util/", "lib/util/back -> ../.."}
+        << QStringList{"  lib", "    util", "      back"};
+    QTest::newRow("link to the root itself")
+        << QStringList{"self -> .", "src/"} << QStringList{"  self", "  src"};
+    QTest::newRow("link to the file system's root")
+        << QStringList{"top -> /", "src/"} << QStringList{"  src", "  top"};
+    QTest::newRow("link to the root's parent") << QStringList{"up -> .."} << QStringList{"  up"};
+    QTest::newRow("link to /proc and /sys")
+        << QStringList{"p -> /proc", "s -> /sys/kernel"} << QStringList{"  p", "  s"};
+    QTest::newRow("link outside the project: not followed")
+        << QStringList{"shared -> OUT"} << QStringList{"  shared"};
+    QTest::newRow("link to a sibling that sorts first: the sibling keeps its subtree")
+        << QStringList{"zz/inner/", "a -> zz"} << QStringList{"  a", "  zz", "    inner"};
+    QTest::newRow("link to a sibling that sorts last")
+        << QStringList{"a/inner/", "zz -> a"} << QStringList{"  a", "    inner", "  zz"};
+    QTest::newRow("link into a hidden directory: followed by the first link only")
+        << QStringList{".store/pkg/deep/", "one -> .store/pkg", "two -> .store/pkg"}
+        << QStringList{"  one", "    deep", "  two"};
+    QTest::newRow("absolute link inside the project: followed")
+        << QStringList{".store/pkg/deep/", "one -> ROOT/.store/pkg"}
+        << QStringList{"  one", "    deep"};
+    QTest::newRow("dangling link and link to a file: no nodes")
+        << QStringList{"gone -> nowhere", "file", "f -> file", "src/"} << QStringList{"  src"};
+    QTest::newRow("a hidden link is left out") << QStringList{".lib -> OUT"} << QStringList{};
+}
+
+void TestDirectoryTree::links() {
+    QFETCH(QStringList, entries);
+    QFETCH(QStringList, below);
     QTemporaryDir dir;
-    QVERIFY(QDir().mkpath(dir.filePath("proj/lib/util")));
-    QVERIFY(QDir().mkpath(dir.filePath("shared/common")));
-    QVERIFY(QFile::link(dir.filePath("proj"), dir.filePath("proj/lib/util/back")));
-    QVERIFY(QFile::link(dir.filePath("shared"), dir.filePath("proj/shared")));
-    QVERIFY(QFile::link(dir.filePath("gone"), dir.filePath("proj/dangling")));
     const QString root = dir.filePath("proj");
-    QCOMPARE(dump(scanDirectoryTree(root)),
-             indented(root, {"  lib", "    util", "      back", "  shared", "    common"}));
+    const QString outside = dir.filePath("outside");
+    QVERIFY(QDir().mkpath(outside + "/common"));
+    QVERIFY(QDir().mkpath(root));
+    make(root, outside, entries.replaceInStrings("ROOT", root));
+    QCOMPARE(dump(scanDirectoryTree(root)), indented(root, below));
+}
+
+// Each level holds two links to the next one: entered once, the scan stays linear.
+void TestDirectoryTree::diamondOfLinks_data() {
+    QTest::addColumn<bool>("levelsHidden");
+    QTest::newRow("levels reachable as directories") << false;
+    QTest::newRow("levels reachable only through the links") << true;
+}
+
+void TestDirectoryTree::diamondOfLinks() {
+    QFETCH(bool, levelsHidden);
+    QTemporaryDir dir;
+    const QString root = dir.filePath("proj");
+    const int levels = 20;
+    const QString place = levelsHidden ? ".levels/" : "";
+    QStringList entries;
+    for (int level = 1; level <= levels; ++level) {
+        entries << QStringLiteral("%1l%2/").arg(place).arg(level, 2, 10, QChar(u'0'));
+        if (level < levels)
+            for (const char *name : {"a", "b"})
+                entries << QStringLiteral("%1l%2/%3 -> ../l%4")
+                               .arg(place)
+                               .arg(level, 2, 10, QChar(u'0'))
+                               .arg(name)
+                               .arg(level + 1, 2, 10, QChar(u'0'));
+    }
+    if (levelsHidden)
+        entries << "a -> .levels/l01"
+                << "b -> .levels/l01";
+    QVERIFY(QDir().mkpath(root));
+    make(root, QString(), entries);
+    const QStringList lines = dump(scanDirectoryTree(root));
+    QStringList expected{root};
+    if (levelsHidden) {
+        // a/a/a/... follows the chain to its end; every "b" is a node without children.
+        for (int depth = 1; depth <= levels; ++depth)
+            expected << QString(depth * 2, u' ') + "a";
+        for (int depth = levels; depth >= 1; --depth)
+            expected << QString(depth * 2, u' ') + "b";
+    } else {
+        for (int level = 1; level <= levels; ++level) {
+            expected << QStringLiteral("  l%1").arg(level, 2, 10, QChar(u'0'));
+            if (level < levels)
+                expected << "    a"
+                         << "    b";
+        }
+    }
+    QCOMPARE(lines, expected);
+}
+
+void TestDirectoryTree::systemTreesAreNeverScanned_data() {
+    QTest::addColumn<QString>("root");
+    QTest::newRow("/") << "/";
+    QTest::newRow("//") << "//";
+    QTest::newRow("/tmp/..") << "/tmp/..";
+    QTest::newRow("/proc") << "/proc";
+    QTest::newRow("below /proc") << "/proc/self";
+    QTest::newRow("/sys") << "/sys";
+    QTest::newRow("below /sys") << "/sys/kernel";
+}
+
+void TestDirectoryTree::systemTreesAreNeverScanned() {
+    QFETCH(QString, root);
+    QCOMPARE(dump(scanDirectoryTree(root)), QStringList{root});
+}
+
+// A name that is not UTF-8 shows its odd bytes as \xHH and is never entered, even beside a
+// directory whose name is the text U+FFFD would otherwise stand for.
+void TestDirectoryTree::namesThatAreNotUtf8() {
+    QTemporaryDir dir;
+    const QByteArray base = QFile::encodeName(dir.path());
+    const QByteArrayList made{"/a\xff", "/a\xff/inner", "/a\xef\xbf\xbd", "/a\xef\xbf\xbd/x"};
+    for (const QByteArray &path : made)
+        QVERIFY(::mkdir(base + path, 0755) == 0);
+    const DirectoryNode tree = scanDirectoryTree(dir.path());
+    // Qt cannot name these directories to remove them.
+    for (auto it = made.rbegin(); it != made.rend(); ++it)
+        ::rmdir(base + *it);
+    QCOMPARE(dump(tree), indented(dir.path(), {"  a\\xFF", u"  a\uFFFD"_qs, "    x"}));
+    QVERIFY(!tree.children[0].exact);
+    QVERIFY(tree.children[1].exact);
 }
 
 void TestDirectoryTree::veryDeepTree() {

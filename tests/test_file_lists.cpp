@@ -1,12 +1,16 @@
 // File masks and the file lists: what a list shows, in which order, and what it reports.
+#include "platform/collation.h"
 #include "support/user_folders_fixture.h"
 #include "workspace/file_list.h"
 #include "workspace/file_mask.h"
 
 #include <QDir>
+#include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <fcntl.h>
+#include <unistd.h>
 
 using namespace tamso;
 using tamso::test::writeFile;
@@ -17,6 +21,8 @@ private slots:
     void maskMatches_data();
     void maskMatches();
     void maskPieces();
+    void fastOrderIsTheCollatorsOrder_data();
+    void fastOrderIsTheCollatorsOrder();
     void listShowsMatchingFilesInOrder_data();
     void listShowsMatchingFilesInOrder();
     void missingOrEmptyDirectoryGivesNoEntries_data();
@@ -24,6 +30,10 @@ private slots:
     void selectionAndItsEvents();
     void sameDirectoryNeitherRereadsNorClears();
     void selectedFileNameJoinsDirectoryAndName();
+    void rereadSeesEveryChange_data();
+    void rereadSeesEveryChange();
+    void listsShareOneReadOfTheirDirectory();
+    void namesThatAreNotUtf8();
 };
 
 void TestFileLists::maskMatches_data() {
@@ -68,6 +78,43 @@ void TestFileLists::maskPieces() {
     QCOMPARE(
         FileMask(sourcesMask()).patterns(),
         QStringList({"*.java", "*.JAVA", "*.txt", "*.TXT", "*.html", "*.HTML", "*.htm", "*.HTM"}));
+}
+
+// Names of printable ASCII are sorted by a table taken from the collator: that order must be the
+// collator's own, for every pair of characters and for names a user has.
+void TestFileLists::fastOrderIsTheCollatorsOrder_data() {
+    QTest::addColumn<QStringList>("texts");
+    QStringList pairs;
+    for (char16_t a = u' '; a <= u'~'; ++a) {
+        pairs.append(QString(QChar(a)));
+        for (char16_t b = u' '; b <= u'~'; ++b)
+            pairs.append(QString(QChar(a)) + QChar(b));
+    }
+    std::reverse(pairs.begin(), pairs.end());
+    QTest::newRow("every text of one or two characters") << pairs;
+    QTest::newRow("names as a user has them") << QStringList{
+        "b.java",        "A.java",       "a.java",      "Main.java",   "main.JAVA", "Main$1.class",
+        "Main.class",    "Main_2.java",  "Main-2.java", "Main 2.java", "10.txt",    "9.txt",
+        "_private.java", "~backup.java", "a.b.c.java",  "ab.java",     "a-b.java",  "Zeta.java",
+        "zeta.java",     "#x.java",      "x@y.java"};
+    QTest::newRow("one name outside ASCII: the collator's own keys")
+        << QStringList{"b.java", "\u00e9t\u00e9.java", "e.java", "f.java", "A.java"};
+}
+
+void TestFileLists::fastOrderIsTheCollatorsOrder() {
+    QFETCH(QStringList, texts);
+    const platform::Collation collation(Qt::CaseInsensitive);
+    const QCollator collator = platform::userCollator(Qt::CaseInsensitive);
+    const std::vector<QString> list(texts.begin(), texts.end());
+    std::vector<QString> expected = list;
+    std::stable_sort(expected.begin(), expected.end(), [&](const QString &a, const QString &b) {
+        return collator.compare(a, b) < 0;
+    });
+    std::vector<QString> sorted;
+    for (int index : collation.order(list))
+        sorted.push_back(list[std::size_t(index)]);
+    QCOMPARE(QStringList(sorted.begin(), sorted.end()),
+             QStringList(expected.begin(), expected.end()));
 }
 
 void TestFileLists::listShowsMatchingFilesInOrder_data() {
@@ -187,6 +234,91 @@ void TestFileLists::selectedFileNameJoinsDirectoryAndName() {
     list.setDirectory(dir.path() + "/");
     list.userSelect(0);
     QCOMPARE(list.selectedFileName(), dir.path() + "//Main.java");
+}
+
+// A re-read that finds the same names keeps the entries it made: any change must still show.
+void TestFileLists::rereadSeesEveryChange_data() {
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QStringList>("shown");
+    QTest::newRow("nothing") << "" << QStringList{"A.java", "B.java"};
+    QTest::newRow("a file added") << "add C.java" << QStringList{"A.java", "B.java", "C.java"};
+    QTest::newRow("a file removed") << "remove B.java" << QStringList{"A.java"};
+    QTest::newRow("a file renamed") << "rename B.java" << QStringList{"A.java", "Bb.java"};
+    QTest::newRow("a file made a directory") << "directory B.java" << QStringList{"A.java"};
+}
+
+void TestFileLists::rereadSeesEveryChange() {
+    QFETCH(QString, change);
+    QFETCH(QStringList, shown);
+    QTemporaryDir dir;
+    writeFile(dir.filePath("A.java"));
+    writeFile(dir.filePath("B.java"));
+    FileList list;
+    list.setMask(sourcesMask());
+    list.setDirectory(dir.path());
+    list.userSelect(1);
+    const QString name = change.section(u' ', 1);
+    if (change.startsWith("add"))
+        writeFile(dir.filePath(name));
+    if (change.startsWith("remove") || change.startsWith("directory"))
+        QVERIFY(QFile::remove(dir.filePath(name)));
+    if (change.startsWith("directory"))
+        QVERIFY(QDir().mkdir(dir.filePath(name)));
+    if (change.startsWith("rename"))
+        QVERIFY(QFile::rename(dir.filePath(name), dir.filePath("Bb.java")));
+    QSignalSpy rereads(&list, &FileList::entriesChanged);
+    list.reread();
+    QCOMPARE(rereads.size(), 1);
+    QCOMPARE(list.entries(), shown);
+    QCOMPARE(list.selectedCount(), 0);
+    list.setMask(classesMask()); // the same listing under another mask
+    QVERIFY(list.entries().isEmpty());
+}
+
+void TestFileLists::listsShareOneReadOfTheirDirectory() {
+    QTemporaryDir dir;
+    writeFile(dir.filePath("one/Main.java"));
+    writeFile(dir.filePath("one/Main.class"));
+    writeFile(dir.filePath("two/Other.java"));
+    FileList sources, classes;
+    sources.setMask(sourcesMask());
+    classes.setMask(classesMask());
+    setDirectoryOfLists(dir.filePath("one"), {&sources, &classes});
+    QCOMPARE(sources.entries(), QStringList{"Main.java"});
+    QCOMPARE(classes.entries(), QStringList{"Main.class"});
+    sources.userSelect(0);
+    classes.setDirectory(dir.filePath("two"));
+    rereadLists({&sources, &classes}); // each list reads its own directory
+    QCOMPARE(sources.entries(), QStringList{"Main.java"});
+    QCOMPARE(sources.selectedCount(), 0);
+    QVERIFY(classes.entries().isEmpty());
+    classes.userSelect(0);
+    QSignalSpy rereads(&sources, &FileList::entriesChanged);
+    setDirectoryOfLists(dir.filePath("one"), {&sources, &classes}); // only the changed list reads
+    QCOMPARE(rereads.size(), 0);
+    QCOMPARE(classes.entries(), QStringList{"Main.class"});
+}
+
+// `a\xff.java` beside `a\xef\xbf\xbd.java`, the UTF-8 of U+FFFD: distinct texts, and only the
+// name that is valid UTF-8 is exact, its file name naming the file it shows.
+void TestFileLists::namesThatAreNotUtf8() {
+    QTemporaryDir dir;
+    const QByteArray base = QFile::encodeName(dir.path());
+    const QByteArray odd = base + "/a\xff.java", lookAlike = base + "/a\xef\xbf\xbd.java";
+    for (const QByteArray &path : {odd, lookAlike})
+        QVERIFY(::close(::open(path.constData(), O_CREAT | O_WRONLY, 0644)) == 0);
+    FileList list;
+    list.setMask(sourcesMask());
+    list.setDirectory(dir.path());
+    ::unlink(odd.constData());
+    QCOMPARE(list.entries(), QStringList({"a\\xFF.java", u"a\uFFFD.java"_qs}));
+    QVERIFY(!list.entryExact(0));
+    QVERIFY(list.entryExact(1));
+    list.userSelect(0);
+    QVERIFY(!list.selectionExact());
+    list.userSelect(1);
+    QVERIFY(list.selectionExact());
+    QCOMPARE(QFile::encodeName(list.selectedFileName()), lookAlike);
 }
 
 QTEST_GUILESS_MAIN(TestFileLists)

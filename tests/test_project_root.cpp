@@ -1,6 +1,11 @@
 // The refused project roots, in their order, and the texts that show a root.
 #include "workspace/project_root.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace tamso;
@@ -17,6 +22,8 @@ class TestProjectRoot : public QObject {
 private slots:
     void refusal_data();
     void refusal();
+    void refusalOfTheSameDirectory_data();
+    void refusalOfTheSameDirectory();
     void refusalTexts();
     void restore_data();
     void restore();
@@ -29,7 +36,7 @@ void TestProjectRoot::refusal_data() {
     QTest::addColumn<RootRefusal>("refusal");
 
     QTest::newRow("home") << "/home/x" << RootRefusal::Home;
-    QTest::newRow("home with its separator is not home") << "/home/x/" << RootRefusal::None;
+    QTest::newRow("home with a trailing separator") << "/home/x/" << RootRefusal::Home;
     QTest::newRow("home in other letter case") << "/HOME/x" << RootRefusal::None;
     QTest::newRow("system root") << "/" << RootRefusal::SystemRoot;
     QTest::newRow("Desktop") << "/home/x/Desktop" << RootRefusal::Desktop;
@@ -43,6 +50,48 @@ void TestProjectRoot::refusal() {
     QFETCH(QString, dir);
     QFETCH(RootRefusal, refusal);
     QCOMPARE(refusalOf(dir, roots), refusal);
+}
+
+// The refused roots as real directories: "T" stands for a temporary folder holding home (a link to
+// real-home), and links to home, to Documents and to "/".
+void TestProjectRoot::refusalOfTheSameDirectory_data() {
+    QTest::addColumn<QString>("dir");
+    QTest::addColumn<RootRefusal>("refusal");
+
+    QTest::newRow("home, trailing separator") << "T/home/" << RootRefusal::Home;
+    QTest::newRow("home, through . and ..") << "T/home/./Desktop/.." << RootRefusal::Home;
+    QTest::newRow("home, through a missing directory") << "T/home/gone/.." << RootRefusal::Home;
+    QTest::newRow("home, by its real place") << "T/real-home" << RootRefusal::Home;
+    QTest::newRow("home, by a link") << "T/to-home" << RootRefusal::Home;
+    QTest::newRow("system root, doubled") << "//" << RootRefusal::SystemRoot;
+    QTest::newRow("system root, from below") << "/tmp/.." << RootRefusal::SystemRoot;
+    QTest::newRow("system root, by a link") << "T/to-root" << RootRefusal::SystemRoot;
+    QTest::newRow("Desktop, doubled separators") << "T/home//Desktop/" << RootRefusal::Desktop;
+    QTest::newRow("Documents, by a link") << "T/to-documents" << RootRefusal::Documents;
+    QTest::newRow("below the Desktop") << "T/home/Desktop/java" << RootRefusal::None;
+    QTest::newRow("a missing project") << "T/home/gone" << RootRefusal::None;
+    QTest::newRow("a link to a project") << "T/to-proj" << RootRefusal::None;
+}
+
+void TestProjectRoot::refusalOfTheSameDirectory() {
+    QFETCH(QString, dir);
+    QFETCH(RootRefusal, refusal);
+    QTemporaryDir temporary;
+    const QString t = QFileInfo(temporary.path()).canonicalFilePath();
+    QVERIFY(QDir().mkpath(t + "/real-home/Desktop/java"));
+    QVERIFY(QDir().mkpath(t + "/real-home/Documents"));
+    QVERIFY(QDir().mkpath(t + "/real-home/proj"));
+    QVERIFY(QFile::link(t + "/real-home", t + "/home"));
+    QVERIFY(QFile::link(t + "/home", t + "/to-home"));
+    QVERIFY(QFile::link("/", t + "/to-root"));
+    QVERIFY(QFile::link(t + "/home/Documents", t + "/to-documents"));
+    QVERIFY(QFile::link(t + "/home/proj", t + "/to-proj"));
+    const ForbiddenRoots real{t + "/home/", "/", t + "/home/Desktop", t + "/home/Documents"};
+    QCOMPARE(refusalOf(dir.replace(QRegularExpression("^T"), t), real), refusal);
+    const RestoreAction restore = restoreActionFor(dir, true, real);
+    QCOMPARE(restore == RestoreAction::RefuseHomeAndChoose, refusal == RootRefusal::Home);
+    QCOMPARE(restore == RestoreAction::RefuseSystemRootAndChoose,
+             refusal == RootRefusal::SystemRoot);
 }
 
 void TestProjectRoot::refusalTexts() {

@@ -1,16 +1,24 @@
 // Project root, tree and file lists as the main window shows them.
 #include "support/user_folders_fixture.h"
 #include "support/windows_fixture.h"
+#include "ui/file_list_box.h"
 #include "ui/main.h"
+#include "workspace/file_mask.h"
 
 #include "ui_main.h"
 
+#include <QAbstractButton>
+#include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QRegularExpression>
 #include <QStatusBar>
 #include <QTest>
 #include <QTreeWidget>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace tamso;
 
@@ -28,9 +36,19 @@ private slots:
     void treeNodeBecomesTheActiveDirectory();
     void refreshRebuildsTheTreeAndReturnsToTheRoot();
     void refreshWithoutARootScansNothing();
+    void clickBesideTheNodesKeepsTheActiveDirectory();
+    void onlyTheLeftButtonActs_data();
+    void onlyTheLeftButtonActs();
+    void namesThatAreNotUtf8AreNeverActedOn_data();
+    void namesThatAreNotUtf8AreNeverActedOn();
+    void deletingTheLookAlikeDeletesOnlyIt();
+    void directoryThatIsNotUtf8IsGreyed();
+    void runnableClassesAreMarkedLater();
 
 private:
     void start(const QString &storedRoot);
+    void makeRaw(const QByteArray &relative, bool directory = false);
+    void clickRow(FileListBox *list, int row, Qt::MouseButton button = Qt::LeftButton);
     QStringList treeTexts() const;
     Ui::TMainForm *ui() const { return MainForm->controls(); }
     test::ScriptedPrompter &prompter() { return windows_->prompter; }
@@ -38,6 +56,7 @@ private:
     std::unique_ptr<test::UserFoldersFixture> folders_;
     std::unique_ptr<test::WindowsFixture> windows_;
     QString project_;
+    QByteArrayList raw_; // made with bytes Qt cannot name, so removed by hand
 };
 
 void TestWorkspaceWindow::init() {
@@ -53,6 +72,10 @@ void TestWorkspaceWindow::init() {
 }
 
 void TestWorkspaceWindow::cleanup() {
+    for (auto it = raw_.rbegin(); it != raw_.rend(); ++it)
+        if (::unlink(it->constData()) != 0)
+            ::rmdir(it->constData());
+    raw_.clear();
     windows_.reset();
     folders_.reset();
 }
@@ -62,6 +85,19 @@ void TestWorkspaceWindow::start(const QString &storedRoot) {
         test::writeFile(folders_->config() + "/Tamso/settings.ini",
                         ("[general]\r\nproject_root=" + storedRoot + "\r\n").toUtf8());
     windows_->showMain();
+}
+
+void TestWorkspaceWindow::makeRaw(const QByteArray &relative, bool directory) {
+    const QByteArray path = QFile::encodeName(project_) + '/' + relative;
+    raw_.append(path);
+    if (directory)
+        QVERIFY(::mkdir(path.constData(), 0755) == 0);
+    else
+        QVERIFY(::close(::open(path.constData(), O_CREAT | O_WRONLY, 0644)) == 0);
+}
+
+void TestWorkspaceWindow::clickRow(FileListBox *list, int row, Qt::MouseButton button) {
+    QTest::mouseClick(list->viewport(), button, {}, list->visualItemRect(list->item(row)).center());
 }
 
 QStringList TestWorkspaceWindow::treeTexts() const {
@@ -225,6 +261,190 @@ void TestWorkspaceWindow::refreshWithoutARootScansNothing() {
     QCOMPARE(prompter().asked.size(), asked);
     QCOMPARE(ui()->project_TreeView->topLevelItemCount(), 0);
     QCOMPARE(MainForm->workspace().activeDirectory, QString());
+}
+
+void TestWorkspaceWindow::clickBesideTheNodesKeepsTheActiveDirectory() {
+    start(project_);
+    QTreeWidget *tree = ui()->project_TreeView;
+    QTreeWidgetItem *util = tree->topLevelItem(0)->child(1)->child(0);
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(util).center());
+    test::writeFile(project_ + "/src/util/Added.java");
+    const QPoint beside(tree->viewport()->width() / 2, tree->viewport()->height() - 4);
+    QVERIFY(!tree->itemAt(beside));
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, beside);
+    QCOMPARE(tree->selectedItems(), QList<QTreeWidgetItem *>{util});
+    QCOMPARE(MainForm->workspace().activeDirectory, project_ + "/src/util");
+    // The click still re-reads the lists.
+    QCOMPARE(ui()->sources_filelistbox->list().entries(), QStringList({"Added.java", "Tool.java"}));
+    // A double-click there browses the active directory (with a file manager that only logs).
+    test::writeFile(folders_->home() + "/bin/xdg-open",
+                    ("#!/bin/sh\necho \"$1\" >> '" + folders_->home() + "/opened'\n").toUtf8());
+    QFile::setPermissions(folders_->home() + "/bin/xdg-open",
+                          QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(folders_->home() + "/bin:") + path);
+    QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, beside);
+    qputenv("PATH", path);
+    QCOMPARE(tree->selectedItems(), QList<QTreeWidgetItem *>{util});
+    QTRY_COMPARE(test::readFile(folders_->home() + "/opened"), project_.toUtf8() + "/src/util\n");
+}
+
+void TestWorkspaceWindow::onlyTheLeftButtonActs_data() {
+    QTest::addColumn<Qt::MouseButton>("button");
+    QTest::newRow("right") << Qt::RightButton;
+    QTest::newRow("middle") << Qt::MiddleButton;
+}
+
+void TestWorkspaceWindow::onlyTheLeftButtonActs() {
+    QFETCH(Qt::MouseButton, button);
+    start(project_);
+    const int asked = prompter().asked.size();
+    QTreeWidget *tree = ui()->project_TreeView;
+    test::writeFile(project_ + "/Added.java");
+    QTest::mouseClick(tree->viewport(), button, {},
+                      tree->visualItemRect(tree->topLevelItem(0)->child(0)).center());
+    QVERIFY(tree->selectedItems().isEmpty());
+    QCOMPARE(MainForm->workspace().activeDirectory, project_);
+    QCOMPARE(ui()->sources_filelistbox->list().entries(), QStringList{"Main.java"}); // not re-read
+    QTest::mouseDClick(tree->viewport(), button, {},
+                       tree->visualItemRect(tree->topLevelItem(0)).center());
+    clickRow(ui()->sources_filelistbox, 0, button);
+    QTest::mouseDClick(
+        ui()->sources_filelistbox->viewport(), button, {},
+        ui()->sources_filelistbox->visualItemRect(ui()->sources_filelistbox->item(0)).center());
+    QCOMPARE(ui()->sources_filelistbox->list().selection(), -1);
+    QVERIFY(!ui()->editSelected_button->isEnabled());
+    QTest::mouseClick(ui()->projectName_label, button);
+    QCOMPARE(prompter().asked.size(), asked); // no dialog, no editor, no box
+}
+
+void TestWorkspaceWindow::namesThatAreNotUtf8AreNeverActedOn_data() {
+    QTest::addColumn<bool>("classes");
+    QTest::addColumn<QString>("control");
+    QTest::newRow("edit") << false << "editSelected_button";
+    QTest::newRow("compile") << false << "compileSelected_button";
+    QTest::newRow("delete source") << false << "deleteSelectedSource_button";
+    QTest::newRow("Enter on a source") << false << "Enter";
+    QTest::newRow("run") << true << "runSelected_button";
+    QTest::newRow("delete class") << true << "deleteSelectedClass_button";
+    QTest::newRow("double-click on a class") << true << "double-click";
+}
+
+// `a\xff.java` beside `a\xef\xbf\xbd.java` (the UTF-8 of U+FFFD): the odd one is shown with
+// \xFF, in italics, and every command on it is refused; nothing is asked, run or removed.
+void TestWorkspaceWindow::namesThatAreNotUtf8AreNeverActedOn() {
+    QFETCH(bool, classes);
+    QFETCH(QString, control);
+    const QByteArray extension = classes ? ".class" : ".java";
+    makeRaw("a\xff" + extension);
+    makeRaw("a\xef\xbf\xbd" + extension);
+    start(project_);
+    FileListBox *list = classes ? ui()->compiled_filelistbox : ui()->sources_filelistbox;
+    const QStringList shown = list->list().entries();
+    const int odd = int(shown.indexOf("a\\xFF" + QString(extension)));
+    QVERIFY(odd >= 0);
+    QVERIFY(shown.contains(u"a\uFFFD"_qs + extension));
+    QVERIFY(list->item(odd)->font().italic());
+    QCOMPARE(list->item(odd)->toolTip(), FileListBox::inexactRowTip());
+    clickRow(list, odd);
+    const int asked = prompter().asked.size();
+    if (control == "Enter") {
+        list->setFocus();
+        QTest::keyClick(list, Qt::Key_Return);
+    } else if (control == "double-click") {
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {},
+                           list->visualItemRect(list->item(odd)).center());
+    } else {
+        auto *button = MainForm->findChild<QAbstractButton *>(control);
+        QVERIFY(button && button->isEnabled());
+        button->click();
+    }
+    QCOMPARE(prompter().asked.size(), asked + 1);
+    QCOMPARE(prompter().asked.last().kind, BoxKind::Error);
+    QCOMPARE(prompter().asked.last().caption, QStringLiteral("File name not readable"));
+    QCOMPARE(prompter().asked.last().text,
+             QStringLiteral("The name of this file is not valid UTF-8, so Tamso cannot tell which "
+                            "file it names.\r\nRename it in the file manager to use it."));
+    for (const QByteArray &path : raw_)
+        QVERIFY(::access(path.constData(), F_OK) == 0);
+}
+
+void TestWorkspaceWindow::deletingTheLookAlikeDeletesOnlyIt() {
+    makeRaw("a\xff.java");
+    makeRaw("a\xef\xbf\xbd.java");
+    start(project_);
+    FileListBox *list = ui()->sources_filelistbox;
+    clickRow(list, int(list->list().entries().indexOf(u"a\uFFFD.java"_qs)));
+    prompter().answer(BoxAnswer::Yes);
+    ui()->deleteSelectedSource_button->click();
+    QCOMPARE(prompter().asked.last().caption, QStringLiteral("Confirm delete"));
+    QVERIFY(::access(raw_[0].constData(), F_OK) == 0);
+    QVERIFY(::access(raw_[1].constData(), F_OK) != 0);
+    QCOMPARE(list->list().entries(), QStringList({"a\\xFF.java", "Main.java"}));
+    raw_.removeLast();
+}
+
+void TestWorkspaceWindow::directoryThatIsNotUtf8IsGreyed() {
+    makeRaw("odd\xff", true);
+    makeRaw("odd\xff/inner", true);
+    start(project_);
+    QTreeWidget *tree = ui()->project_TreeView;
+    QCOMPARE(treeTexts(), QStringList({project_, "  lib", "  odd\\xFF", "  src", "    util"}));
+    QTreeWidgetItem *odd = tree->topLevelItem(0)->child(1);
+    QCOMPARE(odd->flags(), Qt::NoItemFlags);
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(odd).center());
+    QVERIFY(tree->selectedItems().isEmpty());
+    QCOMPARE(MainForm->workspace().activeDirectory, project_);
+}
+
+// The test is asked only after the rows are shown, only for rows in view, and once per file
+// until the file changes.
+void TestWorkspaceWindow::runnableClassesAreMarkedLater() {
+    const QString dir = folders_->makeDirectory("many");
+    for (int i = 0; i < 300; ++i)
+        test::writeFile(dir + QStringLiteral("/C%1.class").arg(i, 3, 10, QChar(u'0')));
+    QStringList asked;
+    FileListBox box;
+    box.resize(176, 319);
+    box.setRunnableTest([&](const QString &path) {
+        asked.append(QFileInfo(path).fileName());
+        return path.endsWith("1.class");
+    });
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    box.list().setMask(classesMask());
+    box.list().setDirectory(dir);
+    QCOMPARE(box.count(), 300);
+    QVERIFY(asked.isEmpty()); // the fill itself reads no class file
+    QTRY_VERIFY(!asked.isEmpty());
+    const int inView = int(asked.size());
+    QVERIFY2(inView < 40, qPrintable(QString::number(inView)));
+    QCOMPARE(asked.first(), QStringLiteral("C000.class"));
+    QVERIFY(!box.rowMarkedRunnable(0));
+    QVERIFY(box.rowMarkedRunnable(1));
+    QVERIFY(!box.rowMarkedRunnable(2));
+    QVERIFY(!box.rowMarkedRunnable(299)); // out of view: not asked yet
+
+    box.list().reread(); // unchanged files: answers kept
+    QTest::qWait(20);
+    QCOMPARE(asked.size(), inView);
+    QVERIFY(box.rowMarkedRunnable(1));
+
+    QFile changed(dir + "/C001.class");
+    QVERIFY(changed.open(QIODevice::ReadWrite));
+    QVERIFY(changed.setFileTime(QDateTime::currentDateTime().addSecs(5),
+                                QFileDevice::FileModificationTime));
+    changed.close();
+    box.list().reread();
+    QTRY_COMPARE(asked.size(), inView + 1);
+    QCOMPARE(asked.last(), QStringLiteral("C001.class"));
+
+    box.scrollToBottom();
+    QTRY_VERIFY(box.rowMarkedRunnable(291));
+    QVERIFY(asked.contains("C299.class"));
+
+    box.setRunnableTest({});
+    QVERIFY(!box.rowMarkedRunnable(291));
 }
 
 QTEST_MAIN(TestWorkspaceWindow)

@@ -2,11 +2,35 @@
 #pragma once
 
 #include <QCollator>
+#include <QString>
+#include <array>
+#include <vector>
 
 namespace tamso::platform {
 
 /// The user's locale collation, case-sensitive when asked; a C or POSIX locale collates as en_US,
 /// since byte order is not alphabetical.
 QCollator userCollator(Qt::CaseSensitivity sensitivity);
+
+/// The user's collation (as userCollator) with the means to sort many texts fast.
+class Collation {
+public:
+    explicit Collation(Qt::CaseSensitivity sensitivity);
+
+    /// The indices of `texts` in ascending order; equal texts keep their order. Each text's sort
+    /// key is computed once. Where the collation orders printable ASCII one character at a time
+    /// (English without regard to case), texts of those characters alone are keyed by a table.
+    std::vector<int> order(const std::vector<QString> &texts) const;
+
+    /// Below 0, 0 or above 0 as `a` sorts before, with or after `b`.
+    int compare(const QString &a, const QString &b) const { return collator_.compare(a, b); }
+
+private:
+    std::vector<int> orderByTable(const std::vector<QString> &texts) const;
+
+    QCollator collator_;
+    std::array<char, 128> asciiRank_{}; // 0: no table for this character
+    bool asciiTable_ = false;
+};
 
 } // namespace tamso::platform

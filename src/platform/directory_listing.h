@@ -1,9 +1,12 @@
-// Directory listings: the subdirectories of a directory, and the regular files in it.
+// Directory listings: the subdirectories of a directory, the regular files in it, and their names.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
-#include <QStringList>
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
+#include <optional>
 #include <vector>
 
 namespace tamso::platform {
@@ -15,20 +18,63 @@ struct DirectoryIdentity {
     bool operator==(const DirectoryIdentity &) const = default;
 };
 
+/// A name as Tamso shows it. `exact` is false when the name is not valid UTF-8: its text then
+/// shows each stray byte as \xHH and names no file, so nothing may act on it.
+struct EntryName {
+    QString text;
+    bool exact = true;
+};
+
 struct SubdirectoryEntry {
-    QString name;
+    EntryName name;
+    bool link = false; // a symbolic link to a directory
     DirectoryIdentity identity;
 };
 
-/// Identity of the directory at `path`, following links; false when it is no readable directory.
-bool directoryIdentity(const QString &path, DirectoryIdentity &identity);
+/// Identifies a file by where it lives and when it last changed.
+struct FileStamp {
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+    std::int64_t modified = 0; // nanoseconds
+    bool operator==(const FileStamp &) const = default;
+};
+
+/// The text of a file name as the file system holds it (see EntryName).
+EntryName entryName(const char *bytes, std::size_t size);
+
+/// Identity of the directory at `path`, following links; nothing when it is no readable directory.
+std::optional<DirectoryIdentity> directoryIdentity(const QString &path);
+
+/// The path with every link resolved and "."/".." folded; the empty text when it does not exist.
+QString canonicalPath(const QString &path);
 
 /// The subdirectories of `path` (links to directories included), hidden ones left out, in listing
-/// order; empty when the directory cannot be read.
+/// order; empty when the directory cannot be read. Plain files cost no status read.
 std::vector<SubdirectoryEntry> listSubdirectories(const QString &path);
 
-/// The names of the regular files in `path` (links to them included), hidden ones left out;
-/// empty when the directory cannot be read or `path` is empty.
-QStringList listFiles(const QString &path);
+/// The names of a directory's regular files as the system gave them, each followed by a NUL, in
+/// one block: reading, comparing and keeping a listing of many files costs no text per file.
+struct FileListing {
+    QByteArray names;
+    bool operator==(const FileListing &) const = default;
+    /// Calls `take` with each name's bytes and length, in listing order.
+    template <typename Take> void forEachName(Take take) const {
+        const char *p = names.constData();
+        const char *end = p + names.size();
+        while (p < end) {
+            const std::size_t length = std::strlen(p);
+            take(p, length);
+            p += length + 1;
+        }
+    }
+};
+
+/// The regular files in `path` (links to them included), hidden ones left out, in listing order;
+/// empty when the directory cannot be read or `path` is empty. The file type comes from the
+/// listing itself: only links and entries of unknown type cost a status read.
+FileListing listFiles(const QString &path);
+
+/// The stamp of the file at `path`, following links; nothing when it cannot be read.
+std::optional<FileStamp> fileStamp(const QString &path);
 
 } // namespace tamso::platform

@@ -2,6 +2,8 @@
 
 #include <QFile>
 
+#include <cstdlib>
+#include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -10,7 +12,43 @@ namespace tamso::platform {
 
 namespace {
 
-// Calls `take` with each visible entry's name and its status, following links.
+// Length of the well-formed UTF-8 sequence at `p` (shortest form, no surrogates, at most
+// U+10FFFF), or 0 when the byte there starts none.
+std::size_t sequenceLength(const unsigned char *p, const unsigned char *end) {
+    const unsigned char lead = p[0];
+    if (lead < 0x80)
+        return 1;
+    std::size_t length = 0;
+    unsigned char low = 0x80, high = 0xBF;
+    if (lead >= 0xC2 && lead <= 0xDF)
+        length = 2;
+    else if (lead >= 0xE0 && lead <= 0xEF)
+        length = 3;
+    else if (lead >= 0xF0 && lead <= 0xF4)
+        length = 4;
+    else
+        return 0;
+    if (lead == 0xE0)
+        low = 0xA0; // overlong
+    else if (lead == 0xED)
+        high = 0x9F; // surrogates
+    else if (lead == 0xF0)
+        low = 0x90; // overlong
+    else if (lead == 0xF4)
+        high = 0x8F; // beyond U+10FFFF
+    if (static_cast<std::size_t>(end - p) < length || p[1] < low || p[1] > high)
+        return 0;
+    for (std::size_t i = 2; i < length; ++i)
+        if (p[i] < 0x80 || p[i] > 0xBF)
+            return 0;
+    return length;
+}
+
+DirectoryIdentity identityOf(const struct stat &status) {
+    return {static_cast<std::uint64_t>(status.st_dev), static_cast<std::uint64_t>(status.st_ino)};
+}
+
+// Calls `take` with each visible entry of the directory and the directory's descriptor.
 template <typename Take> void forEachEntry(const QString &path, Take take) {
     if (path.isEmpty())
         return;
@@ -18,46 +56,98 @@ template <typename Take> void forEachEntry(const QString &path, Take take) {
     if (!dir)
         return;
     const int fd = dirfd(dir);
-    while (const dirent *entry = readdir(dir)) {
-        if (entry->d_name[0] == '.') // hidden, and "." and ".."
-            continue;
-        struct stat status;
-        if (fstatat(fd, entry->d_name, &status, 0) == 0)
-            take(QFile::decodeName(entry->d_name), status);
-    }
+    while (const dirent *entry = readdir(dir))
+        if (entry->d_name[0] != '.') // hidden, and "." and ".."
+            take(fd, *entry);
     closedir(dir);
 }
 
-DirectoryIdentity identityOf(const struct stat &status) {
-    return {static_cast<std::uint64_t>(status.st_dev), static_cast<std::uint64_t>(status.st_ino)};
-}
+EntryName nameOf(const dirent &entry) { return entryName(entry.d_name, std::strlen(entry.d_name)); }
 
 } // namespace
 
-bool directoryIdentity(const QString &path, DirectoryIdentity &identity) {
+EntryName entryName(const char *bytes, std::size_t size) {
+    const auto *begin = reinterpret_cast<const unsigned char *>(bytes);
+    const auto *end = begin + size;
+    const unsigned char *p = begin;
+    while (p < end && *p < 0x80)
+        ++p;
+    std::size_t length = 0;
+    while (p < end && (length = sequenceLength(p, end)) > 0)
+        p += length;
+    if (p == end)
+        return {QString::fromUtf8(bytes, static_cast<qsizetype>(size)), true};
+    QString text = QString::fromUtf8(bytes, p - begin);
+    while (p < end) {
+        const unsigned char *run = p;
+        while (p < end && (length = sequenceLength(p, end)) > 0)
+            p += length;
+        text += QString::fromUtf8(reinterpret_cast<const char *>(run), p - run);
+        if (p < end)
+            text +=
+                QStringLiteral("\\x") + QString::number(*p++, 16).toUpper().rightJustified(2, u'0');
+    }
+    return {text, false};
+}
+
+std::optional<DirectoryIdentity> directoryIdentity(const QString &path) {
     struct stat status;
-    if (stat(QFile::encodeName(path).constData(), &status) != 0 || !S_ISDIR(status.st_mode))
-        return false;
-    identity = identityOf(status);
-    return true;
+    if (path.isEmpty() || stat(QFile::encodeName(path).constData(), &status) != 0 ||
+        !S_ISDIR(status.st_mode))
+        return std::nullopt;
+    return identityOf(status);
+}
+
+QString canonicalPath(const QString &path) {
+    if (path.isEmpty())
+        return {};
+    char *resolved = realpath(QFile::encodeName(path).constData(), nullptr);
+    if (!resolved)
+        return {};
+    const QString canonical = QFile::decodeName(resolved);
+    std::free(resolved);
+    return canonical;
 }
 
 std::vector<SubdirectoryEntry> listSubdirectories(const QString &path) {
     std::vector<SubdirectoryEntry> entries;
-    forEachEntry(path, [&](const QString &name, const struct stat &status) {
+    forEachEntry(path, [&](int fd, const dirent &entry) {
+        const unsigned char type = entry.d_type;
+        if (type != DT_DIR && type != DT_LNK && type != DT_UNKNOWN)
+            return;
+        struct stat status;
+        if (fstatat(fd, entry.d_name, &status, AT_SYMLINK_NOFOLLOW) != 0)
+            return;
+        const bool link = S_ISLNK(status.st_mode);
+        if (link && fstatat(fd, entry.d_name, &status, 0) != 0)
+            return;
         if (S_ISDIR(status.st_mode))
-            entries.push_back({name, identityOf(status)});
+            entries.push_back({nameOf(entry), link, identityOf(status)});
     });
     return entries;
 }
 
-QStringList listFiles(const QString &path) {
-    QStringList names;
-    forEachEntry(path, [&](const QString &name, const struct stat &status) {
-        if (S_ISREG(status.st_mode))
-            names.append(name);
+FileListing listFiles(const QString &path) {
+    FileListing listing;
+    forEachEntry(path, [&](int fd, const dirent &entry) {
+        bool regular = entry.d_type == DT_REG;
+        if (entry.d_type == DT_LNK || entry.d_type == DT_UNKNOWN) {
+            struct stat status;
+            regular = fstatat(fd, entry.d_name, &status, 0) == 0 && S_ISREG(status.st_mode);
+        }
+        if (regular)
+            listing.names.append(entry.d_name, qsizetype(std::strlen(entry.d_name)) + 1);
     });
-    return names;
+    return listing;
+}
+
+std::optional<FileStamp> fileStamp(const QString &path) {
+    struct stat status;
+    if (stat(QFile::encodeName(path).constData(), &status) != 0)
+        return std::nullopt;
+    return FileStamp{static_cast<std::uint64_t>(status.st_dev),
+                     static_cast<std::uint64_t>(status.st_ino),
+                     std::int64_t(status.st_mtim.tv_sec) * 1000000000 + status.st_mtim.tv_nsec};
 }
 
 } // namespace tamso::platform

@@ -1,22 +1,121 @@
 #include "file_list_box.h"
 
+#include "platform/conventions.h"
+
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QScrollBar>
+#include <QStyledItemDelegate>
 
 namespace tamso {
 
+namespace {
+
+constexpr int markedRole = Qt::UserRole + 1;   // the epoch in which the row was asked about
+constexpr int runnableRole = Qt::UserRole + 2; // and its file is runnable
+
+// Gives every row room for the run icon, so that texts stay aligned while the marks come in.
+class RunMarkDelegate final : public QStyledItemDelegate {
+public:
+    explicit RunMarkDelegate(QObject *parent)
+        : QStyledItemDelegate(parent), run_(QStringLiteral(":/icons/run.png")) {}
+
+protected:
+    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override {
+        QStyledItemDelegate::initStyleOption(option, index);
+        option->features |= QStyleOptionViewItem::HasDecoration;
+        option->decorationSize = QSize(16, 16);
+        if (index.data(runnableRole).toBool())
+            option->icon = run_;
+    }
+
+private:
+    QIcon run_; // read from the resource when first painted
+};
+
+} // namespace
+
 FileListBox::FileListBox(QWidget *parent) : QListWidget(parent), list_(this) {
     setSelectionMode(QAbstractItemView::SingleSelection);
+    // Rows of one height: the view need not ask every row for its size.
+    setUniformItemSizes(true);
+    markLater_.setSingleShot(true);
+    markLater_.setInterval(0);
+    connect(&markLater_, &QTimer::timeout, this, &FileListBox::markRowsInView);
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, &markLater_,
+            qOverload<>(&QTimer::start));
     connect(&list_, &FileList::entriesChanged, this, &FileListBox::showEntries);
     // The selection, not the current row: focusing the list moves the current row alone.
     connect(this, &QListWidget::itemSelectionChanged, this, &FileListBox::onSelectionChanged);
 }
 
+QString FileListBox::inexactRowTip() {
+    return QStringLiteral("This name is not valid UTF-8; Tamso shows its odd bytes as \\xHH and "
+                          "cannot act on this file.");
+}
+
+void FileListBox::setRunnableTest(std::function<bool(const QString &path)> test) {
+    marks_.setTest(std::move(test));
+    QAbstractItemDelegate *previous = itemDelegate();
+    setItemDelegate(marks_.hasTest() ? new RunMarkDelegate(this) : new QStyledItemDelegate(this));
+    delete previous;
+    ++markEpoch_;
+    for (int row = 0; row < count(); ++row)
+        item(row)->setData(runnableRole, QVariant());
+    markLater_.start();
+}
+
+bool FileListBox::rowMarkedRunnable(int row) const {
+    const QListWidgetItem *rowItem = item(row);
+    return rowItem && rowItem->data(runnableRole).toBool();
+}
+
 void FileListBox::showEntries() {
+    ++markEpoch_; // a re-read asks again about every file (an unchanged one costs a status read)
     filling_ = true;
-    clear();
-    addItems(list_.entries());
+    if (list_.generation() == shownGeneration_) {
+        selectionModel()->clear();
+        scrollToTop();
+    } else {
+        shownGeneration_ = list_.generation();
+        clear();
+        addItems(list_.entries());
+        markInexactRows();
+    }
     filling_ = false;
+    if (marks_.hasTest())
+        markLater_.start();
+}
+
+void FileListBox::markInexactRows() {
+    for (int row = 0; row < count(); ++row) {
+        if (list_.entryExact(row))
+            continue;
+        QListWidgetItem *odd = item(row);
+        QFont font = odd->font();
+        font.setItalic(true);
+        odd->setFont(font);
+        odd->setForeground(palette().color(QPalette::Disabled, QPalette::Text));
+        odd->setToolTip(inexactRowTip());
+    }
+}
+
+// Asks only about the rows in view that are not yet marked, after the rows have been painted.
+void FileListBox::markRowsInView() {
+    if (!marks_.hasTest() || count() == 0)
+        return;
+    const QModelIndex top = indexAt(QPoint(1, 1));
+    const QModelIndex bottom = indexAt(QPoint(1, viewport()->height() - 2));
+    const int first = top.isValid() ? top.row() : 0;
+    const int last = bottom.isValid() ? bottom.row() : count() - 1;
+    for (int row = first; row <= last; ++row) {
+        QListWidgetItem *rowItem = item(row);
+        if (rowItem->data(markedRole).toInt() == markEpoch_ || !list_.entryExact(row))
+            continue;
+        const QString path = platform::joinPath(list_.directory(), list_.entries()[row]);
+        rowItem->setData(markedRole, markEpoch_);
+        rowItem->setData(runnableRole, marks_.runnable(path));
+    }
 }
 
 void FileListBox::onSelectionChanged() {
@@ -36,13 +135,16 @@ QItemSelectionModel::SelectionFlags FileListBox::selectionCommand(const QModelIn
     return QItemSelectionModel::ClearAndSelect;
 }
 
+// Only the left button selects, clicks and double-clicks.
 void FileListBox::mousePressEvent(QMouseEvent *event) {
     changedInPress_ = false;
-    if (indexAt(event->position().toPoint()).isValid())
+    if (event->button() == Qt::LeftButton && indexAt(event->position().toPoint()).isValid())
         QListWidget::mousePressEvent(event);
 }
 
 void FileListBox::mouseReleaseEvent(QMouseEvent *event) {
+    if (event->button() != Qt::LeftButton)
+        return;
     QListWidget::mouseReleaseEvent(event);
     if (!changedInPress_)
         list_.userClick();
@@ -50,6 +152,8 @@ void FileListBox::mouseReleaseEvent(QMouseEvent *event) {
 }
 
 void FileListBox::mouseDoubleClickEvent(QMouseEvent *event) {
+    if (event->button() != Qt::LeftButton)
+        return;
     QListWidget::mouseDoubleClickEvent(event);
     emit doubleClicked();
 }
@@ -65,6 +169,11 @@ void FileListBox::keyPressEvent(QKeyEvent *event) {
 void FileListBox::keyReleaseEvent(QKeyEvent *event) {
     QListWidget::keyReleaseEvent(event);
     list_.userKeyRelease();
+}
+
+void FileListBox::resizeEvent(QResizeEvent *event) {
+    QListWidget::resizeEvent(event);
+    markLater_.start();
 }
 
 } // namespace tamso

@@ -2,8 +2,11 @@
 #pragma once
 
 #include "workspace/file_list.h"
+#include "workspace/runnable_marks.h"
 
 #include <QListWidget>
+#include <QTimer>
+#include <functional>
 
 namespace tamso {
 
@@ -14,6 +17,16 @@ public:
 
     FileList &list() { return list_; }
     const FileList &list() const { return list_; }
+
+    /// Marks the rows whose file passes `test` (called with the file's path) with the run icon,
+    /// the others plainly. The marks come after the rows are shown, for the rows in view, and each
+    /// answer is kept while the file is unchanged. An empty test marks nothing.
+    void setRunnableTest(std::function<bool(const QString &path)> test);
+    /// Whether the row shows the run icon (false while it is not yet marked).
+    bool rowMarkedRunnable(int row) const;
+
+    /// The tip of a row whose name is not valid UTF-8.
+    static QString inexactRowTip();
 
 signals:
     /// A double-click anywhere in the list.
@@ -29,12 +42,19 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void keyReleaseEvent(QKeyEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void showEntries();
     void onSelectionChanged();
+    void markInexactRows();
+    void markRowsInView();
 
     FileList list_;
+    RunnableMarks marks_;
+    QTimer markLater_;
+    int shownGeneration_ = 0;
+    int markEpoch_ = 1;
     bool filling_ = false;
     bool changedInPress_ = false;
 };

@@ -25,6 +25,7 @@
 #include <QFileInfo>
 #include <QHelpEvent>
 #include <QLabel>
+#include <QMouseEvent>
 
 TMainForm *MainForm = nullptr;
 
@@ -138,16 +139,29 @@ void TMainForm::connectHandlers() {
 }
 
 bool TMainForm::eventFilter(QObject *watched, QEvent *event) {
-    const bool press = event->type() == QEvent::MouseButtonPress;
-    const bool release = event->type() == QEvent::MouseButtonRelease;
+    const QEvent::Type type = event->type();
+    const bool press = type == QEvent::MouseButtonPress;
+    const bool release = type == QEvent::MouseButtonRelease;
+    const bool doubleClick = type == QEvent::MouseButtonDblClick;
+    const bool left = (press || release || doubleClick) &&
+                      static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton;
     if (watched == ui->project_TreeView->viewport()) {
+        if (type == QEvent::ToolTip) {
+            showCutNodeTip(ui->project_TreeView, *static_cast<QHelpEvent *>(event));
+            return true;
+        }
+        if (!(press || release || doubleClick))
+            return false;
+        if (!left)
+            return true; // only the left button acts in the tree
         if (release)
             guarded(&TMainForm::project_TreeViewClick);
-        else if (event->type() == QEvent::MouseButtonDblClick)
+        else if (doubleClick)
             guarded(&TMainForm::project_TreeViewDblClick);
-        else if (event->type() == QEvent::ToolTip)
-            showCutNodeTip(ui->project_TreeView, *static_cast<QHelpEvent *>(event));
-        return event->type() == QEvent::ToolTip;
+        // A press beside the nodes would clear the selection, and with it the active directory.
+        const QPoint place = static_cast<QMouseEvent *>(event)->position().toPoint();
+        const QTreeWidgetItem *node = ui->project_TreeView->itemAt(place);
+        return !release && !(node && (node->flags() & Qt::ItemIsSelectable));
     }
     void (TMainForm::*handler)() = nullptr;
     if (watched == ui->projectName_label)
@@ -156,7 +170,7 @@ bool TMainForm::eventFilter(QObject *watched, QEvent *event) {
         handler = &TMainForm::statusBarMainClick;
     if (!handler || !(press || release))
         return QMainWindow::eventFilter(watched, event);
-    if (release)
+    if (release && left)
         guarded(handler);
     return true; // keep the press, so that its release comes here too
 }
@@ -276,8 +290,7 @@ void TMainForm::buildProjectTree(const QString &root) {
 
 void TMainForm::setActiveDirectory(const QString &dir) {
     WorkspaceState.activeDirectory = dir;
-    sources()->list().setDirectory(dir);
-    compiled()->list().setDirectory(dir);
+    setDirectoryOfLists(dir, {&sources()->list(), &compiled()->list()});
     disableSelectionActions();
     statusPanel_->setText(dir);
     ui->statusBarMain->setToolTip(activeDirectoryHint(dir));
@@ -295,8 +308,7 @@ void TMainForm::project_TreeViewSelectionChanged() {
 // File lists and their commands.
 
 void TMainForm::refreshFileLists() {
-    sources()->list().reread();
-    compiled()->list().reread();
+    rereadLists({&sources()->list(), &compiled()->list()});
     disableSelectionActions();
 }
 
@@ -357,9 +369,19 @@ void TMainForm::compiled_filelistboxKeyPress(QChar key) {
 
 void TMainForm::dblClickKludge_timerTimer() { dblClickKludge_timer.stop(); }
 
+// A name that is not valid UTF-8 has no text that names its file: no command may guess one.
+bool TMainForm::refusesInexactSelection(const FileList &list) {
+    if (list.selectionExact())
+        return false;
+    prompter_.message(BoxKind::Error, inexactNameCaption(), inexactNameText(), BoxButtons::Ok);
+    return true;
+}
+
 // Operations behind the commands.
 
 void TMainForm::editSelectedSource() {
+    if (refusesInexactSelection(sources()->list()))
+        return;
     tamso::editSelectedSource(sources()->list().selectedCount(),
                               sources()->list().selectedFileName(), WorkspaceState.editorPath,
                               prompter_);
@@ -375,6 +397,8 @@ void TMainForm::compileProject() {
 }
 
 void TMainForm::runSelectedClass() {
+    if (refusesInexactSelection(compiled()->list()))
+        return;
     tamso::runSelectedClass({compiled()->list().selectedCount(),
                              compiled()->list().selectedFileName(), WorkspaceState.commandLineArgs,
                              WorkspaceState.jdkPath},
@@ -396,6 +420,8 @@ void TMainForm::openSource_menuitemClick() { editSelectedSource(); }
 void TMainForm::editSelected_buttonClick() { editSelectedSource(); }
 
 void TMainForm::deleteSource_menuitemClick() {
+    if (refusesInexactSelection(sources()->list()))
+        return;
     if (sources()->list().selectedCount() == 1)
         deleteFileConfirmed(sources()->list().selectedFileName(), prompter_,
                             [this] { refreshFileLists(); });
@@ -404,6 +430,8 @@ void TMainForm::deleteSource_menuitemClick() {
 void TMainForm::deleteSelectedSource_buttonClick() { deleteSource_menuitemClick(); }
 
 void TMainForm::deleteCompiled_menuitemClick() {
+    if (refusesInexactSelection(compiled()->list()))
+        return;
     if (compiled()->list().selectedCount() == 1)
         deleteFileConfirmed(compiled()->list().selectedFileName(), prompter_,
                             [this] { refreshFileLists(); });
@@ -433,6 +461,8 @@ void TMainForm::compile_menuitemClick() { compileProject(); }
 void TMainForm::compile_buttonClick() { compileProject(); }
 
 void TMainForm::compileFile_menuitemClick() {
+    if (refusesInexactSelection(sources()->list()))
+        return;
     compileSelectedFile(sources()->list().selectedCount(), sources()->list().selectedFileName(),
                         WorkspaceState.projectRoot, WorkspaceState.jdkPath, *CompilerResultsForm,
                         prompter_, [this] { refreshFileLists(); });

@@ -17,8 +17,9 @@ class TMainForm;
 }
 
 namespace tamso {
+class FileList;
 class FileListBox;
-}
+} // namespace tamso
 
 class TMainForm final : public QMainWindow {
     Q_OBJECT
@@ -105,6 +106,8 @@ private:
     void browseActiveDirectory();
     void setSourceActionsEnabled(bool enabled);
     void setClassActionsEnabled(bool enabled);
+    /// Shows why no command acts on a selected name that is not valid UTF-8; true then.
+    bool refusesInexactSelection(const tamso::FileList &list);
 
     void connectHandlers();
     /// Runs a handler; a failure it does not handle goes to the general error report.

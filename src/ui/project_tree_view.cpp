@@ -6,16 +6,33 @@
 
 namespace tamso {
 
+namespace {
+
+QTreeWidgetItem *itemFor(const DirectoryNode &node, QTreeWidgetItem *parent) {
+    auto *item = parent ? new QTreeWidgetItem(parent, QStringList{node.text})
+                        : new QTreeWidgetItem(QStringList{node.text});
+    if (!node.exact)
+        item->setFlags(Qt::NoItemFlags); // shown greyed; it can never become the active directory
+    return item;
+}
+
+} // namespace
+
+QString inexactNodeTip() {
+    return QStringLiteral("This name is not valid UTF-8, so Tamso cannot open this directory.\r\n"
+                          "Rename it in the file manager to use it.");
+}
+
 void showDirectoryTree(QTreeWidget *view, const DirectoryNode &tree) {
     view->clear();
     // Built apart from the view, then handed over whole: one insertion instead of thousands.
-    auto *rootItem = new QTreeWidgetItem(QStringList{tree.text});
+    QTreeWidgetItem *rootItem = itemFor(tree, nullptr);
     std::vector<std::pair<const DirectoryNode *, QTreeWidgetItem *>> todo{{&tree, rootItem}};
     while (!todo.empty()) {
         const auto [node, item] = todo.back();
         todo.pop_back();
         for (const DirectoryNode &child : node->children)
-            todo.emplace_back(&child, new QTreeWidgetItem(item, QStringList{child.text}));
+            todo.emplace_back(&child, itemFor(child, item));
     }
     view->setUpdatesEnabled(false);
     view->addTopLevelItem(rootItem);
@@ -28,7 +45,9 @@ void showCutNodeTip(QTreeWidget *view, const QHelpEvent &event) {
     const int right = item ? view->visualItemRect(item).left() +
                                  view->fontMetrics().horizontalAdvance(item->text(0))
                            : 0;
-    if (item && right > view->viewport()->width())
+    if (item && item->flags() == Qt::NoItemFlags)
+        QToolTip::showText(event.globalPos(), inexactNodeTip(), view->viewport());
+    else if (item && right > view->viewport()->width())
         QToolTip::showText(event.globalPos(), item->text(0), view->viewport());
     else
         QToolTip::hideText();

@@ -4,7 +4,8 @@
 #include "platform/conventions.h"
 #include "platform/directory_listing.h"
 
-#include <algorithm>
+#include <deque>
+#include <unordered_set>
 
 namespace tamso {
 
@@ -12,65 +13,110 @@ namespace {
 
 using platform::DirectoryIdentity;
 
-// One directory being read: its node, its path and its identity on the path from the root.
-struct Frame {
-    DirectoryNode *node;
-    QString path;
-    DirectoryIdentity identity;
-    std::vector<platform::SubdirectoryEntry> pending;
-    std::size_t next = 0;
+struct IdentityHash {
+    std::size_t operator()(const DirectoryIdentity &identity) const {
+        return std::hash<std::uint64_t>()(identity.inode * 31 + identity.device);
+    }
 };
 
-bool onPath(const std::vector<Frame> &stack, const DirectoryIdentity &identity) {
-    return std::any_of(stack.begin(), stack.end(),
-                       [&](const Frame &frame) { return frame.identity == identity; });
+// A directory whose node is in the tree and whose entries are still to be read.
+struct Pending {
+    DirectoryNode *node;
+    QString path;
+};
+
+// A link to a directory, followed only after every real directory has been claimed.
+struct Link {
+    DirectoryNode *node;
+    QString path;
+    DirectoryIdentity target;
+};
+
+// Trees that never end or cost the whole machine to read.
+bool isSystemTree(const QString &canonical) {
+    if (canonical == QStringLiteral("/"))
+        return true;
+    for (const QString &top : {QStringLiteral("/proc"), QStringLiteral("/sys")})
+        if (canonical == top || canonical.startsWith(top + platform::pathSeparator))
+            return true;
+    return false;
 }
 
-// Children are reserved up front so that node pointers held in the stack stay valid.
-void pushFrame(std::vector<Frame> &stack, DirectoryNode &node, QString path,
-               DirectoryIdentity identity) {
-    std::vector<platform::SubdirectoryEntry> entries = platform::listSubdirectories(path);
-    node.children.reserve(entries.size());
-    stack.push_back(Frame{&node, std::move(path), identity, std::move(entries), 0});
-}
+class Scan {
+public:
+    explicit Scan(QString canonicalRoot)
+        : root_(std::move(canonicalRoot)), collation_(Qt::CaseSensitive) {}
 
-void sortLevels(DirectoryNode &root) {
-    const QCollator collator = platform::userCollator(Qt::CaseSensitive);
-    std::vector<DirectoryNode *> todo{&root};
-    while (!todo.empty()) {
-        DirectoryNode *node = todo.back();
-        todo.pop_back();
-        std::stable_sort(node->children.begin(), node->children.end(),
-                         [&](const DirectoryNode &a, const DirectoryNode &b) {
-                             return collator.compare(a.text, b.text) < 0;
-                         });
-        for (DirectoryNode &child : node->children)
-            todo.push_back(&child);
+    void run(DirectoryNode &tree, const QString &path, DirectoryIdentity identity) {
+        visited_.insert(identity);
+        stack_.push_back({&tree, path});
+        for (;;) {
+            // An explicit stack: a very deep tree must not overflow the call stack.
+            while (!stack_.empty()) {
+                const Pending top = std::move(stack_.back());
+                stack_.pop_back();
+                read(*top.node, top.path);
+            }
+            if (links_.empty())
+                return;
+            const Link link = std::move(links_.front());
+            links_.pop_front();
+            if (inside(platform::canonicalPath(link.path)) && visited_.insert(link.target).second)
+                stack_.push_back({link.node, link.path});
+        }
     }
-}
+
+private:
+    bool inside(const QString &canonical) const {
+        return !canonical.isEmpty() &&
+               (canonical == root_ || canonical.startsWith(root_ + platform::pathSeparator));
+    }
+
+    // Adds the node's children, sorted; queues its links in sorted order, and its directories with
+    // the first sorted one on top of the stack, so that the walk follows the tree's order.
+    void read(DirectoryNode &node, const QString &path) {
+        std::vector<platform::SubdirectoryEntry> entries = platform::listSubdirectories(path);
+        std::vector<QString> names;
+        names.reserve(entries.size());
+        for (const platform::SubdirectoryEntry &entry : entries)
+            names.push_back(entry.name.text);
+        const std::vector<int> order = collation_.order(names);
+        node.children.reserve(entries.size()); // the pointers queued below must stay valid
+        for (int index : order)
+            node.children.push_back({entries[index].name.text, {}, entries[index].name.exact});
+        for (std::size_t i = 0; i < order.size(); ++i) {
+            const platform::SubdirectoryEntry &entry = entries[order[i]];
+            if (entry.link && entry.name.exact)
+                links_.push_back(
+                    {&node.children[i], childPath(path, node.children[i]), entry.identity});
+        }
+        for (std::size_t i = order.size(); i-- > 0;) {
+            const platform::SubdirectoryEntry &entry = entries[order[i]];
+            if (!entry.link && entry.name.exact && visited_.insert(entry.identity).second)
+                stack_.push_back({&node.children[i], childPath(path, node.children[i])});
+        }
+    }
+
+    static QString childPath(const QString &path, const DirectoryNode &child) {
+        return platform::joinPath(path, child.text);
+    }
+
+    QString root_;
+    platform::Collation collation_;
+    std::unordered_set<DirectoryIdentity, IdentityHash> visited_;
+    std::vector<Pending> stack_;
+    std::deque<Link> links_;
+};
 
 } // namespace
 
 DirectoryNode scanDirectoryTree(const QString &root) {
     DirectoryNode tree{root, {}};
-    DirectoryIdentity rootIdentity;
-    if (!platform::directoryIdentity(root, rootIdentity))
+    const QString canonical = platform::canonicalPath(root);
+    const std::optional<DirectoryIdentity> identity = platform::directoryIdentity(root);
+    if (canonical.isEmpty() || !identity || isSystemTree(canonical))
         return tree;
-    // An explicit stack: a very deep tree must not overflow the call stack.
-    std::vector<Frame> stack;
-    pushFrame(stack, tree, root, rootIdentity);
-    while (!stack.empty()) {
-        Frame &top = stack.back();
-        if (top.next == top.pending.size()) {
-            stack.pop_back();
-            continue;
-        }
-        const platform::SubdirectoryEntry entry = std::move(top.pending[top.next++]);
-        DirectoryNode &child = top.node->children.emplace_back(DirectoryNode{entry.name, {}});
-        if (!onPath(stack, entry.identity))
-            pushFrame(stack, child, platform::joinPath(top.path, entry.name), entry.identity);
-    }
-    sortLevels(tree);
+    Scan(canonical).run(tree, root, *identity);
     return tree;
 }
 

@@ -9,11 +9,15 @@ namespace tamso {
 struct DirectoryNode {
     QString text; // the root's path as given, else the directory's name
     std::vector<DirectoryNode> children;
+    bool exact = true; // false: the name is not valid UTF-8, so the text names no directory
 };
 
-/// Reads every directory below `root`, depth-first, following links but never into a directory
-/// already on the path from the root. Hidden directories and files are left out; an unreadable
-/// directory gives its node without children. Siblings are sorted by the case-sensitive collation.
+/// Reads every directory below `root`, depth-first, entering each directory once (by device and
+/// inode). A link is followed only when its target lies inside the root and is not reached
+/// otherwise; real directories are claimed before links. Links that are not followed, directories
+/// that cannot be read and names that are not valid UTF-8 give nodes without children. Hidden
+/// directories and files are left out; siblings are sorted by the case-sensitive collation. A root
+/// that cannot be read, or that is "/", "/proc" or "/sys" (or below them), gives the root alone.
 DirectoryNode scanDirectoryTree(const QString &root);
 
 } // namespace tamso

@@ -4,19 +4,20 @@ namespace tamso {
 
 namespace {
 
-bool sameChar(QChar a, QChar b) {
-    auto fold = [](char16_t c) { return c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c; };
-    return fold(a.unicode()) == fold(b.unicode());
-}
+char16_t fold(char16_t c) { return c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c; }
+
+char16_t at(QStringView text, qsizetype i) { return text[i].unicode(); }
+char16_t at(QLatin1StringView text, qsizetype i) { return char16_t(uchar(text[i].toLatin1())); }
 
 // Iterative wildcard match: backtracks only to the last "*", so it stays linear-ish.
-bool matchPattern(QStringView pattern, QStringView name) {
+template <typename Name> bool matchPattern(QStringView pattern, Name name) {
     qsizetype p = 0, n = 0, starP = -1, starN = 0;
     while (n < name.size()) {
         if (p < pattern.size() && pattern[p] == u'*') {
             starP = p++;
             starN = n;
-        } else if (p < pattern.size() && (pattern[p] == u'?' || sameChar(pattern[p], name[n]))) {
+        } else if (p < pattern.size() &&
+                   (pattern[p] == u'?' || fold(pattern[p].unicode()) == fold(at(name, n)))) {
             ++p;
             ++n;
         } else if (starP >= 0) {
@@ -31,22 +32,46 @@ bool matchPattern(QStringView pattern, QStringView name) {
     return p == pattern.size();
 }
 
+// "*" and a tail without wildcards, the form of every list's mask: a look at the name's end.
+template <typename Name> bool matchTail(QStringView tail, Name name) {
+    const qsizetype offset = name.size() - tail.size();
+    if (offset < 0)
+        return false;
+    for (qsizetype i = 0; i < tail.size(); ++i)
+        if (fold(tail[i].unicode()) != fold(at(name, offset + i)))
+            return false;
+    return true;
+}
+
+bool isTailPattern(const QString &pattern) {
+    return pattern.startsWith(u'*') && !pattern.mid(1).contains(u'*') &&
+           !pattern.mid(1).contains(u'?');
+}
+
 } // namespace
 
 FileMask::FileMask(const QString &mask) {
     for (const QString &piece : mask.split(u';')) {
         const QString pattern = piece.trimmed();
-        if (!pattern.isEmpty())
-            patterns_.append(pattern);
+        if (pattern.isEmpty())
+            continue;
+        patterns_.append(pattern);
+        tails_.push_back(isTailPattern(pattern));
     }
 }
 
-bool FileMask::matches(const QString &name) const {
-    for (const QString &pattern : patterns_)
-        if (matchPattern(pattern, name))
+template <typename Name> bool FileMask::matchesName(Name name) const {
+    for (qsizetype i = 0; i < patterns_.size(); ++i) {
+        const QStringView pattern = patterns_[i];
+        if (tails_[std::size_t(i)] ? matchTail(pattern.mid(1), name) : matchPattern(pattern, name))
             return true;
+    }
     return false;
 }
+
+bool FileMask::matches(const QString &name) const { return matchesName(QStringView(name)); }
+
+bool FileMask::matches(QLatin1StringView asciiName) const { return matchesName(asciiName); }
 
 QString sourcesMask() {
     return QStringLiteral("*.java; *.JAVA; *.txt; *.TXT; *.html; *.HTML; *.htm; *.HTM; ");

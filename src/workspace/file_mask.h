@@ -3,6 +3,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <vector>
 
 namespace tamso {
 
@@ -14,11 +15,16 @@ public:
     /// True when the whole name matches at least one pattern; ASCII letters match without regard to
     /// case, everything else exactly.
     bool matches(const QString &name) const;
+    /// The same for a name of ASCII characters only, without making a text of it.
+    bool matches(QLatin1StringView asciiName) const;
 
     const QStringList &patterns() const { return patterns_; }
 
 private:
+    template <typename Name> bool matchesName(Name name) const;
+
     QStringList patterns_;
+    std::vector<bool> tails_; // the pattern is "*" and a tail without wildcards
 };
 
 /// The masks of the Sources list and of the Compiled classes list.

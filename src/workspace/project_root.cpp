@@ -1,7 +1,10 @@
 #include "project_root.h"
 
 #include "platform/conventions.h"
+#include "platform/directory_listing.h"
 #include "platform/user_folders.h"
+
+#include <QDir>
 
 namespace tamso {
 
@@ -10,14 +13,45 @@ ForbiddenRoots ForbiddenRoots::current() {
             platform::desktopFolder(), platform::documentsFolder()};
 }
 
+namespace {
+
+// The directory a path names: links resolved and "."/".."/"//" folded; a path that does not exist
+// is cleaned (which also drops a trailing separator) and resolved if it then names one.
+QString directoryOf(const QString &path) {
+    if (QString canonical = platform::canonicalPath(path); !canonical.isEmpty())
+        return canonical;
+    const QString cleaned = QDir::cleanPath(path);
+    const QString canonical = platform::canonicalPath(cleaned);
+    return canonical.isEmpty() ? cleaned : canonical;
+}
+
+// Equal texts, or two absolute paths of the same directory. A relative forbidden root (a home
+// folder that could not be had) is compared as text only, never against the working directory.
+bool sameRoot(const QString &candidate, const QString &forbidden) {
+    if (candidate == forbidden)
+        return true;
+    if (candidate.isEmpty() || !QDir::isAbsolutePath(forbidden))
+        return false;
+    return directoryOf(candidate) == directoryOf(forbidden);
+}
+
+// The home test compares the candidate plus a separator with the home folder plus a separator.
+bool isHome(const QString &candidate, const QString &homeWithSeparator) {
+    if (candidate + platform::pathSeparator == homeWithSeparator)
+        return true;
+    return homeWithSeparator.size() > 1 && sameRoot(candidate, homeWithSeparator.chopped(1));
+}
+
+} // namespace
+
 RootRefusal refusalOf(const QString &dir, const ForbiddenRoots &roots) {
-    if (dir + platform::pathSeparator == roots.home)
+    if (isHome(dir, roots.home))
         return RootRefusal::Home;
-    if (dir == roots.systemRoot)
+    if (sameRoot(dir, roots.systemRoot))
         return RootRefusal::SystemRoot;
-    if (dir == roots.desktop)
+    if (sameRoot(dir, roots.desktop))
         return RootRefusal::Desktop;
-    if (dir == roots.documents)
+    if (sameRoot(dir, roots.documents))
         return RootRefusal::Documents;
     return RootRefusal::None;
 }
@@ -43,9 +77,9 @@ QString refusalText(RootRefusal refusal) {
 RestoreAction restoreActionFor(const QString &stored, bool exists, const ForbiddenRoots &roots) {
     if (stored.isEmpty() || !exists)
         return RestoreAction::WarnAndChooseAtHome;
-    if (stored + platform::pathSeparator == roots.home)
+    if (isHome(stored, roots.home))
         return RestoreAction::RefuseHomeAndChoose;
-    if (stored == roots.systemRoot)
+    if (sameRoot(stored, roots.systemRoot))
         return RestoreAction::RefuseSystemRootAndChoose;
     return RestoreAction::Adopt;
 }

@@ -17,7 +17,9 @@ struct ForbiddenRoots {
 
 enum class RootRefusal { None, Home, SystemRoot, Desktop, Documents };
 
-/// The first test that `dir` fails, in the order home, system root, Desktop, Documents.
+/// The first test that `dir` fails, in the order home, system root, Desktop, Documents. Each test
+/// matches the same text, or the same directory once links are resolved and "."/".."/"//" and a
+/// trailing separator are folded (a path that does not exist is only cleaned).
 RootRefusal refusalOf(const QString &dir, const ForbiddenRoots &roots);
 
 /// The caption of every refusal box, and the text of a refusal.
