@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QProcess>
 #include <QStatusBar>
 #include <QTest>
 #include <QTreeWidget>
@@ -36,6 +37,7 @@ private slots:
     void compileShortcutShowsTheOutput();
     void unhandledFailureReachesTheGeneralReport();
     void emptyAddressOpensNothing();
+    void runnableClassesCarryTheRunIcon();
 
 private:
     QString fake(const QString &name, const QString &body = QString());
@@ -297,6 +299,23 @@ void TestMainWindowBehaviour::unhandledFailureReachesTheGeneralReport() {
 }
 
 void TestMainWindowBehaviour::emptyAddressOpensNothing() { QVERIFY(!openUrl(QString())); }
+
+// The Compiled classes list asks the class files themselves: a class with a main gets the icon.
+void TestMainWindowBehaviour::runnableClassesCarryTheRunIcon() {
+    test::writeFile(project_ + "/Main.java",
+                    "public class Main { public static void main(String[] a) { } }\n");
+    QProcess javac;
+    javac.setWorkingDirectory(project_);
+    javac.start("javac", {"Main.java"});
+    QVERIFY(javac.waitForFinished(60000));
+    QCOMPARE(javac.exitCode(), 0);
+    ui()->refresh_menuitem->trigger();
+    FileListBox *classes = ui()->compiled_filelistbox;
+    QCOMPARE(classes->count(), 2);
+    QCOMPARE(classes->item(1)->text(), QStringLiteral("Main.class"));
+    QTRY_VERIFY(classes->rowMarkedRunnable(1));
+    QVERIFY(!classes->rowMarkedRunnable(0)); // A.class declares no main
+}
 
 QTEST_MAIN(TestMainWindowBehaviour)
 #include "test_main_window_behaviour.moc"

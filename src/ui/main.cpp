@@ -10,10 +10,12 @@
 #include "platform/user_folders.h"
 #include "project_tree_view.h"
 #include "sources/source_files.h"
+#include "toolchain/class_file.h"
 #include "toolchain/class_runner.h"
 #include "toolchain/compilation.h"
 #include "toolchain/environment_information.h"
 #include "toolchain/failure.h"
+#include "toolchain/jdk_tools.h"
 #include "toolchain/preferences.h"
 #include "workspace/config_directory.h"
 #include "workspace/file_mask.h"
@@ -223,6 +225,14 @@ void TMainForm::loadSettings() {
     WorkspaceState.editorPath = locateEditor(settings_.storedEditor(), places_);
     WorkspaceState.jdkPath = settings_.storedJdk();
     locateJdk(WorkspaceState, places_, prompter_);
+    markRunnableClasses();
+}
+
+// The run icons depend on the runtime that runs classes: asked again whenever the JDK may change.
+void TMainForm::markRunnableClasses() {
+    const int feature = runtimeFeature(runtimeFor(WorkspaceState.jdkPath));
+    compiled()->setRunnableTest(
+        [feature](const QString &path) { return classFileRunnable(path, feature); });
 }
 
 void TMainForm::saveSettings() { settings_.keep(WorkspaceState); }
@@ -455,7 +465,10 @@ void TMainForm::refresh_menuitemClick() {
 
 void TMainForm::quit_menuitemClick() { close(); }
 
-void TMainForm::preferences_menuitemClick() { showPreferences(WorkspaceState, prompter_); }
+void TMainForm::preferences_menuitemClick() {
+    showPreferences(WorkspaceState, prompter_);
+    markRunnableClasses();
+}
 
 void TMainForm::compile_menuitemClick() { compileProject(); }
 void TMainForm::compile_buttonClick() { compileProject(); }

@@ -96,6 +96,7 @@ private:
     void disableSelectionActions();
     void loadSettings();
     void saveSettings();
+    void markRunnableClasses();
     void restoreProjectRoot(const QString &stored);
     void chooseProjectRoot();
     void buildProjectTree(const QString &root);
