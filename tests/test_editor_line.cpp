@@ -226,20 +226,29 @@ void TestEditorLine::opensConsoleEditorInATerminal() {
 
 void TestEditorLine::startFailures_data() {
     QTest::addColumn<QString>("editor");
+    QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("message");
     QTest::newRow("missing editor")
         << "/nowhere/gedit"
+        << "/p/A.java"
         << "Failed to execute \"/nowhere/gedit\" \"+3:17\" \"/p/A.java\" : 2";
     QTest::newRow("console editor without a terminal")
         << "vim"
+        << "/p/A.java"
         << "Failed to execute \"vim\" \"+3\" \"/p/A.java\" : 2";
+    // The path is a value, never read for placeholders of its own.
+    QTest::newRow("a path with placeholders")
+        << "vim"
+        << "/p/%1%2.java"
+        << "Failed to execute \"vim\" \"+3\" \"/p/%1%2.java\" : 2";
 }
 
 void TestEditorLine::startFailures() {
     QFETCH(QString, editor);
+    QFETCH(QString, file);
     QFETCH(QString, message);
     writeLoggingProgram(bin_ + "/vim", log_);
-    QCOMPARE(test::failureOf([&] { openAtLine(editor, "/p/A.java", 3, 17); }), message);
+    QCOMPARE(test::failureOf([&] { openAtLine(editor, file, 3, 17); }), message);
     QVERIFY(!QFile::exists(log_));
 }
 

@@ -1,13 +1,22 @@
 // Which language Tamso speaks for which environment, and the windows in that language.
+#include "sources/file_error.h"
+#include "sources/source_files.h"
+#include "support/scripted_prompter.h"
 #include "support/user_folders_fixture.h"
 #include "support/windows_fixture.h"
+#include "toolchain/preferences.h"
+#include "toolchain/tool_locations.h"
+#include "ui/UPreferencesForm_Win.h"
 #include "ui/main.h"
+#include "ui/path_edit.h"
 #include "ui/translations.h"
+#include "workspace/config_directory.h"
 
 #include "ui_main.h"
 
 #include <QMenu>
 #include <QMenuBar>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace tamso;
@@ -39,6 +48,40 @@ QStringList shortcutLetters(const QList<QAction *> &actions) {
     return letters;
 }
 
+// The caption and text of the last box a scenario shows.
+std::pair<QString, QString> lastBoxOf(const QString &scenario) {
+    test::ScriptedPrompter prompter;
+    if (scenario == u"file error") {
+        showFileError(prompter, QStringLiteral("/p/A.java: disc full"));
+    } else if (scenario == u"no file selected") {
+        editSelectedSource(0, QString(), QStringLiteral("gedit"), prompter);
+    } else if (scenario == u"confirm delete" || scenario == u"delete failed") {
+        prompter.answer(scenario == u"delete failed" ? BoxAnswer::Yes : BoxAnswer::No);
+        deleteFileConfirmed(QStringLiteral("/nowhere/A.java"), prompter, [] {});
+    } else if (scenario == u"no such file") {
+        editFile(QStringLiteral("gedit"), QStringLiteral("/nowhere/A.java"), prompter);
+    } else if (scenario == u"no JDK") {
+        const QTemporaryDir empty;
+        WorkspaceState state;
+        locateJdk(state, {empty.path(), empty.path(), {}}, prompter);
+    } else if (scenario == u"invalid JDK") {
+        // One OK with the empty JDK field, then Cancel.
+        prompter.answerPreferences([](PreferenceFields &) { return true; });
+        WorkspaceState state;
+        showPreferences(state, prompter);
+    } else if (scenario == u"configuration directory") {
+        return {configDirectoryErrorCaption(),
+                configDirectoryErrorText(QStringLiteral("/home/u/.config/Tamso/"))};
+    }
+    QList<test::Asked> boxes;
+    for (const test::Asked &asked : prompter.asked)
+        if (asked.what == u"message")
+            boxes.append(asked);
+    if (boxes.isEmpty())
+        return {};
+    return {boxes.last().caption, boxes.last().text};
+}
+
 } // namespace
 
 class TestTranslations : public QObject {
@@ -51,6 +94,10 @@ private slots:
     void removingTheTextsGivesEnglishAgain();
     void windowsSpeakTheLanguage_data();
     void windowsSpeakTheLanguage();
+    void boxesSpeakTheLanguage_data();
+    void boxesSpeakTheLanguage();
+    void preferencesChoosersSpeakTheLanguage_data();
+    void preferencesChoosersSpeakTheLanguage();
 };
 
 void TestTranslations::languageFollowsTheEnvironment_data() {
@@ -170,6 +217,119 @@ void TestTranslations::windowsSpeakTheLanguage() {
         shared += letters.size() - QSet<QString>(letters.begin(), letters.end()).size();
     }
     QCOMPARE(shared, qsizetype(sharedLetters));
+}
+
+void TestTranslations::boxesSpeakTheLanguage_data() {
+    QTest::addColumn<QString>("environment");
+    QTest::addColumn<QString>("scenario");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("text");
+    const QString de = QStringLiteral("LANG=de_DE.UTF-8");
+    const QString es = QStringLiteral("LANG=es_ES.UTF-8");
+    const QString c = QStringLiteral("LC_ALL=C.UTF-8 LANGUAGE=de");
+    QTest::newRow("German file error")
+        << de << "file error"
+        << "Dateifehler"
+        << "/p/A.java: disc full\r\nMögliche Gründe sind unter anderem:\r\n * Sie dürfen in "
+           "diesem Verzeichnis nicht schreiben.\r\n * Der Datenträger ist voll.\r\n * Ein "
+           "Hardware- oder Netzwerkfehler.";
+    QTest::newRow("Spanish file error")
+        << es << "file error"
+        << "Error de archivo"
+        << "/p/A.java: disc full\r\nAlgunas causas posibles:\r\n * No tiene permiso para "
+           "escribir en este directorio.\r\n * El disco está lleno.\r\n * Un fallo del "
+           "hardware o de la red.";
+    QTest::newRow("English file error")
+        << c << "file error"
+        << "File Error"
+        << "/p/A.java: disc full\r\nPossible reasons include:\r\n * You do not have "
+           "permission to write in this directory.\r\n * The disc is full.\r\n * Hardware or "
+           "network failure.";
+    QTest::newRow("German no file selected")
+        << de << "no file selected"
+        << "Keine Datei ausgewählt"
+        << "Wählen Sie zuerst eine Datei in der Liste „Quelldateien“ aus.";
+    QTest::newRow("Spanish no file selected")
+        << es << "no file selected"
+        << "No hay ningún archivo seleccionado"
+        << "Primero debe seleccionar un archivo de la lista «Archivos fuente».";
+    // German puts the path first.
+    QTest::newRow("German confirm delete") << de << "confirm delete"
+                                           << "Löschen bestätigen"
+                                           << "/nowhere/A.java wirklich löschen?";
+    QTest::newRow("English confirm delete") << c << "confirm delete"
+                                            << "Confirm delete"
+                                            << "Really delete /nowhere/A.java ?";
+    QTest::newRow("German delete failed")
+        << de << "delete failed"
+        << "Dateifehler"
+        << "Aus irgendeinem Grund konnte ich diese Datei nicht löschen:\r\n/nowhere/A.java .";
+    QTest::newRow("Spanish no such file") << es << "no such file"
+                                          << "El archivo no existe"
+                                          << "El archivo\r\n/nowhere/A.java\r\n no existe.";
+    QTest::newRow("German JDK warning")
+        << de << "no JDK"
+        << "Tamso: Ungültiges oder fehlendes JDK"
+        << "Der Pfad zum Java Development Kit (JDK) ist nicht festgelegt oder "
+           "ungültig.\r\n\r\nUm Tamso zu verwenden, brauchen Sie ein JDK. Installieren Sie "
+           "ein JDK und starten Sie Tamso neu.\r\n\r\nWenn Sie bereits ein JDK installiert "
+           "haben und diese Meldung trotzdem sehen, legen Sie den Pfad zum JDK im nächsten "
+           "Fenster fest.";
+    QTest::newRow("English JDK warning")
+        << c << "no JDK"
+        << "Tamso: Invalid or unspecified JDK"
+        << "The path to the Java Development Kit (JDK) is either not set or is not "
+           "valid.\r\n\r\nYou must install a JDK to use Tamso. Install a JDK and restart "
+           "Tamso.\r\n\r\nIf you have installed a JDK but still see this message, then set "
+           "the path to the JDK in the next window.";
+    QTest::newRow("Spanish invalid JDK")
+        << es << "invalid JDK"
+        << "Ruta del JDK no válida"
+        << "La ruta del JDK seleccionada no es válida.\r\n\r\nSeleccione una ruta válida.";
+    QTest::newRow("German configuration directory")
+        << de << "configuration directory"
+        << "Tamso: Fehler beim Konfigurationsverzeichnis"
+        << "Ich konnte kein Verzeichnis zum Speichern der Tamso-Einstellungen anlegen. Das ist "
+           "nicht normal, und Sie sollten versuchen, das Problem zu beheben.\r\n\r\nDas "
+           "Verzeichnis, das ich nicht anlegen konnte, ist:\r\n/home/u/.config/Tamso/";
+}
+
+void TestTranslations::boxesSpeakTheLanguage() {
+    QFETCH(QString, environment);
+    QFETCH(QString, scenario);
+    QFETCH(QString, caption);
+    QFETCH(QString, text);
+    const Translations translations(environmentOf(environment));
+    const auto [shownCaption, shownText] = lastBoxOf(scenario);
+    QCOMPARE(shownCaption, caption);
+    QCOMPARE(shownText, text);
+}
+
+void TestTranslations::preferencesChoosersSpeakTheLanguage_data() {
+    QTest::addColumn<QString>("environment");
+    QTest::addColumn<QString>("jdkTitle");
+    QTest::addColumn<QString>("editorTitle");
+    QTest::newRow("German") << "LANG=de_DE.UTF-8"
+                            << "Pfad zum Verzeichnis des Java-JDK auswählen.\r\nBeispiel: "
+                               "/usr/lib/jvm/java-17-openjdk-amd64"
+                            << "Bevorzugten Texteditor auswählen";
+    QTest::newRow("C") << "LC_ALL=C.UTF-8"
+                       << "Select path to the Java JDK directory.\r\nExample: "
+                          "/usr/lib/jvm/java-17-openjdk-amd64"
+                       << "Select preferred text editor";
+}
+
+void TestTranslations::preferencesChoosersSpeakTheLanguage() {
+    QFETCH(QString, environment);
+    QFETCH(QString, jdkTitle);
+    QFETCH(QString, editorTitle);
+    const Translations translations(environmentOf(environment));
+    const TPreferencesForm form;
+    const auto *jdk = form.findChild<PathEdit *>(QStringLiteral("jdkpath_directoryedit"));
+    const auto *editor = form.findChild<PathEdit *>(QStringLiteral("editorpath_filenameedit"));
+    QVERIFY(jdk && editor);
+    QCOMPARE(jdk->chooserTitle(), jdkTitle);
+    QCOMPARE(editor->chooserTitle(), editorTitle);
 }
 
 QTEST_MAIN(TestTranslations)

@@ -83,6 +83,13 @@ Das Verzeichnis, das ich nicht anlegen konnte, ist:<byte value="xd"/>
     </message>
 </context>
 <context>
+    <name>EditorLine</name>
+    <message>
+        <source>Failed to execute %1 : %2</source>
+        <translation>%1 konnte nicht ausgeführt werden : %2</translation>
+    </message>
+</context>
+<context>
     <name>EnvironmentInformation</name>
     <message>
         <source>Error: not found</source>

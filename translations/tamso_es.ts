@@ -83,6 +83,13 @@ El directorio que no he podido crear es:<byte value="xd"/>
     </message>
 </context>
 <context>
+    <name>EditorLine</name>
+    <message>
+        <source>Failed to execute %1 : %2</source>
+        <translation>No se pudo ejecutar %1 : %2</translation>
+    </message>
+</context>
+<context>
     <name>EnvironmentInformation</name>
     <message>
         <source>Error: not found</source>

@@ -7,6 +7,7 @@
 #include "toolchain/failure.h"
 #include "toolchain/process_runner.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -125,9 +126,9 @@ void openAtLine(const QString &editorPath, const QString &file, int line, int co
     const platform::TerminalCall terminal =
         platform::terminalFor(QFileInfo(file).fileName(), call.program, call.arguments);
     if (terminal.program.isEmpty())
-        throw Failure{QStringLiteral("Failed to execute %1 : %2")
-                          .arg(commandLineOf(call.program, call.arguments))
-                          .arg(ENOENT)};
+        throw Failure{
+            QCoreApplication::translate("EditorLine", "Failed to execute %1 : %2")
+                .arg(commandLineOf(call.program, call.arguments), QString::number(ENOENT))};
     launch(commandLineOf(terminal.program, terminal.arguments));
 }
 

@@ -8,6 +8,7 @@
 #include "toolchain/process_runner.h"
 #include "workspace/whole_file_write.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -87,9 +88,9 @@ QString browseCommandLine(const QString &directory) {
 
 void newSourceFile(const QString &activeDirectory, const QString &editorPath, Prompter &prompter,
                    const std::function<void()> &refreshFileLists) {
-    const auto path =
-        prompter.saveFileName({QStringLiteral("Create new source file"), QStringLiteral("java"),
-                               QStringLiteral("newFile.java"), activeDirectory});
+    const auto path = prompter.saveFileName(
+        {QCoreApplication::translate("SourceFiles", "Create new source file"),
+         QStringLiteral("java"), QStringLiteral("newFile.java"), activeDirectory});
     if (!path)
         return;
     if (const QString failure = createSourceFile(*path, editorPath, refreshFileLists);
@@ -100,8 +101,10 @@ void newSourceFile(const QString &activeDirectory, const QString &editorPath, Pr
 void editSelectedSource(int selectedCount, const QString &selectedFile, const QString &editorPath,
                         Prompter &prompter) {
     if (selectedCount != 1) {
-        prompter.message(BoxKind::Error, QStringLiteral("No file selected"),
-                         QStringLiteral("You must first select a file from the Sources list."),
+        prompter.message(BoxKind::Error,
+                         QCoreApplication::translate("SourceFiles", "No file selected"),
+                         QCoreApplication::translate(
+                             "SourceFiles", "You must first select a file from the Sources list."),
                          BoxButtons::Ok);
         return;
     }
@@ -110,10 +113,11 @@ void editSelectedSource(int selectedCount, const QString &selectedFile, const QS
 
 void editFile(const QString &editorPath, const QString &path, Prompter &prompter) {
     if (!QFileInfo(path).isFile()) {
-        prompter.message(BoxKind::Error, QStringLiteral("No such file"),
-                         QStringLiteral("The file\r\n") + path +
-                             QStringLiteral("\r\n does not exist."),
-                         BoxButtons::Ok);
+        prompter.message(
+            BoxKind::Error, QCoreApplication::translate("SourceFiles", "No such file"),
+            QCoreApplication::translate("SourceFiles", "The file\r\n%1\r\n does not exist.")
+                .arg(path),
+            BoxButtons::Ok);
         return;
     }
     launch(editorCommandLine(editorPath, path));
@@ -121,10 +125,11 @@ void editFile(const QString &editorPath, const QString &path, Prompter &prompter
 
 void browseDirectory(const QString &directory, Prompter &prompter) {
     if (!QFileInfo(directory).isDir()) {
-        prompter.message(BoxKind::Error, QStringLiteral("No such directory"),
-                         QStringLiteral("The directory\r\n") + directory +
-                             QStringLiteral("\r\n does not exist."),
-                         BoxButtons::Ok);
+        prompter.message(
+            BoxKind::Error, QCoreApplication::translate("SourceFiles", "No such directory"),
+            QCoreApplication::translate("SourceFiles", "The directory\r\n%1\r\n does not exist.")
+                .arg(directory),
+            BoxButtons::Ok);
         return;
     }
     launch(browseCommandLine(directory));
@@ -132,14 +137,16 @@ void browseDirectory(const QString &directory, Prompter &prompter) {
 
 void deleteFileConfirmed(const QString &path, Prompter &prompter,
                          const std::function<void()> &refreshFileLists) {
-    if (prompter.message(BoxKind::Confirmation, QStringLiteral("Confirm delete"),
-                         QStringLiteral("Really delete ") + path + QStringLiteral(" ?"),
+    if (prompter.message(BoxKind::Confirmation,
+                         QCoreApplication::translate("SourceFiles", "Confirm delete"),
+                         QCoreApplication::translate("SourceFiles", "Really delete %1 ?").arg(path),
                          BoxButtons::YesNo) != BoxAnswer::Yes)
         return;
     if (!QFile::remove(path))
-        prompter.message(BoxKind::Error, QStringLiteral("File Error"),
-                         QStringLiteral("For some reason, I wasn't able to delete\r\n") + path +
-                             QStringLiteral(" ."),
+        prompter.message(BoxKind::Error, QCoreApplication::translate("FileError", "File Error"),
+                         QCoreApplication::translate(
+                             "SourceFiles", "For some reason, I wasn't able to delete\r\n%1 .")
+                             .arg(path),
                          BoxButtons::Ok);
     refreshFileLists();
 }

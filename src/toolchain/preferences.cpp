@@ -3,22 +3,27 @@
 #include "platform/conventions.h"
 #include "tool_locations.h"
 
+#include <QCoreApplication>
+
 namespace tamso {
 
 namespace {
 
 void showInvalidJdk(Prompter &prompter) {
-    prompter.message(BoxKind::Error, QStringLiteral("Invalid JDK path"),
-                     QStringLiteral("The selected JDK path is not valid.\r\n\r\nPlease select a "
-                                    "valid path."),
+    prompter.message(BoxKind::Error, QCoreApplication::translate("Preferences", "Invalid JDK path"),
+                     QCoreApplication::translate("Preferences",
+                                                 "The selected JDK path is not valid.\r\n\r\n"
+                                                 "Please select a valid path."),
                      BoxButtons::Ok);
 }
 
 void showMissingEditor(Prompter &prompter) {
-    prompter.message(BoxKind::Error, QStringLiteral("Editor does not exist"),
-                     QStringLiteral("The specifed text editor does not exist.\r\n\r\nPlease "
-                                    "select a valid executable or enter \"%1\" to use the "
-                                    "desktop's default editor.")
+    prompter.message(BoxKind::Error,
+                     QCoreApplication::translate("Preferences", "Editor does not exist"),
+                     QCoreApplication::translate(
+                         "Preferences", "The specifed text editor does not exist.\r\n\r\nPlease "
+                                        "select a valid executable or enter \"%1\" to use the "
+                                        "desktop's default editor.")
                          .arg(platform::fallbackEditor()),
                      BoxButtons::Ok);
 }

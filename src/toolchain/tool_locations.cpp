@@ -5,6 +5,7 @@
 #include "platform/conventions.h"
 #include "preferences.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <algorithm>
@@ -84,8 +85,10 @@ void locateJdk(WorkspaceState &state, const ToolPlaces &places, Prompter &prompt
         return;
     state.jdkPath = places.jdkPlace;
     prompter.message(
-        BoxKind::Warning, QStringLiteral("Tamso: Invalid or unspecified JDK"),
-        QStringLiteral(
+        BoxKind::Warning,
+        QCoreApplication::translate("ToolLocations", "Tamso: Invalid or unspecified JDK"),
+        QCoreApplication::translate(
+            "ToolLocations",
             "The path to the Java Development Kit (JDK) is either not set or is not "
             "valid.\r\n\r\nYou must install a JDK to use Tamso. Install a JDK and restart "
             "Tamso.\r\n\r\nIf you have installed a JDK but still see this message, then "

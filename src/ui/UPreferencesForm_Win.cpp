@@ -13,7 +13,7 @@ TPreferencesForm::TPreferencesForm(QWidget *parent)
     move(399, 335); // its own place, not centred on the main window
     ui->ButtonPanel1->button(QDialogButtonBox::Ok)->setDefault(true);
     ui->editorpath_filenameedit->setChoosesFiles(true);
-    ui->editorpath_filenameedit->setChooserTitle(QStringLiteral("Select preferred text editor"));
+    ui->editorpath_filenameedit->setChooserTitle(tr("Select preferred text editor"));
     FormCreate();
 }
 
@@ -21,8 +21,8 @@ TPreferencesForm::~TPreferencesForm() { delete ui; }
 
 void TPreferencesForm::FormCreate() {
     ui->jdkpath_directoryedit->setChooserTitle(
-        QStringLiteral("Select path to the Java JDK directory.\r\nExample: "
-                       "/usr/lib/jvm/java-17-openjdk-amd64"));
+        tr("Select path to the Java JDK directory.\r\nExample: "
+           "/usr/lib/jvm/java-17-openjdk-amd64"));
 }
 
 bool TPreferencesForm::run(tamso::PreferenceFields &fields) {

@@ -3,6 +3,7 @@
 #include "platform/conventions.h"
 #include "platform/user_folders.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -24,15 +25,16 @@ bool ensureConfigDirectory(const QString &configDirectory) {
 }
 
 QString configDirectoryErrorCaption() {
-    return QStringLiteral("Tamso Configuration Directory Error");
+    return QCoreApplication::translate("ConfigDirectory", "Tamso Configuration Directory Error");
 }
 
 QString configDirectoryErrorText(const QString &configDirectory) {
-    return QStringLiteral(
+    return QCoreApplication::translate(
+               "ConfigDirectory",
                "I was not able to create a directory for saving Tamso settings. This is "
                "not normal, and you should try to fix this problem.\r\n\r\nThe directory "
-               "I could not create is:\r\n") +
-           configDirectory;
+               "I could not create is:\r\n%1")
+        .arg(configDirectory);
 }
 
 } // namespace tamso
