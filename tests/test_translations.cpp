@@ -63,7 +63,7 @@ std::pair<QString, QString> lastBoxOf(const QString &scenario) {
     } else if (scenario == u"no JDK") {
         const QTemporaryDir empty;
         WorkspaceState state;
-        locateJdk(state, {empty.path(), empty.path(), {}}, prompter);
+        locateJdk(state, {empty.path(), empty.path(), {}, {}}, prompter);
     } else if (scenario == u"invalid JDK") {
         // One OK with the empty JDK field, then Cancel.
         prompter.answerPreferences([](PreferenceFields &) { return true; });
