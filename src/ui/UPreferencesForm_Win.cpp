@@ -1,5 +1,6 @@
 #include "UPreferencesForm_Win.h"
 
+#include "screen_place.h"
 #include "ui_UPreferencesForm_Win.h"
 
 #include <QPushButton>
@@ -10,7 +11,7 @@ TPreferencesForm::TPreferencesForm(QWidget *parent)
     : QDialog(parent), ui(new Ui::TPreferencesForm) {
     ui->setupUi(this);
     setObjectName(QStringLiteral("PreferencesForm"));
-    move(399, 335); // its own place, not centred on the main window
+    tamso::placeOnScreen(this, {399, 335}); // its own place, not centred on the main window
     ui->ButtonPanel1->button(QDialogButtonBox::Ok)->setDefault(true);
     ui->editorpath_filenameedit->setChoosesFiles(true);
     ui->editorpath_filenameedit->setChooserTitle(tr("Select preferred text editor"));

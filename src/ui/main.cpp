@@ -9,6 +9,7 @@
 #include "platform/runtime_directory.h"
 #include "platform/user_folders.h"
 #include "project_tree_view.h"
+#include "screen_place.h"
 #include "sources/source_files.h"
 #include "toolchain/class_file.h"
 #include "toolchain/class_runner.h"
@@ -39,7 +40,7 @@ TMainForm::TMainForm(Prompter &prompter, ToolPlaces places, QWidget *parent)
     ui->setupUi(this);
     setObjectName(QStringLiteral("MainForm"));
     setFixedSize(600, 500);
-    move(486, 149);
+    placeOnScreen(this, {486, 149});
     statusPanel_->setObjectName(QStringLiteral("statusBarMain_panel"));
     ui->statusBarMain->addWidget(statusPanel_, 1);
     ui->statusBarMain->setFixedHeight(23);
