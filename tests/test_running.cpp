@@ -479,8 +479,9 @@ void TestRunning::scriptText() {
                             "LC_ALL=C.UTF-8 '/j/bin/java' -classpath '/home/s/it'\\''s' 'pkg.Main' "
                             "'a b'\n"
                             "tamso_status=$?\necho\n"
-                            "echo \"(program exited with code $tamso_status)\"\necho\n"
-                            "printf 'Press Enter to continue . . . '; read tamso_key; echo\n"));
+                            "printf '%s' '(program exited with code ' \"$tamso_status\" ')'; "
+                            "echo\necho\n"
+                            "printf '%s' 'Press Enter to continue . . . '; read tamso_key; echo\n"));
 }
 
 void TestRunning::localeIsUtf8_data() {

@@ -35,6 +35,72 @@
         <source>No terminal emulator found</source>
         <translation>Kein Terminalprogramm gefunden</translation>
     </message>
+    <message>
+        <source>Cannot read class file</source>
+        <translation>Klassendatei nicht lesbar</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2.</source>
+        <translation>%1 kann nicht gelesen werden: %2.</translation>
+    </message>
+    <message>
+        <source>Class name not valid</source>
+        <translation>Ungültiger Klassenname</translation>
+    </message>
+    <message>
+        <source>The class in %1 has a name that is not a Java class name, so Tamso does not run it.</source>
+        <translation>Die Klasse in %1 hat einen Namen, der kein Java-Klassenname ist, deshalb führt Tamso sie nicht aus.</translation>
+    </message>
+    <message>
+        <source>Not a class file</source>
+        <translation>Keine Klassendatei</translation>
+    </message>
+    <message>
+        <source>%1 is not a Java class file, or it is damaged.<byte value="xd"/>
+<byte value="xd"/>
+Compile its source file again.</source>
+        <translation>%1 ist keine Java-Klassendatei oder ist beschädigt.<byte value="xd"/>
+<byte value="xd"/>
+Kompilieren Sie die zugehörige Quelldatei erneut.</translation>
+    </message>
+    <message>
+        <source>Tamso runs a class in a terminal window of its own, but none of the terminals it knows is installed:<byte value="xd"/>
+%1.<byte value="xd"/>
+<byte value="xd"/>
+Install one of them (xterm will do) and run the class again.</source>
+        <translation>Tamso führt eine Klasse in einem eigenen Terminalfenster aus, aber keines der Terminalprogramme, die es kennt, ist installiert:<byte value="xd"/>
+%1.<byte value="xd"/>
+<byte value="xd"/>
+Installieren Sie eines davon (xterm genügt) und führen Sie die Klasse erneut aus.</translation>
+    </message>
+    <message>
+        <source>Failed to execute %1 : %2</source>
+        <translation>%1 konnte nicht ausgeführt werden : %2</translation>
+    </message>
+    <message>
+        <source>Class name does not match file</source>
+        <translation>Klassenname passt nicht zur Datei</translation>
+    </message>
+    <message>
+        <source>The class file %1 holds the class %2, which the Java runtime looks for in %3.class.<byte value="xd"/>
+<byte value="xd"/>
+Compile its source file again.</source>
+        <translation>Die Klassendatei %1 enthält die Klasse %2, die die Java-Laufzeitumgebung in %3.class sucht.<byte value="xd"/>
+<byte value="xd"/>
+Kompilieren Sie die zugehörige Quelldatei erneut.</translation>
+    </message>
+    <message>
+        <source>Package does not match folder</source>
+        <translation>Paket passt nicht zum Ordner</translation>
+    </message>
+    <message>
+        <source>The class %1 is in the package %2, so its class file must be in the folder %3 below the class path; it is in %4.<byte value="xd"/>
+<byte value="xd"/>
+Move its source file into that folder, or change its package line, and compile again.</source>
+        <translation>Die Klasse %1 gehört zum Paket %2, deshalb muss ihre Klassendatei im Ordner %3 unterhalb des Klassenpfads liegen; sie liegt aber in %4.<byte value="xd"/>
+<byte value="xd"/>
+Verschieben Sie die Quelldatei in diesen Ordner oder ändern Sie ihre package-Zeile, und kompilieren Sie erneut.</translation>
+    </message>
 </context>
 <context>
     <name>Compilation</name>
@@ -143,6 +209,26 @@ Mögliche Gründe sind unter anderem:<byte value="xd"/>
     </message>
 </context>
 <context>
+    <name>FileList</name>
+    <message>
+        <source>File name not readable</source>
+        <translation>Dateiname nicht lesbar</translation>
+    </message>
+    <message>
+        <source>The name of this file is not valid UTF-8, so Tamso cannot tell which file it names.<byte value="xd"/>
+Rename it in the file manager to use it.</source>
+        <translation>Der Name dieser Datei ist kein gültiges UTF-8, deshalb kann Tamso nicht erkennen, welche Datei er bezeichnet.<byte value="xd"/>
+Benennen Sie sie im Dateimanager um, um sie zu verwenden.</translation>
+    </message>
+</context>
+<context>
+    <name>FileListBox</name>
+    <message>
+        <source>This name is not valid UTF-8; Tamso shows its odd bytes as \xHH and cannot act on this file.</source>
+        <translation>Dieser Name ist kein gültiges UTF-8; Tamso zeigt seine fremden Bytes als \xHH und kann mit dieser Datei nichts tun.</translation>
+    </message>
+</context>
+<context>
     <name>Preferences</name>
     <message>
         <source>Invalid JDK path</source>
@@ -233,6 +319,22 @@ oder legen Sie eines an.</translation>
 %1</source>
         <translation>Aktives Verzeichnis: <byte value="xd"/>
 %1</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectTreeView</name>
+    <message>
+        <source>This name is not valid UTF-8, so Tamso cannot open this directory.<byte value="xd"/>
+Rename it in the file manager to use it.</source>
+        <translation>Dieser Name ist kein gültiges UTF-8, deshalb kann Tamso dieses Verzeichnis nicht öffnen.<byte value="xd"/>
+Benennen Sie es im Dateimanager um, um es zu verwenden.</translation>
+    </message>
+</context>
+<context>
+    <name>RuntimeDirectory</name>
+    <message>
+        <source>%1: not a private folder of this user (mode 0700)</source>
+        <translation>%1: kein privater Ordner dieses Benutzers (Modus 0700)</translation>
     </message>
 </context>
 <context>

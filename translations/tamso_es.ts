@@ -35,6 +35,72 @@
         <source>No terminal emulator found</source>
         <translation>No se encontró ningún emulador de terminal</translation>
     </message>
+    <message>
+        <source>Cannot read class file</source>
+        <translation>No se puede leer el archivo de clase</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2.</source>
+        <translation>No se puede leer %1: %2.</translation>
+    </message>
+    <message>
+        <source>Class name not valid</source>
+        <translation>Nombre de clase no válido</translation>
+    </message>
+    <message>
+        <source>The class in %1 has a name that is not a Java class name, so Tamso does not run it.</source>
+        <translation>La clase de %1 tiene un nombre que no es un nombre de clase de Java, así que Tamso no la ejecuta.</translation>
+    </message>
+    <message>
+        <source>Not a class file</source>
+        <translation>No es un archivo de clase</translation>
+    </message>
+    <message>
+        <source>%1 is not a Java class file, or it is damaged.<byte value="xd"/>
+<byte value="xd"/>
+Compile its source file again.</source>
+        <translation>%1 no es un archivo de clase de Java o está dañado.<byte value="xd"/>
+<byte value="xd"/>
+Vuelva a compilar su archivo fuente.</translation>
+    </message>
+    <message>
+        <source>Tamso runs a class in a terminal window of its own, but none of the terminals it knows is installed:<byte value="xd"/>
+%1.<byte value="xd"/>
+<byte value="xd"/>
+Install one of them (xterm will do) and run the class again.</source>
+        <translation>Tamso ejecuta cada clase en una ventana de terminal propia, pero no está instalado ninguno de los terminales que conoce:<byte value="xd"/>
+%1.<byte value="xd"/>
+<byte value="xd"/>
+Instale uno de ellos (basta con xterm) y vuelva a ejecutar la clase.</translation>
+    </message>
+    <message>
+        <source>Failed to execute %1 : %2</source>
+        <translation>No se pudo ejecutar %1 : %2</translation>
+    </message>
+    <message>
+        <source>Class name does not match file</source>
+        <translation>El nombre de la clase no coincide con el archivo</translation>
+    </message>
+    <message>
+        <source>The class file %1 holds the class %2, which the Java runtime looks for in %3.class.<byte value="xd"/>
+<byte value="xd"/>
+Compile its source file again.</source>
+        <translation>El archivo de clase %1 contiene la clase %2, que el entorno de ejecución de Java busca en %3.class.<byte value="xd"/>
+<byte value="xd"/>
+Vuelva a compilar su archivo fuente.</translation>
+    </message>
+    <message>
+        <source>Package does not match folder</source>
+        <translation>El paquete no coincide con la carpeta</translation>
+    </message>
+    <message>
+        <source>The class %1 is in the package %2, so its class file must be in the folder %3 below the class path; it is in %4.<byte value="xd"/>
+<byte value="xd"/>
+Move its source file into that folder, or change its package line, and compile again.</source>
+        <translation>La clase %1 pertenece al paquete %2, así que su archivo de clase debe estar en la carpeta %3 dentro de la ruta de clases; pero está en %4.<byte value="xd"/>
+<byte value="xd"/>
+Mueva su archivo fuente a esa carpeta o cambie su línea package, y vuelva a compilar.</translation>
+    </message>
 </context>
 <context>
     <name>Compilation</name>
@@ -143,6 +209,26 @@ Algunas causas posibles:<byte value="xd"/>
     </message>
 </context>
 <context>
+    <name>FileList</name>
+    <message>
+        <source>File name not readable</source>
+        <translation>Nombre de archivo ilegible</translation>
+    </message>
+    <message>
+        <source>The name of this file is not valid UTF-8, so Tamso cannot tell which file it names.<byte value="xd"/>
+Rename it in the file manager to use it.</source>
+        <translation>El nombre de este archivo no es UTF-8 válido, así que Tamso no puede saber a qué archivo se refiere.<byte value="xd"/>
+Cámbiele el nombre en el gestor de archivos para poder usarlo.</translation>
+    </message>
+</context>
+<context>
+    <name>FileListBox</name>
+    <message>
+        <source>This name is not valid UTF-8; Tamso shows its odd bytes as \xHH and cannot act on this file.</source>
+        <translation>Este nombre no es UTF-8 válido; Tamso muestra sus bytes extraños como \xHH y no puede hacer nada con este archivo.</translation>
+    </message>
+</context>
+<context>
     <name>Preferences</name>
     <message>
         <source>Invalid JDK path</source>
@@ -233,6 +319,22 @@ su proyecto.</translation>
 %1</source>
         <translation>Directorio activo: <byte value="xd"/>
 %1</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectTreeView</name>
+    <message>
+        <source>This name is not valid UTF-8, so Tamso cannot open this directory.<byte value="xd"/>
+Rename it in the file manager to use it.</source>
+        <translation>Este nombre no es UTF-8 válido, así que Tamso no puede abrir este directorio.<byte value="xd"/>
+Cámbiele el nombre en el gestor de archivos para poder usarlo.</translation>
+    </message>
+</context>
+<context>
+    <name>RuntimeDirectory</name>
+    <message>
+        <source>%1: not a private folder of this user (mode 0700)</source>
+        <translation>%1: no es una carpeta privada de este usuario (modo 0700)</translation>
     </message>
 </context>
 <context>

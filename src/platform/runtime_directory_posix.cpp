@@ -1,5 +1,6 @@
 #include "runtime_directory.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -29,7 +30,9 @@ bool isPrivateDirectory(const QString &path) {
 QString checked(const QString &path, QString *error) {
     if (isPrivateDirectory(path))
         return path;
-    *error = path + QStringLiteral(": not a private folder of this user (mode 0700)");
+    *error = QCoreApplication::translate("RuntimeDirectory",
+                                         "%1: not a private folder of this user (mode 0700)")
+                 .arg(path);
     return {};
 }
 

@@ -9,6 +9,7 @@
 #include "run_script.h"
 #include "sources/file_error.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -24,17 +25,23 @@ ClassLaunch problem(const QString &caption, const QString &text) { return {{}, {
 ClassLaunch unlaunchable(const QString &fileName, const ClassFileInfo &info) {
     switch (info.problem) {
     case ClassFileProblem::Unreadable:
-        return problem(QStringLiteral("Cannot read class file"),
-                       fileName + QStringLiteral(" cannot be read: ") + info.readError + u'.');
+        return problem(QCoreApplication::translate("ClassRunner", "Cannot read class file"),
+                       QCoreApplication::translate("ClassRunner", "%1 cannot be read: %2.")
+                           .arg(fileName, info.readError));
     case ClassFileProblem::BadName:
-        return problem(QStringLiteral("Class name not valid"),
-                       QStringLiteral("The class in ") + fileName +
-                           QStringLiteral(" has a name that is not a Java class name, so Tamso "
-                                          "does not run it."));
+        return problem(QCoreApplication::translate("ClassRunner", "Class name not valid"),
+                       QCoreApplication::translate(
+                           "ClassRunner",
+                           "The class in %1 has a name that is not a Java class name, so Tamso "
+                           "does not run it.")
+                           .arg(fileName));
     default:
-        return problem(QStringLiteral("Not a class file"),
-                       fileName + QStringLiteral(" is not a Java class file, or it is damaged."
-                                                 "\r\n\r\nCompile its source file again."));
+        return problem(QCoreApplication::translate("ClassRunner", "Not a class file"),
+                       QCoreApplication::translate(
+                           "ClassRunner",
+                           "%1 is not a Java class file, or it is damaged.\r\n\r\nCompile its "
+                           "source file again.")
+                           .arg(fileName));
     }
 }
 
@@ -46,13 +53,14 @@ int startErrorNumber(const QString &program) {
 }
 
 void noTerminal(Prompter &prompter) {
-    prompter.message(BoxKind::Error, QStringLiteral("No terminal emulator found"),
-                     QStringLiteral("Tamso runs a class in a terminal window of its own, but none "
-                                    "of the terminals it knows is installed:\r\n") +
-                         platform::knownTerminals().join(QStringLiteral(", ")) +
-                         QStringLiteral(".\r\n\r\nInstall one of them (xterm will do) and run the "
-                                        "class again."),
-                     BoxButtons::Ok);
+    prompter.message(
+        BoxKind::Error, QCoreApplication::translate("ClassRunner", "No terminal emulator found"),
+        QCoreApplication::translate(
+            "ClassRunner", "Tamso runs a class in a terminal window of its own, but none of the "
+                           "terminals it knows is installed:\r\n%1.\r\n\r\nInstall one of them "
+                           "(xterm will do) and run the class again.")
+            .arg(platform::knownTerminals().join(QStringLiteral(", "))),
+        BoxButtons::Ok);
 }
 
 // The script in the private directory; its path, or the empty text after the File Error box.
@@ -85,9 +93,9 @@ void startTerminal(const QString &title, const QString &scriptPath, Prompter &pr
     }
     if (!QProcess::startDetached(terminal.program, terminal.arguments)) {
         QFile::remove(scriptPath);
-        throw Failure{QStringLiteral("Failed to execute %1 : %2")
-                          .arg(terminal.program)
-                          .arg(startErrorNumber(terminal.program))};
+        throw Failure{
+            QCoreApplication::translate("ClassRunner", "Failed to execute %1 : %2")
+                .arg(terminal.program, QString::number(startErrorNumber(terminal.program)))};
     }
 }
 
@@ -101,23 +109,24 @@ ClassLaunch classLaunchFor(const QString &classFile) {
     const QString simpleName = info.binaryName.section(u'/', -1);
     const QString className = dotted(info.binaryName);
     if (fileName != simpleName + QStringLiteral(".class"))
-        return problem(QStringLiteral("Class name does not match file"),
-                       QStringLiteral("The class file ") + fileName +
-                           QStringLiteral(" holds the class ") + className +
-                           QStringLiteral(", which the Java runtime looks for in ") + simpleName +
-                           QStringLiteral(".class.\r\n\r\nCompile its source file again."));
+        return problem(QCoreApplication::translate("ClassRunner", "Class name does not match file"),
+                       QCoreApplication::translate(
+                           "ClassRunner",
+                           "The class file %1 holds the class %2, which the Java runtime looks "
+                           "for in %3.class.\r\n\r\nCompile its source file again.")
+                           .arg(fileName, className, simpleName));
     const QString directory = QFileInfo(classFile).absolutePath();
     const QString packagePath = info.binaryName.section(u'/', 0, -2);
     if (packagePath.isEmpty())
         return {className, directory, {}, {}};
     if (!directory.endsWith(u'/' + packagePath))
-        return problem(
-            QStringLiteral("Package does not match folder"),
-            QStringLiteral("The class ") + className + QStringLiteral(" is in the package ") +
-                dotted(packagePath) + QStringLiteral(", so its class file must be in the folder ") +
-                packagePath + QStringLiteral(" below the class path; it is in ") + directory +
-                QStringLiteral(".\r\n\r\nMove its source file into that folder, or "
-                               "change its package line, and compile again."));
+        return problem(QCoreApplication::translate("ClassRunner", "Package does not match folder"),
+                       QCoreApplication::translate(
+                           "ClassRunner",
+                           "The class %1 is in the package %2, so its class file must be in the "
+                           "folder %3 below the class path; it is in %4.\r\n\r\nMove its source "
+                           "file into that folder, or change its package line, and compile again.")
+                           .arg(className, dotted(packagePath), packagePath, directory));
     const QString root = directory.chopped(packagePath.size() + 1);
     return {className, root.isEmpty() ? QStringLiteral("/") : root, {}, {}};
 }
@@ -126,8 +135,10 @@ QString askEveryRun() { return QStringLiteral("//?"); }
 
 void runSelectedClass(const RunRequest &request, Prompter &prompter) {
     if (request.selectedCount != 1) {
-        prompter.message(BoxKind::Error, QStringLiteral("No file selected"),
-                         QStringLiteral("You must first select a file."), BoxButtons::Ok);
+        prompter.message(
+            BoxKind::Error, QCoreApplication::translate("ClassRunner", "No file selected"),
+            QCoreApplication::translate("ClassRunner", "You must first select a file."),
+            BoxButtons::Ok);
         return;
     }
     const QString classFile = QFileInfo(request.classFile).absoluteFilePath();
@@ -138,9 +149,10 @@ void runSelectedClass(const RunRequest &request, Prompter &prompter) {
     }
     QString args = request.commandLineArgs;
     if (args == askEveryRun()) {
-        const auto entered = prompter.input(platform::lastPathElement(request.classFile) +
-                                                QStringLiteral(" arguments"),
-                                            QStringLiteral("Command line arguments:"), QString());
+        const auto entered = prompter.input(
+            QCoreApplication::translate("ClassRunner", "%1 arguments")
+                .arg(platform::lastPathElement(request.classFile)),
+            QCoreApplication::translate("ClassRunner", "Command line arguments:"), QString());
         if (!entered)
             return;
         args = *entered;
@@ -152,9 +164,10 @@ void runSelectedClass(const RunRequest &request, Prompter &prompter) {
 
 void setCommandLineArguments(QString &commandLineArgs, const QString &classFile,
                              Prompter &prompter) {
-    const auto entered = prompter.input(QStringLiteral("Set command line arguments: ") +
-                                            platform::lastPathElement(classFile),
-                                        QStringLiteral("Command line arguments:"), commandLineArgs);
+    const auto entered = prompter.input(
+        QCoreApplication::translate("ClassRunner", "Set command line arguments: %1")
+            .arg(platform::lastPathElement(classFile)),
+        QCoreApplication::translate("ClassRunner", "Command line arguments:"), commandLineArgs);
     if (entered)
         commandLineArgs = *entered;
 }

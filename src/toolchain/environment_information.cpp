@@ -3,6 +3,8 @@
 #include "jdk_tools.h"
 #include "process_runner.h"
 
+#include <QCoreApplication>
+
 namespace tamso {
 
 void showEnvironmentInformation(const QString &jdkPath, Prompter &prompter) {
@@ -12,14 +14,15 @@ void showEnvironmentInformation(const QString &jdkPath, Prompter &prompter) {
         if (!text.isEmpty())
             return text;
         kind = BoxKind::Error;
-        return QStringLiteral("Error: not found");
+        return QCoreApplication::translate("EnvironmentInformation", "Error: not found");
     };
     const QString runtime = versionOf(runtimeVersionCommandLine(jdkPath));
     const QString compiler = versionOf(compilerVersionCommandLine(jdkPath));
-    prompter.message(kind, QStringLiteral("Environment information"),
-                     QStringLiteral("Runtime: \r\n") + runtime +
-                         QStringLiteral("\r\nCompiler:\r\n") + compiler,
-                     BoxButtons::Ok);
+    prompter.message(
+        kind, QCoreApplication::translate("EnvironmentInformation", "Environment information"),
+        QCoreApplication::translate("EnvironmentInformation", "Runtime: \r\n%1\r\nCompiler:\r\n%2")
+            .arg(runtime, compiler),
+        BoxButtons::Ok);
 }
 
 } // namespace tamso

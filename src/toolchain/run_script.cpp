@@ -2,6 +2,8 @@
 
 #include "command_line.h"
 
+#include <QCoreApplication>
+
 namespace tamso {
 
 QString shellQuoted(const QString &text) {
@@ -14,6 +16,23 @@ QStringList argumentWords(const QString &text) {
     // An empty quoted program in front, so that all of `text` is split as arguments.
     return splitCommandLine(QStringLiteral("\"\" ") + text).arguments;
 }
+
+namespace {
+
+// A printf that writes `text` as it is, with the shell's exit status where the text has %1: a
+// translation may hold quotes, % or backslashes, and the status is never part of a quoted text.
+QString printfLine(const QString &text) {
+    QString line = QStringLiteral("printf '%s'");
+    const QStringList parts = text.split(QStringLiteral("%1"));
+    for (qsizetype i = 0; i < parts.size(); ++i) {
+        if (i > 0)
+            line += QStringLiteral(" \"$tamso_status\"");
+        line += u' ' + shellQuoted(parts[i]);
+    }
+    return line;
+}
+
+} // namespace
 
 QString buildRunScript(const RunScript &script) {
     QString command = shellQuoted(script.runtime) + QStringLiteral(" -classpath ") +
@@ -33,10 +52,12 @@ QString buildRunScript(const RunScript &script) {
         command,
         QStringLiteral("tamso_status=$?"),
         QStringLiteral("echo"),
-        QStringLiteral("echo \"(program exited with code $tamso_status)\""),
+        printfLine(QCoreApplication::translate("ClassRunner", "(program exited with code %1)")) +
+            QStringLiteral("; echo"),
         QStringLiteral("echo"),
         // The line ends after the key as after a pause, also when no terminal echoes it.
-        QStringLiteral("printf 'Press Enter to continue . . . '; read tamso_key; echo"),
+        printfLine(QCoreApplication::translate("ClassRunner", "Press Enter to continue . . . ")) +
+            QStringLiteral("; read tamso_key; echo"),
     };
     return lines.join(u'\n') + u'\n';
 }

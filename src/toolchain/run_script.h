@@ -24,7 +24,8 @@ QString shellQuoted(const QString &text);
 QStringList argumentWords(const QString &text);
 
 /// The script's lines: comments, its own removal (it is run as `/bin/sh SCRIPT`), the title,
-/// cd, the runtime with every part quoted, the exit status and the wait for Enter.
+/// cd, the runtime with every part quoted, then the exit status and the wait for Enter in the
+/// user's language.
 QString buildRunScript(const RunScript &script);
 
 /// True when the locale the environment selects (LC_ALL, else LC_CTYPE, else LANG) is UTF-8.

@@ -2,6 +2,7 @@
 
 #include "platform/conventions.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -50,8 +51,9 @@ FileListBox::FileListBox(QWidget *parent) : QListWidget(parent), list_(this) {
 }
 
 QString FileListBox::inexactRowTip() {
-    return QStringLiteral("This name is not valid UTF-8; Tamso shows its odd bytes as \\xHH and "
-                          "cannot act on this file.");
+    return QCoreApplication::translate("FileListBox",
+                                       "This name is not valid UTF-8; Tamso shows its odd bytes "
+                                       "as \\xHH and cannot act on this file.");
 }
 
 void FileListBox::setRunnableTest(std::function<bool(const QString &path)> test) {

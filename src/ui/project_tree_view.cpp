@@ -1,5 +1,6 @@
 #include "project_tree_view.h"
 
+#include <QCoreApplication>
 #include <QHelpEvent>
 #include <QToolTip>
 #include <QTreeWidget>
@@ -19,8 +20,9 @@ QTreeWidgetItem *itemFor(const DirectoryNode &node, QTreeWidgetItem *parent) {
 } // namespace
 
 QString inexactNodeTip() {
-    return QStringLiteral("This name is not valid UTF-8, so Tamso cannot open this directory.\r\n"
-                          "Rename it in the file manager to use it.");
+    return QCoreApplication::translate("ProjectTreeView",
+                                       "This name is not valid UTF-8, so Tamso cannot open this "
+                                       "directory.\r\nRename it in the file manager to use it.");
 }
 
 void showDirectoryTree(QTreeWidget *view, const DirectoryNode &tree) {

@@ -3,6 +3,8 @@
 #include "platform/collation.h"
 #include "platform/conventions.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <optional>
 
@@ -129,11 +131,15 @@ void rereadLists(std::initializer_list<FileList *> lists) {
     }
 }
 
-QString inexactNameCaption() { return QStringLiteral("File name not readable"); }
+QString inexactNameCaption() {
+    return QCoreApplication::translate("FileList", "File name not readable");
+}
 
 QString inexactNameText() {
-    return QStringLiteral("The name of this file is not valid UTF-8, so Tamso cannot tell which "
-                          "file it names.\r\nRename it in the file manager to use it.");
+    return QCoreApplication::translate("FileList",
+                                       "The name of this file is not valid UTF-8, so Tamso cannot "
+                                       "tell which file it names.\r\nRename it in the file "
+                                       "manager to use it.");
 }
 
 } // namespace tamso

@@ -4,6 +4,7 @@
 #include "platform/directory_listing.h"
 #include "platform/user_folders.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 namespace tamso {
@@ -56,18 +57,24 @@ RootRefusal refusalOf(const QString &dir, const ForbiddenRoots &roots) {
     return RootRefusal::None;
 }
 
-QString refusalCaption() { return QStringLiteral("Directory not allowed"); }
+QString refusalCaption() {
+    return QCoreApplication::translate("ProjectRoot", "Directory not allowed");
+}
 
 QString refusalText(RootRefusal refusal) {
     switch (refusal) {
     case RootRefusal::Home:
-        return QStringLiteral("You cannot use your home directory as a Tamso project root.");
+        return QCoreApplication::translate(
+            "ProjectRoot", "You cannot use your home directory as a Tamso project root.");
     case RootRefusal::SystemRoot:
-        return QStringLiteral("You cannot use the system root as a Tamso project root.");
+        return QCoreApplication::translate(
+            "ProjectRoot", "You cannot use the system root as a Tamso project root.");
     case RootRefusal::Desktop:
-        return QStringLiteral("You cannot use your Desktop as a Tamso project root.");
+        return QCoreApplication::translate("ProjectRoot",
+                                           "You cannot use your Desktop as a Tamso project root.");
     case RootRefusal::Documents:
-        return QStringLiteral("You cannot use your Documents directory as a Tamso project root.");
+        return QCoreApplication::translate(
+            "ProjectRoot", "You cannot use your Documents directory as a Tamso project root.");
     case RootRefusal::None:
         break;
     }
@@ -85,22 +92,23 @@ RestoreAction restoreActionFor(const QString &stored, bool exists, const Forbidd
 }
 
 QString invalidProjectDirectoryCaption() {
-    return QStringLiteral("Tamso: Invalid Project Directory");
+    return QCoreApplication::translate("ProjectRoot", "Tamso: Invalid Project Directory");
 }
 
 QString invalidProjectDirectoryText() {
-    return QStringLiteral(
-        "The Project Directory is either not set or doesn't exist.\r\n\r\nThis is "
-        "normal if this is the first time you are running Tamso.\r\n\r\nIn the "
-        "following dialog, select or make a directory to contain\r\nyour "
-        "project.");
+    return QCoreApplication::translate(
+        "ProjectRoot", "The Project Directory is either not set or doesn't exist.\r\n\r\nThis is "
+                       "normal if this is the first time you are running Tamso.\r\n\r\nIn the "
+                       "following dialog, select or make a directory to contain\r\nyour "
+                       "project.");
 }
 
 QString restoreRefusalText(RestoreAction action) {
     const RootRefusal refusal =
         action == RestoreAction::RefuseHomeAndChoose ? RootRefusal::Home : RootRefusal::SystemRoot;
-    return refusalText(refusal) +
-           QStringLiteral("\r\nIn the following dialog, select a valid Project Directory.");
+    return QCoreApplication::translate(
+               "ProjectRoot", "%1\r\nIn the following dialog, select a valid Project Directory.")
+        .arg(refusalText(refusal));
 }
 
 QString projectNameCaption(const QString &projectRoot) {
@@ -108,11 +116,12 @@ QString projectNameCaption(const QString &projectRoot) {
 }
 
 QString projectNameHint(const QString &projectRoot) {
-    return QStringLiteral("Project root: \r\n") + projectRoot;
+    return QCoreApplication::translate("ProjectRoot", "Project root: \r\n%1").arg(projectRoot);
 }
 
 QString activeDirectoryHint(const QString &activeDirectory) {
-    return QStringLiteral("Active directory: \r\n") + activeDirectory;
+    return QCoreApplication::translate("ProjectRoot", "Active directory: \r\n%1")
+        .arg(activeDirectory);
 }
 
 QString nodePath(const QStringList &texts) { return texts.join(platform::pathSeparator); }
