@@ -4,20 +4,29 @@
 #include "support/scripted_prompter.h"
 #include "support/user_folders_fixture.h"
 #include "support/windows_fixture.h"
+#include "toolchain/class_runner.h"
+#include "toolchain/environment_information.h"
 #include "toolchain/preferences.h"
+#include "toolchain/run_script.h"
 #include "toolchain/tool_locations.h"
 #include "ui/UPreferencesForm_Win.h"
+#include "ui/file_list_box.h"
 #include "ui/main.h"
 #include "ui/path_edit.h"
+#include "ui/project_tree_view.h"
 #include "ui/translations.h"
 #include "workspace/config_directory.h"
+#include "workspace/file_list.h"
+#include "workspace/project_root.h"
 
 #include "ui_main.h"
 
 #include <QMenu>
 #include <QMenuBar>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 
 using namespace tamso;
 
@@ -48,9 +57,54 @@ QStringList shortcutLetters(const QList<QAction *> &actions) {
     return letters;
 }
 
-// The caption and text of the last box a scenario shows.
+// The smallest class file that names its class: no members, no attributes.
+QByteArray classFileNaming(const QByteArray &binaryName) {
+    QByteArray bytes("\xCA\xFE\xBA\xBE\x00\x00\x00\x34\x00\x03\x01", 11);
+    bytes += char(binaryName.size() >> 8);
+    bytes += char(binaryName.size() & 0xFF);
+    bytes += binaryName;
+    bytes += QByteArray("\x07\x00\x01\x00\x21\x00\x02\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00", 17);
+    return bytes;
+}
+
+// An environment variable set for one scope, then as it was.
+class ScopedVariable {
+public:
+    ScopedVariable(const char *name, const QByteArray &value)
+        : name_(name), had_(qEnvironmentVariableIsSet(name)), old_(qgetenv(name)) {
+        qputenv(name, value);
+    }
+    ~ScopedVariable() {
+        if (had_)
+            qputenv(name_, old_);
+        else
+            qunsetenv(name_);
+    }
+    ScopedVariable(const ScopedVariable &) = delete;
+    ScopedVariable &operator=(const ScopedVariable &) = delete;
+
+private:
+    const char *name_;
+    bool had_;
+    QByteArray old_;
+};
+
+// Runs the class file `name` holding `binaryName` from the folder `directory` below `home`,
+// with no terminal and no Java on PATH.
+void runClassFile(const QString &home, const QString &directory, const QString &name,
+                  const QByteArray &binaryName, Prompter &prompter) {
+    const QString path = home + u'/' + directory + u'/' + name;
+    test::writeFile(path, binaryName.isEmpty() ? QByteArray("junk") : classFileNaming(binaryName));
+    const ScopedVariable path_("PATH", QFile::encodeName(home + QStringLiteral("/nothing")));
+    runSelectedClass({1, path, QString(), home + QStringLiteral("/jdk")}, prompter);
+}
+
+// The caption and text of the last box or input box a scenario shows, with its temporary folder
+// written <dir>.
 std::pair<QString, QString> lastBoxOf(const QString &scenario) {
     test::ScriptedPrompter prompter;
+    const test::UserFoldersFixture folders;
+    const QString home = folders.home();
     if (scenario == u"file error") {
         showFileError(prompter, QStringLiteral("/p/A.java: disc full"));
     } else if (scenario == u"no file selected") {
@@ -72,15 +126,57 @@ std::pair<QString, QString> lastBoxOf(const QString &scenario) {
     } else if (scenario == u"configuration directory") {
         return {configDirectoryErrorCaption(),
                 configDirectoryErrorText(QStringLiteral("/home/u/.config/Tamso/"))};
+    } else if (scenario == u"home refused at start") {
+        return {refusalCaption(), restoreRefusalText(RestoreAction::RefuseHomeAndChoose)};
+    } else if (scenario == u"Documents refused") {
+        return {refusalCaption(), refusalText(RootRefusal::Documents)};
+    } else if (scenario == u"unreadable file name") {
+        return {inexactNameCaption(), inexactNameText()};
+    } else if (scenario == u"not a class file") {
+        runClassFile(home, QStringLiteral("p"), QStringLiteral("Junk.class"), {}, prompter);
+    } else if (scenario == u"class in the wrong folder") {
+        runClassFile(home, QStringLiteral("p"), QStringLiteral("Main.class"), "shop/till/Main",
+                     prompter);
+    } else if (scenario == u"class under another name") {
+        runClassFile(home, QStringLiteral("p"), QStringLiteral("Copy.class"), "Main", prompter);
+    } else if (scenario == u"no terminal") {
+        runClassFile(home, QStringLiteral("p"), QStringLiteral("Hello.class"), "Hello", prompter);
+    } else if (scenario == u"runtime folder not private") {
+        QDir().mkpath(home + QStringLiteral("/run/tamso")); // 0755
+        const ScopedVariable runtime("XDG_RUNTIME_DIR", QFile::encodeName(home + "/run"));
+        runClassFile(home, QStringLiteral("p"), QStringLiteral("Hello.class"), "Hello", prompter);
+    } else if (scenario == u"arguments") {
+        QString arguments;
+        setCommandLineArguments(arguments, home + QStringLiteral("/p/Hello.class"), prompter);
+    } else if (scenario == u"no Java") {
+        const ScopedVariable path("PATH", QFile::encodeName(home));
+        showEnvironmentInformation(home + QStringLiteral("/jdk"), prompter);
     }
+    const QString dir = QFileInfo(home).path();
     QList<test::Asked> boxes;
     for (const test::Asked &asked : prompter.asked)
-        if (asked.what == u"message")
+        if (asked.what == u"message" || asked.what == u"input")
             boxes.append(asked);
     if (boxes.isEmpty())
         return {};
-    return {boxes.last().caption, boxes.last().text};
+    return {QString(boxes.last().caption).replace(dir, QStringLiteral("<dir>")),
+            QString(boxes.last().text).replace(dir, QStringLiteral("<dir>"))};
 }
+
+// Speaks every text of the run script in a form a careless script would trip over.
+class AwkwardTranslator final : public QTranslator {
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char *context, const char *source, const char *, int) const override {
+        if (QByteArrayView(context) != "ClassRunner")
+            return {};
+        if (QByteArrayView(source) == "(program exited with code %1)")
+            return QStringLiteral("it's %1% \"$HOME\" \\n `touch pwned` $(touch pwned) %%1 %1");
+        if (QByteArrayView(source) == "Press Enter to continue . . . ")
+            return QStringLiteral("'; touch pwned; echo '%s\\c");
+        return {};
+    }
+};
 
 } // namespace
 
@@ -98,6 +194,10 @@ private slots:
     void boxesSpeakTheLanguage();
     void preferencesChoosersSpeakTheLanguage_data();
     void preferencesChoosersSpeakTheLanguage();
+    void tipsSpeakTheLanguage_data();
+    void tipsSpeakTheLanguage();
+    void runScriptSpeaksTheLanguage_data();
+    void runScriptSpeaksTheLanguage();
 };
 
 void TestTranslations::languageFollowsTheEnvironment_data() {
@@ -292,6 +392,80 @@ void TestTranslations::boxesSpeakTheLanguage_data() {
         << "Ich konnte kein Verzeichnis zum Speichern der Tamso-Einstellungen anlegen. Das ist "
            "nicht normal, und Sie sollten versuchen, das Problem zu beheben.\r\n\r\nDas "
            "Verzeichnis, das ich nicht anlegen konnte, ist:\r\n/home/u/.config/Tamso/";
+    QTest::newRow("German home refused at start")
+        << de << "home refused at start"
+        << "Verzeichnis nicht erlaubt"
+        << "Sie können Ihr persönliches Verzeichnis nicht als Tamso-Projektverzeichnis "
+           "verwenden.\r\nWählen Sie im folgenden Dialog ein gültiges Projektverzeichnis.";
+    QTest::newRow("English home refused at start")
+        << c << "home refused at start"
+        << "Directory not allowed"
+        << "You cannot use your home directory as a Tamso project root.\r\nIn the following "
+           "dialog, select a valid Project Directory.";
+    QTest::newRow("Spanish Documents refused")
+        << es << "Documents refused"
+        << "Directorio no permitido"
+        << "No puede usar su directorio Documentos como raíz de un proyecto de Tamso.";
+    QTest::newRow("Spanish unreadable file name")
+        << es << "unreadable file name"
+        << "Nombre de archivo ilegible"
+        << "El nombre de este archivo no es UTF-8 válido, así que Tamso no puede saber a qué "
+           "archivo se refiere.\r\nCámbiele el nombre en el gestor de archivos para poder usarlo.";
+    QTest::newRow("German not a class file")
+        << de << "not a class file"
+        << "Keine Klassendatei"
+        << "Junk.class ist keine Java-Klassendatei oder ist beschädigt.\r\n\r\nKompilieren Sie "
+           "die zugehörige Quelldatei erneut.";
+    // Four values, each in its own place.
+    QTest::newRow("German class in the wrong folder")
+        << de << "class in the wrong folder"
+        << "Paket passt nicht zum Ordner"
+        << "Die Klasse shop.till.Main gehört zum Paket shop.till, deshalb muss ihre Klassendatei "
+           "im Ordner shop/till unterhalb des Klassenpfads liegen; sie liegt aber in "
+           "<dir>/home/p.\r\n\r\nVerschieben Sie die Quelldatei in diesen Ordner oder ändern Sie "
+           "ihre package-Zeile, und kompilieren Sie erneut.";
+    QTest::newRow("English class in the wrong folder")
+        << c << "class in the wrong folder"
+        << "Package does not match folder"
+        << "The class shop.till.Main is in the package shop.till, so its class file must be in "
+           "the folder shop/till below the class path; it is in <dir>/home/p.\r\n\r\nMove its "
+           "source file into that folder, or change its package line, and compile again.";
+    QTest::newRow("Spanish class under another name")
+        << es << "class under another name"
+        << "El nombre de la clase no coincide con el archivo"
+        << "El archivo de clase Copy.class contiene la clase Main, que el entorno de ejecución "
+           "de Java busca en Main.class.\r\n\r\nVuelva a compilar su archivo fuente.";
+    const QString terminals = QStringLiteral(
+        "xdg-terminal-exec, x-terminal-emulator, gnome-terminal, konsole, xfce4-terminal, "
+        "mate-terminal, tilix, terminator, qterminal, lxterminal, kitty, alacritty, foot, xterm, "
+        "uxterm");
+    QTest::newRow("German no terminal")
+        << de << "no terminal"
+        << "Kein Terminalprogramm gefunden"
+        << "Tamso führt eine Klasse in einem eigenen Terminalfenster aus, aber keines der "
+           "Terminalprogramme, die es kennt, ist installiert:\r\n" +
+               terminals +
+               ".\r\n\r\nInstallieren Sie eines davon (xterm genügt) und führen Sie die Klasse "
+               "erneut aus.";
+    QTest::newRow("English no terminal")
+        << c << "no terminal"
+        << "No terminal emulator found"
+        << "Tamso runs a class in a terminal window of its own, but none of the terminals it "
+           "knows is installed:\r\n" +
+               terminals + ".\r\n\r\nInstall one of them (xterm will do) and run the class again.";
+    QTest::newRow("German runtime folder not private")
+        << de << "runtime folder not private"
+        << "Dateifehler"
+        << "<dir>/home/run/tamso: kein privater Ordner dieses Benutzers (Modus 0700)\r\nMögliche "
+           "Gründe sind unter anderem:\r\n * Sie dürfen in diesem Verzeichnis nicht "
+           "schreiben.\r\n * Der Datenträger ist voll.\r\n * Ein Hardware- oder Netzwerkfehler.";
+    QTest::newRow("Spanish arguments") << es << "arguments"
+                                       << "Establecer argumentos de línea de comandos: Hello.class"
+                                       << "Argumentos de línea de comandos:";
+    QTest::newRow("German no Java")
+        << de << "no Java"
+        << "Umgebungsinformationen"
+        << "Laufzeitumgebung: \r\nFehler: nicht gefunden\r\nCompiler:\r\nFehler: nicht gefunden";
 }
 
 void TestTranslations::boxesSpeakTheLanguage() {
@@ -330,6 +504,78 @@ void TestTranslations::preferencesChoosersSpeakTheLanguage() {
     QVERIFY(jdk && editor);
     QCOMPARE(jdk->chooserTitle(), jdkTitle);
     QCOMPARE(editor->chooserTitle(), editorTitle);
+}
+
+void TestTranslations::tipsSpeakTheLanguage_data() {
+    QTest::addColumn<QString>("environment");
+    QTest::addColumn<QString>("rowTip");
+    QTest::addColumn<QString>("nodeTip");
+    QTest::newRow("German") << "LANG=de_DE.UTF-8"
+                            << "Dieser Name ist kein gültiges UTF-8; Tamso zeigt seine fremden "
+                               "Bytes als \\xHH und kann mit dieser Datei nichts tun."
+                            << "Dieser Name ist kein gültiges UTF-8, deshalb kann Tamso dieses "
+                               "Verzeichnis nicht öffnen.\r\nBenennen Sie es im Dateimanager um, "
+                               "um es zu verwenden.";
+    QTest::newRow("C") << "LC_ALL=C.UTF-8 LANGUAGE=es"
+                       << "This name is not valid UTF-8; Tamso shows its odd bytes as \\xHH and "
+                          "cannot act on this file."
+                       << "This name is not valid UTF-8, so Tamso cannot open this "
+                          "directory.\r\nRename it in the file manager to use it.";
+}
+
+void TestTranslations::tipsSpeakTheLanguage() {
+    QFETCH(QString, environment);
+    QFETCH(QString, rowTip);
+    QFETCH(QString, nodeTip);
+    const Translations translations(environmentOf(environment));
+    QCOMPARE(FileListBox::inexactRowTip(), rowTip);
+    QCOMPARE(inexactNodeTip(), nodeTip);
+}
+
+void TestTranslations::runScriptSpeaksTheLanguage_data() {
+    QTest::addColumn<QString>("environment"); // "awkward": a translation full of shell syntax
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("ending");
+    QTest::newRow("German") << "LANG=de_DE.UTF-8" << 3
+                            << "(Programm beendet mit Code 3)\n\n"
+                               "Drücken Sie die Eingabetaste, um fortzufahren . . . \n";
+    QTest::newRow("Spanish") << "LANG=es_ES.UTF-8" << 0
+                             << "(el programa terminó con el código 0)\n\n"
+                                "Pulse Intro para continuar . . . \n";
+    QTest::newRow("C") << "LC_ALL=C.UTF-8 LANGUAGE=de" << 42
+                       << "(program exited with code 42)\n\nPress Enter to continue . . . \n";
+    // Quotes, $, backquotes, % and backslashes reach the terminal as they are; the status goes
+    // wherever the text has %1, the first of %%1 included.
+    QTest::newRow("awkward") << "awkward" << 7
+                             << "it's 7% \"$HOME\" \\n `touch pwned` $(touch pwned) %7 7\n\n"
+                                "'; touch pwned; echo '%s\\c\n";
+}
+
+// The script's last lines as /bin/sh prints them, after a program ending with `code`.
+void TestTranslations::runScriptSpeaksTheLanguage() {
+    QFETCH(QString, environment);
+    QFETCH(int, code);
+    QFETCH(QString, ending);
+    const bool awkward = environment == u"awkward";
+    const Translations translations(environmentOf(awkward ? QString() : environment));
+    AwkwardTranslator awkwardTexts;
+    if (awkward)
+        QCoreApplication::installTranslator(&awkwardTexts);
+    const QTemporaryDir dir;
+    const QString runtime = dir.filePath(QStringLiteral("java"));
+    test::writeFile(runtime, "#!/bin/sh\nexit " + QByteArray::number(code) + "\n");
+    QFile::setPermissions(runtime, QFile::ReadOwner | QFile::ExeOwner);
+    const QString script = dir.filePath(QStringLiteral("run.sh"));
+    test::writeFile(script, buildRunScript({"T", dir.path(), runtime, "Main", {}, false}).toUtf8());
+    QCoreApplication::removeTranslator(&awkwardTexts);
+    QProcess shell;
+    shell.setWorkingDirectory(dir.path());
+    shell.start(QStringLiteral("/bin/sh"), {script});
+    shell.closeWriteChannel();
+    QVERIFY(shell.waitForFinished(10000));
+    QCOMPARE(QString::fromUtf8(shell.readAllStandardOutput()), "\033]0;T\007\n" + ending);
+    QCOMPARE(shell.exitCode(), 0);
+    QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("pwned"))));
 }
 
 QTEST_MAIN(TestTranslations)
