@@ -1,0 +1,17 @@
+#include "secondary_windows.h"
+
+#include "UCompilerResultsForm.h"
+#include "UPreferencesForm_Win.h"
+#include "main.h"
+
+namespace tamso {
+
+void ensureSecondaryWindows() {
+    if (!PreferencesForm)
+        PreferencesForm = new TPreferencesForm(MainForm);
+    // No owner: the output window must be able to go behind the main window again.
+    if (!CompilerResultsForm)
+        CompilerResultsForm = new TCompilerResultsForm;
+}
+
+} // namespace tamso
