@@ -5,6 +5,7 @@
 #include "support/user_folders_fixture.h"
 #include "support/windows_fixture.h"
 #include "toolchain/failure.h"
+#include "ui/UAboutForm.h"
 #include "ui/UCompilerResultsForm.h"
 #include "ui/UPreferencesForm_Win.h"
 #include "ui/first_paint.h"
@@ -286,22 +287,29 @@ void TestDesktopIntegration::workAfterFirstPaint() {
 
 void TestDesktopIntegration::secondaryWindowsBuiltOnce() {
     MainForm = new TMainForm(*new test::ScriptedPrompter, test::fakeToolPlaces(folders_->home()));
+    QCOMPARE(AboutForm, nullptr);
     QCOMPARE(PreferencesForm, nullptr);
     QCOMPARE(CompilerResultsForm, nullptr);
     ensureSecondaryWindows();
+    TAboutForm *about = AboutForm;
     TPreferencesForm *preferences = PreferencesForm;
     TCompilerResultsForm *output = CompilerResultsForm;
-    QVERIFY(preferences && output);
-    QCOMPARE(preferences->parent(), MainForm);
+    QVERIFY(about && preferences && output);
+    // Built in the order About, preferences, output: the main window's children in that order.
+    const QObjectList children = MainForm->children();
+    QVERIFY(children.indexOf(about) >= 0 &&
+            children.indexOf(about) < children.indexOf(preferences));
     QCOMPARE(output->parent(), nullptr);
-    QVERIFY(!preferences->isVisible() && !output->isVisible());
+    QVERIFY(!about->isVisible() && !preferences->isVisible() && !output->isVisible());
     ensureSecondaryWindows();
+    QCOMPARE(AboutForm, about);
     QCOMPARE(PreferencesForm, preferences);
     QCOMPARE(CompilerResultsForm, output);
     delete CompilerResultsForm;
     delete MainForm;
     CompilerResultsForm = nullptr;
     PreferencesForm = nullptr;
+    AboutForm = nullptr;
     MainForm = nullptr;
 }
 

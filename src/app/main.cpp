@@ -3,7 +3,6 @@
 #include "app/build_settings.h"
 #include "app/command_line_options.h"
 #include "toolchain/tool_locations.h"
-#include "ui/UAboutForm.h"
 #include "ui/UCompilerResultsForm.h"
 #include "ui/first_paint.h"
 #include "ui/qt_prompter.h"
@@ -61,9 +60,8 @@ int main(int argc, char *argv[]) {
     MainForm = new TMainForm(prompter, tamso::ToolPlaces::standard());
     if (!options.projectRoot.isEmpty())
         MainForm->openAtStart(options.projectRoot);
-    AboutForm = new TAboutForm(MainForm);
-    // The icon's pictures and the other two windows are not needed for the first sight of the
-    // main window; a dialog that start-up runs before it builds them on demand.
+    // The icon's pictures and the other three windows are not needed for the first sight of the
+    // main window; the preferences dialog that start-up may run before that builds them itself.
     tamso::runAfterFirstPaint(MainForm, [] {
         QApplication::setWindowIcon(applicationIcon());
         tamso::ensureSecondaryWindows();

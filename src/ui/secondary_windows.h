@@ -1,10 +1,11 @@
-// The preferences and compiler output windows, built when first needed rather than at start-up.
+// The About, preferences and compiler output windows, built when first needed rather than before
+// the main window is first seen.
 #pragma once
 
 namespace tamso {
 
-/// Builds the preferences window (owned by the main window) and then the compiler output window,
-/// each unless it exists already.
+/// Builds, in this order and each unless it exists already, the About and the preferences windows
+/// (owned by the main window) and the compiler output window.
 void ensureSecondaryWindows();
 
 } // namespace tamso
