@@ -259,12 +259,14 @@ void TestDesktopIntegration::workAfterFirstPaint_data() {
     QTest::newRow("first paint") << "paint";
     QTest::newRow("a key before the paint") << "key";
     QTest::newRow("a click before the paint") << "click";
+    QTest::newRow("another window shown before the paint") << "window";
 }
 
 void TestDesktopIntegration::workAfterFirstPaint() {
     QFETCH(QString, trigger);
     QWidget window;
     window.resize(200, 100);
+    QWidget child(&window);
     int runs = 0;
     runAfterFirstPaint(&window, [&] { ++runs; });
     QCoreApplication::processEvents();
@@ -275,8 +277,14 @@ void TestDesktopIntegration::workAfterFirstPaint() {
     } else if (trigger == "click") {
         QTest::mouseClick(&window, Qt::LeftButton);
         QCOMPARE(runs, 1);
+    } else if (trigger == "window") {
+        QWidget box;
+        box.show();
+        QCOMPARE(runs, 1);
     }
     window.show();
+    if (trigger == "paint") // the children were shown with it, and painting waits for the loop
+        QCOMPARE(runs, 0);
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QTRY_COMPARE(runs, 1);
     window.update();

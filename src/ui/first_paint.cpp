@@ -28,6 +28,14 @@ public:
                 QTimer::singleShot(0, this, [this] { finish(); });
             }
             break;
+        case QEvent::Show:
+            // Another window first, such as a warning at start-up: it gets the icon too.
+            if (watched != window_ && watched->isWidgetType() &&
+                static_cast<QWidget *>(watched)->isWindow()) {
+                done_ = true;
+                finish();
+            }
+            break;
         case QEvent::KeyPress:
         case QEvent::ShortcutOverride:
         case QEvent::Shortcut:
