@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QEvent>
-#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 
@@ -12,8 +11,9 @@ namespace {
 
 class FirstPaintWatch final : public QObject {
 public:
+    // Owned by the window, so that a program that ends before the first paint frees it too.
     FirstPaintWatch(QWidget *window, std::function<void()> work)
-        : window_(window), work_(std::move(work)) {
+        : QObject(window), window_(window), work_(std::move(work)) {
         qApp->installEventFilter(this);
     }
 
@@ -57,7 +57,7 @@ private:
         deleteLater();
     }
 
-    QPointer<QWidget> window_;
+    QWidget *window_;
     std::function<void()> work_;
     bool done_ = false;
 };
