@@ -294,7 +294,8 @@ void TestDesktopIntegration::workAfterFirstPaint() {
 }
 
 void TestDesktopIntegration::secondaryWindowsBuiltOnce() {
-    MainForm = new TMainForm(*new test::ScriptedPrompter, test::fakeToolPlaces(folders_->home()));
+    test::ScriptedPrompter prompter;
+    MainForm = new TMainForm(prompter, test::fakeToolPlaces(folders_->home()));
     QCOMPARE(AboutForm, nullptr);
     QCOMPARE(PreferencesForm, nullptr);
     QCOMPARE(CompilerResultsForm, nullptr);
