@@ -261,6 +261,8 @@ void TestMainWindowLayout::menusHoldTheirItemsInOrder() {
         for (QAction *item : menuAction->menu()->actions()) {
             names.append(item->objectName());
             QCOMPARE(item->isSeparator(), item->objectName().startsWith("MenuItem"));
+            if (item->isSeparator()) // a separator's text would be drawn beside its line
+                QCOMPARE(item->text(), QString());
         }
         actual.append(menuAction->text() + ": " + names.join(u' '));
     }

@@ -1,46 +1,75 @@
-// Tamso's start-up: title, icon, image policy, the four windows, the event loop.
+// Tamso's start-up: the command line, title, image policy, the four windows, the event loop.
 #include "ui/main.h"
+#include "app/build_settings.h"
+#include "app/command_line_options.h"
 #include "toolchain/tool_locations.h"
-#include "ui/UAboutForm.h"
 #include "ui/UCompilerResultsForm.h"
-#include "ui/UPreferencesForm_Win.h"
 #include "ui/accessible_names.h"
+#include "ui/first_paint.h"
 #include "ui/qt_prompter.h"
+#include "ui/secondary_windows.h"
 #include "ui/translations.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QIcon>
+
+#include <cstdio>
 
 namespace {
 
 QIcon applicationIcon() {
     QIcon icon;
-    for (int size : {16, 32, 64, 128})
+    for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
         icon.addFile(QStringLiteral(":/icons/tamso-%1.png").arg(size), QSize(size, size));
     return icon;
+}
+
+QStringList argumentsOf(int argc, char *argv[]) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QFile::decodeName(argv[i]);
+    return arguments;
+}
+
+int print(const QString &text, std::FILE *stream, int status) {
+    std::fputs(text.toLocal8Bit().constData(), stream);
+    return status;
 }
 
 } // namespace
 
 int main(int argc, char *argv[]) {
+    // Read before the application object, which aborts when there is no display.
+    const QStringList arguments = argumentsOf(argc, argv);
+    const tamso::StartOptions options = tamso::parseStartOptions(arguments, QDir::currentPath());
+    if (options.action == tamso::StartOptions::Action::Print)
+        return print(options.text, stdout, options.exitStatus);
+    if (options.action == tamso::StartOptions::Action::Fail)
+        return print(options.text, stderr, options.exitStatus);
+    if (!tamso::hasGraphicalSession(QProcessEnvironment::systemEnvironment(), arguments))
+        return print(tamso::noGraphicalSessionText(), stderr, 1);
+
     QApplication application(argc, argv);
     const tamso::Translations translations;
     Q_INIT_RESOURCE(icons);
     QApplication::setApplicationName(QStringLiteral("Tamso"));
-    QApplication::setDesktopFileName(QStringLiteral("tamso"));
-    QApplication::setWindowIcon(applicationIcon());
+    QApplication::setApplicationVersion(tamso::versionText());
+    QApplication::setDesktopFileName(tamso::applicationId());
     // Buttons and menu items show their images on every desktop.
     QApplication::setAttribute(Qt::AA_DontShowIconsInMenus, false);
 
     tamso::QtPrompter prompter;
     MainForm = new TMainForm(prompter, tamso::ToolPlaces::standard());
-    AboutForm = new TAboutForm(MainForm);
-    PreferencesForm = new TPreferencesForm(MainForm);
-    // No owner: the output window must be able to go behind the main window again.
-    CompilerResultsForm = new TCompilerResultsForm;
-    for (QWidget *window : std::initializer_list<QWidget *>{MainForm, AboutForm, PreferencesForm,
-                                                            CompilerResultsForm})
-        tamso::nameControls(window);
+    tamso::nameControls(MainForm);
+    if (!options.projectRoot.isEmpty())
+        MainForm->openAtStart(options.projectRoot);
+    // The icon's pictures and the other three windows are not needed for the first sight of the
+    // main window; the preferences dialog that start-up may run before that builds them itself.
+    tamso::runAfterFirstPaint(MainForm, [] {
+        QApplication::setWindowIcon(applicationIcon());
+        tamso::ensureSecondaryWindows();
+    });
 
     MainForm->show();
     const int status = application.exec();

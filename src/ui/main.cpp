@@ -222,7 +222,10 @@ void TMainForm::closeEvent(QCloseEvent *event) {
 void TMainForm::FormClose() { saveSettings(); }
 
 void TMainForm::loadSettings() {
-    restoreProjectRoot(settings_.storedProjectRoot());
+    if (startRoot_.isEmpty())
+        restoreProjectRoot(settings_.storedProjectRoot());
+    else
+        openStartRoot();
     WorkspaceState.editorPath = locateEditor(settings_.storedEditor(), places_);
     WorkspaceState.jdkPath = settings_.storedJdk();
     locateJdk(WorkspaceState, places_, prompter_);
@@ -236,7 +239,12 @@ void TMainForm::markRunnableClasses() {
         [feature](const QString &path) { return classFileRunnable(path, feature); });
 }
 
-void TMainForm::saveSettings() { settings_.keep(WorkspaceState); }
+void TMainForm::saveSettings() {
+    tamso::WorkspaceState kept = WorkspaceState;
+    if (!startRoot_.isEmpty() && (kept.projectRoot.isEmpty() || kept.projectRoot == startRoot_))
+        kept.projectRoot = settings_.storedProjectRoot();
+    settings_.keep(kept);
+}
 
 // Project root and active directory.
 
@@ -260,6 +268,13 @@ void TMainForm::restoreProjectRoot(const QString &stored) {
         setProjectRoot(stored);
         break;
     }
+}
+
+// A refused root from the command line is answered like a refused stored one: by asking.
+void TMainForm::openStartRoot() {
+    setProjectRoot(startRoot_);
+    if (WorkspaceState.projectRoot.isEmpty())
+        chooseProjectRoot();
 }
 
 void TMainForm::chooseProjectRoot() {
@@ -489,7 +504,15 @@ void TMainForm::commandArgs_menuitemClick() {
 
 void TMainForm::runSelected_menuitemClick() { runSelectedClass(); }
 
-void TMainForm::progamHelp_menuitemClick() { openUrl(onlineHelpUrl()); }
+void TMainForm::progamHelp_menuitemClick() {
+    const QString address =
+        helpAddress({QCoreApplication::applicationDirPath(), buildDirectory(), sourceDirectory()},
+                    onlineHelpUrl());
+    openDocument(address, this, [this, address](const QString &reason) {
+        reportFailure(
+            QStringLiteral("The help at %1 could not be opened: %2").arg(address, reason));
+    });
+}
 void TMainForm::homepage_menuitemClick() { openUrl(homePageUrl()); }
 
 void TMainForm::compilerInfo_menuitemClick() {

@@ -29,6 +29,9 @@ public:
     ~TMainForm() override;
 
     const tamso::WorkspaceState &workspace() const { return WorkspaceState; }
+    /// Makes `dir` this run's project root in place of the stored one, under the same refusal
+    /// rules; the stored root is written back at the end unless the user chose another.
+    void openAtStart(const QString &dir) { startRoot_ = dir; }
     Ui::TMainForm *controls() const { return ui; }
     QLabel *statusPanel() const { return statusPanel_; }
     const QTimer &doubleClickGuard() const { return dblClickKludge_timer; }
@@ -98,6 +101,7 @@ private:
     void saveSettings();
     void markRunnableClasses();
     void restoreProjectRoot(const QString &stored);
+    void openStartRoot();
     void chooseProjectRoot();
     void buildProjectTree(const QString &root);
     void showProjectName(const QString &caption);
@@ -127,6 +131,7 @@ private:
     QTimer dblClickKludge_timer;
     QLabel *statusPanel_;
     bool settingsLoaded_ = false;
+    QString startRoot_;
 };
 
 extern TMainForm *MainForm;

@@ -1,6 +1,7 @@
 #include "qt_prompter.h"
 
 #include "UPreferencesForm_Win.h"
+#include "secondary_windows.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -81,6 +82,9 @@ std::optional<QString> QtPrompter::saveFileName(const SaveFileRequest &request) 
     return dialog.selectedFiles().front();
 }
 
-bool QtPrompter::runPreferences(PreferenceFields &fields) { return PreferencesForm->run(fields); }
+bool QtPrompter::runPreferences(PreferenceFields &fields) {
+    ensureSecondaryWindows();
+    return PreferencesForm->run(fields);
+}
 
 } // namespace tamso

@@ -1,0 +1,206 @@
+// Start to first paint of Tamso against a bare Qt Widgets window, both as whole processes on a
+// virtual display of their own (Xvfb), taken in turns; the first paint is the first damage that
+// the X server reports on the first window the program maps.
+//   startup [RUNS]   (default 15)
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <X11/Xlib.h>
+#include <X11/extensions/Xdamage.h>
+
+#include <algorithm>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <poll.h>
+#include <set>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+double nowMs() {
+    using namespace std::chrono;
+    return duration<double, std::milli>(steady_clock::now().time_since_epoch()).count();
+}
+
+// Xvfb on a display number it picks itself; stopped by the destructor.
+class VirtualDisplay {
+public:
+    bool start() {
+        int ready[2];
+        if (pipe(ready) != 0)
+            return false;
+        pid_ = fork();
+        if (pid_ == 0) {
+            close(ready[0]);
+            const std::string fd = std::to_string(ready[1]);
+            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24",
+                   "-nolisten", "tcp", "-noreset", static_cast<char *>(nullptr));
+            _exit(127);
+        }
+        close(ready[1]);
+        char number[32] = {};
+        pollfd wait{ready[0], POLLIN, 0};
+        const bool answered = poll(&wait, 1, 20000) == 1 && read(ready[0], number, 31) > 0;
+        close(ready[0]);
+        if (!answered)
+            return false;
+        name_ = ":" + std::string(number, std::strcspn(number, "\n"));
+        return true;
+    }
+    ~VirtualDisplay() {
+        if (pid_ > 0) {
+            kill(pid_, SIGTERM);
+            waitpid(pid_, nullptr, 0);
+        }
+    }
+    const std::string &name() const { return name_; }
+
+private:
+    pid_t pid_ = -1;
+    std::string name_;
+};
+
+struct Times {
+    double mapped = -1;  // the first window is on the screen
+    double painted = -1; // the program has drawn into it
+};
+
+struct Program {
+    const char *label;
+    QString path;
+    std::vector<double> mapped, painted;
+};
+
+// Runs `program` once: milliseconds from fork to its first mapped window and to the first damage
+// on a mapped window; negative when that did not happen within 20 s.
+Times startOnce(Display *display, int damageEvent, const QString &program, const QString &home) {
+    const Window root = DefaultRootWindow(display);
+    XSelectInput(display, root, SubstructureNotifyMask);
+    XSync(display, True);
+    const double start = nowMs();
+    const pid_t child = fork();
+    if (child == 0) {
+        setenv("HOME", home.toLocal8Bit().constData(), 1);
+        setenv("XDG_CONFIG_HOME", (home + "/.config").toLocal8Bit().constData(), 1);
+        setenv("XDG_RUNTIME_DIR", home.toLocal8Bit().constData(), 1);
+        unsetenv("QT_QPA_PLATFORM");
+        unsetenv("WAYLAND_DISPLAY");
+        const QByteArray path = program.toLocal8Bit();
+        execl(path.constData(), path.constData(), static_cast<char *>(nullptr));
+        _exit(127);
+    }
+    std::set<Window> mapped;
+    Times times;
+    while (times.painted < 0 && nowMs() - start < 20000) {
+        if (!XPending(display)) {
+            pollfd wait{ConnectionNumber(display), POLLIN, 0};
+            poll(&wait, 1, 50);
+            continue;
+        }
+        XEvent event;
+        XNextEvent(display, &event);
+        // Watched from its creation, so that no drawing after the map goes unseen.
+        if (event.type == CreateNotify) {
+            XDamageCreate(display, event.xcreatewindow.window, XDamageReportNonEmpty);
+        } else if (event.type == MapNotify && !event.xmap.override_redirect) {
+            mapped.insert(event.xmap.window);
+            if (times.mapped < 0)
+                times.mapped = nowMs() - start;
+        } else if (event.type == damageEvent + XDamageNotify &&
+                   mapped.count(reinterpret_cast<XDamageNotifyEvent *>(&event)->drawable)) {
+            times.painted = nowMs() - start;
+        }
+    }
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    XSelectInput(display, root, NoEventMask);
+    // The windows are gone with the program, and their damage objects with them.
+    XSync(display, True);
+    return times;
+}
+
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+// A home whose settings name an empty project root, a JDK and an editor: no box at start-up.
+bool prepareHome(const QString &home) {
+    const QString project = home + "/work/empty";
+    const QString jdk = home + "/jdk";
+    QDir().mkpath(project);
+    QDir().mkpath(jdk + "/bin");
+    QDir().mkpath(home + "/.config/Tamso");
+    QFile javac(jdk + "/bin/javac");
+    QFile settings(home + "/.config/Tamso/settings.ini");
+    if (!javac.open(QIODevice::WriteOnly) || !settings.open(QIODevice::WriteOnly))
+        return false;
+    javac.write("#!/bin/sh\n");
+    javac.setPermissions(javac.permissions() | QFileDevice::ExeOwner);
+    settings.write(("[windows_only]\r\njdk_path=" + jdk +
+                    "\r\neditor=/bin/true\r\n\r\n[general]\r\n" + "project_root=" + project +
+                    "\r\n")
+                       .toUtf8());
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char *argv[]) {
+    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 15;
+    if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty()) {
+        std::fprintf(stderr, "startup: needs Xvfb (Debian package xvfb)\n");
+        return 1;
+    }
+    VirtualDisplay virtualDisplay;
+    if (!virtualDisplay.start()) {
+        std::fprintf(stderr, "startup: Xvfb did not start\n");
+        return 1;
+    }
+    setenv("DISPLAY", virtualDisplay.name().c_str(), 1);
+    Display *display = XOpenDisplay(virtualDisplay.name().c_str());
+    int damageEvent = 0, damageError = 0;
+    int major = 1, minor = 1;
+    if (!display || !XDamageQueryExtension(display, &damageEvent, &damageError) ||
+        !XDamageQueryVersion(display, &major, &minor)) {
+        std::fprintf(stderr, "startup: no X display with the DAMAGE extension\n");
+        return 1;
+    }
+    QTemporaryDir home;
+    if (!home.isValid() || !prepareHome(home.path())) {
+        std::fprintf(stderr, "startup: cannot prepare a home folder\n");
+        return 1;
+    }
+
+    Program programs[] = {{"bare Qt window", QStringLiteral(TAMSO_BARE_WINDOW), {}, {}},
+                          {"tamso", QStringLiteral(TAMSO_PROGRAM), {}, {}}};
+    for (Program &program : programs) // once each, so that both start from a warm cache
+        startOnce(display, damageEvent, program.path, home.path());
+    for (int run = 0; run < runs; ++run)
+        for (Program &program : programs) {
+            const Times times = startOnce(display, damageEvent, program.path, home.path());
+            if (times.painted < 0) {
+                std::fprintf(stderr, "startup: %s painted nothing\n", program.label);
+                return 1;
+            }
+            program.mapped.push_back(times.mapped);
+            program.painted.push_back(times.painted);
+        }
+    XCloseDisplay(display);
+
+    const Program &bare = programs[0], &tamso = programs[1];
+    std::printf("start of the whole process, median of %d runs in turns on Xvfb %s:\n", runs,
+                virtualDisplay.name().c_str());
+    std::printf("                 window mapped   first paint\n");
+    for (const Program *program : {&bare, &tamso})
+        std::printf("%-16s %10.1f ms %10.1f ms\n", program->label, median(program->mapped),
+                    median(program->painted));
+    std::printf("tamso / bare     %10.2f x  %10.2f x\n", median(tamso.mapped) / median(bare.mapped),
+                median(tamso.painted) / median(bare.painted));
+    return 0;
+}

@@ -1,0 +1,326 @@
+// Tamso on the desktop: where F1's help is found and how its failure shows, the project root given
+// on the command line, and the work kept back until the main window has painted.
+#include "app/build_settings.h"
+#include "platform/desktop_services.h"
+#include "support/user_folders_fixture.h"
+#include "support/windows_fixture.h"
+#include "toolchain/failure.h"
+#include "ui/UAboutForm.h"
+#include "ui/UCompilerResultsForm.h"
+#include "ui/UPreferencesForm_Win.h"
+#include "ui/first_paint.h"
+#include "ui/main.h"
+#include "ui/secondary_windows.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTest>
+
+using namespace tamso;
+
+class TestDesktopIntegration : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void helpAddress_data();
+    void helpAddress();
+    void openDocument_data();
+    void openDocument();
+    void helpKeyReportsWhatCouldNotOpen_data();
+    void helpKeyReportsWhatCouldNotOpen();
+    void helpKeyHandsTheAddressToXdgOpen();
+    void rootGivenForThisRun_data();
+    void rootGivenForThisRun();
+    void workAfterFirstPaint_data();
+    void workAfterFirstPaint();
+    void secondaryWindowsBuiltOnce();
+
+private:
+    void fakeXdgOpen(const QString &body);
+    QString log() const { return folders_->home() + "/xdg-open.log"; }
+    QString storedRoot() const;
+
+    std::unique_ptr<test::UserFoldersFixture> folders_;
+    QString originalPath_;
+};
+
+void TestDesktopIntegration::init() {
+    folders_ = std::make_unique<test::UserFoldersFixture>();
+    originalPath_ = qEnvironmentVariable("PATH");
+    qputenv("PATH", (folders_->home() + "/bin:" + originalPath_).toUtf8());
+}
+
+void TestDesktopIntegration::cleanup() {
+    qputenv("PATH", originalPath_.toUtf8());
+    folders_.reset();
+}
+
+void TestDesktopIntegration::fakeXdgOpen(const QString &body) {
+    const QString path = folders_->home() + "/bin/xdg-open";
+    test::writeFile(path,
+                    ("#!/bin/sh\nprintf '%s\\n' \"$*\" >> '" + log() + "'\n" + body).toUtf8());
+    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+}
+
+QString TestDesktopIntegration::storedRoot() const {
+    const QByteArray ini = test::readFile(folders_->config() + "/Tamso/settings.ini");
+    for (const QByteArray &line : ini.split('\n'))
+        if (line.startsWith("project_root="))
+            return QString::fromUtf8(line.mid(13).trimmed());
+    return "(none)";
+}
+
+// Folders below home: "prefix" holds an installed copy, "build" and "source" a build tree.
+// Program folders are named below home; "-" means no installed pages, no source pages.
+void TestDesktopIntegration::helpAddress_data() {
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<bool>("installed");
+    QTest::addColumn<bool>("sourcePages");
+    QTest::addColumn<QString>("expected");
+
+    const QString online = "https://example.org/help/2.0/";
+    const QString installed = "prefix/share/tamso/help/2.0/index.html";
+    const QString source = "source/docs/help/2.0/index.html";
+    QTest::newRow("installed pages beside the program")
+        << "prefix/bin" << true << true << installed;
+    QTest::newRow("build tree uses the source pages") << "build" << false << true << source;
+    QTest::newRow("build tree reached through a link")
+        << "link-to-build" << false << true << source;
+    QTest::newRow("another program does not use the source pages")
+        << "prefix/bin" << false << true << online;
+    QTest::newRow("build tree without pages goes online") << "build" << false << false << online;
+}
+
+void TestDesktopIntegration::helpAddress() {
+    QFETCH(QString, program);
+    QFETCH(bool, installed);
+    QFETCH(bool, sourcePages);
+    QFETCH(QString, expected);
+    const QString home = folders_->home();
+    QDir().mkpath(home + "/prefix/bin");
+    QDir().mkpath(home + "/build");
+    QVERIFY(QFile::link(home + "/build", home + "/link-to-build"));
+    if (installed)
+        test::writeFile(home + "/prefix/share/tamso/help/2.0/index.html", "<html>");
+    if (sourcePages)
+        test::writeFile(home + "/source/docs/help/2.0/index.html", "<html>");
+    const HelpPlaces places{home + "/" + program, home + "/build", home + "/source"};
+    const QString address = tamso::helpAddress(places, "https://example.org/help/2.0/");
+    QCOMPARE(address, expected.startsWith("https:") ? expected : home + "/" + expected);
+}
+
+void TestDesktopIntegration::openDocument_data() {
+    QTest::addColumn<QString>("script"); // the fake's body; empty: no xdg-open on PATH
+    QTest::addColumn<QString>("reason"); // empty: no failure
+
+    QTest::newRow("the desktop takes it") << "exit 0"
+                                          << "";
+    QTest::newRow("no browser") << "exit 3"
+                                << "no program to show it was found (xdg-open status 3)";
+    QTest::newRow("the browser fails")
+        << "exit 4"
+        << "the program that should show it failed (xdg-open status 4)";
+    QTest::newRow("missing page") << "exit 2"
+                                  << "the page does not exist";
+    QTest::newRow("other status") << "exit 9"
+                                  << "xdg-open ended with status 9";
+    QTest::newRow("killed") << "kill -9 $$"
+                            << "xdg-open was ended by a signal";
+    QTest::newRow("not installed") << ""
+                                   << "xdg-open is not installed";
+}
+
+void TestDesktopIntegration::openDocument() {
+    QFETCH(QString, script);
+    QFETCH(QString, reason);
+    if (script.isEmpty())
+        qputenv("PATH", (folders_->home() + "/bin").toUtf8());
+    else
+        fakeXdgOpen(script);
+    QObject context;
+    QStringList reasons;
+    const QString target = folders_->home() + "/a page.html";
+    tamso::openDocument(target, &context, [&](const QString &why) { reasons << why; });
+    QTRY_VERIFY(context.findChildren<QProcess *>().isEmpty());
+    QCOMPARE(reasons, reason.isEmpty() ? QStringList() : QStringList{reason});
+    if (!script.isEmpty())
+        QCOMPARE(test::readFile(log()), (target + "\n").toUtf8());
+}
+
+void TestDesktopIntegration::helpKeyReportsWhatCouldNotOpen_data() {
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("no browser") << "exit 3"
+                                << "no program to show it was found (xdg-open status 3)";
+    QTest::newRow("no xdg-open") << ""
+                                 << "xdg-open is not installed";
+}
+
+// The test program is neither installed nor in the build folder, so its help is the web address.
+void TestDesktopIntegration::helpKeyReportsWhatCouldNotOpen() {
+    QFETCH(QString, script);
+    QFETCH(QString, reason);
+    if (script.isEmpty())
+        qputenv("PATH", (folders_->home() + "/bin").toUtf8());
+    else
+        fakeXdgOpen(script);
+    test::WindowsFixture windows(test::fakeToolPlaces(folders_->home() + "/tools"));
+    windows.prompter.cancel(); // the directory dialog of the first start
+    windows.showMain();
+    windows.prompter.asked.clear();
+    QTest::keyClick(MainForm, Qt::Key_F1);
+    QTRY_COMPARE(windows.prompter.asked.size(), 1);
+    const test::Asked report = windows.prompter.asked[0];
+    QCOMPARE(report.kind, BoxKind::Error);
+    QCOMPARE(report.buttons, BoxButtons::OkCancel);
+    QCOMPARE(report.caption, QCoreApplication::applicationName());
+    QCOMPARE(report.text, generalErrorText("The help at " + onlineHelpUrl() +
+                                           " could not be opened: " + reason));
+}
+
+void TestDesktopIntegration::helpKeyHandsTheAddressToXdgOpen() {
+    fakeXdgOpen("exit 0");
+    test::WindowsFixture windows(test::fakeToolPlaces(folders_->home() + "/tools"));
+    windows.prompter.cancel();
+    windows.showMain();
+    windows.prompter.asked.clear();
+    QTest::keyClick(MainForm, Qt::Key_F1);
+    QTRY_COMPARE(test::readFile(log()), (onlineHelpUrl() + "\n").toUtf8());
+    QTest::qWait(100);
+    QVERIFY(windows.prompter.asked.isEmpty());
+}
+
+// The stored root is "stored"; the command line gives `given` (below home, "." for home itself).
+void TestDesktopIntegration::rootGivenForThisRun_data() {
+    QTest::addColumn<QString>("given");
+    QTest::addColumn<QString>("refusal"); // the box's text, or empty for none
+    QTest::addColumn<QString>("chosen");  // the dialog's answer after a refusal, or empty
+    QTest::addColumn<QString>("adopted");
+    QTest::addColumn<QString>("kept"); // the root in the settings file afterwards
+
+    QTest::newRow("adopted, not remembered") << "lab"
+                                             << ""
+                                             << ""
+                                             << "lab"
+                                             << "stored";
+    QTest::newRow("home refused, then a chosen root is remembered")
+        << "."
+        << "You cannot use your home directory as a Tamso project root."
+        << "other"
+        << "other"
+        << "other";
+    QTest::newRow("Desktop refused, dialog cancelled, stored root kept")
+        << "Desktop"
+        << "You cannot use your Desktop as a Tamso project root."
+        << ""
+        << ""
+        << "stored";
+}
+
+void TestDesktopIntegration::rootGivenForThisRun() {
+    QFETCH(QString, given);
+    QFETCH(QString, refusal);
+    QFETCH(QString, chosen);
+    QFETCH(QString, adopted);
+    QFETCH(QString, kept);
+    const QString home = folders_->home();
+    for (const char *dir : {"stored", "lab", "other", "Desktop"})
+        folders_->makeDirectory(dir);
+    test::writeFile(folders_->config() + "/Tamso/settings.ini",
+                    ("[general]\r\nproject_root=" + home + "/stored\r\n").toUtf8());
+    test::WindowsFixture windows(test::fakeToolPlaces(home + "/tools"));
+    MainForm->openAtStart(given == "." ? home : home + "/" + given);
+    if (!refusal.isEmpty())
+        windows.prompter.answer(BoxAnswer::Ok);
+    if (chosen.isEmpty())
+        windows.prompter.cancel();
+    else
+        windows.prompter.answerText(home + "/" + chosen);
+    windows.showMain();
+    QCOMPARE(MainForm->workspace().projectRoot,
+             adopted.isEmpty() ? QString() : home + "/" + adopted);
+    const QList<test::Asked> asked = windows.prompter.asked;
+    if (refusal.isEmpty()) {
+        QVERIFY(asked.isEmpty() || asked[0].what != "message");
+    } else {
+        QVERIFY(asked.size() >= 2);
+        QCOMPARE(asked[0].caption, QStringLiteral("Directory not allowed"));
+        QCOMPARE(asked[0].text, refusal);
+        QCOMPARE(asked[1].what, QStringLiteral("directory"));
+    }
+    MainForm->close();
+    QCOMPARE(storedRoot(), home + "/" + kept);
+}
+
+void TestDesktopIntegration::workAfterFirstPaint_data() {
+    QTest::addColumn<QString>("trigger");
+    QTest::newRow("first paint") << "paint";
+    QTest::newRow("a key before the paint") << "key";
+    QTest::newRow("a click before the paint") << "click";
+    QTest::newRow("another window shown before the paint") << "window";
+}
+
+void TestDesktopIntegration::workAfterFirstPaint() {
+    QFETCH(QString, trigger);
+    QWidget window;
+    window.resize(200, 100);
+    QWidget child(&window);
+    int runs = 0;
+    runAfterFirstPaint(&window, [&] { ++runs; });
+    QCoreApplication::processEvents();
+    QCOMPARE(runs, 0);
+    if (trigger == "key") {
+        QTest::keyClick(&window, Qt::Key_F9);
+        QCOMPARE(runs, 1);
+    } else if (trigger == "click") {
+        QTest::mouseClick(&window, Qt::LeftButton);
+        QCOMPARE(runs, 1);
+    } else if (trigger == "window") {
+        QWidget box;
+        box.show();
+        QCOMPARE(runs, 1);
+    }
+    window.show();
+    if (trigger == "paint") // the children were shown with it, and painting waits for the loop
+        QCOMPARE(runs, 0);
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_COMPARE(runs, 1);
+    window.update();
+    QTest::keyClick(&window, Qt::Key_F9);
+    QTest::qWait(50);
+    QCOMPARE(runs, 1);
+}
+
+void TestDesktopIntegration::secondaryWindowsBuiltOnce() {
+    test::ScriptedPrompter prompter;
+    MainForm = new TMainForm(prompter, test::fakeToolPlaces(folders_->home()));
+    QCOMPARE(AboutForm, nullptr);
+    QCOMPARE(PreferencesForm, nullptr);
+    QCOMPARE(CompilerResultsForm, nullptr);
+    ensureSecondaryWindows();
+    TAboutForm *about = AboutForm;
+    TPreferencesForm *preferences = PreferencesForm;
+    TCompilerResultsForm *output = CompilerResultsForm;
+    QVERIFY(about && preferences && output);
+    // Built in the order About, preferences, output: the main window's children in that order.
+    const QObjectList children = MainForm->children();
+    QVERIFY(children.indexOf(about) >= 0 &&
+            children.indexOf(about) < children.indexOf(preferences));
+    QCOMPARE(output->parent(), nullptr);
+    QVERIFY(!about->isVisible() && !preferences->isVisible() && !output->isVisible());
+    ensureSecondaryWindows();
+    QCOMPARE(AboutForm, about);
+    QCOMPARE(PreferencesForm, preferences);
+    QCOMPARE(CompilerResultsForm, output);
+    delete CompilerResultsForm;
+    delete MainForm;
+    CompilerResultsForm = nullptr;
+    PreferencesForm = nullptr;
+    AboutForm = nullptr;
+    MainForm = nullptr;
+}
+
+QTEST_MAIN(TestDesktopIntegration)
+#include "test_desktop_integration.moc"
