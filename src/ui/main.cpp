@@ -51,6 +51,18 @@ TMainForm::TMainForm(Prompter &prompter, ToolPlaces places, QWidget *parent)
 
 TMainForm::~TMainForm() { delete ui; }
 
+Compilation &TMainForm::compilation() {
+    if (!compilation_) {
+        compilation_ =
+            std::make_unique<Compilation>(*CompilerResultsForm, [this] { refreshFileLists(); });
+        connect(compilation_.get(), &Compilation::started, this,
+                [this] { setCommandsEnabled(false); });
+        connect(compilation_.get(), &Compilation::finished, this,
+                [this] { setCommandsEnabled(true); });
+    }
+    return *compilation_;
+}
+
 FileListBox *TMainForm::sources() const { return ui->sources_filelistbox; }
 FileListBox *TMainForm::compiled() const { return ui->compiled_filelistbox; }
 
@@ -194,6 +206,10 @@ void TMainForm::changeEvent(QEvent *event) {
 void TMainForm::FormActivate() {}
 
 void TMainForm::closeEvent(QCloseEvent *event) {
+    if (compilation_ && compilation_->isRunning()) {
+        compilation_->stop();
+        compilation_->waitForEnd();
+    }
     FormClose();
     settings_.save();
     event->accept();
@@ -368,8 +384,27 @@ void TMainForm::browseActiveDirectory() {
 }
 
 void TMainForm::compileProject() {
-    compileFiles(WorkspaceState.projectRoot, wholeProjectTarget(), WorkspaceState.jdkPath,
-                 *CompilerResultsForm, [this] { refreshFileLists(); });
+    tamso::compileProject(compilation(), WorkspaceState.projectRoot, WorkspaceState.jdkPath,
+                          prompter_);
+}
+
+void TMainForm::compileSelectedFile() {
+    tamso::compileSelectedFile(compilation(), sources()->list().selectedCount(),
+                               sources()->list().selectedFileName(), WorkspaceState.projectRoot,
+                               WorkspaceState.jdkPath, prompter_);
+}
+
+// While the compiler runs nothing else starts: the commands are off, not queued. Quitting, the
+// web pages and About stay; the selection groups come back with a selection, as always.
+void TMainForm::setCommandsEnabled(bool enabled) {
+    if (!enabled)
+        disableSelectionActions();
+    ui->centralwidget->setEnabled(enabled);
+    for (QAction *action :
+         {ui->setRoot_menuitem, ui->newFile_menuitem, ui->browseRoot_menuitem,
+          ui->browerActive_menuitem, ui->refresh_menuitem, ui->preferences_menuitem,
+          ui->compile_menuitem, ui->commandArgs_menuitem, ui->compilerInfo_menuitem})
+        action->setEnabled(enabled);
 }
 
 void TMainForm::runSelectedClass() {
@@ -431,11 +466,7 @@ void TMainForm::preferences_menuitemClick() { showPreferences(WorkspaceState, pr
 void TMainForm::compile_menuitemClick() { compileProject(); }
 void TMainForm::compile_buttonClick() { compileProject(); }
 
-void TMainForm::compileFile_menuitemClick() {
-    compileSelectedFile(sources()->list().selectedCount(), sources()->list().selectedFileName(),
-                        WorkspaceState.projectRoot, WorkspaceState.jdkPath, *CompilerResultsForm,
-                        prompter_, [this] { refreshFileLists(); });
-}
+void TMainForm::compileFile_menuitemClick() { compileSelectedFile(); }
 
 void TMainForm::commandArgs_menuitemClick() {
     setCommandLineArguments(WorkspaceState.commandLineArgs, compiled()->list().selectedFileName(),

@@ -9,6 +9,7 @@
 
 #include <QMainWindow>
 #include <QTimer>
+#include <memory>
 
 class QLabel;
 
@@ -17,8 +18,9 @@ class TMainForm;
 }
 
 namespace tamso {
+class Compilation;
 class FileListBox;
-}
+} // namespace tamso
 
 class TMainForm final : public QMainWindow {
     Q_OBJECT
@@ -31,6 +33,8 @@ public:
     Ui::TMainForm *controls() const { return ui; }
     QLabel *statusPanel() const { return statusPanel_; }
     const QTimer &doubleClickGuard() const { return dblClickKludge_timer; }
+    /// The compile in the background, made at the first use (the output window exists by then).
+    tamso::Compilation &compilation();
 
     /// The directory dialog's memory: the adopted root and the first start's place.
     struct DirectoryDialog {
@@ -100,6 +104,8 @@ private:
     void buildProjectTree(const QString &root);
     void showProjectName(const QString &caption);
     void compileProject();
+    void compileSelectedFile();
+    void setCommandsEnabled(bool enabled);
     void runSelectedClass();
     void editSelectedSource();
     void browseActiveDirectory();
@@ -123,6 +129,7 @@ private:
     QTimer dblClickKludge_timer;
     QLabel *statusPanel_;
     bool settingsLoaded_ = false;
+    std::unique_ptr<tamso::Compilation> compilation_;
 };
 
 extern TMainForm *MainForm;
