@@ -111,9 +111,11 @@ void TestProcessRunner::capturedTextInAnyChunks_data() {
     QTest::newRow("two-, three- and four-byte characters")
         << QByteArray("caf\xc3\xa9 \xe2\x9c\x93 \xf0\x9f\x98\x80 \xe3\x82\xa8\xe3\x83\xa9\n");
     QTest::newRow("bad bytes become U+FFFD") << QByteArray("a\xff b\xc3 c\xe2\x9c d\x80\n\xf0\x9f");
-    QTest::newRow("byte-order mark kept") << QByteArray("\xef\xbb\xbfclass A {}\n");
+    QTest::newRow("byte-order mark kept") << QByteArray("\xef\xbb\xbf"
+                                                        "class A {}\n");
     QTest::newRow("long lines with specials at every place")
-        << QByteArray("0123456789abcdefghij\tklmnopqrstuvwxyz0123\xc3\xa9456789ABCDEFGHIJKLMNOP"
+        << QByteArray("0123456789abcdefghij\tklmnopqrstuvwxyz0123\xc3\xa9"
+                      "456789ABCDEFGHIJKLMNOP"
                       "\r\nQRSTUVWXYZ0123456789abcdef\rghijklmnopqrstuvwxyz\n");
 }
 
