@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QSignalSpy>
+#include <QStringDecoder>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -39,9 +40,11 @@ QString writeScript(const QString &path, const QByteArray &body, bool runnable =
 
 bool processExists(const QByteArray &pid) { return !pid.isEmpty() && ::kill(pid.toInt(), 0) == 0; }
 
-// What the capture must give for `bytes`: decoded as a whole, then every break made CR LF.
+// What the capture must give for `bytes`: decoded as a whole (a byte-order mark is output too),
+// then every break made CR LF.
 QString expectedCapture(const QByteArray &bytes) {
-    QString text = QString::fromUtf8(bytes);
+    QString text =
+        QStringDecoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom).decode(bytes);
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
     if (!text.isEmpty() && !text.endsWith(u'\n'))
         text += u'\n';
