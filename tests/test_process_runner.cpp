@@ -43,8 +43,9 @@ bool processExists(const QByteArray &pid) { return !pid.isEmpty() && ::kill(pid.
 // What the capture must give for `bytes`: decoded as a whole (a byte-order mark is output too),
 // then every break made CR LF.
 QString expectedCapture(const QByteArray &bytes) {
-    QString text =
-        QStringDecoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom).decode(bytes);
+    QString text = QStringDecoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless |
+                                                            QStringDecoder::Flag::ConvertInitialBom)
+                       .decode(bytes);
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
     if (!text.isEmpty() && !text.endsWith(u'\n'))
         text += u'\n';
