@@ -151,6 +151,8 @@ void TestDiagnostics::shapes_data() {
         << QStringList{"other " + root + "/A.java:3:0 at line 0, link 8"};
     QTest::newRow("a kind word must end in a colon") << "A.java:3: error x\n" << QStringList{};
     QTest::newRow("a message without a kind word") << "A.java:3: x y: z\n" << QStringList{};
+    QTest::newRow("a word too long to be a kind") << "A.java:3: " + QString(40, u'w') + ": x\n"
+                                                  << QStringList{};
     QTest::newRow("no blank after the line number") << "A.java:3:error: x\n" << QStringList{};
     QTest::newRow("no line number") << "A.java: error: x\n" << QStringList{};
     QTest::newRow("line number zero") << "A.java:0: error: x\n" << QStringList{};

@@ -42,8 +42,7 @@ std::optional<Header> headerAt(QStringView text, qsizetype at) {
     qsizetype i = at + 1;
     int line = 0;
     const qsizetype digitsStart = i;
-    while (i < text.size() && i - digitsStart < maxDigits && text[i].isDigit() &&
-           text[i].unicode() < 128)
+    while (i < text.size() && i - digitsStart < maxDigits && text[i] >= u'0' && text[i] <= u'9')
         line = line * 10 + (text[i++].unicode() - u'0');
     if (i == digitsStart || line == 0 || i + 1 >= text.size() || text[i] != u':' ||
         text[i + 1] != u' ')
@@ -51,7 +50,7 @@ std::optional<Header> headerAt(QStringView text, qsizetype at) {
     const qsizetype linkLength = i;
     const qsizetype wordStart = i + 2;
     qsizetype j = wordStart;
-    while (j < text.size() && j - wordStart <= maxWord && text[j] != u':' && !text[j].isSpace())
+    while (j < text.size() && j - wordStart < maxWord && text[j] != u':' && !text[j].isSpace())
         ++j;
     if (j == wordStart || j >= text.size() || text[j] != u':')
         return std::nullopt;
