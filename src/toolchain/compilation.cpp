@@ -12,6 +12,23 @@ namespace tamso {
 
 QString wholeProjectTarget() { return QStringLiteral("*.java"); }
 
+QString diagnosticCounts(const QList<Diagnostic> &diagnostics) {
+    qsizetype errors = 0, warnings = 0, others = 0;
+    for (const Diagnostic &d : diagnostics)
+        ++(d.kind == DiagnosticKind::Error     ? errors
+           : d.kind == DiagnosticKind::Warning ? warnings
+                                               : others);
+    QStringList parts;
+    const auto count = [&](qsizetype n, const char *one, const char *many) {
+        if (n > 0)
+            parts.append(QString::number(n) + u' ' + QLatin1String(n == 1 ? one : many));
+    };
+    count(errors, "error", "errors");
+    count(warnings, "warning", "warnings");
+    count(others, "other message", "other messages");
+    return parts.join(QStringLiteral(", "));
+}
+
 Compilation::Compilation(CompilerOutput &output, std::function<void()> refreshFileLists,
                          QObject *parent)
     : QObject(parent), output_(output), refreshFileLists_(std::move(refreshFileLists)) {

@@ -32,6 +32,9 @@ public:
     virtual void setStopper(const std::function<void()> &stop) { Q_UNUSED(stop) }
 };
 
+/// The counts of each kind present ("3 errors, 1 warning"); empty when there are none.
+QString diagnosticCounts(const QList<Diagnostic> &diagnostics);
+
 /// The target that compiles every source of the project root.
 QString wholeProjectTarget();
 

@@ -8,6 +8,7 @@
 #include "platform/desktop_services.h"
 #include "platform/user_folders.h"
 #include "project_tree_view.h"
+#include "sources/editor_line.h"
 #include "sources/source_files.h"
 #include "toolchain/class_runner.h"
 #include "toolchain/compilation.h"
@@ -59,6 +60,8 @@ Compilation &TMainForm::compilation() {
                 [this] { setCommandsEnabled(false); });
         connect(compilation_.get(), &Compilation::finished, this,
                 [this] { setCommandsEnabled(true); });
+        connect(CompilerResultsForm, &TCompilerResultsForm::diagnosticChosen, this,
+                [this](const Diagnostic &d) { guarded([&] { openDiagnostic(d); }); });
     }
     return *compilation_;
 }
@@ -105,6 +108,8 @@ void TMainForm::connectHandlers() {
     bind(ui->homepage_menuitem, &TMainForm::homepage_menuitemClick);
     bind(ui->compilerInfo_menuitem, &TMainForm::compilerInfo_menuitemClick);
     bind(ui->about_menuitem, &TMainForm::about_menuitemClick);
+    bind(ui->nextDiagnostic_action, &TMainForm::nextDiagnostic_actionClick);
+    bind(ui->previousDiagnostic_action, &TMainForm::previousDiagnostic_actionClick);
 
     const auto click = [this](QAbstractButton *button, void (TMainForm::*handler)()) {
         connect(button, &QAbstractButton::clicked, this, [this, handler] { guarded(handler); });
@@ -403,7 +408,8 @@ void TMainForm::setCommandsEnabled(bool enabled) {
     for (QAction *action :
          {ui->setRoot_menuitem, ui->newFile_menuitem, ui->browseRoot_menuitem,
           ui->browerActive_menuitem, ui->refresh_menuitem, ui->preferences_menuitem,
-          ui->compile_menuitem, ui->commandArgs_menuitem, ui->compilerInfo_menuitem})
+          ui->compile_menuitem, ui->commandArgs_menuitem, ui->compilerInfo_menuitem,
+          ui->nextDiagnostic_action, ui->previousDiagnostic_action})
         action->setEnabled(enabled);
 }
 
@@ -483,3 +489,19 @@ void TMainForm::compilerInfo_menuitemClick() {
 }
 
 void TMainForm::about_menuitemClick() { AboutForm->showAbout(this); }
+
+// F8 and Shift+F8 here as in the output window: the editor opens at the next (previous) place.
+void TMainForm::nextDiagnostic_actionClick() { CompilerResultsForm->nextDiagnostic(); }
+void TMainForm::previousDiagnostic_actionClick() { CompilerResultsForm->previousDiagnostic(); }
+
+// The file may have gone since the compile: the edit command's box says so.
+void TMainForm::openDiagnostic(const Diagnostic &diagnostic) {
+    if (!QFileInfo(diagnostic.file).isFile()) {
+        prompter_.message(BoxKind::Error, QStringLiteral("No such file"),
+                          QStringLiteral("The file\r\n") + diagnostic.file +
+                              QStringLiteral("\r\n does not exist."),
+                          BoxButtons::Ok);
+        return;
+    }
+    openAtLine(WorkspaceState.editorPath, diagnostic.file, diagnostic.line, diagnostic.column);
+}

@@ -20,6 +20,7 @@ class TMainForm;
 namespace tamso {
 class Compilation;
 class FileListBox;
+struct Diagnostic;
 } // namespace tamso
 
 class TMainForm final : public QMainWindow {
@@ -74,6 +75,8 @@ private:
     void homepage_menuitemClick();
     void compilerInfo_menuitemClick();
     void about_menuitemClick();
+    void nextDiagnostic_actionClick();
+    void previousDiagnostic_actionClick();
     void projectRoot_buttonClick();
     void compile_buttonClick();
     void browserRoot_buttonClick();
@@ -106,6 +109,7 @@ private:
     void compileProject();
     void compileSelectedFile();
     void setCommandsEnabled(bool enabled);
+    void openDiagnostic(const tamso::Diagnostic &diagnostic);
     void runSelectedClass();
     void editSelectedSource();
     void browseActiveDirectory();
