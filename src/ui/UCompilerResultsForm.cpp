@@ -62,8 +62,10 @@ void TCompilerResultsForm::showProgress(const QString &printedSoFar) {
     if (!live_) {
         ui->output_memo->setText(printedSoFar);
         live_ = true;
-    } else if (printedSoFar.size() > outputText().size()) {
-        ui->output_memo->appendText(QStringView(printedSoFar).sliced(outputText().size()));
+    } else if (const qsizetype shown = ui->output_memo->text().size();
+               printedSoFar.size() > shown) {
+        // No copy of the text may be alive here: the view would have to copy all it holds.
+        ui->output_memo->appendText(QStringView(printedSoFar).sliced(shown));
     }
 }
 
