@@ -2,8 +2,10 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QFontDatabase>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QPainter>
 #include <QScrollBar>
 #include <algorithm>
@@ -338,6 +340,16 @@ void OutputView::keyPressEvent(QKeyEvent *event) {
     default:
         QAbstractScrollArea::keyPressEvent(event);
     }
+}
+
+void OutputView::contextMenuEvent(QContextMenuEvent *event) {
+    QMenu menu(this);
+    QAction *copy = menu.addAction(tr("&Copy"), this, [this] { copySelection(false); });
+    copy->setShortcut(QKeySequence::Copy);
+    copy->setEnabled(anchor_ != position_);
+    menu.addAction(tr("Select All"), this, &OutputView::selectAll)
+        ->setShortcut(QKeySequence::SelectAll);
+    menu.exec(event->globalPos());
 }
 
 // Tab goes from link to link, as in a browser, and leaves the view after the last.
