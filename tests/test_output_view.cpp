@@ -322,6 +322,13 @@ void TestOutputView::newTextDropsTheOldLinks() {
     QVERIFY(view.diagnostics().isEmpty());
     QCOMPARE(view.currentLink(), -1);
     QVERIFY(view.linkRect(0).isEmpty());
+    // Diagnostics that are not of this text do not become links.
+    view.setDiagnostics({diagnostic(DiagnosticKind::Error, 0, 10),
+                         diagnostic(DiagnosticKind::Error, 0, 10),
+                         diagnostic(DiagnosticKind::Error, 5, 10)});
+    QCOMPARE(view.diagnostics().size(), 1);
+    view.setCurrentLink(2);
+    QCOMPARE(view.currentLink(), -1);
 }
 
 void TestOutputView::followsTheEndWhileOutputGrows() {

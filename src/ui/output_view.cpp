@@ -105,6 +105,14 @@ void OutputView::appendText(QStringView more) {
 
 void OutputView::setDiagnostics(const QList<Diagnostic> &diagnostics) {
     diagnostics_ = diagnostics;
+    // Only diagnostics of this text, in its order, can be links.
+    auto outside = [this, previous = -1](const Diagnostic &d) mutable {
+        const bool out = d.textLine <= previous || d.textLine >= grid_.lineCount();
+        previous = out ? previous : d.textLine;
+        return out;
+    };
+    if (std::any_of(diagnostics_.cbegin(), diagnostics_.cend(), outside))
+        diagnostics_.removeIf(outside);
     currentLink_ = -1;
     viewport()->update();
 }
