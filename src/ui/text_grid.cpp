@@ -53,8 +53,8 @@ void TextGrid::setText(const QString &text) {
     text_ = text;
     lineStarts_.clear();
     simple_.clear();
-    rowStarts_.assign(1, 0);
-    indexFrom(0, 0);
+    scanLines(0);
+    layOut(0);
 }
 
 void TextGrid::appendText(QStringView more) {
@@ -63,32 +63,38 @@ void TextGrid::appendText(QStringView more) {
     const qsizetype oldSize = text_.size();
     text_.append(more);
     if (lineStarts_.empty() || text_[oldSize - 1] == u'\n') {
-        indexFrom(lineCount(), oldSize);
+        const qsizetype first = lineCount();
+        scanLines(oldSize);
+        layOut(first);
         return;
     }
-    // The last line goes on: index it again from its start.
+    // The last line goes on: its scan resumes where it stopped, so that a line arriving in many
+    // pieces is still read once.
     const qsizetype last = lineCount() - 1;
-    const qsizetype start = lineStarts_.back();
-    lineStarts_.pop_back();
-    simple_.pop_back();
-    rowStarts_.resize(size_t(last + 1));
-    indexFrom(last, start);
+    const qsizetype end = lineEnd(oldSize);
+    simple_.back() = simple_.back() && allSimple(oldSize, end);
+    scanLines(end + 1);
+    layOut(last);
 }
 
-// Finds the lines from text offset `from` on, which begin line number `lineIndex`.
-void TextGrid::indexFrom(qsizetype lineIndex, qsizetype from) {
+qsizetype TextGrid::lineEnd(qsizetype from) const {
+    const qsizetype end = QStringView(text_).sliced(from).indexOf(u'\n');
+    return end < 0 ? text_.size() : from + end;
+}
+
+bool TextGrid::allSimple(qsizetype from, qsizetype to) const {
     const char16_t *chars = reinterpret_cast<const char16_t *>(text_.constData());
-    const qsizetype size = text_.size();
-    for (qsizetype start = from; start < size;) {
-        bool simple = true;
-        qsizetype i = start;
-        for (; i < size && chars[i] != u'\n'; ++i)
-            simple = simple && isSimple(chars[i]);
+    return std::all_of(chars + from, chars + to, isSimple);
+}
+
+// Adds the lines that begin at text offset `from` and after it.
+void TextGrid::scanLines(qsizetype from) {
+    for (qsizetype start = from; start < text_.size();) {
+        const qsizetype end = lineEnd(start);
         lineStarts_.push_back(start);
-        simple_.push_back(simple);
-        start = i + 1;
+        simple_.push_back(allSimple(start, end));
+        start = end + 1;
     }
-    layOut(lineIndex);
 }
 
 void TextGrid::setColumns(int columns) {

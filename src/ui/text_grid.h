@@ -53,7 +53,9 @@ public:
     qsizetype offsetAt(qint64 row, int cell) const;
 
 private:
-    void indexFrom(qsizetype lineIndex, qsizetype from);
+    void scanLines(qsizetype from);
+    qsizetype lineEnd(qsizetype from) const;
+    bool allSimple(qsizetype from, qsizetype to) const;
     qint64 rowsOf(qsizetype line) const;
     void layOut(qsizetype firstLine);
     // Walks the characters of `line` with their rows; `visit` returns false to stop.
