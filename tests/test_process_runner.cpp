@@ -73,6 +73,7 @@ private slots:
     void runEnds();
     void runShowsOutputWhileRunning();
     void stopEndsTheProgramAndWhatItStarted();
+    void runsLeaveNoDescriptorOpen();
     void launchStartsDetached();
     void startFailures_data();
     void startFailures();
@@ -309,6 +310,27 @@ void TestProcessRunner::stopEndsTheProgramAndWhatItStarted() {
     QTRY_VERIFY(!processExists(main) && !processExists(helper));
     run.stop(); // once ended, a stop does nothing
     QCOMPARE(finished.size(), 1);
+}
+
+void TestProcessRunner::runsLeaveNoDescriptorOpen() {
+    const auto open = [] {
+        return QDir("/proc/self/fd").entryList(QDir::NoDotAndDotDot | QDir::System).size();
+    };
+    runAndCapture(emitter + " interleave"); // Qt's own first-use descriptors
+    const qsizetype before = open();
+    for (int i = 0; i < 5; ++i) {
+        runAndCapture(emitter + " stdout 100000");
+        runAndCapture("/nonexistent/javac");
+        runAndCapture("/etc/passwd");
+        CaptureRun run;
+        QSignalSpy finished(&run, &CaptureRun::finished);
+        run.start("sleep 60");
+        run.stop();
+        QVERIFY(finished.wait(5000));
+        CaptureRun abandoned; // ended by its destructor
+        abandoned.start("sleep 60");
+    }
+    QCOMPARE(open(), before);
 }
 
 void TestProcessRunner::launchStartsDetached() {

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFileInfo>
+#include <QSocketNotifier>
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
@@ -72,15 +73,18 @@ void waitForEnd(QProcess &process) {
 } // namespace
 
 CaptureRun::CaptureRun(QObject *parent) : QObject(parent), buffer_(readSize, Qt::Uninitialized) {
-    process_.setProcessChannelMode(QProcess::MergedChannels);
+    // The output goes to a pipe of Tamso's own, read in big pieces straight into the text.
+    process_.setProcessChannelMode(QProcess::ForwardedChannels);
     process_.setStandardInputFile(QProcess::nullDevice());
-    // A process group of its own, so that stopping reaches whatever the program starts; a bigger
-    // pipe, so that it writes on while Tamso is busy elsewhere.
-    process_.setChildProcessModifier([] {
-        ::setpgid(0, 0);
+    // In the child: both streams into the pipe (bigger, so that the program writes on while
+    // Tamso is busy), and a process group of its own, so that stopping reaches whatever the
+    // program starts.
+    process_.setChildProcessModifier([this] {
+        ::dup2(pipeWrite_, STDOUT_FILENO);
+        ::dup2(pipeWrite_, STDERR_FILENO);
         ::fcntl(STDOUT_FILENO, F_SETPIPE_SZ, int(readSize));
+        ::setpgid(0, 0);
     });
-    connect(&process_, &QProcess::readyReadStandardOutput, this, &CaptureRun::readOutput);
     connect(&process_, &QProcess::finished, this, &CaptureRun::processEnded);
     connect(&process_, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
         if (error == QProcess::FailedToStart)
@@ -92,6 +96,7 @@ CaptureRun::~CaptureRun() {
     process_.disconnect(this);
     if (process_.state() != QProcess::NotRunning)
         ::kill(-pid_t(process_.processId()), SIGKILL);
+    closePipe();
     // QProcess's own destructor kills the program and reaps it.
 }
 
@@ -103,9 +108,20 @@ void CaptureRun::start(const QString &commandLine) {
     stopping_ = false;
     const ProgramCall call = splitCommandLine(commandLine);
     if (!call.found)
-        failToStart(qt_error_string(startErrorNumber(call)));
-    else
-        process_.start(call.program, expandedArguments(call), QIODevice::ReadOnly);
+        return failToStart(qt_error_string(startErrorNumber(call)));
+    int ends[2];
+    if (::pipe2(ends, O_CLOEXEC) != 0)
+        return failToStart(qt_error_string(errno));
+    pipeRead_ = ends[0];
+    pipeWrite_ = ends[1];
+    ::fcntl(pipeRead_, F_SETFL, O_NONBLOCK);
+    notifier_ = std::make_unique<QSocketNotifier>(pipeRead_, QSocketNotifier::Read);
+    connect(notifier_.get(), &QSocketNotifier::activated, this, &CaptureRun::readOutput);
+    process_.start(call.program, expandedArguments(call), QIODevice::ReadOnly);
+    if (pipeWrite_ >= 0) { // the program holds the write end now: its end ends the stream
+        ::close(pipeWrite_);
+        pipeWrite_ = -1;
+    }
 }
 
 void CaptureRun::stop() {
@@ -120,14 +136,33 @@ void CaptureRun::stop() {
 
 void CaptureRun::readOutput() {
     bool grew = false;
-    for (qint64 n; (n = process_.read(buffer_.data(), buffer_.size())) > 0; grew = true)
-        text_.append(QByteArrayView(buffer_.constData(), n));
+    ssize_t n = 0;
+    while (pipeRead_ >= 0 && ((n = ::read(pipeRead_, buffer_.data(), size_t(buffer_.size()))) > 0 ||
+                              (n < 0 && errno == EINTR))) {
+        if (n > 0)
+            text_.append(QByteArrayView(buffer_.constData(), n));
+        grew = grew || n > 0;
+    }
+    if (n == 0 && notifier_) // the end of the stream: nothing more will come
+        notifier_->setEnabled(false);
     if (grew)
         emit outputGrew();
 }
 
+void CaptureRun::closePipe() {
+    notifier_.reset();
+    for (int *end : {&pipeRead_, &pipeWrite_})
+        if (*end >= 0) {
+            ::close(*end);
+            *end = -1;
+        }
+}
+
+// What the program wrote is in the pipe by now; anything a helper of its own writes later is not
+// waited for.
 void CaptureRun::processEnded(int exitCode, QProcess::ExitStatus status) {
     readOutput();
+    closePipe();
     text_.finish();
     exitCode_ = exitCode;
     finish(stopping_                       ? RunEnd::Stopped
@@ -137,6 +172,7 @@ void CaptureRun::processEnded(int exitCode, QProcess::ExitStatus status) {
 
 // Reported after start() has returned, as every other end is.
 void CaptureRun::failToStart(const QString &reason) {
+    closePipe();
     startError_ = reason;
     QMetaObject::invokeMethod(
         this, [this] { finish(RunEnd::FailedToStart); }, Qt::QueuedConnection);

@@ -6,6 +6,9 @@
 #include <QObject>
 #include <QProcess>
 #include <QString>
+#include <memory>
+
+class QSocketNotifier;
 
 namespace tamso {
 
@@ -55,8 +58,12 @@ private:
     void processEnded(int exitCode, QProcess::ExitStatus status);
     void failToStart(const QString &reason);
     void finish(RunEnd end);
+    void closePipe();
 
     QProcess process_;
+    int pipeRead_ = -1;
+    int pipeWrite_ = -1;
+    std::unique_ptr<QSocketNotifier> notifier_;
     CapturedText text_;
     QByteArray buffer_;
     RunEnd end_ = RunEnd::Exited;
