@@ -35,6 +35,7 @@ public:
 
     /// From start() until `finished` is emitted.
     bool isRunning() const { return end_ == RunEnd::Running; }
+    /// How the last run ended; Running while it goes on.
     RunEnd end() const { return end_; }
     /// The exit status after Exited, the signal's number after Crashed.
     int exitCode() const { return exitCode_; }

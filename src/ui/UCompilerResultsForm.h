@@ -37,6 +37,7 @@ public:
     void nextDiagnostic();
     void previousDiagnostic();
 
+    /// The text view (output_memo) and the Stop button, shown only while a compiler runs.
     tamso::OutputView *view() const;
     QPushButton *stopButton() const { return stop_button; }
 

@@ -31,10 +31,12 @@ public:
     void setText(const QString &text);
     /// Adds to the end; the view follows the end when it showed it.
     void appendText(QStringView more);
+    /// The text as set and appended, line ends included.
     const QString &text() const { return grid_.text(); }
 
     /// Links for these diagnostics of the text; their kinds colour their first lines.
     void setDiagnostics(const QList<Diagnostic> &diagnostics);
+    /// The diagnostics that are links, in the order of the text.
     const QList<Diagnostic> &diagnostics() const { return diagnostics_; }
 
     /// The link that has the keyboard's attention, -1 for none.
@@ -46,8 +48,10 @@ public:
 
     /// The selected text with LF line ends.
     QString selectedText() const;
+    /// Selects the whole text (and offers it to the X selection, as a drag does).
     void selectAll();
 
+    /// The colours in use, from the current palette.
     const OutputColours &colours() const { return colours_; }
 
 signals:

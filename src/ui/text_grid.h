@@ -27,11 +27,14 @@ public:
     void setText(const QString &text);
     /// Adds to the end, the last unfinished line going on.
     void appendText(QStringView more);
+    /// The whole text, line ends included.
     const QString &text() const { return text_; }
 
+    /// Lines and rows are counted from 0; a line index must be below lineCount().
     qsizetype lineCount() const { return qsizetype(lineStarts_.size()); }
     /// A line without its line end.
     QStringView line(qsizetype index) const;
+    /// The text offset where a line begins.
     qsizetype lineStart(qsizetype index) const { return lineStarts_[size_t(index)]; }
     /// The line holding text offset `offset` (the last line for the end of the text).
     qsizetype lineAt(qsizetype offset) const;
@@ -39,7 +42,9 @@ public:
     /// Wraps at `columns` cells (at least 1).
     void setColumns(int columns);
     int columns() const { return columns_; }
+    /// Rows over all lines; every line has at least one.
     qint64 rowCount() const { return rowStarts_.empty() ? 0 : rowStarts_.back(); }
+    /// The row where `line` begins.
     qint64 firstRow(qsizetype line) const { return rowStarts_[size_t(line)]; }
     /// The line that `row` belongs to.
     qsizetype lineOfRow(qint64 row) const;
