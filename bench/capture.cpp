@@ -1,35 +1,88 @@
-// runAndCapture on 100 MB of output, against reading the same bytes through a plain pipe.
+// runAndCapture on 100 MB of output, against reading the same bytes through a plain pipe, and
+// its peak memory against the output's size.
 //   capture [MEGABYTES]   (default 100)
 #include "timing.h"
 #include "toolchain/process_runner.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QProcess>
 #include <cstdio>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace tamso;
 
+namespace {
+
+QString producer(long long bytes) {
+    return QStringLiteral("yes 123456789 | head -c %1").arg(bytes);
+}
+
+// The baseline: the same producer read through a pipe, the bytes counted and dropped.
+long long pipeRead(long long bytes) {
+    FILE *stream = popen(producer(bytes).toLocal8Bit().constData(), "r");
+    static char buffer[1 << 20];
+    long long total = 0;
+    for (ssize_t n; (n = read(fileno(stream), buffer, sizeof buffer)) > 0;)
+        total += n;
+    pclose(stream);
+    return total;
+}
+
+QString capture(long long bytes) {
+    return runAndCapture(QStringLiteral("sh -c \"") + producer(bytes) + u'"');
+}
+
+// The peak resident memory, in kilobytes, of this program run again with `mode`.
+long peakKilobytes(const char *self, const char *mode, long long bytes) {
+    const pid_t child = fork();
+    if (child == 0) {
+        const QByteArray size = QByteArray::number(bytes);
+        execl(self, self, mode, size.constData(), static_cast<char *>(nullptr));
+        _exit(127);
+    }
+    int status = 0;
+    rusage usage{};
+    wait4(child, &status, 0, &usage);
+    return usage.ru_maxrss;
+}
+
+} // namespace
+
 int main(int argc, char *argv[]) {
     QCoreApplication application(argc, argv);
+    const QString mode = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
+    if (mode == QStringLiteral("--capture-once"))
+        return capture(std::atoll(argv[2])).isEmpty() ? 1 : 0;
+    if (mode == QStringLiteral("--idle"))
+        return 0;
     const long long bytes = (argc > 1 ? std::atoll(argv[1]) : 100) * 1000 * 1000;
-    const QString producer = QStringLiteral("yes 123456789 | head -c %1").arg(bytes);
 
-    long long piped = 0;
-    const double pipe = bench::bestMilliseconds(3, [&] {
-        FILE *stream = popen(producer.toLocal8Bit().constData(), "r");
-        static char buffer[1 << 16];
-        piped = 0;
-        for (size_t n; (n = fread(buffer, 1, sizeof buffer, stream)) > 0;)
-            piped += static_cast<long long>(n);
-        pclose(stream);
-    });
-    qsizetype captured = 0;
-    const double capture = bench::bestMilliseconds(3, [&] {
-        captured = tamso::runAndCapture(QStringLiteral("sh -c \"") + producer + u'"').size();
-    });
+    std::vector<double> piped, captured;
+    long long pipedBytes = 0;
+    qsizetype characters = 0;
+    for (int round = 0; round < 7; ++round) { // alternately, so both meet the same machine
+        QElapsedTimer timer;
+        timer.start();
+        pipedBytes = pipeRead(bytes);
+        piped.push_back(timer.nsecsElapsed() / 1e6);
+        timer.start();
+        const QString text = capture(bytes);
+        captured.push_back(timer.nsecsElapsed() / 1e6);
+        characters = text.size();
+    }
+    const double pipe = bench::median(piped), run = bench::median(captured);
+    const long idle = peakKilobytes(argv[0], "--idle", bytes);
+    const long peak = peakKilobytes(argv[0], "--capture-once", bytes);
+    const double peakBytes = double(peak - idle) * 1024;
 
-    std::printf("bytes: %lld through the pipe, %lld characters captured\n", piped,
-                static_cast<long long>(captured));
-    std::printf("plain pipe:    %8.1f ms\n", pipe);
-    std::printf("runAndCapture: %8.1f ms  (%.2f x the plain pipe)\n", capture, capture / pipe);
+    std::printf("bytes: %lld through the pipe, %lld characters captured\n", pipedBytes,
+                static_cast<long long>(characters));
+    std::printf("plain pipe:    %8.1f ms (median of 7)\n", pipe);
+    std::printf("runAndCapture: %8.1f ms  (%.2f x the plain pipe)\n", run, run / pipe);
+    std::printf("peak memory:   %8.1f MB  (%.2f x the output's %lld MB)\n", peakBytes / 1e6,
+                peakBytes / double(bytes), bytes / 1000000);
     return 0;
 }

@@ -1,9 +1,10 @@
-// The best of several timed runs of the same work.
+// The best or the median of several timed runs of the same work.
 #pragma once
 
 #include <QElapsedTimer>
 #include <algorithm>
 #include <functional>
+#include <vector>
 
 namespace tamso::bench {
 
@@ -16,6 +17,11 @@ inline double bestMilliseconds(int runs, const std::function<void()> &work) {
         best = std::min(best, timer.nsecsElapsed() / 1e6);
     }
     return best;
+}
+
+inline double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0 : values[values.size() / 2];
 }
 
 } // namespace tamso::bench

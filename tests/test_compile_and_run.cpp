@@ -1,18 +1,18 @@
-// Compiling with the real javac, running a class through the run script, the Java versions.
+// Compiling with the real javac: results, failures, names that look like options, stopping.
 #include "support/failure_of.h"
 #include "support/scripted_prompter.h"
 #include "support/user_folders_fixture.h"
-#include "toolchain/class_runner.h"
 #include "toolchain/compilation.h"
-#include "toolchain/environment_information.h"
 #include "toolchain/failure.h"
 #include "toolchain/tool_locations.h"
 
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <csignal>
 
 using namespace tamso;
 using test::ScriptedPrompter;
@@ -24,6 +24,9 @@ class RecordingOutput final : public CompilerOutput {
 public:
     QStringList events;
     QString text;
+    QList<Diagnostic> diagnostics;
+    QString progress;
+    std::function<void()> stop;
     void setOutputText(const QString &t) override {
         text = t;
         events.append("set " + t);
@@ -31,7 +34,24 @@ public:
     QString outputText() const override { return text; }
     void showOutput() override { events.append("show"); }
     void raiseOutput() override { events.append("raise"); }
+    void setDiagnostics(const QList<Diagnostic> &d) override {
+        diagnostics = d;
+        events.append(QStringLiteral("diagnostics %1").arg(d.size()));
+    }
+    void showProgress(const QString &printed) override { progress = printed; }
+    void setStopper(const std::function<void()> &s) override {
+        stop = s;
+        events.append(s ? "stoppable" : "not stoppable");
+    }
 };
+
+// A fake compiler below `jdk`: a shell script, with run bits unless `runnable` is false.
+void writeFakeCompiler(const QString &jdk, const QByteArray &script, bool runnable = true) {
+    const QString path = jdk + "/bin/javac";
+    test::writeFile(path, script);
+    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                    (runnable ? QFileDevice::ExeOwner : QFileDevice::ReadOwner));
+}
 
 const char *hello = "public class Hello {\n"
                     "    public static void main(String[] args) {\n"
@@ -51,7 +71,16 @@ private slots:
     void compileErrorIsShown();
     void compileSelectedFileInASubdirectory();
     void compileSelectedWithoutSelection();
-    void compileWithoutACompilerReportsDone();
+    void compileWithoutARoot_data();
+    void compileWithoutARoot();
+    void compilerEnds_data();
+    void compilerEnds();
+    void compilerArguments();
+    void compileReadsUtf8InAnyLocale_data();
+    void compileReadsUtf8InAnyLocale();
+    void compileNamesThatLookLikeOptions_data();
+    void compileNamesThatLookLikeOptions();
+    void compileCanBeStopped();
 
 private:
     QString jdk_;
@@ -88,8 +117,9 @@ void TestCompileAndRun::compileProject() {
         QVERIFY(QFile::exists(root_ + "/Hello.class")); // the lists are read after the compiler
     });
     QCOMPARE(output.events,
-             QStringList({"set Compiling *.java...", "show", "set ",
-                          "set Done compiling *.java\r\nNo errors or warnings.", "raise"}));
+             QStringList({"set Compiling *.java...", "show", "stoppable", "not stoppable",
+                          "set Done compiling *.java\r\nNo errors or warnings.", "diagnostics 0",
+                          "raise"}));
     QCOMPARE(refreshed, 1);
     QCOMPARE(QDir::currentPath(), QDir(root_).canonicalPath()); // later programs start there
 }
@@ -98,9 +128,12 @@ void TestCompileAndRun::compileErrorIsShown() {
     test::writeFile(root_ + "/Broken.java", "public class Broken { int x = ; }\n");
     RecordingOutput output;
     compileFiles(root_, wholeProjectTarget(), jdk_, output, [] {});
-    QVERIFY2(output.text.contains("Broken.java:1: error:"), qPrintable(output.text));
-    QVERIFY(output.text.endsWith("\r\n"));
-    QVERIFY(!output.text.contains("Done compiling"));
+    QVERIFY2(output.text.startsWith("./Broken.java:1: error:"), qPrintable(output.text));
+    QVERIFY(output.text.endsWith("1 error\r\n"));
+    QCOMPARE(output.diagnostics.size(), 1);
+    QCOMPARE(output.diagnostics[0].file, root_ + "/Broken.java");
+    QCOMPARE(output.diagnostics[0].line, 1);
+    QCOMPARE(output.diagnostics[0].kind, DiagnosticKind::Error);
 }
 
 void TestCompileAndRun::compileSelectedFileInASubdirectory() {
@@ -109,29 +142,240 @@ void TestCompileAndRun::compileSelectedFileInASubdirectory() {
     test::writeFile(source, hello);
     RecordingOutput output;
     ScriptedPrompter prompter;
-    compileSelectedFile(1, source, root_, jdk_, output, prompter, [] {});
+    int refreshed = 0;
+    Compilation compilation(output, [&] { ++refreshed; });
+    QSignalSpy started(&compilation, &Compilation::started);
+    QSignalSpy finished(&compilation, &Compilation::finished);
+    compileSelectedFile(compilation, 1, source, root_, jdk_, prompter);
+    QCOMPARE(started.size(), 1);
+    QVERIFY(compilation.isRunning()); // it returned before the compiler ended
     QCOMPARE(output.events.front(), QStringLiteral("set Compiling Hello.java..."));
+    QVERIFY(finished.wait(60000));
     QCOMPARE(output.text, "Done compiling \"" + source + "\"\r\nNo errors or warnings.");
     QVERIFY(QFile::exists(root_ + "/pkg dir/Hello.class"));
+    QCOMPARE(refreshed, 1);
     QVERIFY(prompter.asked.isEmpty());
 }
 
 void TestCompileAndRun::compileSelectedWithoutSelection() {
     RecordingOutput output;
     ScriptedPrompter prompter;
-    compileSelectedFile(0, QString(), root_, jdk_, output, prompter, [] { QFAIL("no refresh"); });
+    Compilation compilation(output, [] { QFAIL("no refresh"); });
+    compileSelectedFile(compilation, 0, QString(), root_, jdk_, prompter);
     QCOMPARE(prompter.asked.size(), 1);
     QCOMPARE(prompter.asked[0].kind, BoxKind::Error);
     QCOMPARE(prompter.asked[0].caption, QStringLiteral("No file selected"));
     QCOMPARE(prompter.asked[0].text,
              QStringLiteral("You must first select a file from the Sources list."));
     QVERIFY(output.events.isEmpty());
+    QVERIFY(!compilation.isRunning());
 }
 
-void TestCompileAndRun::compileWithoutACompilerReportsDone() {
+void TestCompileAndRun::compileWithoutARoot_data() {
+    QTest::addColumn<QString>("root");
+    QTest::addColumn<bool>("selected");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("text");
+    const QString none = "There is no project root to compile.\r\n\r\nChoose one with File > Set "
+                         "project root first.";
+    QTest::newRow("no root, whole project") << "" << false << "No project root" << none;
+    QTest::newRow("no root, selected file") << "" << true << "No project root" << none;
+    QTest::newRow("root removed meanwhile")
+        << "/nonexistent/proj" << false << "No such directory"
+        << "The directory\r\n/nonexistent/proj\r\n does not exist.";
+}
+
+// Nothing compiles in whatever directory Tamso happens to run in.
+void TestCompileAndRun::compileWithoutARoot() {
+    QFETCH(QString, root);
+    QFETCH(bool, selected);
+    QFETCH(QString, caption);
+    QFETCH(QString, text);
+    test::writeFile(root_ + "/Stray.java", "public class Stray { }\n");
+    QDir::setCurrent(root_);
     RecordingOutput output;
-    compileFiles(root_, "*.JAVA", dir_->filePath("no jdk"), output, [] {});
-    QCOMPARE(output.text, QStringLiteral("Done compiling \"*.JAVA\"\r\nNo errors or warnings."));
+    ScriptedPrompter prompter;
+    Compilation compilation(output, [] { QFAIL("no refresh"); });
+    if (selected)
+        compileSelectedFile(compilation, 1, root_ + "/Stray.java", root, jdk_, prompter);
+    else
+        tamso::compileProject(compilation, root, jdk_, prompter);
+    QVERIFY(!compilation.isRunning());
+    QCOMPARE(prompter.asked.size(), 1);
+    QCOMPARE(prompter.asked[0].kind, BoxKind::Error);
+    QCOMPARE(prompter.asked[0].caption, caption);
+    QCOMPARE(prompter.asked[0].text, text);
+    QVERIFY(output.events.isEmpty());
+    QTest::qWait(200);
+    QVERIFY(!QFile::exists(root_ + "/Stray.class"));
+}
+
+void TestCompileAndRun::compilerEnds_data() {
+    QTest::addColumn<QByteArray>("script"); // "" for no compiler at all
+    QTest::addColumn<bool>("runnable");
+    QTest::addColumn<QString>("shown"); // @JAVAC@ stands for the compiler's path
+    QTest::addColumn<int>("diagnostics");
+    const QString cannot = "The Java compiler could not be started: @JAVAC@: %1. Choose a JDK in "
+                           "Edit > Preferences.";
+    QTest::newRow("no compiler") << QByteArray() << true << cannot.arg("No such file or directory")
+                                 << 0;
+    QTest::newRow("compiler without run bits")
+        << QByteArray("#!/bin/sh\necho never\n") << false << cannot.arg("Permission denied") << 0;
+    QTest::newRow("compiler whose interpreter is missing")
+        << QByteArray("#!/nonexistent/sh\n") << true << cannot.arg("No such file or directory")
+        << 0;
+    QTest::newRow("failed without a word") << QByteArray("#!/bin/sh\nexit 3\n") << true
+                                           << "The Java compiler ended with exit status 3 and "
+                                              "printed nothing."
+                                           << 0;
+    QTest::newRow("killed") << QByteArray("#!/bin/sh\nkill -9 $$\n") << true
+                            << "The Java compiler was ended by signal 9 (Killed) and printed "
+                               "nothing."
+                            << 0;
+    QTest::newRow("succeeded without a word")
+        << QByteArray("#!/bin/sh\nexit 0\n") << true
+        << "Done compiling *.java\r\nNo errors or warnings." << 0;
+    QTest::newRow("errors as printed, status and all")
+        << QByteArray("#!/bin/sh\nprintf './A.java:2: error: boom\\n  x\\n  ^\\n1 "
+                      "error\\n'\nexit 1\n")
+        << true << "./A.java:2: error: boom\r\n  x\r\n  ^\r\n1 error\r\n"
+        << 1;
+    QTest::newRow("warnings only") << QByteArray("#!/bin/sh\necho './A.java:1: warning: [x] y'\n")
+                                   << true << "./A.java:1: warning: [x] y\r\n"
+                                   << 1;
+}
+
+void TestCompileAndRun::compilerEnds() {
+    QFETCH(QByteArray, script);
+    QFETCH(bool, runnable);
+    QFETCH(QString, shown);
+    QFETCH(int, diagnostics);
+    const QString jdk = dir_->filePath("my jdk");
+    if (!script.isEmpty())
+        writeFakeCompiler(jdk, script, runnable);
+    RecordingOutput output;
+    int refreshed = 0;
+    compileFiles(root_, wholeProjectTarget(), jdk, output, [&] { ++refreshed; });
+    QCOMPARE(output.text, shown.replace("@JAVAC@", jdk + "/bin/javac"));
+    QCOMPARE(output.diagnostics.size(), diagnostics);
+    QCOMPARE(refreshed, 1);
+    QCOMPARE(output.events.back(), QStringLiteral("raise"));
+    QVERIFY(!output.stop);
+}
+
+// The compiler reads UTF-8 and gets every expanded name as a path below the root.
+void TestCompileAndRun::compilerArguments() {
+    const QString jdk = dir_->filePath("jdk");
+    const QString log = dir_->filePath("javac.log");
+    writeFakeCompiler(jdk, ("#!/bin/sh\nprintf '%s|' \"$@\" > '" + log + "'\n").toUtf8());
+    for (const char *name : {"B.java", "-d.java", "@all.java", "A.java"})
+        test::writeFile(root_ + "/" + name);
+    RecordingOutput output;
+    compileFiles(root_, wholeProjectTarget(), jdk, output, [] {});
+    QCOMPARE(test::readFile(log),
+             QByteArray("-encoding|UTF-8|./-d.java|./@all.java|./A.java|./B.java|"));
+    compileFiles(root_, root_ + "/-d.java", jdk, output, [] {});
+    QCOMPARE(test::readFile(log), "-encoding|UTF-8|" + (root_ + "/-d.java").toUtf8() + "|");
+}
+
+// Every JDK of the machine: before JDK 18 the compiler reads sources in the locale's encoding.
+void TestCompileAndRun::compileReadsUtf8InAnyLocale_data() {
+    QTest::addColumn<QString>("jdk");
+    QStringList seen;
+    for (const QFileInfo &entry :
+         QDir("/usr/lib/jvm").entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        const QString jdk = entry.canonicalFilePath();
+        if (QFileInfo(jdk + "/bin/javac").isExecutable() && !seen.contains(jdk)) {
+            seen.append(jdk);
+            QTest::newRow(qPrintable(entry.fileName())) << jdk;
+        }
+    }
+}
+
+void TestCompileAndRun::compileReadsUtf8InAnyLocale() {
+    QFETCH(QString, jdk);
+    test::writeFile(
+        root_ + "/Hello.java",
+        "public class Hello { String s = \"h\u00e9llo \u2713\"; int gr\u00f6\u00dfe; }\n");
+    const QByteArray lang = qgetenv("LANG"), all = qgetenv("LC_ALL");
+    qputenv("LANG", "C");
+    qputenv("LC_ALL", "C");
+    RecordingOutput output;
+    compileFiles(root_, wholeProjectTarget(), jdk, output, [] {});
+    qputenv("LANG", lang);
+    qputenv("LC_ALL", all);
+    QCOMPARE(output.text, QStringLiteral("Done compiling *.java\r\nNo errors or warnings."));
+    QVERIFY(QFile::exists(root_ + "/Hello.class"));
+}
+
+void TestCompileAndRun::compileNamesThatLookLikeOptions_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("content"); // read as options, it would do harm or fail
+    QTest::newRow("an agent for the compiler's runtime")
+        << "-J-javaagent:x.jar=.java" << QByteArray();
+    QTest::newRow("a runtime option") << "-J-version.java" << QByteArray();
+    QTest::newRow("an option with a value") << "--release=8.java" << QByteArray();
+    QTest::newRow("an argument file") << "@args.java" << QByteArray("// -J-javaagent:x.jar\n");
+    QTest::newRow("an argument file naming a class")
+        << "@Hello.java" << QByteArray("// -version\n");
+}
+
+// Through the real compiler: each name is compiled as the file it is, and the agent jar beside
+// it is never started.
+void TestCompileAndRun::compileNamesThatLookLikeOptions() {
+    QFETCH(QString, name);
+    QFETCH(QByteArray, content);
+    const QString marker = dir_->filePath("agent-ran");
+    const QString agentDir = dir_->filePath("agent");
+    test::writeFile(agentDir + "/Agent.java",
+                    ("public class Agent { public static void premain(String a) throws Exception {"
+                     " java.nio.file.Files.writeString(java.nio.file.Path.of(\"" +
+                     marker + "\"), \"ran\"); } }\n")
+                        .toUtf8());
+    test::writeFile(agentDir + "/manifest.txt", "Premain-Class: Agent\n");
+    QProcess tool;
+    tool.setWorkingDirectory(agentDir);
+    tool.start(jdk_ + "/bin/javac", {"Agent.java"});
+    QVERIFY(tool.waitForFinished(60000) && tool.exitCode() == 0);
+    tool.start(jdk_ + "/bin/jar", {"cfm", root_ + "/x.jar", "manifest.txt", "Agent.class"});
+    QVERIFY(tool.waitForFinished(60000) && tool.exitCode() == 0);
+    // The jar is a working agent: handed over as an option, it runs.
+    tool.setWorkingDirectory(root_);
+    tool.start(jdk_ + "/bin/javac", {"-J-javaagent:x.jar=.java", "-version"});
+    QVERIFY(tool.waitForFinished(60000));
+    QVERIFY2(QFile::exists(marker), tool.readAll().constData());
+    QFile::remove(marker);
+
+    test::writeFile(root_ + "/Hello.java", hello);
+    test::writeFile(root_ + "/" + name, content);
+    RecordingOutput output;
+    compileFiles(root_, wholeProjectTarget(), jdk_, output, [] {});
+    QCOMPARE(output.text, QStringLiteral("Done compiling *.java\r\nNo errors or warnings."));
+    QVERIFY(QFile::exists(root_ + "/Hello.class"));
+    QVERIFY(!QFile::exists(marker));
+}
+
+void TestCompileAndRun::compileCanBeStopped() {
+    const QString jdk = dir_->filePath("jdk");
+    const QString pid = dir_->filePath("javac.pid");
+    writeFakeCompiler(
+        jdk, ("#!/bin/sh\necho $$ > '" + pid + "'\necho working\nexec sleep 600\n").toUtf8());
+    RecordingOutput output;
+    int refreshed = 0;
+    Compilation compilation(output, [&] { ++refreshed; });
+    QSignalSpy finished(&compilation, &Compilation::finished);
+    ScriptedPrompter prompter;
+    tamso::compileProject(compilation, root_, jdk, prompter);
+    QTRY_COMPARE(output.progress, QStringLiteral("working\r\n"));
+    QVERIFY(compilation.isRunning());
+    QVERIFY(output.stop);
+    output.stop(); // the window's Stop
+    QVERIFY(finished.wait(5000));
+    QCOMPARE(output.text, QStringLiteral("working\r\nCompilation stopped."));
+    QCOMPARE(refreshed, 1);
+    QVERIFY(!output.events.contains("raise"));
+    QVERIFY(!output.stop);
+    QVERIFY(::kill(test::readFile(pid).trimmed().toInt(), 0) != 0);
 }
 
 QTEST_GUILESS_MAIN(TestCompileAndRun)

@@ -2,6 +2,7 @@
 #include "platform/desktop_services.h"
 #include "support/user_folders_fixture.h"
 #include "support/windows_fixture.h"
+#include "toolchain/compilation.h"
 #include "ui/UCompilerResultsForm.h"
 #include "ui/main.h"
 
@@ -162,6 +163,7 @@ void TestMainWindowBehaviour::selectionActionsDisabledAfter() {
         QCOMPARE(ui()->compiled_filelistbox->count(), 0);
     } else {
         QTest::keyClick(MainForm, Qt::Key_F9);
+        QTRY_VERIFY(!MainForm->compilation().isRunning());
     }
     QCOMPARE(sourceGroup(), QList<bool>(6, false));
     QCOMPARE(classGroup(), QList<bool>(4, false));
@@ -273,9 +275,11 @@ void TestMainWindowBehaviour::labelClickChoosesARoot() {
 void TestMainWindowBehaviour::compileShortcutShowsTheOutput() {
     QTest::keyClick(MainForm, Qt::Key_F9);
     QVERIFY(CompilerResultsForm->isVisible());
-    // The fake JDK's compiler cannot run: an empty capture reads as success.
+    QTRY_VERIFY(!MainForm->compilation().isRunning());
+    // The fake JDK's compiler has no run bits: said so, never reported as success.
     QCOMPARE(CompilerResultsForm->outputText(),
-             QStringLiteral("Done compiling *.java\r\nNo errors or warnings."));
+             "The Java compiler could not be started: " + MainForm->workspace().jdkPath +
+                 "/bin/javac: Permission denied. Choose a JDK in Edit > Preferences.");
     QCOMPARE(QDir::currentPath(), QDir(project_).canonicalPath());
 }
 

@@ -1,14 +1,18 @@
 // Running outside programs: captured output, waiting in a terminal, launching.
 #include "support/failure_of.h"
 #include "support/user_folders_fixture.h"
+#include "toolchain/captured_text.h"
 #include "toolchain/failure.h"
 #include "toolchain/process_runner.h"
 
 #include <QDir>
 #include <QFile>
+#include <QSignalSpy>
+#include <QStringDecoder>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <csignal>
 #include <unistd.h>
 
 using namespace tamso;
@@ -26,6 +30,28 @@ void writeFakeTerminal(const QString &dir, const QString &log) {
     QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
 }
 
+// A shell script with run bits (or without, when `runnable` is false).
+QString writeScript(const QString &path, const QByteArray &body, bool runnable = true) {
+    test::writeFile(path, body);
+    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                    (runnable ? QFileDevice::ExeOwner : QFileDevice::ReadOwner));
+    return path;
+}
+
+bool processExists(const QByteArray &pid) { return !pid.isEmpty() && ::kill(pid.toInt(), 0) == 0; }
+
+// What the capture must give for `bytes`: decoded as a whole (a byte-order mark is output too),
+// then every break made CR LF.
+QString expectedCapture(const QByteArray &bytes) {
+    QString text = QStringDecoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless |
+                                                            QStringDecoder::Flag::ConvertInitialBom)
+                       .decode(bytes);
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+    if (!text.isEmpty() && !text.endsWith(u'\n'))
+        text += u'\n';
+    return text.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
+}
+
 } // namespace
 
 class TestProcessRunner : public QObject {
@@ -33,6 +59,8 @@ class TestProcessRunner : public QObject {
 private slots:
     void captureLineEnds_data();
     void captureLineEnds();
+    void capturedTextInAnyChunks_data();
+    void capturedTextInAnyChunks();
     void captureJoinsBothStreamsInOrder();
     void captureGivesNothingOnStandardInput();
     void captureMissingProgramGivesNothing();
@@ -41,6 +69,11 @@ private slots:
     void captureExpandsPatterns_data();
     void captureExpandsPatterns();
     void captureKeepsTheEventLoopRunning();
+    void runEnds_data();
+    void runEnds();
+    void runShowsOutputWhileRunning();
+    void stopEndsTheProgramAndWhatItStarted();
+    void runsLeaveNoDescriptorOpen();
     void launchStartsDetached();
     void startFailures_data();
     void startFailures();
@@ -72,6 +105,43 @@ void TestProcessRunner::captureLineEnds() {
     QFETCH(QString, written);
     QFETCH(QString, captured);
     QCOMPARE(runAndCapture(emitter + " text \"" + written + "\""), captured);
+}
+
+void TestProcessRunner::capturedTextInAnyChunks_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("LF lines") << QByteArray("one\ntwo\nthree\n");
+    QTest::newRow("CR LF, lone CR, LF CR") << QByteArray("a\r\nb\rc\n\rd\r");
+    QTest::newRow("no break at the end") << QByteArray("last line");
+    QTest::newRow("tabs and controls") << QByteArray("\tint x;\x01\x7f\n\t    ^\n");
+    QTest::newRow("two-, three- and four-byte characters")
+        << QByteArray("caf\xc3\xa9 \xe2\x9c\x93 \xf0\x9f\x98\x80 \xe3\x82\xa8\xe3\x83\xa9\n");
+    QTest::newRow("bad bytes become U+FFFD") << QByteArray("a\xff b\xc3 c\xe2\x9c d\x80\n\xf0\x9f");
+    QTest::newRow("byte-order mark kept") << QByteArray("\xef\xbb\xbf"
+                                                        "class A {}\n");
+    QTest::newRow("long lines with specials at every place")
+        << QByteArray("0123456789abcdefghij\tklmnopqrstuvwxyz0123\xc3\xa9"
+                      "456789ABCDEFGHIJKLMNOP"
+                      "\r\nQRSTUVWXYZ0123456789abcdef\rghijklmnopqrstuvwxyz\n");
+}
+
+// Every way of cutting the output in two, and byte by byte, gives the text of the whole.
+void TestProcessRunner::capturedTextInAnyChunks() {
+    QFETCH(QByteArray, bytes);
+    const QString expected = expectedCapture(bytes);
+    for (qsizetype cut = 0; cut <= bytes.size(); ++cut) {
+        CapturedText text;
+        text.append(QByteArrayView(bytes).first(cut));
+        text.append(QByteArrayView(bytes).sliced(cut));
+        text.finish();
+        QCOMPARE(text.take(), expected);
+    }
+    CapturedText text;
+    for (char c : bytes)
+        text.append(QByteArrayView(&c, 1));
+    text.finish();
+    QCOMPARE(text.text(), expected);
+    QCOMPARE(text.take(), expected);
+    QCOMPARE(text.text(), QString()); // taken: the next run starts empty
 }
 
 void TestProcessRunner::captureJoinsBothStreamsInOrder() {
@@ -108,12 +178,13 @@ void TestProcessRunner::captureLargeOutputs() {
 void TestProcessRunner::captureExpandsPatterns_data() {
     QTest::addColumn<QString>("argument");
     QTest::addColumn<QString>("captured");
-    QTest::newRow("pattern expanded in name order") << "*.java"
-                                                    << "A.java B.java\r\n";
+    QTest::newRow("pattern expanded in name order, each as a path")
+        << "*.java"
+        << "./-J-version.java ./@args.java ./A.java ./B.java\r\n";
     QTest::newRow("case-sensitive") << "*.JAVA"
-                                    << "Z.JAVA\r\n";
+                                    << "./Z.JAVA\r\n";
     QTest::newRow("question mark") << "?.txt"
-                                   << "c.txt\r\n";
+                                   << "./c.txt\r\n";
     QTest::newRow("no match goes through") << "*.none"
                                            << "*.none\r\n";
     QTest::newRow("quoted pattern not expanded") << "\"*.java\""
@@ -124,7 +195,8 @@ void TestProcessRunner::captureExpandsPatterns() {
     QFETCH(QString, argument);
     QFETCH(QString, captured);
     QTemporaryDir dir;
-    for (const char *name : {"B.java", "A.java", "Z.JAVA", "c.txt", "sub.java/"})
+    for (const char *name :
+         {"B.java", "A.java", "-J-version.java", "@args.java", "Z.JAVA", "c.txt", "sub.java/"})
         QString(name).endsWith('/') ? void(QDir().mkpath(dir.filePath(name)))
                                     : test::writeFile(dir.filePath(name));
     const QString previous = QDir::currentPath();
@@ -141,6 +213,124 @@ void TestProcessRunner::captureKeepsTheEventLoopRunning() {
     timer.start(10);
     runAndCapture("sleep 0.3");
     QVERIFY(ticks > 3);
+}
+
+void TestProcessRunner::runEnds_data() {
+    QTest::addColumn<QString>("script"); // "" for a program that does not exist
+    QTest::addColumn<bool>("runnable");
+    QTest::addColumn<RunEnd>("end");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("reason");
+    QTest::addColumn<QString>("output");
+    QTest::newRow("exit status kept")
+        << "echo out; echo err >&2; exit 3" << true << RunEnd::Exited << 3 << ""
+        << "out\r\nerr\r\n";
+    QTest::newRow("killed by a signal") << "kill -9 $$" << true << RunEnd::Crashed << 9 << ""
+                                        << "";
+    QTest::newRow("missing program")
+        << "" << true << RunEnd::FailedToStart << 0 << "No such file or directory"
+        << "";
+    QTest::newRow("no run bits") << "echo never" << false << RunEnd::FailedToStart << 0
+                                 << "Permission denied"
+                                 << "";
+    QTest::newRow("interpreter missing")
+        << "#!/nonexistent/sh\necho never" << true << RunEnd::FailedToStart << 0
+        << "No such file or directory"
+        << "";
+}
+
+void TestProcessRunner::runEnds() {
+    QFETCH(QString, script);
+    QFETCH(bool, runnable);
+    QFETCH(RunEnd, end);
+    QFETCH(int, code);
+    QFETCH(QString, reason);
+    QFETCH(QString, output);
+    QTemporaryDir dir;
+    const QString program = dir.filePath("my jdk/bin/javac");
+    if (!script.isEmpty()) {
+        const QByteArray body =
+            script.startsWith("#!") ? script.toUtf8() : "#!/bin/sh\n" + script.toUtf8();
+        writeScript(program, body + "\n", runnable);
+    }
+    CaptureRun run;
+    QSignalSpy finished(&run, &CaptureRun::finished);
+    run.start(program + " -encoding UTF-8 *.java");
+    QVERIFY(run.isRunning()); // until `finished`, a start that fails included
+    QVERIFY(finished.wait(10000));
+    QCOMPARE(finished.size(), 1);
+    QVERIFY(!run.isRunning());
+    QCOMPARE(run.end(), end);
+    QCOMPARE(run.exitCode(), code);
+    QCOMPARE(run.startError(), reason);
+    QCOMPARE(run.output(), output);
+    if (end == RunEnd::FailedToStart)
+        QCOMPARE(runAndCapture(program + " -encoding UTF-8 *.java"), QString());
+}
+
+void TestProcessRunner::runShowsOutputWhileRunning() {
+    QTemporaryDir dir;
+    const QString go = dir.filePath("go");
+    const QString program = writeScript(dir.filePath("slow"),
+                                        ("#!/bin/sh\necho first\n"
+                                         "while [ ! -e '" +
+                                         go.toUtf8() + "' ]; do sleep 0.05; done\necho second\n"));
+    CaptureRun run;
+    QSignalSpy finished(&run, &CaptureRun::finished);
+    QString seen;
+    connect(&run, &CaptureRun::outputGrew, [&] { seen = run.output(); });
+    run.start(program);
+    QTRY_COMPARE(seen, QStringLiteral("first\r\n"));
+    QVERIFY(run.isRunning());
+    test::writeFile(go);
+    QVERIFY(finished.wait(10000));
+    QCOMPARE(run.output(), QStringLiteral("first\r\nsecond\r\n"));
+    QCOMPARE(run.takeOutput(), QStringLiteral("first\r\nsecond\r\n"));
+}
+
+// A compiler that hangs, with a helper of its own that holds the pipe open.
+void TestProcessRunner::stopEndsTheProgramAndWhatItStarted() {
+    QTemporaryDir dir;
+    const QString pids = dir.filePath("pids");
+    const QString program =
+        writeScript(dir.filePath("hang"), ("#!/bin/sh\nsleep 600 & echo $! > '" + pids.toUtf8() +
+                                           ".helper'\necho $$ > '" + pids.toUtf8() +
+                                           "'\necho working\nexec sleep 600\n"));
+    CaptureRun run;
+    QSignalSpy finished(&run, &CaptureRun::finished);
+    run.start(program);
+    QTRY_COMPARE(run.output(), QStringLiteral("working\r\n"));
+    const QByteArray main = test::readFile(pids).trimmed();
+    const QByteArray helper = test::readFile(pids + ".helper").trimmed();
+    QVERIFY(processExists(main) && processExists(helper));
+    run.stop();
+    QVERIFY(finished.wait(5000));
+    QCOMPARE(run.end(), RunEnd::Stopped);
+    QCOMPARE(run.output(), QStringLiteral("working\r\n"));
+    QTRY_VERIFY(!processExists(main) && !processExists(helper));
+    run.stop(); // once ended, a stop does nothing
+    QCOMPARE(finished.size(), 1);
+}
+
+void TestProcessRunner::runsLeaveNoDescriptorOpen() {
+    const auto open = [] {
+        return QDir("/proc/self/fd").entryList(QDir::NoDotAndDotDot | QDir::System).size();
+    };
+    runAndCapture(emitter + " interleave"); // Qt's own first-use descriptors
+    const qsizetype before = open();
+    for (int i = 0; i < 5; ++i) {
+        runAndCapture(emitter + " stdout 100000");
+        runAndCapture("/nonexistent/javac");
+        runAndCapture("/etc/passwd");
+        CaptureRun run;
+        QSignalSpy finished(&run, &CaptureRun::finished);
+        run.start("sleep 60");
+        run.stop();
+        QVERIFY(finished.wait(5000));
+        CaptureRun abandoned; // ended by its destructor
+        abandoned.start("sleep 60");
+    }
+    QCOMPARE(open(), before);
 }
 
 void TestProcessRunner::launchStartsDetached() {

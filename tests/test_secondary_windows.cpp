@@ -5,13 +5,15 @@
 #include "ui/UCompilerResultsForm.h"
 #include "ui/UPreferencesForm_Win.h"
 #include "ui/main.h"
+#include "ui/output_view.h"
 #include "ui/path_edit.h"
 
 #include <QDialogButtonBox>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
@@ -26,6 +28,10 @@ private slots:
     void preferencesDialogHandsBackWhatWasTyped_data();
     void preferencesDialogHandsBackWhatWasTyped();
     void compilerOutputWindow();
+    void outputTitleCounts_data();
+    void outputTitleCounts();
+    void outputWhileCompiling();
+    void choosingDiagnostics();
     void aboutWindow();
 
 private:
@@ -102,11 +108,10 @@ void TestSecondaryWindows::preferencesDialogHandsBackWhatWasTyped() {
 }
 
 void TestSecondaryWindows::compilerOutputWindow() {
-    auto *memo = find<QPlainTextEdit>(CompilerResultsForm, "output_memo");
-    QVERIFY(memo->isReadOnly());
-    QCOMPARE(memo->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+    OutputView *memo = find<OutputView>(CompilerResultsForm, "output_memo");
+    QVERIFY(QFontInfo(memo->font()).fixedPitch());
     CompilerResultsForm->setOutputText("A.java:1: error\r\nsecond line\r\n");
-    QCOMPARE(memo->toPlainText(), QStringLiteral("A.java:1: error\nsecond line\n"));
+    QCOMPARE(memo->text(), QStringLiteral("A.java:1: error\r\nsecond line\r\n"));
     QCOMPARE(CompilerResultsForm->outputText(),
              QStringLiteral("A.java:1: error\r\nsecond line\r\n"));
     CompilerResultsForm->setOutputText(QString());
@@ -119,6 +124,113 @@ void TestSecondaryWindows::compilerOutputWindow() {
         ->button(QDialogButtonBox::Close)
         ->click();
     QVERIFY(!CompilerResultsForm->isVisible());
+}
+
+void TestSecondaryWindows::outputTitleCounts_data() {
+    QTest::addColumn<QList<int>>("kinds"); // DiagnosticKind per diagnostic
+    QTest::addColumn<QString>("title");
+    using K = DiagnosticKind;
+    QTest::newRow("none") << QList<int>{} << "Compiler output";
+    QTest::newRow("three errors, one warning")
+        << QList<int>{int(K::Error), int(K::Warning), int(K::Error), int(K::Error)}
+        << "Compiler output: 3 errors, 1 warning";
+    QTest::newRow("one error") << QList<int>{int(K::Error)} << "Compiler output: 1 error";
+    QTest::newRow("warnings only")
+        << QList<int>{int(K::Warning), int(K::Warning)} << "Compiler output: 2 warnings";
+    QTest::newRow("a kind word of another language")
+        << QList<int>{int(K::Error), int(K::Other)} << "Compiler output: 1 error, 1 other message";
+}
+
+// The counts follow the caption; no line is added to the text; the next text drops them.
+void TestSecondaryWindows::outputTitleCounts() {
+    QFETCH(QList<int>, kinds);
+    QFETCH(QString, title);
+    QString text;
+    QList<Diagnostic> diagnostics;
+    for (int i = 0; i < kinds.size(); ++i) {
+        Diagnostic d;
+        d.kind = DiagnosticKind(kinds[i]);
+        d.textLine = i;
+        d.linkLength = 10;
+        diagnostics.append(d);
+        text += QStringLiteral("./A.java:%1: x: y\r\n").arg(i + 1);
+    }
+    CompilerResultsForm->setOutputText(text);
+    CompilerResultsForm->setDiagnostics(diagnostics);
+    QCOMPARE(CompilerResultsForm->windowTitle(), title);
+    QCOMPARE(CompilerResultsForm->outputText(), text);
+    CompilerResultsForm->setOutputText(QStringLiteral("Compiling *.java..."));
+    QCOMPARE(CompilerResultsForm->windowTitle(), QStringLiteral("Compiler output"));
+    QVERIFY(CompilerResultsForm->view()->diagnostics().isEmpty());
+}
+
+void TestSecondaryWindows::outputWhileCompiling() {
+    int stops = 0;
+    CompilerResultsForm->setOutputText(QStringLiteral("Compiling *.java..."));
+    CompilerResultsForm->setStopper([&] { ++stops; });
+    CompilerResultsForm->showOutput();
+    QVERIFY(QTest::qWaitForWindowExposed(CompilerResultsForm));
+    QVERIFY(CompilerResultsForm->stopButton()->isVisible());
+    // What the compiler prints replaces the first line and grows.
+    CompilerResultsForm->showProgress(QStringLiteral("./A.java:1: err"));
+    QCOMPARE(CompilerResultsForm->outputText(), QStringLiteral("./A.java:1: err"));
+    CompilerResultsForm->showProgress(QStringLiteral("./A.java:1: error: x\r\n"));
+    QCOMPARE(CompilerResultsForm->outputText(), QStringLiteral("./A.java:1: error: x\r\n"));
+    QTest::keyClick(CompilerResultsForm->view(), Qt::Key_Return); // no Close while it runs
+    QVERIFY(CompilerResultsForm->isVisible());
+    QTest::keyClick(CompilerResultsForm->view(), Qt::Key_Escape);
+    QCOMPARE(stops, 1);
+    CompilerResultsForm->stopButton()->click();
+    QCOMPARE(stops, 2);
+    CompilerResultsForm->close(); // closing the window stops the compiler too
+    QCOMPARE(stops, 3);
+
+    CompilerResultsForm->setStopper({});
+    QVERIFY(!CompilerResultsForm->stopButton()->isVisibleTo(CompilerResultsForm));
+    for (const Qt::Key key : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter}) {
+        CompilerResultsForm->showOutput();
+        QVERIFY(QTest::qWaitForWindowExposed(CompilerResultsForm));
+        QTest::keyClick(CompilerResultsForm->view(), key);
+        QVERIFY2(!CompilerResultsForm->isVisible(), "Escape and Enter close the window");
+    }
+    QCOMPARE(stops, 3);
+}
+
+// F8 and Shift+F8 go round the diagnostics; a click and Enter choose the link they are on.
+void TestSecondaryWindows::choosingDiagnostics() {
+    QList<Diagnostic> diagnostics;
+    for (int i = 0; i < 3; ++i) {
+        Diagnostic d;
+        d.kind = DiagnosticKind::Error;
+        d.file = QStringLiteral("/p/A.java");
+        d.line = i + 1;
+        d.textLine = i;
+        d.linkLength = 10;
+        diagnostics.append(d);
+    }
+    CompilerResultsForm->setOutputText("./A.java:1: error: a\r\n./A.java:2: error: b\r\n"
+                                       "./A.java:3: error: c\r\n");
+    CompilerResultsForm->setDiagnostics(diagnostics);
+    CompilerResultsForm->showOutput();
+    QVERIFY(QTest::qWaitForWindowExposed(CompilerResultsForm));
+    QSignalSpy chosen(CompilerResultsForm, &TCompilerResultsForm::diagnosticChosen);
+    const auto lines = [&] {
+        QList<int> out;
+        for (const QList<QVariant> &call : chosen)
+            out.append(call[0].value<Diagnostic>().line);
+        return out;
+    };
+    QTest::keyClick(CompilerResultsForm, Qt::Key_F8);
+    QTest::keyClick(CompilerResultsForm, Qt::Key_F8);
+    QTest::keyClick(CompilerResultsForm, Qt::Key_F8);
+    QTest::keyClick(CompilerResultsForm, Qt::Key_F8); // round the end
+    QTest::keyClick(CompilerResultsForm, Qt::Key_F8, Qt::ShiftModifier);
+    QCOMPARE(lines(), QList<int>({1, 2, 3, 1, 3}));
+    OutputView *view = CompilerResultsForm->view();
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->linkRect(1).center());
+    QTest::keyClick(view, Qt::Key_Return);
+    QCOMPARE(lines(), QList<int>({1, 2, 3, 1, 3, 2, 2}));
+    QVERIFY(CompilerResultsForm->isVisible()); // Enter on a link does not close
 }
 
 void TestSecondaryWindows::aboutWindow() {

@@ -59,7 +59,8 @@ private:
 void TestToolLocations::javacPathIsPlainConcatenation() {
     QCOMPARE(javacPath("/usr/lib/jvm/jdk"), QStringLiteral("/usr/lib/jvm/jdk/bin/javac"));
     QCOMPARE(javacPath(""), QStringLiteral("/bin/javac"));
-    QCOMPARE(compileCommandLine("/j", "*.java"), QStringLiteral("/j/bin/javac *.java"));
+    QCOMPARE(compileCommandLine("/j", "*.java"),
+             QStringLiteral("/j/bin/javac -encoding UTF-8 *.java"));
     QCOMPARE(compilerVersionCommandLine("/j k"), QStringLiteral("/j k/bin/javac -version"));
 }
 

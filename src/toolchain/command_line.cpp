@@ -48,6 +48,20 @@ void splitArguments(QStringView rest, ProgramCall &call) {
     }
 }
 
+// Where the program ends when no prefix names an executable: after the shortest prefix that
+// names something at all (a file without run bits, a directory), so that the reason for the
+// failure is about that thing; else after the first word.
+qsizetype unfoundProgramEnd(const QString &line) {
+    for (qsizetype end = 0; end <= line.size(); ++end)
+        if ((end == line.size() || isBlank(line[end])) && line.left(end).contains(u'/') &&
+            QFileInfo::exists(line.left(end)))
+            return end;
+    qsizetype end = 0;
+    while (end < line.size() && !isBlank(line[end]))
+        ++end;
+    return end;
+}
+
 } // namespace
 
 QString resolveExecutable(const QString &name) {
@@ -80,11 +94,8 @@ ProgramCall splitCommandLine(const QString &line) {
             }
         }
         if (!call.found) {
-            qsizetype end = 0;
-            while (end < line.size() && !isBlank(line[end]))
-                ++end;
-            call.program = line.left(end);
-            restStart = end;
+            restStart = unfoundProgramEnd(line);
+            call.program = line.left(restStart);
         }
     }
     splitArguments(QStringView(line).mid(restStart), call);

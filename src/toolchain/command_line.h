@@ -17,7 +17,8 @@ struct ProgramCall {
 /// A double-quoted first part is the program; otherwise the shortest prefix ending before a blank,
 /// then the whole line, that names an executable file (bare names are searched on PATH). The rest
 /// splits at blanks, double quotes grouping; a backslash run before a double quote is halved and,
-/// when odd, makes that quote literal.
+/// when odd, makes that quote literal. When nothing is executable, the program is the shortest
+/// such prefix with a "/" that names an existing file or directory, else the first word.
 ProgramCall splitCommandLine(const QString &line);
 
 /// `text` in double quotes, written so that splitCommandLine gives it back unchanged.

@@ -1,8 +1,12 @@
 // Compiling the project root or one source with the JDK's compiler, shown in the output window.
 #pragma once
 
+#include "diagnostics.h"
 #include "platform/prompter.h"
+#include "process_runner.h"
 
+#include <QList>
+#include <QObject>
 #include <QString>
 #include <functional>
 
@@ -12,25 +16,78 @@ namespace tamso {
 class CompilerOutput {
 public:
     virtual ~CompilerOutput() = default;
+    /// Replaces the whole text; the diagnostics of the text before are gone with it.
     virtual void setOutputText(const QString &text) = 0;
     virtual QString outputText() const = 0;
     /// Visible and in front, not modal.
     virtual void showOutput() = 0;
     /// In front of every window once, without staying there.
     virtual void raiseOutput() = 0;
+    /// The compiler's diagnostics in the text just set, in output order. A window that does not
+    /// lead to the code may ignore them, as the next three.
+    virtual void setDiagnostics(const QList<Diagnostic> &diagnostics) { Q_UNUSED(diagnostics) }
+    /// While the compiler runs: everything it has printed so far.
+    virtual void showProgress(const QString &printedSoFar) { Q_UNUSED(printedSoFar) }
+    /// A compiler runs and `stop` ends it; an empty function when none runs any more.
+    virtual void setStopper(const std::function<void()> &stop) { Q_UNUSED(stop) }
 };
+
+/// The counts of each kind present ("3 errors, 1 warning"); empty when there are none.
+QString diagnosticCounts(const QList<Diagnostic> &diagnostics);
 
 /// The target that compiles every source of the project root.
 QString wholeProjectTarget();
 
-/// Runs the compiler on `target` from `workDir` (which stays the current directory), shows what it
-/// printed or the "Done compiling" text, and calls `refreshFileLists` once it has run.
+/// One compile in the background at a time: the output window shows its progress, can stop it,
+/// and shows the result.
+class Compilation final : public QObject {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(Compilation)
+public:
+    /// `refreshFileLists` runs once each compile has ended, stopped ones included.
+    Compilation(CompilerOutput &output, std::function<void()> refreshFileLists,
+                QObject *parent = nullptr);
+
+    /// Shows "Compiling NAME...", makes `workDir` the current directory (it stays so) and starts
+    /// the compiler on `target` there; returns at once. Does nothing while a compile runs.
+    void start(const QString &workDir, const QString &target, const QString &jdkPath);
+    /// Ends the running compiler; the window then says "Compilation stopped.".
+    void stop();
+    bool isRunning() const { return run_.isRunning(); }
+    /// Blocks until the running compile has been reported, taking no user input meanwhile.
+    void waitForEnd();
+
+signals:
+    void started();
+    /// After the result is shown and the lists are read again.
+    void finished();
+
+private:
+    void report();
+    QString resultText();
+
+    CompilerOutput &output_;
+    std::function<void()> refreshFileLists_;
+    CaptureRun run_;
+    QString workDir_;
+    QString quotedTarget_;
+    QString compiler_;
+};
+
+/// Compiles `target` from `workDir` and waits until the result is shown.
 void compileFiles(const QString &workDir, const QString &target, const QString &jdkPath,
                   CompilerOutput &output, const std::function<void()> &refreshFileLists);
 
-/// Compiles `selectedFile` when `selectedCount` is 1, else says that no file is selected.
-void compileSelectedFile(int selectedCount, const QString &selectedFile, const QString &projectRoot,
-                         const QString &jdkPath, CompilerOutput &output, Prompter &prompter,
-                         const std::function<void()> &refreshFileLists);
+/// True when `projectRoot` is a directory; else an error box says there is no root to compile.
+bool projectRootReady(const QString &projectRoot, Prompter &prompter);
+
+/// Starts compiling every source of the project root, unless there is no root.
+void compileProject(Compilation &compilation, const QString &projectRoot, const QString &jdkPath,
+                    Prompter &prompter);
+
+/// Starts compiling `selectedFile` when `selectedCount` is 1 and there is a root; else says what
+/// is missing.
+void compileSelectedFile(Compilation &compilation, int selectedCount, const QString &selectedFile,
+                         const QString &projectRoot, const QString &jdkPath, Prompter &prompter);
 
 } // namespace tamso

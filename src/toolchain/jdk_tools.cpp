@@ -13,8 +13,10 @@ QString javacPath(const QString &jdkPath) { return jdkPath + platform::compilerB
 
 QString runtimePath(const QString &jdkPath) { return jdkPath + QStringLiteral("/bin/java"); }
 
+// Sources are UTF-8 whatever the locale: under LANG=C the compiler would refuse every letter
+// beyond ASCII.
 QString compileCommandLine(const QString &jdkPath, const QString &quotedTarget) {
-    return javacPath(jdkPath) + u' ' + quotedTarget;
+    return javacPath(jdkPath) + QStringLiteral(" -encoding UTF-8 ") + quotedTarget;
 }
 
 QString compilerVersionCommandLine(const QString &jdkPath) {

@@ -12,7 +12,7 @@ QString javacPath(const QString &jdkPath);
 /// jdkPath followed by the runtime below a JDK.
 QString runtimePath(const QString &jdkPath);
 
-/// The compiler run on `quotedTarget`, which the caller has already put in command-line form.
+/// The compiler run on `quotedTarget` (already in command-line form), reading sources as UTF-8.
 QString compileCommandLine(const QString &jdkPath, const QString &quotedTarget);
 
 /// The compiler's version query.

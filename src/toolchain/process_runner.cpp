@@ -7,13 +7,18 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFileInfo>
-#include <QProcess>
-#include <algorithm>
+#include <QSocketNotifier>
 #include <cerrno>
+#include <csignal>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace tamso {
 
 namespace {
+
+// Read in big pieces: compiler output can be a hundred megabytes.
+constexpr qsizetype readSize = 1 << 20;
 
 // The system's reason for a start that failed, as an error number.
 int startErrorNumber(const ProgramCall &call) {
@@ -22,10 +27,19 @@ int startErrorNumber(const ProgramCall &call) {
     return EIO;
 }
 
+// Qt's start error without the name of the call that failed ("execvp: Permission denied").
+QString reasonOf(const QString &errorString) {
+    const qsizetype colon = errorString.indexOf(QStringLiteral(": "));
+    return colon > 0 && !errorString.left(colon).contains(u' ') ? errorString.mid(colon + 2)
+                                                                : errorString;
+}
+
 [[noreturn]] void failToExecute(const QString &commandLine, int errorNumber) {
     throw Failure{QStringLiteral("Failed to execute %1 : %2").arg(commandLine).arg(errorNumber)};
 }
 
+// A matched name may begin with "-" or "@", which the JDK's tools read as an option or an
+// argument file: "./" keeps it a file name.
 QStringList expandedArguments(const ProgramCall &call) {
     QStringList out;
     for (qsizetype i = 0; i < call.arguments.size(); ++i) {
@@ -37,8 +51,8 @@ QStringList expandedArguments(const ProgramCall &call) {
                 : QStringList();
         if (matches.isEmpty())
             out.append(arg);
-        else
-            out.append(matches);
+        for (const QString &match : matches)
+            out.append(QStringLiteral("./") + match);
     }
     return out;
 }
@@ -58,43 +72,130 @@ void waitForEnd(QProcess &process) {
 
 } // namespace
 
-// One pass straight into a buffer sized for the worst case: output can be a hundred megabytes.
-QByteArray withCrLfLines(const QByteArray &output) {
-    const char *p = output.constData();
-    const char *end = p + output.size();
-    const auto breaks = std::count(p, end, '\n') + std::count(p, end, '\r');
-    QByteArray out(output.size() + breaks + 2, Qt::Uninitialized);
-    char *w = out.data();
-    for (; p < end; ++p) {
-        if (*p != '\r' && *p != '\n') {
-            *w++ = *p;
-            continue;
+CaptureRun::CaptureRun(QObject *parent) : QObject(parent), buffer_(readSize, Qt::Uninitialized) {
+    // The output goes to a pipe of Tamso's own, read in big pieces straight into the text.
+    process_.setProcessChannelMode(QProcess::ForwardedChannels);
+    process_.setStandardInputFile(QProcess::nullDevice());
+    // In the child: both streams into the pipe (bigger, so that the program writes on while
+    // Tamso is busy), and a process group of its own, so that stopping reaches whatever the
+    // program starts.
+    process_.setChildProcessModifier([this] {
+        ::dup2(pipeWrite_, STDOUT_FILENO);
+        ::dup2(pipeWrite_, STDERR_FILENO);
+        ::fcntl(STDOUT_FILENO, F_SETPIPE_SZ, int(readSize));
+        ::setpgid(0, 0);
+    });
+    connect(&process_, &QProcess::finished, this, &CaptureRun::processEnded);
+    connect(&process_, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
+        if (error == QProcess::FailedToStart)
+            failToStart(reasonOf(process_.errorString()));
+    });
+}
+
+CaptureRun::~CaptureRun() {
+    process_.disconnect(this);
+    if (process_.state() != QProcess::NotRunning)
+        ::kill(-pid_t(process_.processId()), SIGKILL);
+    closePipe();
+    // QProcess's own destructor kills the program and reaps it.
+}
+
+void CaptureRun::start(const QString &commandLine) {
+    text_.take();
+    end_ = RunEnd::Running;
+    exitCode_ = 0;
+    startError_.clear();
+    stopping_ = false;
+    const ProgramCall call = splitCommandLine(commandLine);
+    if (!call.found)
+        return failToStart(qt_error_string(startErrorNumber(call)));
+    int ends[2];
+    if (::pipe2(ends, O_CLOEXEC) != 0)
+        return failToStart(qt_error_string(errno));
+    pipeRead_ = ends[0];
+    pipeWrite_ = ends[1];
+    ::fcntl(pipeRead_, F_SETFL, O_NONBLOCK);
+    notifier_ = std::make_unique<QSocketNotifier>(pipeRead_, QSocketNotifier::Read);
+    connect(notifier_.get(), &QSocketNotifier::activated, this, &CaptureRun::readOutput);
+    process_.start(call.program, expandedArguments(call), QIODevice::ReadOnly);
+    if (pipeWrite_ >= 0) { // the program holds the write end now: its end ends the stream
+        ::close(pipeWrite_);
+        pipeWrite_ = -1;
+    }
+}
+
+void CaptureRun::stop() {
+    if (!isRunning() || stopping_)
+        return;
+    stopping_ = true;
+    if (process_.state() == QProcess::NotRunning)
+        return;
+    ::kill(-pid_t(process_.processId()), SIGKILL);
+    process_.kill();
+}
+
+void CaptureRun::readOutput() {
+    bool grew = false;
+    ssize_t n = 0;
+    while (pipeRead_ >= 0 && ((n = ::read(pipeRead_, buffer_.data(), size_t(buffer_.size()))) > 0 ||
+                              (n < 0 && errno == EINTR))) {
+        if (n > 0)
+            text_.append(QByteArrayView(buffer_.constData(), n));
+        grew = grew || n > 0;
+    }
+    if (n == 0 && notifier_) // the end of the stream: nothing more will come
+        notifier_->setEnabled(false);
+    if (grew)
+        emit outputGrew();
+}
+
+void CaptureRun::closePipe() {
+    notifier_.reset();
+    for (int *end : {&pipeRead_, &pipeWrite_})
+        if (*end >= 0) {
+            ::close(*end);
+            *end = -1;
         }
-        if (*p == '\r' && p + 1 < end && p[1] == '\n')
-            ++p;
-        *w++ = '\r';
-        *w++ = '\n';
-    }
-    if (!output.isEmpty() && output.back() != '\r' && output.back() != '\n') {
-        *w++ = '\r';
-        *w++ = '\n';
-    }
-    out.truncate(w - out.constData());
-    return out;
+}
+
+// What the program wrote is in the pipe by now; anything a helper of its own writes later is not
+// waited for.
+void CaptureRun::processEnded(int exitCode, QProcess::ExitStatus status) {
+    readOutput();
+    closePipe();
+    text_.finish();
+    exitCode_ = exitCode;
+    finish(stopping_                       ? RunEnd::Stopped
+           : status == QProcess::CrashExit ? RunEnd::Crashed
+                                           : RunEnd::Exited);
+}
+
+// Reported after start() has returned, as every other end is.
+void CaptureRun::failToStart(const QString &reason) {
+    closePipe();
+    startError_ = reason;
+    QMetaObject::invokeMethod(
+        this, [this] { finish(RunEnd::FailedToStart); }, Qt::QueuedConnection);
+}
+
+void CaptureRun::finish(RunEnd end) {
+    end_ = end;
+    emit finished();
+}
+
+void CaptureRun::waitForFinished() {
+    if (!isRunning())
+        return;
+    QEventLoop loop;
+    connect(this, &CaptureRun::finished, &loop, &QEventLoop::quit);
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
 }
 
 QString runAndCapture(const QString &commandLine) {
-    const ProgramCall call = splitCommandLine(commandLine);
-    if (!call.found)
-        return {};
-    QProcess process;
-    process.setProcessChannelMode(QProcess::MergedChannels);
-    process.setStandardInputFile(QProcess::nullDevice());
-    process.start(call.program, expandedArguments(call), QIODevice::ReadOnly);
-    if (!process.waitForStarted())
-        return {};
-    waitForEnd(process);
-    return QString::fromUtf8(withCrLfLines(process.readAll()));
+    CaptureRun run;
+    run.start(commandLine);
+    run.waitForFinished();
+    return run.end() == RunEnd::FailedToStart ? QString() : run.takeOutput();
 }
 
 void runAndWait(const QString &commandLine, const QString &title) {
@@ -106,8 +207,11 @@ void runAndWait(const QString &commandLine, const QString &title) {
     if (terminal.program.isEmpty())
         failToExecute(commandLine, ENOENT);
     QProcess process;
+    // Forwarded channels with the device open for reading: any other mode makes Qt redirect
+    // the channels to the null device and warn that they are inconsistent.
     process.setProcessChannelMode(QProcess::ForwardedChannels);
-    process.start(terminal.program, terminal.arguments, QIODevice::NotOpen);
+    process.setStandardInputFile(QProcess::nullDevice());
+    process.start(terminal.program, terminal.arguments, QIODevice::ReadOnly);
     if (!process.waitForStarted())
         failToExecute(commandLine, EIO);
     waitForEnd(process);

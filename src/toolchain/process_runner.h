@@ -1,14 +1,80 @@
 // Starts every outside program from one command-line text: captured, waited for, or launched.
 #pragma once
 
+#include "captured_text.h"
+
+#include <QObject>
+#include <QProcess>
 #include <QString>
+#include <memory>
+
+class QSocketNotifier;
 
 namespace tamso {
 
-/// Runs the line with standard output and standard error in one pipe and nothing on standard input,
-/// waiting without taking user input; the output with CR LF after every line. The empty text when
-/// there was no output or the program could not start. Unquoted "*"/"?" arguments are expanded
-/// against the current directory, in name order, and passed unchanged when nothing matches.
+/// How a captured run ended.
+enum class RunEnd { Running, Exited, Crashed, Stopped, FailedToStart };
+
+/// One program run in the background with standard output and standard error in one pipe and
+/// nothing on standard input; its output grows as the program writes it.
+class CaptureRun final : public QObject {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(CaptureRun)
+public:
+    explicit CaptureRun(QObject *parent = nullptr);
+    /// A run still going is ended first, with everything it started.
+    ~CaptureRun() override;
+
+    /// Starts the line and returns at once; `finished` follows in every case, a start that fails
+    /// included. Unquoted "*"/"?" arguments are expanded against the current directory, in name
+    /// order, each match as "./NAME" so that no name reads as an option; no match passes the
+    /// pattern unchanged. Not to be called while a run goes on.
+    void start(const QString &commandLine);
+    /// Ends the program and whatever it started; `finished` follows with RunEnd::Stopped.
+    void stop();
+
+    /// From start() until `finished` is emitted.
+    bool isRunning() const { return end_ == RunEnd::Running; }
+    /// How the last run ended; Running while it goes on.
+    RunEnd end() const { return end_; }
+    /// The exit status after Exited, the signal's number after Crashed.
+    int exitCode() const { return exitCode_; }
+    /// The system's reason after FailedToStart ("No such file or directory").
+    QString startError() const { return startError_; }
+    /// What the program wrote so far, every finished line ending in CR LF.
+    const QString &output() const { return text_.text(); }
+    /// Hands the output over; for use once the run has finished.
+    QString takeOutput() { return text_.take(); }
+
+    /// Blocks until `finished`, keeping the windows painted but taking no user input.
+    void waitForFinished();
+
+signals:
+    /// More output arrived.
+    void outputGrew();
+    void finished();
+
+private:
+    void readOutput();
+    void processEnded(int exitCode, QProcess::ExitStatus status);
+    void failToStart(const QString &reason);
+    void finish(RunEnd end);
+    void closePipe();
+
+    QProcess process_;
+    int pipeRead_ = -1;
+    int pipeWrite_ = -1;
+    std::unique_ptr<QSocketNotifier> notifier_;
+    CapturedText text_;
+    QByteArray buffer_;
+    RunEnd end_ = RunEnd::Exited;
+    bool stopping_ = false;
+    int exitCode_ = 0;
+    QString startError_;
+};
+
+/// Runs the line as CaptureRun does and waits without taking user input; the output with CR LF
+/// after every line. The empty text when there was no output or the program could not start.
 QString runAndCapture(const QString &commandLine);
 
 /// Runs the line in a terminal window titled `title` and returns when it has ended, keeping the
@@ -17,8 +83,5 @@ void runAndWait(const QString &commandLine, const QString &title);
 
 /// Starts the line detached and returns at once; nothing is left to reap. Throws Failure as above.
 void launch(const QString &commandLine);
-
-/// Turns raw output into lines that each end in CR LF; a break at the very end adds no line.
-QByteArray withCrLfLines(const QByteArray &output);
 
 } // namespace tamso

@@ -1,12 +1,18 @@
-// The compiler output window: the text of the latest compilation.
+// The compiler output window: the text of the latest compilation, its progress and its links.
 #pragma once
 
 #include "toolchain/compilation.h"
 
 #include <QWidget>
 
+class QPushButton;
+
 namespace Ui {
 class TCompilerResultsForm;
+}
+
+namespace tamso {
+class OutputView;
 }
 
 class TCompilerResultsForm final : public QWidget, public tamso::CompilerOutput {
@@ -20,9 +26,36 @@ public:
     QString outputText() const override;
     void showOutput() override;
     void raiseOutput() override;
+    /// Links for the diagnostics; their counts follow the caption in the title.
+    void setDiagnostics(const QList<tamso::Diagnostic> &diagnostics) override;
+    void showProgress(const QString &printedSoFar) override;
+    /// Shows the Stop button while a compiler runs.
+    void setStopper(const std::function<void()> &stop) override;
+
+    /// The diagnostic after (before) the current one, round the end, becomes current and is
+    /// chosen; nothing happens without diagnostics.
+    void nextDiagnostic();
+    void previousDiagnostic();
+
+    /// The text view (output_memo) and the Stop button, shown only while a compiler runs.
+    tamso::OutputView *view() const;
+    QPushButton *stopButton() const { return stop_button; }
+
+signals:
+    /// A link clicked or entered, or F8 / Shift+F8: the user wants to see that place.
+    void diagnosticChosen(const tamso::Diagnostic &diagnostic);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
 
 private:
+    void choose(int index);
+
     Ui::TCompilerResultsForm *ui;
+    QPushButton *stop_button;
+    std::function<void()> stop_;
+    bool live_ = false; // the text is the compiler's output so far
 };
 
 extern TCompilerResultsForm *CompilerResultsForm;

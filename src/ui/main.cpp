@@ -10,6 +10,8 @@
 #include "platform/user_folders.h"
 #include "project_tree_view.h"
 #include "screen_place.h"
+#include "secondary_windows.h"
+#include "sources/editor_line.h"
 #include "sources/source_files.h"
 #include "toolchain/class_file.h"
 #include "toolchain/class_runner.h"
@@ -56,6 +58,21 @@ TMainForm::TMainForm(Prompter &prompter, ToolPlaces places, QWidget *parent)
 
 TMainForm::~TMainForm() { delete ui; }
 
+Compilation &TMainForm::compilation() {
+    if (!compilation_) {
+        ensureSecondaryWindows(); // the output window may not be built yet so early after start
+        compilation_ =
+            std::make_unique<Compilation>(*CompilerResultsForm, [this] { refreshFileLists(); });
+        connect(compilation_.get(), &Compilation::started, this,
+                [this] { setCommandsEnabled(false); });
+        connect(compilation_.get(), &Compilation::finished, this,
+                [this] { setCommandsEnabled(true); });
+        connect(CompilerResultsForm, &TCompilerResultsForm::diagnosticChosen, this,
+                [this](const Diagnostic &d) { guarded([&] { openDiagnostic(d); }); });
+    }
+    return *compilation_;
+}
+
 FileListBox *TMainForm::sources() const { return ui->sources_filelistbox; }
 FileListBox *TMainForm::compiled() const { return ui->compiled_filelistbox; }
 
@@ -98,6 +115,8 @@ void TMainForm::connectHandlers() {
     bind(ui->homepage_menuitem, &TMainForm::homepage_menuitemClick);
     bind(ui->compilerInfo_menuitem, &TMainForm::compilerInfo_menuitemClick);
     bind(ui->about_menuitem, &TMainForm::about_menuitemClick);
+    bind(ui->nextDiagnostic_action, &TMainForm::nextDiagnostic_actionClick);
+    bind(ui->previousDiagnostic_action, &TMainForm::previousDiagnostic_actionClick);
 
     const auto click = [this](QAbstractButton *button, void (TMainForm::*handler)()) {
         connect(button, &QAbstractButton::clicked, this, [this, handler] { guarded(handler); });
@@ -213,6 +232,10 @@ void TMainForm::changeEvent(QEvent *event) {
 void TMainForm::FormActivate() {}
 
 void TMainForm::closeEvent(QCloseEvent *event) {
+    if (compilation_ && compilation_->isRunning()) {
+        compilation_->stop();
+        compilation_->waitForEnd();
+    }
     FormClose();
     settings_.save();
     event->accept();
@@ -418,8 +441,28 @@ void TMainForm::browseActiveDirectory() {
 }
 
 void TMainForm::compileProject() {
-    compileFiles(WorkspaceState.projectRoot, wholeProjectTarget(), WorkspaceState.jdkPath,
-                 *CompilerResultsForm, [this] { refreshFileLists(); });
+    tamso::compileProject(compilation(), WorkspaceState.projectRoot, WorkspaceState.jdkPath,
+                          prompter_);
+}
+
+void TMainForm::compileSelectedFile() {
+    tamso::compileSelectedFile(compilation(), sources()->list().selectedCount(),
+                               sources()->list().selectedFileName(), WorkspaceState.projectRoot,
+                               WorkspaceState.jdkPath, prompter_);
+}
+
+// While the compiler runs nothing else starts: the commands are off, not queued. Quitting, the
+// web pages and About stay; the selection groups come back with a selection, as always.
+void TMainForm::setCommandsEnabled(bool enabled) {
+    if (!enabled)
+        disableSelectionActions();
+    ui->centralwidget->setEnabled(enabled);
+    for (QAction *action :
+         {ui->setRoot_menuitem, ui->newFile_menuitem, ui->browseRoot_menuitem,
+          ui->browerActive_menuitem, ui->refresh_menuitem, ui->preferences_menuitem,
+          ui->compile_menuitem, ui->commandArgs_menuitem, ui->compilerInfo_menuitem,
+          ui->nextDiagnostic_action, ui->previousDiagnostic_action})
+        action->setEnabled(enabled);
 }
 
 void TMainForm::runSelectedClass() {
@@ -490,11 +533,8 @@ void TMainForm::compile_menuitemClick() { compileProject(); }
 void TMainForm::compile_buttonClick() { compileProject(); }
 
 void TMainForm::compileFile_menuitemClick() {
-    if (refusesInexactSelection(sources()->list()))
-        return;
-    compileSelectedFile(sources()->list().selectedCount(), sources()->list().selectedFileName(),
-                        WorkspaceState.projectRoot, WorkspaceState.jdkPath, *CompilerResultsForm,
-                        prompter_, [this] { refreshFileLists(); });
+    if (!refusesInexactSelection(sources()->list()))
+        compileSelectedFile();
 }
 
 void TMainForm::commandArgs_menuitemClick() {
@@ -520,3 +560,26 @@ void TMainForm::compilerInfo_menuitemClick() {
 }
 
 void TMainForm::about_menuitemClick() { AboutForm->showAbout(this); }
+
+// F8 and Shift+F8 here as in the output window: the editor opens at the next (previous) place.
+void TMainForm::nextDiagnostic_actionClick() {
+    ensureSecondaryWindows();
+    CompilerResultsForm->nextDiagnostic();
+}
+
+void TMainForm::previousDiagnostic_actionClick() {
+    ensureSecondaryWindows();
+    CompilerResultsForm->previousDiagnostic();
+}
+
+// The file may have gone since the compile: the edit command's box says so.
+void TMainForm::openDiagnostic(const Diagnostic &diagnostic) {
+    if (!QFileInfo(diagnostic.file).isFile()) {
+        prompter_.message(BoxKind::Error, QStringLiteral("No such file"),
+                          QStringLiteral("The file\r\n") + diagnostic.file +
+                              QStringLiteral("\r\n does not exist."),
+                          BoxButtons::Ok);
+        return;
+    }
+    openAtLine(WorkspaceState.editorPath, diagnostic.file, diagnostic.line, diagnostic.column);
+}

@@ -9,6 +9,7 @@
 
 #include <QMainWindow>
 #include <QTimer>
+#include <memory>
 
 class QLabel;
 
@@ -17,8 +18,10 @@ class TMainForm;
 }
 
 namespace tamso {
+class Compilation;
 class FileList;
 class FileListBox;
+struct Diagnostic;
 } // namespace tamso
 
 class TMainForm final : public QMainWindow {
@@ -35,6 +38,8 @@ public:
     Ui::TMainForm *controls() const { return ui; }
     QLabel *statusPanel() const { return statusPanel_; }
     const QTimer &doubleClickGuard() const { return dblClickKludge_timer; }
+    /// The compile in the background, made at the first use (the output window exists by then).
+    tamso::Compilation &compilation();
 
     /// The directory dialog's memory: the adopted root and the first start's place.
     struct DirectoryDialog {
@@ -74,6 +79,8 @@ private:
     void homepage_menuitemClick();
     void compilerInfo_menuitemClick();
     void about_menuitemClick();
+    void nextDiagnostic_actionClick();
+    void previousDiagnostic_actionClick();
     void projectRoot_buttonClick();
     void compile_buttonClick();
     void browserRoot_buttonClick();
@@ -106,6 +113,9 @@ private:
     void buildProjectTree(const QString &root);
     void showProjectName(const QString &caption);
     void compileProject();
+    void compileSelectedFile();
+    void setCommandsEnabled(bool enabled);
+    void openDiagnostic(const tamso::Diagnostic &diagnostic);
     void runSelectedClass();
     void editSelectedSource();
     void browseActiveDirectory();
@@ -132,6 +142,7 @@ private:
     QLabel *statusPanel_;
     bool settingsLoaded_ = false;
     QString startRoot_;
+    std::unique_ptr<tamso::Compilation> compilation_;
 };
 
 extern TMainForm *MainForm;

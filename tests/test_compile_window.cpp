@@ -1,0 +1,173 @@
+// Compiling from the main window: in the background, stoppable, and leading to the code.
+#include "support/user_folders_fixture.h"
+#include "support/windows_fixture.h"
+#include "toolchain/compilation.h"
+#include "toolchain/tool_locations.h"
+#include "ui/UCompilerResultsForm.h"
+#include "ui/main.h"
+#include "ui/output_view.h"
+
+#include "ui_main.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+#include <QTest>
+#include <csignal>
+
+using namespace tamso;
+
+namespace {
+
+void writeProgram(const QString &path, const QByteArray &script) {
+    test::writeFile(path, script);
+    QFile::setPermissions(path,
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
+// Three errors and a warning, as a student writes them.
+const char *bad = "public class Bad {\n"
+                  "    public static void main(String[] args) {\n"
+                  "        int x = \"a\";\n"
+                  "        undefinedVar++;\n"
+                  "        String s = 5;\n"
+                  "    }\n"
+                  "    strictfp double half(double d) { return d / 2; }\n"
+                  "}\n";
+
+} // namespace
+
+class TestCompileWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void compileRunsInTheBackground();
+    void closingTheMainWindowStopsTheCompile();
+    void diagnosticsOpenTheEditor();
+
+private:
+    void start(const QString &jdk);
+    Ui::TMainForm *ui() const { return MainForm->controls(); }
+    QString log(const QString &name) const {
+        return QString::fromUtf8(test::readFile(folders_->home() + "/" + name + ".log"));
+    }
+
+    std::unique_ptr<test::UserFoldersFixture> folders_;
+    std::unique_ptr<test::WindowsFixture> windows_;
+    QString project_;
+    QString hangingJdk_;
+};
+
+void TestCompileWindow::init() {
+    folders_ = std::make_unique<test::UserFoldersFixture>();
+    project_ = folders_->makeDirectory("proj");
+    test::writeFile(project_ + "/A.java");
+    // A compiler that logs each start and then hangs, as a broken javac may.
+    hangingJdk_ = folders_->home() + "/hanging-jdk";
+    writeProgram(hangingJdk_ + "/bin/javac", ("#!/bin/sh\necho $$ >> '" + folders_->home() +
+                                              "/javac.log'\necho working\n" + "exec sleep 600\n")
+                                                 .toUtf8());
+    writeProgram(folders_->home() + "/bin/gedit",
+                 ("#!/bin/sh\nprintf '%s|' \"$@\" >> '" + folders_->home() + "/gedit.log'\n" +
+                  "echo >> '" + folders_->home() + "/gedit.log'\n")
+                     .toUtf8());
+}
+
+void TestCompileWindow::start(const QString &jdk) {
+    test::writeFile(folders_->config() + "/Tamso/settings.ini",
+                    ("[windows_only]\r\njdk_path=" + jdk + "\r\neditor=" + folders_->home() +
+                     "/bin/gedit\r\n\r\n[general]\r\nproject_root=" + project_ + "\r\n")
+                        .toUtf8());
+    windows_ =
+        std::make_unique<test::WindowsFixture>(test::fakeToolPlaces(folders_->home() + "/tools"));
+    windows_->showMain();
+    MainForm->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(MainForm));
+    QCOMPARE(MainForm->workspace().jdkPath, jdk);
+}
+
+void TestCompileWindow::cleanup() {
+    windows_.reset();
+    QDir::setCurrent(QDir::tempPath());
+    for (const QString &pid : log("javac").split(u'\n', Qt::SkipEmptyParts))
+        ::kill(pid.toInt(), SIGKILL); // should the test fail before its stop
+    folders_.reset();
+}
+
+// The commands are off while the compiler runs: another F9 is dropped, not kept for later.
+void TestCompileWindow::compileRunsInTheBackground() {
+    start(hangingJdk_);
+    QTest::keyClick(MainForm, Qt::Key_F9);
+    QVERIFY(CompilerResultsForm->isVisible());
+    QTRY_COMPARE(CompilerResultsForm->outputText(), QStringLiteral("working\r\n"));
+    QVERIFY(MainForm->compilation().isRunning());
+    QVERIFY(CompilerResultsForm->stopButton()->isVisible());
+    QVERIFY(!ui()->compile_menuitem->isEnabled());
+    QVERIFY(!ui()->setRoot_menuitem->isEnabled());
+    QVERIFY(!ui()->nextDiagnostic_action->isEnabled());
+    QVERIFY(!ui()->centralwidget->isEnabled());
+    QVERIFY(ui()->quit_menuitem->isEnabled());
+    MainForm->activateWindow();
+    QTest::keyClick(MainForm, Qt::Key_F9);
+    QTest::keyClick(MainForm, Qt::Key_F6);
+    QTest::qWait(300);
+    QCOMPARE(log("javac").count(u'\n'), 1);
+
+    QTest::keyClick(CompilerResultsForm->view(), Qt::Key_Escape);
+    QTRY_VERIFY(!MainForm->compilation().isRunning());
+    QCOMPARE(CompilerResultsForm->outputText(), QStringLiteral("working\r\nCompilation stopped."));
+    QVERIFY(::kill(log("javac").trimmed().toInt(), 0) != 0);
+    QVERIFY(CompilerResultsForm->isVisible()); // the first Escape only stopped
+    QVERIFY(!CompilerResultsForm->stopButton()->isVisible());
+    QVERIFY(ui()->compile_menuitem->isEnabled() && ui()->centralwidget->isEnabled());
+    QVERIFY(!ui()->compileFile_menuitem->isEnabled()); // until a source is selected again
+    QTest::keyClick(CompilerResultsForm->view(), Qt::Key_Escape);
+    QVERIFY(!CompilerResultsForm->isVisible());
+    QCOMPARE(log("javac").count(u'\n'), 1);
+}
+
+void TestCompileWindow::closingTheMainWindowStopsTheCompile() {
+    start(hangingJdk_);
+    QTest::keyClick(MainForm, Qt::Key_F9);
+    QTRY_COMPARE(CompilerResultsForm->outputText(), QStringLiteral("working\r\n"));
+    const QString settings = folders_->config() + "/Tamso/settings.ini";
+    QFile::remove(settings);
+    QVERIFY(MainForm->close());
+    QVERIFY(!MainForm->compilation().isRunning());
+    QVERIFY(::kill(log("javac").trimmed().toInt(), 0) != 0);
+    QVERIFY(test::readFile(settings).contains("project_root=" + project_.toUtf8()));
+}
+
+// F8 from the main window opens the editor at each diagnostic in turn; so does a link.
+void TestCompileWindow::diagnosticsOpenTheEditor() {
+    test::writeFile(project_ + "/Bad.java", bad);
+    start(findJdk(QStringLiteral("/usr/lib/jvm")));
+    QTest::keyClick(MainForm, Qt::Key_F9);
+    QTRY_VERIFY_WITH_TIMEOUT(!MainForm->compilation().isRunning(), 60000);
+    QCOMPARE(CompilerResultsForm->windowTitle(),
+             QStringLiteral("Compiler output: 3 errors, 1 warning"));
+    QVERIFY(CompilerResultsForm->outputText().startsWith("./Bad.java:3: error: "));
+    const QString file = project_ + "/Bad.java";
+    MainForm->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(MainForm));
+    QTest::keyClick(MainForm, Qt::Key_F8);
+    QTRY_COMPARE(log("gedit"), "+3:17|" + file + "|\n");
+    QTest::keyClick(MainForm, Qt::Key_F8);
+    QTRY_COMPARE(log("gedit").section(u'\n', 1, 1), "+4:9|" + file + "|");
+    QTest::keyClick(MainForm, Qt::Key_F8, Qt::ShiftModifier);
+    QTRY_COMPARE(log("gedit").section(u'\n', 2, 2), "+3:17|" + file + "|");
+    OutputView *view = CompilerResultsForm->view();
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->linkRect(2).center());
+    QTRY_COMPARE(log("gedit").section(u'\n', 3, 3), "+5:20|" + file + "|");
+
+    QFile::remove(file);
+    QTest::keyClick(MainForm, Qt::Key_F8);
+    QCOMPARE(windows_->prompter.asked.size(), 1);
+    QCOMPARE(windows_->prompter.asked[0].caption, QStringLiteral("No such file"));
+    QCOMPARE(windows_->prompter.asked[0].text, "The file\r\n" + file + "\r\n does not exist.");
+    QCOMPARE(log("gedit").count(u'\n'), 4);
+}
+
+QTEST_MAIN(TestCompileWindow)
+#include "test_compile_window.moc"
