@@ -133,7 +133,7 @@ Argumentos:
 Try &apos;tamso --help&apos; for more information.
 </source>
         <translation>tamso: %1
-Pruebe &apos;tamso --help&apos; para más información.
+Pruebe «tamso --help» para más información.
 </translation>
     </message>
     <message>
