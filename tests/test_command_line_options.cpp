@@ -127,32 +127,57 @@ void TestCommandLineOptions::graphicalSession() {
 
 // The real program, with no display and no platform: it must answer and never abort.
 void TestCommandLineOptions::programAnswersWithoutADisplay_data() {
+    QTest::addColumn<QString>("lang"); // LANG, with every other locale variable unset
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<int>("status");
     QTest::addColumn<QByteArray>("out");
     QTest::addColumn<QByteArray>("err");
 
-    QTest::newRow("--version") << QStringList{"--version"} << 0 << QByteArray("Tamso 2.0.0\n")
+    const QString c = QStringLiteral("C.UTF-8");
+    QTest::newRow("--version") << c << QStringList{"--version"} << 0 << QByteArray("Tamso 2.0.0\n")
                                << QByteArray();
-    QTest::newRow("--help") << QStringList{"--help"} << 0
+    QTest::newRow("--help") << c << QStringList{"--help"} << 0
                             << QByteArray("Usage: tamso [options] [directory]\n") << QByteArray();
-    QTest::newRow("unknown option") << QStringList{"--bogus"} << 1 << QByteArray()
+    QTest::newRow("unknown option") << c << QStringList{"--bogus"} << 1 << QByteArray()
                                     << QByteArray("tamso: Unknown option 'bogus'.\n");
     QTest::newRow("no graphical session")
-        << QStringList{"."} << 1 << QByteArray()
+        << c << QStringList{"."} << 1 << QByteArray()
         << QByteArray("tamso: Tamso needs a graphical session, but neither DISPLAY nor "
                       "WAYLAND_DISPLAY is set.\n");
+    // The answers come in the user's language, Qt's own part of them too; the version is data.
+    const QString de = QStringLiteral("de_DE.UTF-8");
+    const QString es = QStringLiteral("es_ES.UTF-8");
+    QTest::newRow("German --help")
+        << de << QStringList{"--help"} << 0
+        << QByteArray("Aufruf: tamso [Optionen] [Verzeichnis]\n") << QByteArray();
+    QTest::newRow("German --version")
+        << de << QStringList{"--version"} << 0 << QByteArray("Tamso 2.0.0\n") << QByteArray();
+    QTest::newRow("German unknown option")
+        << de << QStringList{"--bogus"} << 1 << QByteArray()
+        << QByteArray("tamso: Unbekannte Option 'bogus'.\n"
+                      "\xe2\x80\x9etamso --help\xe2\x80\x9c liefert weitere Informationen.\n");
+    QTest::newRow("Spanish missing directory")
+        << es << QStringList{"nowhere"} << 1 << QByteArray()
+        << QByteArray("tamso: nowhere: No existe el directorio\n"
+                      "Pruebe \xc2\xabtamso --help\xc2\xbb para m\xc3\xa1s informaci\xc3\xb3n.\n");
+    QTest::newRow("Spanish no graphical session")
+        << es << QStringList{"."} << 1 << QByteArray()
+        << QByteArray("tamso: Tamso necesita una sesi\xc3\xb3n gr\xc3\xa1"
+                      "fica, pero no est\xc3\xa1 definida ni DISPLAY ni WAYLAND_DISPLAY.\n");
 }
 
 void TestCommandLineOptions::programAnswersWithoutADisplay() {
+    QFETCH(QString, lang);
     QFETCH(QStringList, arguments);
     QFETCH(int, status);
     QFETCH(QByteArray, out);
     QFETCH(QByteArray, err);
     QProcess program;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+    for (const char *name :
+         {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LC_ALL", "LC_MESSAGES", "LANGUAGE"})
         env.remove(name);
+    env.insert("LANG", lang);
     program.setProcessEnvironment(env);
     program.setWorkingDirectory(dir_.path());
     program.start(TAMSO_PROGRAM, arguments);

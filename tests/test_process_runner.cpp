@@ -354,6 +354,11 @@ void TestProcessRunner::startFailures_data() {
                                             << "Failed to execute /etc/passwd : 13";
     QTest::newRow("wait, missing program") << true << "/nonexistent/sh script"
                                            << "Failed to execute /nonexistent/sh script : 2";
+    QTest::newRow("a line holding %1 and %2 stays as it is")
+        << false << "/nowhere/%1 \"%2.java\""
+        << "Failed to execute /nowhere/%1 \"%2.java\" : 2";
+    QTest::newRow("a line ending in a percent sign") << true << "/nowhere/sh 100%"
+                                                     << "Failed to execute /nowhere/sh 100% : 2";
 }
 
 void TestProcessRunner::startFailures() {

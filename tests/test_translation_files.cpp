@@ -13,10 +13,17 @@ namespace {
 struct Message {
     QString context;
     QString source;
-    QString translation;
-    QString type; // "unfinished", "vanished", "obsolete" or empty
+    QStringList translations; // one, or one per plural form of a count's text
+    QString type;             // "unfinished", "vanished", "obsolete" or empty
     bool hasTranslation = false;
 };
+
+// A <byte value="xd"/>: lupdate writes the character's code in hex after an x, else in decimal.
+QChar byteOf(const QXmlStreamReader &xml) {
+    const QStringView value = xml.attributes().value(QLatin1String("value"));
+    return value.startsWith(u'x') ? QChar(value.mid(1).toUInt(nullptr, 16))
+                                  : QChar(value.toUInt(nullptr, 10));
+}
 
 // Text of the current element; lupdate writes control characters as <byte value="xd"/>.
 QString elementText(QXmlStreamReader &xml) {
@@ -30,8 +37,7 @@ QString elementText(QXmlStreamReader &xml) {
         case QXmlStreamReader::StartElement:
             ++depth;
             if (xml.name() == u"byte")
-                text += QChar(
-                    xml.attributes().value(QLatin1String("value")).toString().toUInt(nullptr, 16));
+                text += byteOf(xml);
             break;
         case QXmlStreamReader::EndElement:
             --depth;
@@ -41,6 +47,35 @@ QString elementText(QXmlStreamReader &xml) {
         }
     }
     return text;
+}
+
+// A translation's text, or the text of each of its plural forms (the blanks between them aside).
+QStringList translationTexts(QXmlStreamReader &xml) {
+    QString text;
+    QStringList forms;
+    int depth = 1;
+    while (depth > 0 && !xml.atEnd()) {
+        switch (xml.readNext()) {
+        case QXmlStreamReader::Characters:
+            text += xml.text();
+            break;
+        case QXmlStreamReader::StartElement:
+            if (xml.name() == u"numerusform") {
+                forms.append(elementText(xml)); // up to and with its end
+                break;
+            }
+            ++depth;
+            if (xml.name() == u"byte")
+                text += byteOf(xml);
+            break;
+        case QXmlStreamReader::EndElement:
+            --depth;
+            break;
+        default:
+            break;
+        }
+    }
+    return forms.isEmpty() ? QStringList{text} : forms;
 }
 
 QList<Message> readTs(const QString &path) {
@@ -62,7 +97,7 @@ QList<Message> readTs(const QString &path) {
         } else if (xml.name() == u"translation" && !messages.isEmpty()) {
             messages.last().type = xml.attributes().value(QLatin1String("type")).toString();
             messages.last().hasTranslation = true;
-            messages.last().translation = elementText(xml);
+            messages.last().translations = translationTexts(xml);
         }
     }
     if (xml.hasError())
@@ -157,6 +192,7 @@ private slots:
     void everyTranslationIsFinishedAndKeepsItsMarkers();
     void faultsAreFound_data();
     void faultsAreFound();
+    void translationsAreReadAsLupdateWritesThem();
     void everyLanguageHasTheSameTexts();
     void everyTextMarkedInTheCodeIsInEveryLanguage();
 };
@@ -179,8 +215,13 @@ void TestTranslationFiles::everyTranslationIsFinishedAndKeepsItsMarkers_data() {
                 continue;
             const QString row = QFileInfo(file).baseName() + QStringLiteral(": ") + m.context +
                                 QStringLiteral(": ") + m.source;
-            QTest::newRow(qPrintable(row))
-                << m.source << m.translation << m.type << m.hasTranslation;
+            for (qsizetype i = 0; i < m.translations.size(); ++i) {
+                const QString form = m.translations.size() == 1
+                                         ? QString()
+                                         : QStringLiteral(" (form %1)").arg(i + 1);
+                QTest::newRow(qPrintable(row + form))
+                    << m.source << m.translations[i] << m.type << m.hasTranslation;
+            }
         }
     }
 }
@@ -240,6 +281,42 @@ void TestTranslationFiles::faultsAreFound() {
     QFETCH(QString, type);
     QFETCH(QString, fault);
     QCOMPARE(faultOf(source, translation, type, !translation.isNull()), fault);
+}
+
+// A count's text has a translation per plural form: each is checked on its own, so that one left
+// empty or without %n is found even when another is sound; a CR is read as a CR.
+void TestTranslationFiles::translationsAreReadAsLupdateWritesThem() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("plural.ts"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<TS version=\"2.1\" language=\"de\">\n"
+               "<context><name>C</name>\n"
+               "<message numerus=\"yes\"><source>%n errors</source><translation>\n"
+               "    <numerusform>%n Fehler</numerusform>\n"
+               "    <numerusform></numerusform>\n"
+               "</translation></message>\n"
+               "<message numerus=\"yes\"><source>%n warnings</source><translation>\n"
+               "    <numerusform>eine Warnung</numerusform>\n"
+               "    <numerusform>%n Warnungen</numerusform>\n"
+               "</translation></message>\n"
+               "<message><source>a<byte value=\"xd\"/>\nb</source>"
+               "<translation>x\ny</translation></message>\n"
+               "</context></TS>\n");
+    file.close();
+    const QList<Message> messages = readTs(path);
+    QCOMPARE(messages.size(), 3);
+    QCOMPARE(messages[0].translations, QStringList({"%n Fehler", ""}));
+    QCOMPARE(faultOf(messages[0].source, messages[0].translations[0], {}, true), QString());
+    QCOMPARE(faultOf(messages[0].source, messages[0].translations[1], {}, true), "empty");
+    QCOMPARE(messages[1].translations, QStringList({"eine Warnung", "%n Warnungen"}));
+    QCOMPARE(faultOf(messages[1].source, messages[1].translations[0], {}, true), "placeholders");
+    QCOMPARE(faultOf(messages[1].source, messages[1].translations[1], {}, true), QString());
+    // A carriage return comes as a byte element: the translation that lost it is found.
+    QCOMPARE(messages[2].source, "a\r\nb");
+    QCOMPARE(messages[2].translations, QStringList({"x\ny"}));
+    QCOMPARE(faultOf(messages[2].source, messages[2].translations[0], {}, true), "line breaks");
 }
 
 void TestTranslationFiles::everyLanguageHasTheSameTexts() {

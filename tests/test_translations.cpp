@@ -1,14 +1,17 @@
 // Which language Tamso speaks for which environment, and the windows in that language.
+#include "app/build_settings.h"
 #include "sources/file_error.h"
 #include "sources/source_files.h"
 #include "support/scripted_prompter.h"
 #include "support/user_folders_fixture.h"
 #include "support/windows_fixture.h"
 #include "toolchain/class_runner.h"
+#include "toolchain/compilation.h"
 #include "toolchain/environment_information.h"
 #include "toolchain/preferences.h"
 #include "toolchain/run_script.h"
 #include "toolchain/tool_locations.h"
+#include "ui/UCompilerResultsForm.h"
 #include "ui/UPreferencesForm_Win.h"
 #include "ui/file_list_box.h"
 #include "ui/main.h"
@@ -24,6 +27,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QProcess>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
@@ -163,6 +167,52 @@ std::pair<QString, QString> lastBoxOf(const QString &scenario) {
             QString(boxes.last().text).replace(dir, QStringLiteral("<dir>"))};
 }
 
+// What the main window asked last in a scenario, after a first start whose directory dialog was
+// cancelled; the temporary folder written <dir>.
+test::Asked lastAskedByMainWindow(const QString &scenario) {
+    const test::UserFoldersFixture folders;
+    const QString home = folders.home();
+    test::WindowsFixture windows(test::fakeToolPlaces(home + QStringLiteral("/tools")));
+    windows.prompter.cancel();
+    windows.showMain();
+    Ui::TMainForm *ui = windows.main()->controls();
+    if (scenario == u"compile without a root") {
+        ui->compile_menuitem->trigger();
+    } else if (scenario == u"a diagnostic's file gone") {
+        windows.main()->compilation(); // links the output window's diagnostics to the editor
+        Diagnostic gone;
+        gone.kind = DiagnosticKind::Error;
+        gone.file = home + QStringLiteral("/gone/A.java");
+        gone.line = 3;
+        gone.linkLength = 1;
+        CompilerResultsForm->setOutputText(QStringLiteral("x"));
+        CompilerResultsForm->setDiagnostics({gone});
+        ui->nextDiagnostic_action->trigger();
+    } else if (scenario == u"help not opened") {
+        const ScopedVariable path("PATH", QFile::encodeName(home + QStringLiteral("/nothing")));
+        const qsizetype before = windows.prompter.asked.size();
+        windows.prompter.answer(BoxAnswer::Ok); // Cancel would end the program's event loops
+        ui->progamHelp_menuitem->trigger();
+        if (!QTest::qWaitFor([&] { return windows.prompter.asked.size() > before; }, 5000))
+            return {};
+    }
+    test::Asked asked = windows.prompter.asked.value(windows.prompter.asked.size() - 1);
+    const QString dir = QFileInfo(home).path();
+    asked.caption.replace(dir, QStringLiteral("<dir>"));
+    asked.text.replace(dir, QStringLiteral("<dir>"));
+    return asked;
+}
+
+// A compiler output window that keeps only the last text.
+class LastText final : public CompilerOutput {
+public:
+    QString text;
+    void setOutputText(const QString &t) override { text = t; }
+    QString outputText() const override { return text; }
+    void showOutput() override {}
+    void raiseOutput() override {}
+};
+
 // Speaks every text of the run script in a form a careless script would trip over.
 class AwkwardTranslator final : public QTranslator {
 public:
@@ -198,6 +248,12 @@ private slots:
     void tipsSpeakTheLanguage();
     void runScriptSpeaksTheLanguage_data();
     void runScriptSpeaksTheLanguage();
+    void mainWindowSpeaksTheLanguage_data();
+    void mainWindowSpeaksTheLanguage();
+    void outputTitleSpeaksTheLanguage_data();
+    void outputTitleSpeaksTheLanguage();
+    void compileResultsSpeakTheLanguage_data();
+    void compileResultsSpeakTheLanguage();
 };
 
 void TestTranslations::languageFollowsTheEnvironment_data() {
@@ -576,6 +632,180 @@ void TestTranslations::runScriptSpeaksTheLanguage() {
     QCOMPARE(QString::fromUtf8(shell.readAllStandardOutput()), "\033]0;T\007\n" + ending);
     QCOMPARE(shell.exitCode(), 0);
     QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("pwned"))));
+}
+
+void TestTranslations::mainWindowSpeaksTheLanguage_data() {
+    QTest::addColumn<QString>("environment");
+    QTest::addColumn<QString>("scenario");
+    QTest::addColumn<QString>("what");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("text");
+    const QString de = QStringLiteral("LANG=de_DE.UTF-8");
+    const QString es = QStringLiteral("LANG=es_ES.UTF-8");
+    const QString c = QStringLiteral("LC_ALL=C.UTF-8 LANGUAGE=de");
+    QTest::newRow("German folder dialog") << de << "first start"
+                                          << "directory"
+                                          << "Verzeichnis auswählen"
+                                          << "<dir>/home/";
+    QTest::newRow("Spanish folder dialog") << es << "first start"
+                                           << "directory"
+                                           << "Seleccionar directorio"
+                                           << "<dir>/home/";
+    QTest::newRow("English folder dialog") << c << "first start"
+                                           << "directory"
+                                           << "Select Directory"
+                                           << "<dir>/home/";
+    QTest::newRow("German compile without a root")
+        << de << "compile without a root"
+        << "message"
+        << "Kein Projektverzeichnis"
+        << "Es gibt kein Projektverzeichnis zum Kompilieren.\r\n\r\nWählen Sie zuerst eines "
+           "unter Datei > Projektverzeichnis festlegen.";
+    QTest::newRow("Spanish compile without a root")
+        << es << "compile without a root"
+        << "message"
+        << "No hay raíz del proyecto"
+        << "No hay ninguna raíz del proyecto que compilar.\r\n\r\nElija primero una con "
+           "Archivo > Establecer la raíz del proyecto.";
+    QTest::newRow("English compile without a root")
+        << c << "compile without a root"
+        << "message"
+        << "No project root"
+        << "There is no project root to compile.\r\n\r\nChoose one with File > Set project "
+           "root first.";
+    QTest::newRow("German diagnostic's file gone") << de << "a diagnostic's file gone"
+                                                   << "message"
+                                                   << "Datei nicht gefunden"
+                                                   << "Die Datei\r\n<dir>/home/gone/A.java\r\n "
+                                                      "existiert nicht.";
+    QTest::newRow("Spanish diagnostic's file gone") << es << "a diagnostic's file gone"
+                                                    << "message"
+                                                    << "El archivo no existe"
+                                                    << "El archivo\r\n<dir>/home/gone/A.java\r\n "
+                                                       "no existe.";
+    // Three modules' texts in one: the window's, the desktop's reason and the general report.
+    QTest::newRow("German help not opened")
+        << de << "help not opened"
+        << "message"
+        << "Tamso"
+        << "Die Hilfe unter " + onlineHelpUrl() +
+               " konnte nicht geöffnet werden: xdg-open ist nicht installiert.\r\n\r\n"
+               "Drücken Sie OK, um den Fehler zu übergehen und beschädigte Daten zu riskieren."
+               "\r\nDrücken Sie Abbrechen, um das Programm zu beenden.";
+    QTest::newRow("English help not opened")
+        << c << "help not opened"
+        << "message"
+        << "Tamso"
+        << "The help at " + onlineHelpUrl() +
+               " could not be opened: xdg-open is not installed.\r\n\r\nPress OK to ignore "
+               "and risk data corruption.\r\nPress Cancel to kill the program.";
+}
+
+void TestTranslations::mainWindowSpeaksTheLanguage() {
+    QFETCH(QString, environment);
+    QFETCH(QString, scenario);
+    QFETCH(QString, what);
+    QFETCH(QString, caption);
+    QFETCH(QString, text);
+    const Translations translations(environmentOf(environment));
+    QCoreApplication::setApplicationName(QStringLiteral("Tamso"));
+    const test::Asked asked = lastAskedByMainWindow(scenario);
+    QCOMPARE(asked.what, what);
+    QCOMPARE(asked.caption, caption);
+    QCOMPARE(asked.text, text);
+}
+
+void TestTranslations::outputTitleSpeaksTheLanguage_data() {
+    QTest::addColumn<QString>("environment");
+    QTest::addColumn<QList<int>>("kinds"); // DiagnosticKind per diagnostic
+    QTest::addColumn<QString>("title");
+    using K = DiagnosticKind;
+    const QString de = QStringLiteral("LANG=de_DE.UTF-8");
+    const QString es = QStringLiteral("LANG=es_ES.UTF-8");
+    const QList<int> threeAndOne = {int(K::Error), int(K::Warning), int(K::Error), int(K::Error)};
+    const QList<int> oneAndTwo = {int(K::Warning), int(K::Error), int(K::Warning)};
+    QTest::newRow("German none") << de << QList<int>{} << "Compilerausgabe";
+    QTest::newRow("German three errors, one warning")
+        << de << threeAndOne << "Compilerausgabe: 3 Fehler, 1 Warnung";
+    QTest::newRow("German one error, two warnings")
+        << de << oneAndTwo << "Compilerausgabe: 1 Fehler, 2 Warnungen";
+    QTest::newRow("German other messages") << de << QList<int>{int(K::Other), int(K::Other)}
+                                           << "Compilerausgabe: 2 sonstige Meldungen";
+    QTest::newRow("Spanish three errors, one warning")
+        << es << threeAndOne << "Salida del compilador: 3 errores, 1 advertencia";
+    QTest::newRow("Spanish one error, two warnings")
+        << es << oneAndTwo << "Salida del compilador: 1 error, 2 advertencias";
+    QTest::newRow("English one error, two warnings")
+        << "LC_ALL=C.UTF-8 LANGUAGE=es" << oneAndTwo << "Compiler output: 1 error, 2 warnings";
+}
+
+void TestTranslations::outputTitleSpeaksTheLanguage() {
+    QFETCH(QString, environment);
+    QFETCH(QList<int>, kinds);
+    QFETCH(QString, title);
+    const Translations translations(environmentOf(environment));
+    TCompilerResultsForm window;
+    QList<Diagnostic> diagnostics;
+    for (int i = 0; i < kinds.size(); ++i) {
+        Diagnostic d;
+        d.kind = DiagnosticKind(kinds[i]);
+        d.textLine = i;
+        d.linkLength = 10;
+        diagnostics.append(d);
+    }
+    window.setOutputText(QStringLiteral("./A.java:1: x: y\r\n").repeated(kinds.size()));
+    window.setDiagnostics(diagnostics);
+    QCOMPARE(window.windowTitle(), title);
+}
+
+void TestTranslations::compileResultsSpeakTheLanguage_data() {
+    QTest::addColumn<QString>("environment");
+    QTest::addColumn<QByteArray>("compiler"); // the fake javac's script; empty for none
+    QTest::addColumn<bool>("stop");
+    QTest::addColumn<QString>("text"); // <jdk> for the fake JDK
+    const QString de = QStringLiteral("LANG=de_DE.UTF-8");
+    const QString es = QStringLiteral("LANG=es_ES.UTF-8");
+    const QByteArray hangs = "#!/bin/sh\nexec sleep 600\n";
+    QTest::newRow("German stopped") << de << hangs << true << "Kompilieren abgebrochen.";
+    QTest::newRow("Spanish stopped") << es << hangs << true << "Compilación detenida.";
+    QTest::newRow("English stopped")
+        << "LC_ALL=C.UTF-8 LANGUAGE=de" << hangs << true << "Compilation stopped.";
+    QTest::newRow("German done") << de << QByteArray("#!/bin/sh\nexit 0\n") << false
+                                 << "Kompilieren von *.java abgeschlossen\r\nKeine Fehler oder "
+                                    "Warnungen.";
+    QTest::newRow("Spanish exit status") << es << QByteArray("#!/bin/sh\nexit 3\n") << false
+                                         << "El compilador de Java terminó con el código de "
+                                            "salida 3 y no mostró nada.";
+    QTest::newRow("German no compiler")
+        << de << QByteArray() << false
+        << "Der Java-Compiler konnte nicht gestartet werden: <jdk>/bin/javac: Die Datei oder das "
+           "Verzeichnis konnte nicht gefunden werden. Wählen Sie ein JDK unter Bearbeiten > "
+           "Einstellungen.";
+}
+
+void TestTranslations::compileResultsSpeakTheLanguage() {
+    QFETCH(QString, environment);
+    QFETCH(QByteArray, compiler);
+    QFETCH(bool, stop);
+    QFETCH(QString, text);
+    const Translations translations(environmentOf(environment));
+    const QTemporaryDir dir;
+    const QString jdk = dir.filePath(QStringLiteral("jdk"));
+    if (!compiler.isEmpty()) {
+        test::writeFile(jdk + QStringLiteral("/bin/javac"), compiler);
+        QFile::setPermissions(jdk + QStringLiteral("/bin/javac"),
+                              QFile::ReadOwner | QFile::ExeOwner);
+    }
+    const QString before = QDir::currentPath();
+    LastText output;
+    Compilation compilation(output, [] {});
+    QSignalSpy finished(&compilation, &Compilation::finished);
+    compilation.start(dir.path(), wholeProjectTarget(), jdk);
+    if (stop)
+        compilation.stop();
+    QVERIFY(finished.count() == 1 || finished.wait(10000));
+    QDir::setCurrent(before);
+    QCOMPARE(output.text, QString(text).replace(QStringLiteral("<jdk>"), jdk));
 }
 
 QTEST_MAIN(TestTranslations)

@@ -103,6 +103,59 @@ Verschieben Sie die Quelldatei in diesen Ordner oder ändern Sie ihre package-Ze
     </message>
 </context>
 <context>
+    <name>CommandLineOptions</name>
+    <message>
+        <source>Usage: tamso [options] [directory]
+A small desktop environment for learning Java.
+
+Options:
+  -h, --help     Print this text and exit.
+  -v, --version  Print the version and exit.
+
+Arguments:
+  directory      The project root for this run; the root kept in the
+                 settings stays as it was.
+</source>
+        <translation>Aufruf: tamso [Optionen] [Verzeichnis]
+Eine kleine Desktop-Umgebung zum Java-Lernen.
+
+Optionen:
+  -h, --help     Diesen Text ausgeben und beenden.
+  -v, --version  Die Version ausgeben und beenden.
+
+Argumente:
+  Verzeichnis    Das Projektverzeichnis für diesen Start; das in den
+                 Einstellungen gespeicherte bleibt, wie es war.
+</translation>
+    </message>
+    <message>
+        <source>tamso: %1
+Try &apos;tamso --help&apos; for more information.
+</source>
+        <translation>tamso: %1
+„tamso --help“ liefert weitere Informationen.
+</translation>
+    </message>
+    <message>
+        <source>more than one directory given</source>
+        <translation>mehr als ein Verzeichnis angegeben</translation>
+    </message>
+    <message>
+        <source>%1: No such directory</source>
+        <translation>%1: Verzeichnis nicht gefunden</translation>
+    </message>
+    <message>
+        <source>%1: Not a directory</source>
+        <translation>%1: Ist kein Verzeichnis</translation>
+    </message>
+    <message>
+        <source>tamso: Tamso needs a graphical session, but neither DISPLAY nor WAYLAND_DISPLAY is set.
+</source>
+        <translation>tamso: Tamso braucht eine grafische Sitzung, aber weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt.
+</translation>
+    </message>
+</context>
+<context>
     <name>Compilation</name>
     <message>
         <source>Compiling %1...</source>
@@ -130,6 +183,80 @@ Keine Fehler oder Warnungen.</translation>
         <source>The Java compiler could not be started: %1: %2. Choose a JDK in Edit &gt; Preferences.</source>
         <translation>Der Java-Compiler konnte nicht gestartet werden: %1: %2. Wählen Sie ein JDK unter Bearbeiten &gt; Einstellungen.</translation>
     </message>
+    <message numerus="yes">
+        <source>%n error</source>
+        <translation>
+            <numerusform>%n Fehler</numerusform>
+            <numerusform>%n Fehler</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n errors</source>
+        <translation>
+            <numerusform>%n Fehler</numerusform>
+            <numerusform>%n Fehler</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n warning</source>
+        <translation>
+            <numerusform>%n Warnung</numerusform>
+            <numerusform>%n Warnungen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n warnings</source>
+        <translation>
+            <numerusform>%n Warnung</numerusform>
+            <numerusform>%n Warnungen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n other message</source>
+        <translation>
+            <numerusform>%n sonstige Meldung</numerusform>
+            <numerusform>%n sonstige Meldungen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n other messages</source>
+        <translation>
+            <numerusform>%n sonstige Meldung</numerusform>
+            <numerusform>%n sonstige Meldungen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The Java compiler was ended by signal %1 (%2) and printed nothing.</source>
+        <translation>Der Java-Compiler wurde durch das Signal %1 (%2) beendet und hat nichts ausgegeben.</translation>
+    </message>
+    <message>
+        <source>The Java compiler ended with exit status %1 and printed nothing.</source>
+        <translation>Der Java-Compiler endete mit dem Exit-Status %1 und hat nichts ausgegeben.</translation>
+    </message>
+    <message>
+        <source>No project root</source>
+        <translation>Kein Projektverzeichnis</translation>
+    </message>
+    <message>
+        <source>There is no project root to compile.<byte value="xd"/>
+<byte value="xd"/>
+Choose one with File &gt; Set project root first.</source>
+        <translation>Es gibt kein Projektverzeichnis zum Kompilieren.<byte value="xd"/>
+<byte value="xd"/>
+Wählen Sie zuerst eines unter Datei &gt; Projektverzeichnis festlegen.</translation>
+    </message>
+    <message>
+        <source>No such directory</source>
+        <translation>Verzeichnis nicht gefunden</translation>
+    </message>
+    <message>
+        <source>The directory<byte value="xd"/>
+%1<byte value="xd"/>
+ does not exist.</source>
+        <translation>Das Verzeichnis<byte value="xd"/>
+%1<byte value="xd"/>
+ existiert nicht.</translation>
+    </message>
 </context>
 <context>
     <name>ConfigDirectory</name>
@@ -146,6 +273,37 @@ The directory I could not create is:<byte value="xd"/>
 <byte value="xd"/>
 Das Verzeichnis, das ich nicht anlegen konnte, ist:<byte value="xd"/>
 %1</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopServices</name>
+    <message>
+        <source>xdg-open is not installed</source>
+        <translation>xdg-open ist nicht installiert</translation>
+    </message>
+    <message>
+        <source>xdg-open could not be started</source>
+        <translation>xdg-open konnte nicht gestartet werden</translation>
+    </message>
+    <message>
+        <source>xdg-open was ended by a signal</source>
+        <translation>xdg-open wurde durch ein Signal beendet</translation>
+    </message>
+    <message>
+        <source>the page does not exist</source>
+        <translation>die Seite existiert nicht</translation>
+    </message>
+    <message>
+        <source>no program to show it was found (xdg-open status 3)</source>
+        <translation>es wurde kein Programm gefunden, das sie anzeigen kann (xdg-open-Status 3)</translation>
+    </message>
+    <message>
+        <source>the program that should show it failed (xdg-open status 4)</source>
+        <translation>das Programm, das sie anzeigen sollte, ist fehlgeschlagen (xdg-open-Status 4)</translation>
+    </message>
+    <message>
+        <source>xdg-open ended with status %1</source>
+        <translation>xdg-open endete mit Status %1</translation>
     </message>
 </context>
 <context>
@@ -226,6 +384,17 @@ Benennen Sie sie im Dateimanager um, um sie zu verwenden.</translation>
     <message>
         <source>This name is not valid UTF-8; Tamso shows its odd bytes as \xHH and cannot act on this file.</source>
         <translation>Dieser Name ist kein gültiges UTF-8; Tamso zeigt seine fremden Bytes als \xHH und kann mit dieser Datei nichts tun.</translation>
+    </message>
+</context>
+<context>
+    <name>OutputView</name>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Alles auswählen</translation>
     </message>
 </context>
 <context>
@@ -436,28 +605,12 @@ Benennen Sie es im Dateimanager um, um es zu verwenden.</translation>
         <translation>Compilerausgabe</translation>
     </message>
     <message>
-        <source>&amp;Stop</source>
-        <translation>&amp;Abbrechen</translation>
-    </message>
-    <message>
         <source>Compiler output: %1</source>
         <translation>Compilerausgabe: %1</translation>
     </message>
     <message>
-        <source>%1 error</source>
-        <translation>%1 Fehler</translation>
-    </message>
-    <message>
-        <source>%1 errors</source>
-        <translation>%1 Fehler</translation>
-    </message>
-    <message>
-        <source>%1 warning</source>
-        <translation>%1 Warnung</translation>
-    </message>
-    <message>
-        <source>%1 warnings</source>
-        <translation>%1 Warnungen</translation>
+        <source>Stop</source>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -543,36 +696,16 @@ Benennen Sie es im Dateimanager um, um es zu verwenden.</translation>
         <translation>&amp;Projektverzeichnis festlegen ...</translation>
     </message>
     <message>
-        <source>Ctrl+P</source>
-        <translation>Ctrl+P</translation>
-    </message>
-    <message>
-        <source>-</source>
-        <translation>-</translation>
-    </message>
-    <message>
         <source>&amp;New source file ...</source>
         <translation>&amp;Neue Quelldatei ...</translation>
-    </message>
-    <message>
-        <source>Ctrl+N</source>
-        <translation>Ctrl+N</translation>
     </message>
     <message>
         <source>&amp;Edit selected source file</source>
         <translation>Ausgewählte Quelldatei b&amp;earbeiten</translation>
     </message>
     <message>
-        <source>Ctrl+E</source>
-        <translation>Ctrl+E</translation>
-    </message>
-    <message>
         <source>Dele&amp;te selected source file</source>
         <translation>Ausgewählte Quelldatei &amp;löschen</translation>
-    </message>
-    <message>
-        <source>Del</source>
-        <translation>Del</translation>
     </message>
     <message>
         <source>&amp;Browse project directory</source>
@@ -587,16 +720,8 @@ Benennen Sie es im Dateimanager um, um es zu verwenden.</translation>
         <translation>Listen &amp;aktualisieren</translation>
     </message>
     <message>
-        <source>Ctrl+R</source>
-        <translation>Ctrl+R</translation>
-    </message>
-    <message>
         <source>&amp;Quit</source>
         <translation>&amp;Beenden</translation>
-    </message>
-    <message>
-        <source>Ctrl+Q</source>
-        <translation>Ctrl+Q</translation>
     </message>
     <message>
         <source>Quit Tamso</source>
@@ -611,48 +736,24 @@ Benennen Sie es im Dateimanager um, um es zu verwenden.</translation>
         <translation>Ganzes Projekt &amp;kompilieren</translation>
     </message>
     <message>
-        <source>F9</source>
-        <translation>F9</translation>
-    </message>
-    <message>
         <source>Compile selected &amp;file</source>
         <translation>Ausgewählte &amp;Datei kompilieren</translation>
-    </message>
-    <message>
-        <source>F6</source>
-        <translation>F6</translation>
     </message>
     <message>
         <source>Set &amp;command line arguments ...</source>
         <translation>Befehlszeilen&amp;argumente festlegen ...</translation>
     </message>
     <message>
-        <source>Shift+F7</source>
-        <translation>Shift+F7</translation>
-    </message>
-    <message>
         <source>&amp;Execute selected class</source>
         <translation>Ausgewählte Klasse aus&amp;führen</translation>
-    </message>
-    <message>
-        <source>F7</source>
-        <translation>F7</translation>
     </message>
     <message>
         <source>Dele&amp;te selected class</source>
         <translation>Ausgewählte Klasse &amp;löschen</translation>
     </message>
     <message>
-        <source>Shift+Del</source>
-        <translation>Shift+Del</translation>
-    </message>
-    <message>
         <source>Online &amp;help</source>
         <translation>&amp;Online-Hilfe</translation>
-    </message>
-    <message>
-        <source>F1</source>
-        <translation>F1</translation>
     </message>
     <message>
         <source>&amp;Tamso homepage</source>
@@ -663,16 +764,36 @@ Benennen Sie es im Dateimanager um, um es zu verwenden.</translation>
         <translation>&amp;Umgebungsinformationen</translation>
     </message>
     <message>
-        <source>Ctrl+I</source>
-        <translation>Ctrl+I</translation>
-    </message>
-    <message>
         <source>&amp;About Tamso</source>
         <translation>Ü&amp;ber Tamso</translation>
     </message>
     <message>
         <source>Select Directory</source>
         <translation>Verzeichnis auswählen</translation>
+    </message>
+    <message>
+        <source>Next diagnostic</source>
+        <translation>Nächste Compilermeldung</translation>
+    </message>
+    <message>
+        <source>Previous diagnostic</source>
+        <translation>Vorherige Compilermeldung</translation>
+    </message>
+    <message>
+        <source>The help at %1 could not be opened: %2</source>
+        <translation>Die Hilfe unter %1 konnte nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>No such file</source>
+        <translation>Datei nicht gefunden</translation>
+    </message>
+    <message>
+        <source>The file<byte value="xd"/>
+%1<byte value="xd"/>
+ does not exist.</source>
+        <translation>Die Datei<byte value="xd"/>
+%1<byte value="xd"/>
+ existiert nicht.</translation>
     </message>
 </context>
 <context>

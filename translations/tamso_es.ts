@@ -103,6 +103,59 @@ Mueva su archivo fuente a esa carpeta o cambie su línea package, y vuelva a com
     </message>
 </context>
 <context>
+    <name>CommandLineOptions</name>
+    <message>
+        <source>Usage: tamso [options] [directory]
+A small desktop environment for learning Java.
+
+Options:
+  -h, --help     Print this text and exit.
+  -v, --version  Print the version and exit.
+
+Arguments:
+  directory      The project root for this run; the root kept in the
+                 settings stays as it was.
+</source>
+        <translation>Uso: tamso [opciones] [directorio]
+Un pequeño entorno de escritorio para aprender Java.
+
+Opciones:
+  -h, --help     Muestra este texto y termina.
+  -v, --version  Muestra la versión y termina.
+
+Argumentos:
+  directorio     La raíz del proyecto para esta ejecución; la raíz
+                 guardada en la configuración sigue como estaba.
+</translation>
+    </message>
+    <message>
+        <source>tamso: %1
+Try &apos;tamso --help&apos; for more information.
+</source>
+        <translation>tamso: %1
+Pruebe «tamso --help» para más información.
+</translation>
+    </message>
+    <message>
+        <source>more than one directory given</source>
+        <translation>se indicó más de un directorio</translation>
+    </message>
+    <message>
+        <source>%1: No such directory</source>
+        <translation>%1: No existe el directorio</translation>
+    </message>
+    <message>
+        <source>%1: Not a directory</source>
+        <translation>%1: No es un directorio</translation>
+    </message>
+    <message>
+        <source>tamso: Tamso needs a graphical session, but neither DISPLAY nor WAYLAND_DISPLAY is set.
+</source>
+        <translation>tamso: Tamso necesita una sesión gráfica, pero no está definida ni DISPLAY ni WAYLAND_DISPLAY.
+</translation>
+    </message>
+</context>
+<context>
     <name>Compilation</name>
     <message>
         <source>Compiling %1...</source>
@@ -130,6 +183,80 @@ Sin errores ni advertencias.</translation>
         <source>The Java compiler could not be started: %1: %2. Choose a JDK in Edit &gt; Preferences.</source>
         <translation>No se pudo iniciar el compilador de Java: %1: %2. Elija un JDK en Edición &gt; Preferencias.</translation>
     </message>
+    <message numerus="yes">
+        <source>%n error</source>
+        <translation>
+            <numerusform>%n error</numerusform>
+            <numerusform>%n errores</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n errors</source>
+        <translation>
+            <numerusform>%n error</numerusform>
+            <numerusform>%n errores</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n warning</source>
+        <translation>
+            <numerusform>%n advertencia</numerusform>
+            <numerusform>%n advertencias</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n warnings</source>
+        <translation>
+            <numerusform>%n advertencia</numerusform>
+            <numerusform>%n advertencias</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n other message</source>
+        <translation>
+            <numerusform>%n mensaje más</numerusform>
+            <numerusform>%n mensajes más</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n other messages</source>
+        <translation>
+            <numerusform>%n mensaje más</numerusform>
+            <numerusform>%n mensajes más</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The Java compiler was ended by signal %1 (%2) and printed nothing.</source>
+        <translation>El compilador de Java fue terminado por la señal %1 (%2) y no mostró nada.</translation>
+    </message>
+    <message>
+        <source>The Java compiler ended with exit status %1 and printed nothing.</source>
+        <translation>El compilador de Java terminó con el código de salida %1 y no mostró nada.</translation>
+    </message>
+    <message>
+        <source>No project root</source>
+        <translation>No hay raíz del proyecto</translation>
+    </message>
+    <message>
+        <source>There is no project root to compile.<byte value="xd"/>
+<byte value="xd"/>
+Choose one with File &gt; Set project root first.</source>
+        <translation>No hay ninguna raíz del proyecto que compilar.<byte value="xd"/>
+<byte value="xd"/>
+Elija primero una con Archivo &gt; Establecer la raíz del proyecto.</translation>
+    </message>
+    <message>
+        <source>No such directory</source>
+        <translation>El directorio no existe</translation>
+    </message>
+    <message>
+        <source>The directory<byte value="xd"/>
+%1<byte value="xd"/>
+ does not exist.</source>
+        <translation>El directorio<byte value="xd"/>
+%1<byte value="xd"/>
+ no existe.</translation>
+    </message>
 </context>
 <context>
     <name>ConfigDirectory</name>
@@ -146,6 +273,37 @@ The directory I could not create is:<byte value="xd"/>
 <byte value="xd"/>
 El directorio que no he podido crear es:<byte value="xd"/>
 %1</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopServices</name>
+    <message>
+        <source>xdg-open is not installed</source>
+        <translation>xdg-open no está instalado</translation>
+    </message>
+    <message>
+        <source>xdg-open could not be started</source>
+        <translation>no se pudo iniciar xdg-open</translation>
+    </message>
+    <message>
+        <source>xdg-open was ended by a signal</source>
+        <translation>xdg-open fue terminado por una señal</translation>
+    </message>
+    <message>
+        <source>the page does not exist</source>
+        <translation>la página no existe</translation>
+    </message>
+    <message>
+        <source>no program to show it was found (xdg-open status 3)</source>
+        <translation>no se encontró ningún programa que pueda mostrarla (estado 3 de xdg-open)</translation>
+    </message>
+    <message>
+        <source>the program that should show it failed (xdg-open status 4)</source>
+        <translation>falló el programa que debía mostrarla (estado 4 de xdg-open)</translation>
+    </message>
+    <message>
+        <source>xdg-open ended with status %1</source>
+        <translation>xdg-open terminó con el estado %1</translation>
     </message>
 </context>
 <context>
@@ -226,6 +384,17 @@ Cámbiele el nombre en el gestor de archivos para poder usarlo.</translation>
     <message>
         <source>This name is not valid UTF-8; Tamso shows its odd bytes as \xHH and cannot act on this file.</source>
         <translation>Este nombre no es UTF-8 válido; Tamso muestra sus bytes extraños como \xHH y no puede hacer nada con este archivo.</translation>
+    </message>
+</context>
+<context>
+    <name>OutputView</name>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Seleccionar todo</translation>
     </message>
 </context>
 <context>
@@ -436,28 +605,12 @@ Cámbiele el nombre en el gestor de archivos para poder usarlo.</translation>
         <translation>Salida del compilador</translation>
     </message>
     <message>
-        <source>&amp;Stop</source>
-        <translation>&amp;Detener</translation>
-    </message>
-    <message>
         <source>Compiler output: %1</source>
         <translation>Salida del compilador: %1</translation>
     </message>
     <message>
-        <source>%1 error</source>
-        <translation>%1 error</translation>
-    </message>
-    <message>
-        <source>%1 errors</source>
-        <translation>%1 errores</translation>
-    </message>
-    <message>
-        <source>%1 warning</source>
-        <translation>%1 advertencia</translation>
-    </message>
-    <message>
-        <source>%1 warnings</source>
-        <translation>%1 advertencias</translation>
+        <source>Stop</source>
+        <translation>Detener</translation>
     </message>
 </context>
 <context>
@@ -543,36 +696,16 @@ Cámbiele el nombre en el gestor de archivos para poder usarlo.</translation>
         <translation>Establecer la raíz del &amp;proyecto ...</translation>
     </message>
     <message>
-        <source>Ctrl+P</source>
-        <translation>Ctrl+P</translation>
-    </message>
-    <message>
-        <source>-</source>
-        <translation>-</translation>
-    </message>
-    <message>
         <source>&amp;New source file ...</source>
         <translation>&amp;Nuevo archivo fuente ...</translation>
-    </message>
-    <message>
-        <source>Ctrl+N</source>
-        <translation>Ctrl+N</translation>
     </message>
     <message>
         <source>&amp;Edit selected source file</source>
         <translation>&amp;Editar el archivo fuente seleccionado</translation>
     </message>
     <message>
-        <source>Ctrl+E</source>
-        <translation>Ctrl+E</translation>
-    </message>
-    <message>
         <source>Dele&amp;te selected source file</source>
         <translation>E&amp;liminar el archivo fuente seleccionado</translation>
-    </message>
-    <message>
-        <source>Del</source>
-        <translation>Del</translation>
     </message>
     <message>
         <source>&amp;Browse project directory</source>
@@ -587,16 +720,8 @@ Cámbiele el nombre en el gestor de archivos para poder usarlo.</translation>
         <translation>Ac&amp;tualizar las listas</translation>
     </message>
     <message>
-        <source>Ctrl+R</source>
-        <translation>Ctrl+R</translation>
-    </message>
-    <message>
         <source>&amp;Quit</source>
         <translation>&amp;Salir</translation>
-    </message>
-    <message>
-        <source>Ctrl+Q</source>
-        <translation>Ctrl+Q</translation>
     </message>
     <message>
         <source>Quit Tamso</source>
@@ -611,48 +736,24 @@ Cámbiele el nombre en el gestor de archivos para poder usarlo.</translation>
         <translation>&amp;Compilar todo el proyecto</translation>
     </message>
     <message>
-        <source>F9</source>
-        <translation>F9</translation>
-    </message>
-    <message>
         <source>Compile selected &amp;file</source>
         <translation>Compilar el &amp;archivo seleccionado</translation>
-    </message>
-    <message>
-        <source>F6</source>
-        <translation>F6</translation>
     </message>
     <message>
         <source>Set &amp;command line arguments ...</source>
         <translation>Establecer argu&amp;mentos de línea de comandos ...</translation>
     </message>
     <message>
-        <source>Shift+F7</source>
-        <translation>Shift+F7</translation>
-    </message>
-    <message>
         <source>&amp;Execute selected class</source>
         <translation>E&amp;jecutar la clase seleccionada</translation>
-    </message>
-    <message>
-        <source>F7</source>
-        <translation>F7</translation>
     </message>
     <message>
         <source>Dele&amp;te selected class</source>
         <translation>E&amp;liminar la clase seleccionada</translation>
     </message>
     <message>
-        <source>Shift+Del</source>
-        <translation>Shift+Del</translation>
-    </message>
-    <message>
         <source>Online &amp;help</source>
         <translation>&amp;Ayuda en línea</translation>
-    </message>
-    <message>
-        <source>F1</source>
-        <translation>F1</translation>
     </message>
     <message>
         <source>&amp;Tamso homepage</source>
@@ -663,16 +764,36 @@ Cámbiele el nombre en el gestor de archivos para poder usarlo.</translation>
         <translation>&amp;Información del entorno</translation>
     </message>
     <message>
-        <source>Ctrl+I</source>
-        <translation>Ctrl+I</translation>
-    </message>
-    <message>
         <source>&amp;About Tamso</source>
         <translation>Acerca &amp;de Tamso</translation>
     </message>
     <message>
         <source>Select Directory</source>
         <translation>Seleccionar directorio</translation>
+    </message>
+    <message>
+        <source>Next diagnostic</source>
+        <translation>Siguiente mensaje del compilador</translation>
+    </message>
+    <message>
+        <source>Previous diagnostic</source>
+        <translation>Mensaje anterior del compilador</translation>
+    </message>
+    <message>
+        <source>The help at %1 could not be opened: %2</source>
+        <translation>No se pudo abrir la ayuda en %1: %2</translation>
+    </message>
+    <message>
+        <source>No such file</source>
+        <translation>El archivo no existe</translation>
+    </message>
+    <message>
+        <source>The file<byte value="xd"/>
+%1<byte value="xd"/>
+ does not exist.</source>
+        <translation>El archivo<byte value="xd"/>
+%1<byte value="xd"/>
+ no existe.</translation>
     </message>
 </context>
 <context>

@@ -3,6 +3,7 @@
 #include "app/build_settings.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -22,21 +23,25 @@ const QStringList qtValueOptions = {
 const QStringList qtFlagOptions = {QStringLiteral("reverse"), QStringLiteral("widgetcount")};
 
 QString usageText() {
-    return QStringLiteral("Usage: tamso [options] [directory]\n"
-                          "A small desktop environment for learning Java.\n"
-                          "\n"
-                          "Options:\n"
-                          "  -h, --help     Print this text and exit.\n"
-                          "  -v, --version  Print the version and exit.\n"
-                          "\n"
-                          "Arguments:\n"
-                          "  directory      The project root for this run; the root kept in the\n"
-                          "                 settings stays as it was.\n");
+    return QCoreApplication::translate(
+        "CommandLineOptions",
+        "Usage: tamso [options] [directory]\n"
+        "A small desktop environment for learning Java.\n"
+        "\n"
+        "Options:\n"
+        "  -h, --help     Print this text and exit.\n"
+        "  -v, --version  Print the version and exit.\n"
+        "\n"
+        "Arguments:\n"
+        "  directory      The project root for this run; the root kept in the\n"
+        "                 settings stays as it was.\n");
 }
 
 StartOptions failure(const QString &message) {
     return {StartOptions::Action::Fail,
-            QStringLiteral("tamso: %1\nTry 'tamso --help' for more information.\n").arg(message),
+            QCoreApplication::translate("CommandLineOptions",
+                                        "tamso: %1\nTry 'tamso --help' for more information.\n")
+                .arg(message),
             1,
             {}};
 }
@@ -69,7 +74,8 @@ StartOptions parseStartOptions(const QStringList &arguments, const QString &work
             StartOptions::Action::Print, QStringLiteral("Tamso %1\n").arg(versionText()), 0, {}};
     const QStringList directories = parser.positionalArguments();
     if (directories.size() > 1)
-        return failure(QStringLiteral("more than one directory given"));
+        return failure(
+            QCoreApplication::translate("CommandLineOptions", "more than one directory given"));
     if (directories.isEmpty())
         return {};
     const QString &given = directories.front();
@@ -78,9 +84,11 @@ StartOptions parseStartOptions(const QStringList &arguments, const QString &work
     const QString root = QDir::cleanPath(QDir(workingDirectory).absoluteFilePath(given));
     const QFileInfo info(root);
     if (!info.exists())
-        return failure(QStringLiteral("%1: No such directory").arg(given));
+        return failure(
+            QCoreApplication::translate("CommandLineOptions", "%1: No such directory").arg(given));
     if (!info.isDir())
-        return failure(QStringLiteral("%1: Not a directory").arg(given));
+        return failure(
+            QCoreApplication::translate("CommandLineOptions", "%1: Not a directory").arg(given));
     return {StartOptions::Action::Run, {}, 0, root};
 }
 
@@ -95,8 +103,9 @@ bool hasGraphicalSession(const QProcessEnvironment &environment, const QStringLi
 }
 
 QString noGraphicalSessionText() {
-    return QStringLiteral("tamso: Tamso needs a graphical session, but neither DISPLAY nor "
-                          "WAYLAND_DISPLAY is set.\n");
+    return QCoreApplication::translate("CommandLineOptions",
+                                       "tamso: Tamso needs a graphical session, but neither "
+                                       "DISPLAY nor WAYLAND_DISPLAY is set.\n");
 }
 
 } // namespace tamso

@@ -37,18 +37,28 @@ int print(const QString &text, std::FILE *stream, int status) {
     return status;
 }
 
+// An answer on the terminal instead of a window: a core application, which needs no display,
+// carries the user's language, and the command line is read again to say it in that language.
+int answerWithoutWindow(int &argc, char *argv[], const QStringList &arguments) {
+    const QCoreApplication application(argc, argv);
+    const tamso::Translations translations;
+    const tamso::StartOptions options = tamso::parseStartOptions(arguments, QDir::currentPath());
+    if (options.action == tamso::StartOptions::Action::Print)
+        return print(options.text, stdout, options.exitStatus);
+    if (options.action == tamso::StartOptions::Action::Fail)
+        return print(options.text, stderr, options.exitStatus);
+    return print(tamso::noGraphicalSessionText(), stderr, 1);
+}
+
 } // namespace
 
 int main(int argc, char *argv[]) {
     // Read before the application object, which aborts when there is no display.
     const QStringList arguments = argumentsOf(argc, argv);
     const tamso::StartOptions options = tamso::parseStartOptions(arguments, QDir::currentPath());
-    if (options.action == tamso::StartOptions::Action::Print)
-        return print(options.text, stdout, options.exitStatus);
-    if (options.action == tamso::StartOptions::Action::Fail)
-        return print(options.text, stderr, options.exitStatus);
-    if (!tamso::hasGraphicalSession(QProcessEnvironment::systemEnvironment(), arguments))
-        return print(tamso::noGraphicalSessionText(), stderr, 1);
+    if (options.action != tamso::StartOptions::Action::Run ||
+        !tamso::hasGraphicalSession(QProcessEnvironment::systemEnvironment(), arguments))
+        return answerWithoutWindow(argc, argv, arguments);
 
     QApplication application(argc, argv);
     const tamso::Translations translations;

@@ -1,5 +1,6 @@
 #include "desktop_services.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
@@ -31,7 +32,7 @@ void openDocument(const QString &target, QObject *context,
                   const std::function<void(const QString &reason)> &onFailure) {
     const QString xdgOpen = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
     if (xdgOpen.isEmpty()) {
-        onFailure(QStringLiteral("xdg-open is not installed"));
+        onFailure(QCoreApplication::translate("DesktopServices", "xdg-open is not installed"));
         return;
     }
     auto *process = new QProcess(context);
@@ -41,13 +42,15 @@ void openDocument(const QString &target, QObject *context,
                      [process, onFailure](QProcess::ProcessError error) {
                          if (error != QProcess::FailedToStart)
                              return;
-                         onFailure(QStringLiteral("xdg-open could not be started"));
+                         onFailure(QCoreApplication::translate("DesktopServices",
+                                                               "xdg-open could not be started"));
                          process->deleteLater();
                      });
     QObject::connect(process, &QProcess::finished, process,
                      [process, onFailure](int status, QProcess::ExitStatus how) {
                          if (how == QProcess::CrashExit)
-                             onFailure(QStringLiteral("xdg-open was ended by a signal"));
+                             onFailure(QCoreApplication::translate(
+                                 "DesktopServices", "xdg-open was ended by a signal"));
                          else if (status != 0)
                              onFailure(xdgOpenFailure(status));
                          process->deleteLater();
@@ -58,13 +61,16 @@ void openDocument(const QString &target, QObject *context,
 QString xdgOpenFailure(int exitStatus) {
     switch (exitStatus) {
     case 2:
-        return QStringLiteral("the page does not exist");
+        return QCoreApplication::translate("DesktopServices", "the page does not exist");
     case 3:
-        return QStringLiteral("no program to show it was found (xdg-open status 3)");
+        return QCoreApplication::translate("DesktopServices",
+                                           "no program to show it was found (xdg-open status 3)");
     case 4:
-        return QStringLiteral("the program that should show it failed (xdg-open status 4)");
+        return QCoreApplication::translate(
+            "DesktopServices", "the program that should show it failed (xdg-open status 4)");
     default:
-        return QStringLiteral("xdg-open ended with status %1").arg(exitStatus);
+        return QCoreApplication::translate("DesktopServices", "xdg-open ended with status %1")
+            .arg(exitStatus);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "jdk_tools.h"
 #include "platform/conventions.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <cstring>
@@ -12,6 +13,29 @@ namespace tamso {
 
 QString wholeProjectTarget() { return QStringLiteral("*.java"); }
 
+namespace {
+
+// English has one form for 1 and one for every other count; each source carries all the forms
+// of a translation's language, so that either may stand for any count.
+QString countText(qsizetype n, DiagnosticKind kind) {
+    const int count = int(n);
+    switch (kind) {
+    case DiagnosticKind::Error:
+        return n == 1 ? QCoreApplication::translate("Compilation", "%n error", nullptr, count)
+                      : QCoreApplication::translate("Compilation", "%n errors", nullptr, count);
+    case DiagnosticKind::Warning:
+        return n == 1 ? QCoreApplication::translate("Compilation", "%n warning", nullptr, count)
+                      : QCoreApplication::translate("Compilation", "%n warnings", nullptr, count);
+    default:
+        return n == 1
+                   ? QCoreApplication::translate("Compilation", "%n other message", nullptr, count)
+                   : QCoreApplication::translate("Compilation", "%n other messages", nullptr,
+                                                 count);
+    }
+}
+
+} // namespace
+
 QString diagnosticCounts(const QList<Diagnostic> &diagnostics) {
     qsizetype errors = 0, warnings = 0, others = 0;
     for (const Diagnostic &d : diagnostics)
@@ -19,13 +43,11 @@ QString diagnosticCounts(const QList<Diagnostic> &diagnostics) {
            : d.kind == DiagnosticKind::Warning ? warnings
                                                : others);
     QStringList parts;
-    const auto count = [&](qsizetype n, const char *one, const char *many) {
+    for (const auto &[n, kind] :
+         {std::pair{errors, DiagnosticKind::Error}, std::pair{warnings, DiagnosticKind::Warning},
+          std::pair{others, DiagnosticKind::Other}})
         if (n > 0)
-            parts.append(QString::number(n) + u' ' + QLatin1String(n == 1 ? one : many));
-    };
-    count(errors, "error", "errors");
-    count(warnings, "warning", "warnings");
-    count(others, "other message", "other messages");
+            parts.append(countText(n, kind));
     return parts.join(QStringLiteral(", "));
 }
 
@@ -42,8 +64,8 @@ void Compilation::start(const QString &workDir, const QString &target, const QSt
     workDir_ = workDir;
     quotedTarget_ = target == wholeProjectTarget() ? target : quoteArgument(target);
     compiler_ = javacPath(jdkPath);
-    output_.setOutputText(QStringLiteral("Compiling ") + platform::lastPathElement(target) +
-                          QStringLiteral("..."));
+    output_.setOutputText(QCoreApplication::translate("Compilation", "Compiling %1...")
+                              .arg(platform::lastPathElement(target)));
     output_.showOutput();
     QDir::setCurrent(workDir);
     run_.start(compileCommandLine(jdkPath, quotedTarget_));
@@ -59,11 +81,13 @@ void Compilation::waitForEnd() { run_.waitForFinished(); }
 QString Compilation::resultText() {
     switch (run_.end()) {
     case RunEnd::FailedToStart:
-        return QStringLiteral("The Java compiler could not be started: %1: %2. Choose a JDK in "
-                              "Edit > Preferences.")
+        return QCoreApplication::translate("Compilation",
+                                           "The Java compiler could not be started: %1: %2. "
+                                           "Choose a JDK in Edit > Preferences.")
             .arg(compiler_, run_.startError());
     case RunEnd::Stopped:
-        return run_.takeOutput() + QStringLiteral("Compilation stopped.");
+        return run_.takeOutput() +
+               QCoreApplication::translate("Compilation", "Compilation stopped.");
     default:
         break;
     }
@@ -71,14 +95,18 @@ QString Compilation::resultText() {
     if (!printed.isEmpty())
         return printed;
     if (run_.end() == RunEnd::Crashed)
-        return QStringLiteral("The Java compiler was ended by signal %1 (%2) and printed nothing.")
-            .arg(run_.exitCode())
-            .arg(QString::fromLocal8Bit(strsignal(run_.exitCode())));
+        return QCoreApplication::translate(
+                   "Compilation",
+                   "The Java compiler was ended by signal %1 (%2) and printed nothing.")
+            .arg(QString::number(run_.exitCode()),
+                 QString::fromLocal8Bit(strsignal(run_.exitCode())));
     if (run_.exitCode() != 0)
-        return QStringLiteral("The Java compiler ended with exit status %1 and printed nothing.")
+        return QCoreApplication::translate(
+                   "Compilation",
+                   "The Java compiler ended with exit status %1 and printed nothing.")
             .arg(run_.exitCode());
-    return QStringLiteral("Done compiling ") + quotedTarget_ +
-           QStringLiteral("\r\nNo errors or warnings.");
+    return QCoreApplication::translate("Compilation", "Done compiling %1\r\nNo errors or warnings.")
+        .arg(quotedTarget_);
 }
 
 void Compilation::report() {
@@ -103,17 +131,21 @@ void compileFiles(const QString &workDir, const QString &target, const QString &
 
 bool projectRootReady(const QString &projectRoot, Prompter &prompter) {
     if (projectRoot.isEmpty()) {
-        prompter.message(BoxKind::Error, QStringLiteral("No project root"),
-                         QStringLiteral("There is no project root to compile.\r\n\r\nChoose one "
-                                        "with File > Set project root first."),
+        prompter.message(BoxKind::Error,
+                         QCoreApplication::translate("Compilation", "No project root"),
+                         QCoreApplication::translate("Compilation",
+                                                     "There is no project root to compile.\r\n\r\n"
+                                                     "Choose one with File > Set project root "
+                                                     "first."),
                          BoxButtons::Ok);
         return false;
     }
     if (!QFileInfo(projectRoot).isDir()) {
-        prompter.message(BoxKind::Error, QStringLiteral("No such directory"),
-                         QStringLiteral("The directory\r\n") + projectRoot +
-                             QStringLiteral("\r\n does not exist."),
-                         BoxButtons::Ok);
+        prompter.message(
+            BoxKind::Error, QCoreApplication::translate("Compilation", "No such directory"),
+            QCoreApplication::translate("Compilation", "The directory\r\n%1\r\n does not exist.")
+                .arg(projectRoot),
+            BoxButtons::Ok);
         return false;
     }
     return true;
@@ -128,8 +160,10 @@ void compileProject(Compilation &compilation, const QString &projectRoot, const 
 void compileSelectedFile(Compilation &compilation, int selectedCount, const QString &selectedFile,
                          const QString &projectRoot, const QString &jdkPath, Prompter &prompter) {
     if (selectedCount != 1) {
-        prompter.message(BoxKind::Error, QStringLiteral("No file selected"),
-                         QStringLiteral("You must first select a file from the Sources list."),
+        prompter.message(BoxKind::Error,
+                         QCoreApplication::translate("Compilation", "No file selected"),
+                         QCoreApplication::translate(
+                             "Compilation", "You must first select a file from the Sources list."),
                          BoxButtons::Ok);
         return;
     }

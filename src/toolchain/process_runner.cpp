@@ -4,6 +4,7 @@
 #include "failure.h"
 #include "platform/terminal.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QEventLoop>
 #include <QFileInfo>
@@ -35,7 +36,9 @@ QString reasonOf(const QString &errorString) {
 }
 
 [[noreturn]] void failToExecute(const QString &commandLine, int errorNumber) {
-    throw Failure{QStringLiteral("Failed to execute %1 : %2").arg(commandLine).arg(errorNumber)};
+    // One arg() call: a command line holding "%1" stays as it is.
+    throw Failure{QCoreApplication::translate("ProcessRunner", "Failed to execute %1 : %2")
+                      .arg(commandLine, QString::number(errorNumber))};
 }
 
 // A matched name may begin with "-" or "@", which the JDK's tools read as an option or an

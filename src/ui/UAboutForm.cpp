@@ -17,16 +17,16 @@ TAboutForm::TAboutForm(QWidget *parent)
     ui->titleLabel->setFont(title);
     ui->ButtonPanel1->button(QDialogButtonBox::Close)->setDefault(true);
     const QStringList lines = {
-        QStringLiteral("\u00a9 2026 The Tamso developers"),
+        tr("© 2026 The Tamso developers"),
         tamso::homePageUrl(),
         QString(),
-        QStringLiteral("Free software under the GNU General Public"),
-        QStringLiteral("License,  version 2 or any later version."),
+        tr("Free software under the GNU General Public"),
+        tr("License,  version 2 or any later version."),
         QStringLiteral("(https://www.gnu.org/licenses/old-licenses/gpl-2.0.html)"),
         QString(),
-        QStringLiteral("The icons come from the GNOME icon theme"),
+        tr("The icons come from the GNOME icon theme"),
         QStringLiteral("(https://gitlab.gnome.org/GNOME/gnome-icon-theme)"),
-        QStringLiteral("GNU General Public License version 2"),
+        tr("GNU General Public License version 2"),
         QStringLiteral("(https://www.gnu.org/licenses/old-licenses/gpl-2.0.html)"),
     };
     ui->info_memo->setPlainText(lines.join(u'\n'));

@@ -45,7 +45,7 @@ OutputView *TCompilerResultsForm::view() const { return ui->output_memo; }
 void TCompilerResultsForm::setOutputText(const QString &text) {
     live_ = false;
     ui->output_memo->setText(text);
-    setWindowTitle(QStringLiteral("Compiler output"));
+    setWindowTitle(tr("Compiler output"));
 }
 
 QString TCompilerResultsForm::outputText() const { return ui->output_memo->text(); }
@@ -53,8 +53,8 @@ QString TCompilerResultsForm::outputText() const { return ui->output_memo->text(
 void TCompilerResultsForm::setDiagnostics(const QList<Diagnostic> &diagnostics) {
     ui->output_memo->setDiagnostics(diagnostics);
     const QString counts = diagnosticCounts(diagnostics);
-    setWindowTitle(counts.isEmpty() ? QStringLiteral("Compiler output")
-                                    : QStringLiteral("Compiler output: ") + counts);
+    setWindowTitle(counts.isEmpty() ? tr("Compiler output")
+                                    : tr("Compiler output: %1").arg(counts));
 }
 
 // Only what is new goes to the view: the output may grow to many megabytes.

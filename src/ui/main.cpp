@@ -549,8 +549,7 @@ void TMainForm::progamHelp_menuitemClick() {
         helpAddress({QCoreApplication::applicationDirPath(), buildDirectory(), sourceDirectory()},
                     onlineHelpUrl());
     openDocument(address, this, [this, address](const QString &reason) {
-        reportFailure(
-            QStringLiteral("The help at %1 could not be opened: %2").arg(address, reason));
+        reportFailure(tr("The help at %1 could not be opened: %2").arg(address, reason));
     });
 }
 void TMainForm::homepage_menuitemClick() { openUrl(homePageUrl()); }
@@ -575,9 +574,8 @@ void TMainForm::previousDiagnostic_actionClick() {
 // The file may have gone since the compile: the edit command's box says so.
 void TMainForm::openDiagnostic(const Diagnostic &diagnostic) {
     if (!QFileInfo(diagnostic.file).isFile()) {
-        prompter_.message(BoxKind::Error, QStringLiteral("No such file"),
-                          QStringLiteral("The file\r\n") + diagnostic.file +
-                              QStringLiteral("\r\n does not exist."),
+        prompter_.message(BoxKind::Error, tr("No such file"),
+                          tr("The file\r\n%1\r\n does not exist.").arg(diagnostic.file),
                           BoxButtons::Ok);
         return;
     }

@@ -7,6 +7,7 @@
 #include "workspace/settings.h"
 #include "workspace/workspace_state.h"
 
+#include <QCoreApplication>
 #include <QMainWindow>
 #include <QTimer>
 #include <memory>
@@ -43,7 +44,7 @@ public:
 
     /// The directory dialog's memory: the adopted root and the first start's place.
     struct DirectoryDialog {
-        QString title = QStringLiteral("Select Directory");
+        QString title = QCoreApplication::translate("TMainForm", "Select Directory");
         QString fileName;
         QString initialDir;
     };

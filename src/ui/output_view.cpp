@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QFontDatabase>
 #include <QKeyEvent>
 #include <QMenu>
@@ -352,10 +353,12 @@ void OutputView::keyPressEvent(QKeyEvent *event) {
 
 void OutputView::contextMenuEvent(QContextMenuEvent *event) {
     QMenu menu(this);
-    QAction *copy = menu.addAction(tr("&Copy"), this, [this] { copySelection(false); });
+    QAction *copy = menu.addAction(QCoreApplication::translate("OutputView", "&Copy"), this,
+                                   [this] { copySelection(false); });
     copy->setShortcut(QKeySequence::Copy);
     copy->setEnabled(anchor_ != position_);
-    menu.addAction(tr("Select All"), this, &OutputView::selectAll)
+    menu.addAction(QCoreApplication::translate("OutputView", "Select All"), this,
+                   &OutputView::selectAll)
         ->setShortcut(QKeySequence::SelectAll);
     menu.exec(event->globalPos());
 }
