@@ -21,15 +21,6 @@ namespace {
 
 const QString emitter = QStringLiteral(TAMSO_EMIT);
 
-// A terminal that logs its arguments and runs its command with nothing on standard input.
-void writeFakeTerminal(const QString &dir, const QString &log) {
-    const QString path = dir + "/x-terminal-emulator";
-    test::writeFile(path, ("#!/bin/sh\nprintf '%s|' \"$@\" > '" + log +
-                           "'\nshift 3\nexec \"$@\" </dev/null >/dev/null 2>&1\n")
-                              .toUtf8());
-    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-}
-
 // A shell script with run bits (or without, when `runnable` is false).
 QString writeScript(const QString &path, const QByteArray &body, bool runnable = true) {
     test::writeFile(path, body);
@@ -77,7 +68,6 @@ private slots:
     void launchStartsDetached();
     void startFailures_data();
     void startFailures();
-    void waitRunsInATerminalAndWaits();
 };
 
 void TestProcessRunner::captureLineEnds_data() {
@@ -344,50 +334,29 @@ void TestProcessRunner::launchStartsDetached() {
 }
 
 void TestProcessRunner::startFailures_data() {
-    QTest::addColumn<bool>("wait");
     QTest::addColumn<QString>("line");
     QTest::addColumn<QString>("message");
     QTest::newRow("launch, missing program")
-        << false << "no-such-tamso-editor \"/p/A.java\""
+        << "no-such-tamso-editor \"/p/A.java\""
         << "Failed to execute no-such-tamso-editor \"/p/A.java\" : 2";
-    QTest::newRow("launch, not executable") << false << "/etc/passwd"
+    QTest::newRow("launch, not executable") << "/etc/passwd"
                                             << "Failed to execute /etc/passwd : 13";
-    QTest::newRow("wait, missing program") << true << "/nonexistent/sh script"
-                                           << "Failed to execute /nonexistent/sh script : 2";
+    QTest::newRow("launch, missing interpreter") << "/nonexistent/sh script"
+                                                 << "Failed to execute /nonexistent/sh script : 2";
     QTest::newRow("a line holding %1 and %2 stays as it is")
-        << false << "/nowhere/%1 \"%2.java\""
+        << "/nowhere/%1 \"%2.java\""
         << "Failed to execute /nowhere/%1 \"%2.java\" : 2";
-    QTest::newRow("a line ending in a percent sign") << true << "/nowhere/sh 100%"
+    QTest::newRow("a line ending in a percent sign") << "/nowhere/sh 100%"
                                                      << "Failed to execute /nowhere/sh 100% : 2";
 }
 
 void TestProcessRunner::startFailures() {
-    QFETCH(bool, wait);
     QFETCH(QString, line);
     QFETCH(QString, message);
-    QCOMPARE(test::failureOf([&] { wait ? runAndWait(line, "title") : launch(line); }), message);
+    QCOMPARE(test::failureOf([&] { launch(line); }), message);
     QCOMPARE(generalErrorText(message),
              message + ".\r\n\r\nPress OK to ignore and risk data corruption.\r\nPress Cancel to "
                        "kill the program.");
-}
-
-void TestProcessRunner::waitRunsInATerminalAndWaits() {
-    QTemporaryDir dir;
-    const QString log = dir.filePath("terminal.log");
-    const QString done = dir.filePath("done");
-    writeFakeTerminal(dir.path(), log);
-    const QByteArray path = qgetenv("PATH");
-    qputenv("PATH", dir.path().toUtf8() + ":" + path);
-    const QString script = dir.filePath("my script.sh");
-    test::writeFile(script, ("sleep 0.2; echo finished > '" + done + "'\n").toUtf8());
-    runAndWait("/bin/sh \"" + script + "\"", "pkg/Main");
-    QVERIFY(QFile::exists(done)); // returned only after the script had ended
-    QCOMPARE(test::readFile(log), ("-T|pkg/Main|-e|/bin/sh|" + script + "|").toUtf8());
-
-    qputenv("PATH", dir.path().toUtf8() + "/empty");
-    QCOMPARE(test::failureOf([&] { runAndWait("/bin/sh \"" + script + "\"", "t"); }),
-             "Failed to execute /bin/sh \"" + script + "\" : 2");
-    qputenv("PATH", path);
 }
 
 QTEST_GUILESS_MAIN(TestProcessRunner)

@@ -2,7 +2,6 @@
 
 #include "command_line.h"
 #include "failure.h"
-#include "platform/terminal.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -58,19 +57,6 @@ QStringList expandedArguments(const ProgramCall &call) {
             out.append(QStringLiteral("./") + match);
     }
     return out;
-}
-
-// Waits for the end of a started process without taking the user's input meanwhile.
-void waitForEnd(QProcess &process) {
-    if (process.state() == QProcess::NotRunning)
-        return;
-    QEventLoop loop;
-    QObject::connect(&process, &QProcess::finished, &loop, &QEventLoop::quit);
-    QObject::connect(&process, &QProcess::errorOccurred, &loop, [&] {
-        if (process.state() == QProcess::NotRunning)
-            loop.quit();
-    });
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
 }
 
 } // namespace
@@ -199,25 +185,6 @@ QString runAndCapture(const QString &commandLine) {
     run.start(commandLine);
     run.waitForFinished();
     return run.end() == RunEnd::FailedToStart ? QString() : run.takeOutput();
-}
-
-void runAndWait(const QString &commandLine, const QString &title) {
-    const ProgramCall call = splitCommandLine(commandLine);
-    if (!call.found)
-        failToExecute(commandLine, startErrorNumber(call));
-    const platform::TerminalCall terminal =
-        platform::terminalFor(title, call.program, call.arguments);
-    if (terminal.program.isEmpty())
-        failToExecute(commandLine, ENOENT);
-    QProcess process;
-    // Forwarded channels with the device open for reading: any other mode makes Qt redirect
-    // the channels to the null device and warn that they are inconsistent.
-    process.setProcessChannelMode(QProcess::ForwardedChannels);
-    process.setStandardInputFile(QProcess::nullDevice());
-    process.start(terminal.program, terminal.arguments, QIODevice::ReadOnly);
-    if (!process.waitForStarted())
-        failToExecute(commandLine, EIO);
-    waitForEnd(process);
 }
 
 void launch(const QString &commandLine) {

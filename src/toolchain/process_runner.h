@@ -77,11 +77,8 @@ private:
 /// after every line. The empty text when there was no output or the program could not start.
 QString runAndCapture(const QString &commandLine);
 
-/// Runs the line in a terminal window titled `title` and returns when it has ended, keeping the
-/// windows painted meanwhile. Throws Failure "Failed to execute %s : %d" when it cannot start.
-void runAndWait(const QString &commandLine, const QString &title);
-
-/// Starts the line detached and returns at once; nothing is left to reap. Throws Failure as above.
+/// Starts the line detached and returns at once; nothing is left to reap. Throws Failure
+/// "Failed to execute %s : %d" when it cannot start.
 void launch(const QString &commandLine);
 
 } // namespace tamso
