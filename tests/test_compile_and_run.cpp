@@ -59,6 +59,14 @@ const char *hello = "public class Hello {\n"
                     "    }\n"
                     "}\n";
 
+// Compiles `target` from `workDir` and waits until the result is shown.
+void compileFiles(const QString &workDir, const QString &target, const QString &jdkPath,
+                  CompilerOutput &output, const std::function<void()> &refreshFileLists) {
+    Compilation compilation(output, refreshFileLists);
+    compilation.start(workDir, target, jdkPath);
+    compilation.waitForEnd();
+}
+
 } // namespace
 
 class TestCompileAndRun : public QObject {

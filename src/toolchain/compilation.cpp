@@ -122,13 +122,6 @@ void Compilation::report() {
     emit finished();
 }
 
-void compileFiles(const QString &workDir, const QString &target, const QString &jdkPath,
-                  CompilerOutput &output, const std::function<void()> &refreshFileLists) {
-    Compilation compilation(output, refreshFileLists);
-    compilation.start(workDir, target, jdkPath);
-    compilation.waitForEnd();
-}
-
 bool projectRootReady(const QString &projectRoot, Prompter &prompter) {
     if (projectRoot.isEmpty()) {
         prompter.message(BoxKind::Error,

@@ -74,10 +74,6 @@ private:
     QString compiler_;
 };
 
-/// Compiles `target` from `workDir` and waits until the result is shown.
-void compileFiles(const QString &workDir, const QString &target, const QString &jdkPath,
-                  CompilerOutput &output, const std::function<void()> &refreshFileLists);
-
 /// True when `projectRoot` is a directory; else an error box says there is no root to compile.
 bool projectRootReady(const QString &projectRoot, Prompter &prompter);
 
