@@ -71,12 +71,13 @@ int main(int argc, char *argv[]) {
 
     tamso::QtPrompter prompter;
     MainForm = new TMainForm(prompter, tamso::ToolPlaces::standard());
-    tamso::nameControls(MainForm);
     if (!options.projectRoot.isEmpty())
         MainForm->openAtStart(options.projectRoot);
-    // The icon's pictures and the other three windows are not needed for the first sight of the
-    // main window; the preferences dialog that start-up may run before that builds them itself.
+    // The icon's pictures, the screen reader's names and the other three windows are not needed
+    // for the first sight of the main window; the preferences dialog that start-up may run before
+    // that builds them itself.
     tamso::runAfterFirstPaint(MainForm, [] {
+        tamso::nameControls(MainForm);
         QApplication::setWindowIcon(applicationIcon());
         tamso::ensureSecondaryWindows();
     });
