@@ -29,9 +29,7 @@
 
 #include <QCloseEvent>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QHelpEvent>
-#include <QIcon>
 #include <QLabel>
 #include <QMouseEvent>
 
@@ -39,60 +37,10 @@ TMainForm *MainForm = nullptr;
 
 using namespace tamso;
 
-namespace {
-
-// A picture from the resources. On a screen of scale 1 the size is given, so that the file is read
-// only when the picture is first painted (a menu's pictures only when it opens); on a larger scale
-// Qt reads the files at once to tell the @2x file's size.
-QIcon iconFile(const QString &name, int size) {
-    QIcon icon;
-    if (qGuiApp->devicePixelRatio() > 1)
-        icon.addFile(QStringLiteral(":/icons/") + name);
-    else
-        icon.addFile(QStringLiteral(":/icons/") + name, QSize(size, size));
-    return icon;
-}
-
-void setIcons(Ui::TMainForm &ui) {
-    const QIcon browse = iconFile(QStringLiteral("browse.png"), 16);
-    const QIcon compile = iconFile(QStringLiteral("compile.png"), 16);
-    const QIcon remove = iconFile(QStringLiteral("delete.png"), 16);
-    const QIcon edit = iconFile(QStringLiteral("edit.png"), 16);
-    const QIcon newFile = iconFile(QStringLiteral("new-file.png"), 16);
-    const QIcon run = iconFile(QStringLiteral("run.png"), 16);
-    ui.projectRoot_button->setIcon(iconFile(QStringLiteral("project-root-24.png"), 24));
-    ui.compile_button->setIcon(iconFile(QStringLiteral("compile-project-24.png"), 24));
-    ui.browserRoot_button->setIcon(iconFile(QStringLiteral("browse-root-24.png"), 24));
-    ui.browseFileDir_button->setIcon(browse);
-    ui.newFile_button->setIcon(newFile);
-    ui.editSelected_button->setIcon(edit);
-    ui.compileSelected_button->setIcon(compile);
-    ui.deleteSelectedSource_button->setIcon(remove);
-    ui.runSelected_button->setIcon(run);
-    ui.deleteSelectedClass_button->setIcon(remove);
-    ui.setRoot_menuitem->setIcon(iconFile(QStringLiteral("set-root.png"), 16));
-    ui.newFile_menuitem->setIcon(newFile);
-    ui.openSource_menuitem->setIcon(edit);
-    ui.deleteSource_menuitem->setIcon(remove);
-    ui.browseRoot_menuitem->setIcon(browse);
-    ui.browerActive_menuitem->setIcon(browse);
-    ui.refresh_menuitem->setIcon(iconFile(QStringLiteral("refresh.png"), 16));
-    ui.preferences_menuitem->setIcon(iconFile(QStringLiteral("preferences.png"), 16));
-    ui.compile_menuitem->setIcon(compile);
-    ui.compileFile_menuitem->setIcon(compile);
-    ui.runSelected_menuitem->setIcon(run);
-    ui.deleteCompiled_menuitem->setIcon(remove);
-    ui.progamHelp_menuitem->setIcon(iconFile(QStringLiteral("help.png"), 16));
-    ui.about_menuitem->setIcon(iconFile(QStringLiteral("about.png"), 16));
-}
-
-} // namespace
-
 TMainForm::TMainForm(Prompter &prompter, ToolPlaces places, QWidget *parent)
     : QMainWindow(parent), ui(new Ui::TMainForm), prompter_(prompter), places_(std::move(places)),
       statusPanel_(new QLabel(this)) {
     ui->setupUi(this);
-    setIcons(*ui);
     setObjectName(QStringLiteral("MainForm"));
     setFixedSize(600, 500);
     placeOnScreen(this, {486, 149});
