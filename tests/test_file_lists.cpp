@@ -9,7 +9,10 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <fcntl.h>
+#include <optional>
+#include <string_view>
 #include <unistd.h>
 
 using namespace tamso;
@@ -97,6 +100,11 @@ void TestFileLists::fastOrderIsTheCollatorsOrder_data() {
         "Main.class",    "Main_2.java",  "Main-2.java", "Main 2.java", "10.txt",    "9.txt",
         "_private.java", "~backup.java", "a.b.c.java",  "ab.java",     "a-b.java",  "Zeta.java",
         "zeta.java",     "#x.java",      "x@y.java"};
+    QTest::newRow("long names that differ only after their first eight characters")
+        << QStringList{"Abcdefghij.java", "abcdefgh",        "ABCDEFGHIJ.java", "abcdefghi",
+                       "abcdefg",         "abcdefgh.java",   "Abcdefgh",        "abcdefghij.JAVA",
+                       "abcdefghij.jav",  "abcdefghIj.java", "abcdefghi.java",  "S10000.class",
+                       "S1000.class",     "S100.class",      "S10001.class",    "S9999.class"};
     QTest::newRow("one name outside ASCII: the collator's own keys")
         << QStringList{"b.java", "\u00e9t\u00e9.java", "e.java", "f.java", "A.java"};
 }
@@ -115,6 +123,22 @@ void TestFileLists::fastOrderIsTheCollatorsOrder() {
         sorted.push_back(list[std::size_t(index)]);
     QCOMPARE(QStringList(sorted.begin(), sorted.end()),
              QStringList(expected.begin(), expected.end()));
+
+    // The same order straight from the bytes, as the lists sort their ASCII names.
+    std::vector<QByteArray> bytes;
+    for (const QString &text : list)
+        bytes.push_back(text.toUtf8());
+    std::vector<std::string_view> views;
+    for (const QByteArray &name : bytes)
+        views.emplace_back(name.constData(), std::size_t(name.size()));
+    const std::optional<std::vector<int>> byBytes = collation.orderAscii(views);
+    const bool allPrintable = std::all_of(list.begin(), list.end(), [](const QString &text) {
+        return std::all_of(text.begin(), text.end(),
+                           [](QChar c) { return c.unicode() >= u' ' && c.unicode() <= u'~'; });
+    });
+    QCOMPARE(byBytes.has_value(), allPrintable);
+    if (byBytes)
+        QCOMPARE(*byBytes, collation.order(list));
 }
 
 void TestFileLists::listShowsMatchingFilesInOrder_data() {
@@ -305,18 +329,21 @@ void TestFileLists::namesThatAreNotUtf8() {
     QTemporaryDir dir;
     const QByteArray base = QFile::encodeName(dir.path());
     const QByteArray odd = base + "/a\xff.java", lookAlike = base + "/a\xef\xbf\xbd.java";
-    for (const QByteArray &path : {odd, lookAlike})
+    // ASCII names around them: each entry keeps its own mark, whatever the listing order.
+    for (const QByteArray &path :
+         {odd, lookAlike, base + "/0.java", base + "/b.java", base + "/z.java", base + "/c.class"})
         QVERIFY(::close(::open(path.constData(), O_CREAT | O_WRONLY, 0644)) == 0);
     FileList list;
     list.setMask(sourcesMask());
     list.setDirectory(dir.path());
     ::unlink(odd.constData());
-    QCOMPARE(list.entries(), QStringList({"a\\xFF.java", u"a\uFFFD.java"_qs}));
-    QVERIFY(!list.entryExact(0));
-    QVERIFY(list.entryExact(1));
-    list.userSelect(0);
-    QVERIFY(!list.selectionExact());
+    QCOMPARE(list.entries(),
+             QStringList({"0.java", "a\\xFF.java", u"a\uFFFD.java"_qs, "b.java", "z.java"}));
+    for (int row = 0; row < list.entries().size(); ++row)
+        QCOMPARE(list.entryExact(row), row != 1);
     list.userSelect(1);
+    QVERIFY(!list.selectionExact());
+    list.userSelect(2);
     QVERIFY(list.selectionExact());
     QCOMPARE(QFile::encodeName(list.selectedFileName()), lookAlike);
 }

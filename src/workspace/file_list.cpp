@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <string_view>
 
 namespace tamso {
 
@@ -47,36 +48,56 @@ void FileList::reread(const platform::FileListing &listing) {
     recompute();
 }
 
-// Most names are ASCII: they are matched as they are and become texts only when they match.
+// Most names are ASCII: they are matched and sorted as the bytes they are, and become texts only
+// in their final order. A list with other names sorts texts, as the collation does.
 void FileList::rebuildEntries() {
-    std::vector<QString> names;
-    std::vector<bool> exact;
+    std::vector<std::string_view> ascii;
+    std::vector<platform::EntryName> others; // a null text where the name is ASCII
+    bool anyOther = false;
     read_.forEachName([&](const char *bytes, std::size_t length) {
-        const bool ascii =
+        const bool isAscii =
             std::all_of(bytes, bytes + length, [](char c) { return uchar(c) < 0x80; });
-        if (ascii) {
-            const QLatin1StringView name(bytes, qsizetype(length));
-            if (fileMask_.matches(name)) {
-                names.push_back(QString(name));
-                exact.push_back(true);
+        if (isAscii) {
+            if (fileMask_.matches(QLatin1StringView(bytes, qsizetype(length)))) {
+                ascii.emplace_back(bytes, length);
+                if (anyOther)
+                    others.emplace_back();
             }
             return;
         }
         platform::EntryName name = platform::entryName(bytes, length);
-        if (fileMask_.matches(name.text)) {
-            names.push_back(std::move(name.text));
-            exact.push_back(name.exact);
-        }
+        if (!fileMask_.matches(name.text))
+            return;
+        if (!anyOther)
+            others.resize(ascii.size());
+        anyOther = true;
+        ascii.emplace_back();
+        others.push_back(std::move(name));
     });
-    const std::vector<int> order = collation_.order(names);
-    const bool anyInexact = std::find(exact.begin(), exact.end(), false) != exact.end();
+    std::optional<std::vector<int>> order;
+    if (!anyOther)
+        order = collation_.orderAscii(ascii);
+    std::vector<QString> texts;
+    if (!order) {
+        texts.reserve(ascii.size());
+        for (std::size_t i = 0; i < ascii.size(); ++i)
+            texts.push_back(anyOther && !others[i].text.isNull()
+                                ? std::move(others[i].text)
+                                : QString::fromLatin1(ascii[i].data(), qsizetype(ascii[i].size())));
+        order = collation_.order(texts);
+    }
+    const bool anyInexact =
+        std::any_of(others.begin(), others.end(), [](const auto &name) { return !name.exact; });
     entries_.clear();
-    entries_.reserve(qsizetype(names.size()));
-    inexact_.assign(anyInexact ? names.size() : 0, false);
-    for (std::size_t i = 0; i < order.size(); ++i) {
-        entries_.append(std::move(names[order[i]]));
+    entries_.reserve(qsizetype(order->size()));
+    inexact_.assign(anyInexact ? order->size() : 0, false);
+    for (std::size_t i = 0; i < order->size(); ++i) {
+        const std::size_t from = std::size_t((*order)[i]);
+        entries_.append(texts.empty()
+                            ? QString::fromLatin1(ascii[from].data(), qsizetype(ascii[from].size()))
+                            : std::move(texts[from]));
         if (anyInexact)
-            inexact_[i] = !exact[order[i]];
+            inexact_[i] = !others[from].exact;
     }
     ++generation_;
 }
