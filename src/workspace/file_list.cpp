@@ -48,56 +48,68 @@ void FileList::reread(const platform::FileListing &listing) {
     recompute();
 }
 
-// Most names are ASCII: they are matched and sorted as the bytes they are, and become texts only
-// in their final order. A list with other names sorts texts, as the collation does.
-void FileList::rebuildEntries() {
+namespace {
+
+// The names that pass the mask, in listing order. Most are ASCII: they stay the listing's bytes
+// until they become texts. Once another name is found, `others` holds one name per match (a null
+// text where the name is ASCII).
+struct Matches {
     std::vector<std::string_view> ascii;
-    std::vector<platform::EntryName> others; // a null text where the name is ASCII
-    bool anyOther = false;
+    std::vector<platform::EntryName> others;
+
+    void addAscii(const char *bytes, std::size_t length) {
+        ascii.emplace_back(bytes, length);
+        if (!others.empty())
+            others.emplace_back();
+    }
+    void addOther(platform::EntryName name) {
+        others.resize(ascii.size());
+        ascii.emplace_back();
+        others.push_back(std::move(name));
+    }
+    bool exact(std::size_t i) const { return others.empty() || others[i].exact; }
+    QString take(std::size_t i) {
+        if (!others.empty() && !others[i].text.isNull())
+            return std::move(others[i].text);
+        return QString::fromLatin1(ascii[i].data(), qsizetype(ascii[i].size()));
+    }
+};
+
+} // namespace
+
+// ASCII names are matched and sorted as bytes and become texts only in their final order; a list
+// with other names sorts texts, as the collation does.
+void FileList::rebuildEntries() {
+    Matches matches;
     read_.forEachName([&](const char *bytes, std::size_t length) {
-        const bool isAscii =
-            std::all_of(bytes, bytes + length, [](char c) { return uchar(c) < 0x80; });
-        if (isAscii) {
-            if (fileMask_.matches(QLatin1StringView(bytes, qsizetype(length)))) {
-                ascii.emplace_back(bytes, length);
-                if (anyOther)
-                    others.emplace_back();
-            }
+        if (std::all_of(bytes, bytes + length, [](char c) { return uchar(c) < 0x80; })) {
+            if (fileMask_.matches(QLatin1StringView(bytes, qsizetype(length))))
+                matches.addAscii(bytes, length);
             return;
         }
         platform::EntryName name = platform::entryName(bytes, length);
-        if (!fileMask_.matches(name.text))
-            return;
-        if (!anyOther)
-            others.resize(ascii.size());
-        anyOther = true;
-        ascii.emplace_back();
-        others.push_back(std::move(name));
+        if (fileMask_.matches(name.text))
+            matches.addOther(std::move(name));
     });
     std::optional<std::vector<int>> order;
-    if (!anyOther)
-        order = collation_.orderAscii(ascii);
+    if (matches.others.empty())
+        order = collation_.orderAscii(matches.ascii);
     std::vector<QString> texts;
     if (!order) {
-        texts.reserve(ascii.size());
-        for (std::size_t i = 0; i < ascii.size(); ++i)
-            texts.push_back(anyOther && !others[i].text.isNull()
-                                ? std::move(others[i].text)
-                                : QString::fromLatin1(ascii[i].data(), qsizetype(ascii[i].size())));
+        for (std::size_t i = 0; i < matches.ascii.size(); ++i)
+            texts.push_back(matches.take(i));
         order = collation_.order(texts);
     }
-    const bool anyInexact =
-        std::any_of(others.begin(), others.end(), [](const auto &name) { return !name.exact; });
+    const bool anyInexact = std::any_of(matches.others.begin(), matches.others.end(),
+                                        [](const auto &name) { return !name.exact; });
     entries_.clear();
     entries_.reserve(qsizetype(order->size()));
     inexact_.assign(anyInexact ? order->size() : 0, false);
     for (std::size_t i = 0; i < order->size(); ++i) {
         const std::size_t from = std::size_t((*order)[i]);
-        entries_.append(texts.empty()
-                            ? QString::fromLatin1(ascii[from].data(), qsizetype(ascii[from].size()))
-                            : std::move(texts[from]));
+        entries_.append(texts.empty() ? matches.take(from) : std::move(texts[from]));
         if (anyInexact)
-            inexact_[i] = !others[from].exact;
+            inexact_[i] = !matches.exact(from);
     }
     ++generation_;
 }
