@@ -329,23 +329,49 @@ void TestFileLists::namesThatAreNotUtf8() {
     QTemporaryDir dir;
     const QByteArray base = QFile::encodeName(dir.path());
     const QByteArray odd = base + "/a\xff.java", lookAlike = base + "/a\xef\xbf\xbd.java";
-    // ASCII names around them: each entry keeps its own mark, whatever the listing order.
-    for (const QByteArray &path :
-         {odd, lookAlike, base + "/0.java", base + "/b.java", base + "/z.java", base + "/c.class"})
+    // Many ASCII names around them, so that some come before them in the listing and some after:
+    // each entry keeps its own mark.
+    QList<QByteArray> paths = {odd,
+                               lookAlike,
+                               base + "/\xc3\xa9t\xc3\xa9.java",
+                               base + "/0.java",
+                               base + "/z.java",
+                               base + "/c.class"};
+    for (int i = 0; i < 200; ++i)
+        paths.append(base + "/b" + QByteArray::number(i) + ".java");
+    for (const QByteArray &path : paths)
         QVERIFY(::close(::open(path.constData(), O_CREAT | O_WRONLY, 0644)) == 0);
     FileList list;
     list.setMask(sourcesMask());
     list.setDirectory(dir.path());
     ::unlink(odd.constData());
-    QCOMPARE(list.entries(),
-             QStringList({"0.java", "a\\xFF.java", u"a\uFFFD.java"_qs, "b.java", "z.java"}));
-    for (int row = 0; row < list.entries().size(); ++row)
+    const QStringList &entries = list.entries();
+    QCOMPARE(entries.size(), 205);
+    QCOMPARE(entries.mid(0, 3), QStringList({"0.java", "a\\xFF.java", u"a\uFFFD.java"_qs}));
+    QCOMPARE(entries.mid(203), QStringList({u"\u00e9t\u00e9.java"_qs, "z.java"}));
+    for (int row = 0; row < entries.size(); ++row)
         QCOMPARE(list.entryExact(row), row != 1);
     list.userSelect(1);
     QVERIFY(!list.selectionExact());
     list.userSelect(2);
     QVERIFY(list.selectionExact());
     QCOMPARE(QFile::encodeName(list.selectedFileName()), lookAlike);
+
+    // A name beyond ASCII found after ASCII ones takes its own place among them.
+    QTemporaryDir other;
+    const QByteArray otherBase = QFile::encodeName(other.path());
+    for (int i = 0; i < 200; ++i) {
+        const QByteArray path = otherBase + "/b" + QByteArray::number(i) + ".java";
+        QVERIFY(::close(::open(path.constData(), O_CREAT | O_WRONLY, 0644)) == 0);
+    }
+    const QByteArray accented = otherBase + "/\xc3\xa9t\xc3\xa9.java";
+    QVERIFY(::close(::open(accented.constData(), O_CREAT | O_WRONLY, 0644)) == 0);
+    list.setDirectory(other.path());
+    QCOMPARE(list.entries().size(), 201);
+    QCOMPARE(list.entries().mid(0, 2), QStringList({"b0.java", "b1.java"}));
+    QCOMPARE(list.entries().back(), u"\u00e9t\u00e9.java"_qs);
+    for (int row = 0; row < list.entries().size(); ++row)
+        QVERIFY(list.entryExact(row));
 }
 
 QTEST_GUILESS_MAIN(TestFileLists)
