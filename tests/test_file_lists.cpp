@@ -68,13 +68,28 @@ void TestFileLists::maskMatches_data() {
                                                  << "é.txt" << false;
     QTest::newRow("no patterns match nothing") << " ; ;"
                                                << "a" << false;
+    QTest::newRow("a tail beyond ASCII, an ASCII name") << "*.jav\u00e1"
+                                                        << "x.java" << false;
+    QTest::newRow("a tail beyond ASCII, its own name") << "*\u00e9.txt"
+                                                       << "caf\u00e9.txt" << true;
+    QTest::newRow("a tail longer than the name") << "*.java"
+                                                 << "java" << false;
+    QTest::newRow("a tail with punctuation and capitals") << "*_Test.Java"
+                                                          << "Shape_test.JAVA" << true;
+    QTest::newRow("a tail is no letter's other case") << "*[a].txt"
+                                                      << "x{a}.txt" << false;
 }
 
 void TestFileLists::maskMatches() {
     QFETCH(QString, mask);
     QFETCH(QString, name);
     QFETCH(bool, matches);
-    QCOMPARE(FileMask(mask).matches(name), matches);
+    const FileMask fileMask(mask);
+    QCOMPARE(fileMask.matches(name), matches);
+    // Names of ASCII bytes are matched without a text, with the same answer.
+    const QByteArray latin1 = name.toLatin1();
+    if (std::all_of(name.begin(), name.end(), [](QChar c) { return c.unicode() < 0x80; }))
+        QCOMPARE(fileMask.matches(QLatin1StringView(latin1)), matches);
 }
 
 void TestFileLists::maskPieces() {
