@@ -9,7 +9,10 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <fcntl.h>
+#include <optional>
+#include <string_view>
 #include <unistd.h>
 
 using namespace tamso;
@@ -65,13 +68,28 @@ void TestFileLists::maskMatches_data() {
                                                  << "é.txt" << false;
     QTest::newRow("no patterns match nothing") << " ; ;"
                                                << "a" << false;
+    QTest::newRow("a tail beyond ASCII, an ASCII name") << "*.jav\u00e1"
+                                                        << "x.java" << false;
+    QTest::newRow("a tail beyond ASCII, its own name") << "*\u00e9.txt"
+                                                       << "caf\u00e9.txt" << true;
+    QTest::newRow("a tail longer than the name") << "*.java"
+                                                 << "java" << false;
+    QTest::newRow("a tail with punctuation and capitals") << "*_Test.Java"
+                                                          << "Shape_test.JAVA" << true;
+    QTest::newRow("a tail is no letter's other case") << "*[a].txt"
+                                                      << "x{a}.txt" << false;
 }
 
 void TestFileLists::maskMatches() {
     QFETCH(QString, mask);
     QFETCH(QString, name);
     QFETCH(bool, matches);
-    QCOMPARE(FileMask(mask).matches(name), matches);
+    const FileMask fileMask(mask);
+    QCOMPARE(fileMask.matches(name), matches);
+    // Names of ASCII bytes are matched without a text, with the same answer.
+    const QByteArray latin1 = name.toLatin1();
+    if (std::all_of(name.begin(), name.end(), [](QChar c) { return c.unicode() < 0x80; }))
+        QCOMPARE(fileMask.matches(QLatin1StringView(latin1)), matches);
 }
 
 void TestFileLists::maskPieces() {
@@ -97,6 +115,11 @@ void TestFileLists::fastOrderIsTheCollatorsOrder_data() {
         "Main.class",    "Main_2.java",  "Main-2.java", "Main 2.java", "10.txt",    "9.txt",
         "_private.java", "~backup.java", "a.b.c.java",  "ab.java",     "a-b.java",  "Zeta.java",
         "zeta.java",     "#x.java",      "x@y.java"};
+    QTest::newRow("long names that differ only after their first eight characters")
+        << QStringList{"Abcdefghij.java", "abcdefgh",        "ABCDEFGHIJ.java", "abcdefghi",
+                       "abcdefg",         "abcdefgh.java",   "Abcdefgh",        "abcdefghij.JAVA",
+                       "abcdefghij.jav",  "abcdefghIj.java", "abcdefghi.java",  "S10000.class",
+                       "S1000.class",     "S100.class",      "S10001.class",    "S9999.class"};
     QTest::newRow("one name outside ASCII: the collator's own keys")
         << QStringList{"b.java", "\u00e9t\u00e9.java", "e.java", "f.java", "A.java"};
 }
@@ -115,6 +138,22 @@ void TestFileLists::fastOrderIsTheCollatorsOrder() {
         sorted.push_back(list[std::size_t(index)]);
     QCOMPARE(QStringList(sorted.begin(), sorted.end()),
              QStringList(expected.begin(), expected.end()));
+
+    // The same order straight from the bytes, as the lists sort their ASCII names.
+    std::vector<QByteArray> bytes;
+    for (const QString &text : list)
+        bytes.push_back(text.toUtf8());
+    std::vector<std::string_view> views;
+    for (const QByteArray &name : bytes)
+        views.emplace_back(name.constData(), std::size_t(name.size()));
+    const std::optional<std::vector<int>> byBytes = collation.orderAscii(views);
+    const bool allPrintable = std::all_of(list.begin(), list.end(), [](const QString &text) {
+        return std::all_of(text.begin(), text.end(),
+                           [](QChar c) { return c.unicode() >= u' ' && c.unicode() <= u'~'; });
+    });
+    QCOMPARE(byBytes.has_value(), allPrintable);
+    if (byBytes)
+        QCOMPARE(*byBytes, collation.order(list));
 }
 
 void TestFileLists::listShowsMatchingFilesInOrder_data() {
@@ -305,20 +344,49 @@ void TestFileLists::namesThatAreNotUtf8() {
     QTemporaryDir dir;
     const QByteArray base = QFile::encodeName(dir.path());
     const QByteArray odd = base + "/a\xff.java", lookAlike = base + "/a\xef\xbf\xbd.java";
-    for (const QByteArray &path : {odd, lookAlike})
+    // Many ASCII names around them, so that some come before them in the listing and some after:
+    // each entry keeps its own mark.
+    QList<QByteArray> paths = {odd,
+                               lookAlike,
+                               base + "/\xc3\xa9t\xc3\xa9.java",
+                               base + "/0.java",
+                               base + "/z.java",
+                               base + "/c.class"};
+    for (int i = 0; i < 200; ++i)
+        paths.append(base + "/b" + QByteArray::number(i) + ".java");
+    for (const QByteArray &path : paths)
         QVERIFY(::close(::open(path.constData(), O_CREAT | O_WRONLY, 0644)) == 0);
     FileList list;
     list.setMask(sourcesMask());
     list.setDirectory(dir.path());
     ::unlink(odd.constData());
-    QCOMPARE(list.entries(), QStringList({"a\\xFF.java", u"a\uFFFD.java"_qs}));
-    QVERIFY(!list.entryExact(0));
-    QVERIFY(list.entryExact(1));
-    list.userSelect(0);
-    QVERIFY(!list.selectionExact());
+    const QStringList &entries = list.entries();
+    QCOMPARE(entries.size(), 205);
+    QCOMPARE(entries.mid(0, 3), QStringList({"0.java", "a\\xFF.java", u"a\uFFFD.java"_qs}));
+    QCOMPARE(entries.mid(203), QStringList({u"\u00e9t\u00e9.java"_qs, "z.java"}));
+    for (int row = 0; row < entries.size(); ++row)
+        QCOMPARE(list.entryExact(row), row != 1);
     list.userSelect(1);
+    QVERIFY(!list.selectionExact());
+    list.userSelect(2);
     QVERIFY(list.selectionExact());
     QCOMPARE(QFile::encodeName(list.selectedFileName()), lookAlike);
+
+    // A name beyond ASCII found after ASCII ones takes its own place among them.
+    QTemporaryDir other;
+    const QByteArray otherBase = QFile::encodeName(other.path());
+    for (int i = 0; i < 200; ++i) {
+        const QByteArray path = otherBase + "/b" + QByteArray::number(i) + ".java";
+        QVERIFY(::close(::open(path.constData(), O_CREAT | O_WRONLY, 0644)) == 0);
+    }
+    const QByteArray accented = otherBase + "/\xc3\xa9t\xc3\xa9.java";
+    QVERIFY(::close(::open(accented.constData(), O_CREAT | O_WRONLY, 0644)) == 0);
+    list.setDirectory(other.path());
+    QCOMPARE(list.entries().size(), 201);
+    QCOMPARE(list.entries().mid(0, 2), QStringList({"b0.java", "b1.java"}));
+    QCOMPARE(list.entries().back(), u"\u00e9t\u00e9.java"_qs);
+    for (int row = 0; row < list.entries().size(); ++row)
+        QVERIFY(list.entryExact(row));
 }
 
 QTEST_GUILESS_MAIN(TestFileLists)

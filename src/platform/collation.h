@@ -4,6 +4,8 @@
 #include <QCollator>
 #include <QString>
 #include <array>
+#include <optional>
+#include <string_view>
 #include <vector>
 
 namespace tamso::platform {
@@ -22,11 +24,15 @@ public:
     /// (English without regard to case), texts of those characters alone are keyed by a table.
     std::vector<int> order(const std::vector<QString> &texts) const;
 
+    /// The order that order() gives the texts of `names` (ASCII bytes each), taken from the bytes
+    /// themselves; nothing unless every name is printable ASCII and the collation has a table.
+    std::optional<std::vector<int>> orderAscii(const std::vector<std::string_view> &names) const;
+
     /// Below 0, 0 or above 0 as `a` sorts before, with or after `b`.
     int compare(const QString &a, const QString &b) const { return collator_.compare(a, b); }
 
 private:
-    std::vector<int> orderByTable(const std::vector<QString> &texts) const;
+    template <typename Names> std::vector<int> orderByTable(const Names &names) const;
 
     QCollator collator_;
     std::array<char, 128> asciiRank_{}; // 0: no table for this character

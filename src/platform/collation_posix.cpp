@@ -1,8 +1,9 @@
 #include "collation.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <numeric>
-#include <string>
 
 namespace tamso::platform {
 
@@ -15,6 +16,26 @@ bool printableAscii(const QString &text) {
         return c.unicode() >= firstPrintable && c.unicode() <= lastPrintable;
     });
 }
+
+bool printableAscii(std::string_view name) {
+    return std::all_of(name.begin(), name.end(), [](char c) {
+        return uchar(c) >= firstPrintable && uchar(c) <= lastPrintable;
+    });
+}
+
+char16_t unitAt(const QString &text, std::size_t i) { return text[qsizetype(i)].unicode(); }
+char16_t unitAt(std::string_view name, std::size_t i) { return uchar(name[i]); }
+
+// A name's sort key: the ranks of its characters in one shared block, the first eight of them
+// also packed into a number so that most comparisons need not look at the block.
+struct RankKey {
+    std::uint64_t prefix;
+    std::uint32_t offset;
+    std::uint32_t length;
+    int index;
+};
+
+constexpr std::size_t prefixLength = sizeof(std::uint64_t);
 
 } // namespace
 
@@ -48,7 +69,8 @@ Collation::Collation(Qt::CaseSensitivity sensitivity) : collator_(userCollator(s
 }
 
 std::vector<int> Collation::order(const std::vector<QString> &texts) const {
-    if (asciiTable_ && std::all_of(texts.begin(), texts.end(), printableAscii))
+    if (asciiTable_ && std::all_of(texts.begin(), texts.end(),
+                                   [](const QString &text) { return printableAscii(text); }))
         return orderByTable(texts);
     std::vector<int> order(texts.size());
     std::iota(order.begin(), order.end(), 0);
@@ -63,17 +85,55 @@ std::vector<int> Collation::order(const std::vector<QString> &texts) const {
     return order;
 }
 
-std::vector<int> Collation::orderByTable(const std::vector<QString> &texts) const {
-    std::vector<std::string> keys;
-    keys.reserve(texts.size());
-    for (const QString &text : texts) {
-        std::string &key = keys.emplace_back(std::size_t(text.size()), '\0');
-        for (qsizetype i = 0; i < text.size(); ++i)
-            key[std::size_t(i)] = asciiRank_[text[i].unicode()];
+std::optional<std::vector<int>>
+Collation::orderAscii(const std::vector<std::string_view> &names) const {
+    if (!asciiTable_ || !std::all_of(names.begin(), names.end(),
+                                     [](std::string_view name) { return printableAscii(name); }))
+        return std::nullopt;
+    return orderByTable(names);
+}
+
+// Ranks are never 0, so a shorter key padded with zeros sorts before every longer one it starts;
+// equal keys fall back on the index, which keeps equal texts in their order.
+template <typename Names> std::vector<int> Collation::orderByTable(const Names &names) const {
+    std::size_t total = 0;
+    for (const auto &name : names)
+        total += std::size_t(name.size());
+    std::vector<char> ranks(total);
+    std::vector<RankKey> keys;
+    keys.reserve(names.size());
+    std::size_t offset = 0;
+    for (const auto &name : names) {
+        const std::size_t length = std::size_t(name.size());
+        std::uint64_t prefix = 0;
+        for (std::size_t i = 0; i < length; ++i) {
+            const char rank = asciiRank_[unitAt(name, i)];
+            ranks[offset + i] = rank;
+            if (i < prefixLength)
+                prefix |= std::uint64_t(uchar(rank)) << (8 * (prefixLength - 1 - i));
+        }
+        keys.push_back({prefix, std::uint32_t(offset), std::uint32_t(length), int(keys.size())});
+        offset += length;
     }
-    std::vector<int> order(texts.size());
-    std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return keys[a] < keys[b]; });
+    const char *block = ranks.data();
+    std::sort(keys.begin(), keys.end(), [block](const RankKey &a, const RankKey &b) {
+        if (a.prefix != b.prefix)
+            return a.prefix < b.prefix;
+        const std::uint32_t common = std::min(a.length, b.length);
+        if (common > prefixLength) {
+            const int byRank = std::memcmp(block + a.offset + prefixLength,
+                                           block + b.offset + prefixLength, common - prefixLength);
+            if (byRank != 0)
+                return byRank < 0;
+        }
+        if (a.length != b.length)
+            return a.length < b.length;
+        return a.index < b.index;
+    });
+    std::vector<int> order;
+    order.reserve(keys.size());
+    for (const RankKey &key : keys)
+        order.push_back(key.index);
     return order;
 }
 

@@ -2,6 +2,7 @@
 
 #include <QFile>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <dirent.h>
@@ -127,17 +128,26 @@ std::vector<SubdirectoryEntry> listSubdirectories(const QString &path) {
     return entries;
 }
 
+// The names go into a block that doubles when full and is cut to size once at the end.
 FileListing listFiles(const QString &path) {
     FileListing listing;
+    qsizetype used = 0;
     forEachEntry(path, [&](int fd, const dirent &entry) {
         bool regular = entry.d_type == DT_REG;
         if (entry.d_type == DT_LNK || entry.d_type == DT_UNKNOWN) {
             struct stat status;
             regular = fstatat(fd, entry.d_name, &status, 0) == 0 && S_ISREG(status.st_mode);
         }
-        if (regular)
-            listing.names.append(entry.d_name, qsizetype(std::strlen(entry.d_name)) + 1);
+        if (!regular)
+            return;
+        const qsizetype length = qsizetype(std::strlen(entry.d_name)) + 1;
+        if (used + length > listing.names.size())
+            listing.names.resize(std::max(2 * listing.names.size(), used + length + 4096));
+        std::memcpy(listing.names.data() + used, entry.d_name, std::size_t(length));
+        used += length;
     });
+    listing.names.truncate(used);
+    listing.names.squeeze();
     return listing;
 }
 

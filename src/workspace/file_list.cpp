@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <string_view>
 
 namespace tamso {
 
@@ -47,36 +48,68 @@ void FileList::reread(const platform::FileListing &listing) {
     recompute();
 }
 
-// Most names are ASCII: they are matched as they are and become texts only when they match.
+namespace {
+
+// The names that pass the mask, in listing order. Most are ASCII: they stay the listing's bytes
+// until they become texts. Once another name is found, `others` holds one name per match (a null
+// text where the name is ASCII).
+struct Matches {
+    std::vector<std::string_view> ascii;
+    std::vector<platform::EntryName> others;
+
+    void addAscii(const char *bytes, std::size_t length) {
+        ascii.emplace_back(bytes, length);
+        if (!others.empty())
+            others.emplace_back();
+    }
+    void addOther(platform::EntryName name) {
+        others.resize(ascii.size());
+        ascii.emplace_back();
+        others.push_back(std::move(name));
+    }
+    bool exact(std::size_t i) const { return others.empty() || others[i].exact; }
+    QString take(std::size_t i) {
+        if (!others.empty() && !others[i].text.isNull())
+            return std::move(others[i].text);
+        return QString::fromLatin1(ascii[i].data(), qsizetype(ascii[i].size()));
+    }
+};
+
+} // namespace
+
+// ASCII names are matched and sorted as bytes and become texts only in their final order; a list
+// with other names sorts texts, as the collation does.
 void FileList::rebuildEntries() {
-    std::vector<QString> names;
-    std::vector<bool> exact;
+    Matches matches;
     read_.forEachName([&](const char *bytes, std::size_t length) {
-        const bool ascii =
-            std::all_of(bytes, bytes + length, [](char c) { return uchar(c) < 0x80; });
-        if (ascii) {
-            const QLatin1StringView name(bytes, qsizetype(length));
-            if (fileMask_.matches(name)) {
-                names.push_back(QString(name));
-                exact.push_back(true);
-            }
+        if (std::all_of(bytes, bytes + length, [](char c) { return uchar(c) < 0x80; })) {
+            if (fileMask_.matches(QLatin1StringView(bytes, qsizetype(length))))
+                matches.addAscii(bytes, length);
             return;
         }
         platform::EntryName name = platform::entryName(bytes, length);
-        if (fileMask_.matches(name.text)) {
-            names.push_back(std::move(name.text));
-            exact.push_back(name.exact);
-        }
+        if (fileMask_.matches(name.text))
+            matches.addOther(std::move(name));
     });
-    const std::vector<int> order = collation_.order(names);
-    const bool anyInexact = std::find(exact.begin(), exact.end(), false) != exact.end();
+    std::optional<std::vector<int>> order;
+    if (matches.others.empty())
+        order = collation_.orderAscii(matches.ascii);
+    std::vector<QString> texts;
+    if (!order) {
+        for (std::size_t i = 0; i < matches.ascii.size(); ++i)
+            texts.push_back(matches.take(i));
+        order = collation_.order(texts);
+    }
+    const bool anyInexact = std::any_of(matches.others.begin(), matches.others.end(),
+                                        [](const auto &name) { return !name.exact; });
     entries_.clear();
-    entries_.reserve(qsizetype(names.size()));
-    inexact_.assign(anyInexact ? names.size() : 0, false);
-    for (std::size_t i = 0; i < order.size(); ++i) {
-        entries_.append(std::move(names[order[i]]));
+    entries_.reserve(qsizetype(order->size()));
+    inexact_.assign(anyInexact ? order->size() : 0, false);
+    for (std::size_t i = 0; i < order->size(); ++i) {
+        const std::size_t from = std::size_t((*order)[i]);
+        entries_.append(texts.empty() ? matches.take(from) : std::move(texts[from]));
         if (anyInexact)
-            inexact_[i] = !exact[order[i]];
+            inexact_[i] = !matches.exact(from);
     }
     ++generation_;
 }

@@ -1,5 +1,7 @@
 #include "file_mask.h"
 
+#include <algorithm>
+
 namespace tamso {
 
 namespace {
@@ -56,14 +58,24 @@ FileMask::FileMask(const QString &mask) {
         if (pattern.isEmpty())
             continue;
         patterns_.append(pattern);
-        tails_.push_back(isTailPattern(pattern));
+        Form form;
+        form.tail = isTailPattern(pattern);
+        if (form.tail) {
+            const QStringView tail = QStringView(pattern).mid(1);
+            form.asciiTail =
+                std::all_of(tail.begin(), tail.end(), [](QChar c) { return c.unicode() < 0x80; });
+            for (QChar c : tail)
+                form.foldedTail.push_back(char(fold(c.unicode())));
+        }
+        forms_.push_back(std::move(form));
     }
 }
 
 template <typename Name> bool FileMask::matchesName(Name name) const {
     for (qsizetype i = 0; i < patterns_.size(); ++i) {
         const QStringView pattern = patterns_[i];
-        if (tails_[std::size_t(i)] ? matchTail(pattern.mid(1), name) : matchPattern(pattern, name))
+        if (forms_[std::size_t(i)].tail ? matchTail(pattern.mid(1), name)
+                                        : matchPattern(pattern, name))
             return true;
     }
     return false;
@@ -71,7 +83,26 @@ template <typename Name> bool FileMask::matchesName(Name name) const {
 
 bool FileMask::matches(const QString &name) const { return matchesName(QStringView(name)); }
 
-bool FileMask::matches(QLatin1StringView asciiName) const { return matchesName(asciiName); }
+bool FileMask::matches(QLatin1StringView asciiName) const {
+    const char *bytes = asciiName.data();
+    const std::size_t size = std::size_t(asciiName.size());
+    for (qsizetype i = 0; i < patterns_.size(); ++i) {
+        const Form &form = forms_[std::size_t(i)];
+        if (!form.tail) {
+            if (matchPattern(QStringView(patterns_[i]), asciiName))
+                return true;
+            continue;
+        }
+        const std::string &tail = form.foldedTail;
+        if (!form.asciiTail || tail.size() > size)
+            continue;
+        const char *end = bytes + (size - tail.size());
+        if (std::equal(tail.begin(), tail.end(), end,
+                       [](char t, char c) { return t == char(fold(char16_t(uchar(c)))); }))
+            return true;
+    }
+    return false;
+}
 
 QString sourcesMask() {
     return QStringLiteral("*.java; *.JAVA; *.txt; *.TXT; *.html; *.HTML; *.htm; *.HTM; ");

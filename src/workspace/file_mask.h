@@ -3,6 +3,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <string>
 #include <vector>
 
 namespace tamso {
@@ -23,8 +24,16 @@ public:
 private:
     template <typename Name> bool matchesName(Name name) const;
 
+    // How a pattern is matched: a pattern that is "*" and a tail without wildcards is a look at
+    // the name's end, in lower case bytes for ASCII names (a tail beyond ASCII matches none).
+    struct Form {
+        bool tail = false;
+        bool asciiTail = false;
+        std::string foldedTail;
+    };
+
     QStringList patterns_;
-    std::vector<bool> tails_; // the pattern is "*" and a tail without wildcards
+    std::vector<Form> forms_;
 };
 
 /// The masks of the Sources list and of the Compiled classes list.
