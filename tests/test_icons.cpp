@@ -1,7 +1,8 @@
-// The buttons' and menus' pictures stay sharp on a screen scaled by 2: Qt takes the @2x files.
+// The buttons' and menus' pictures stay sharp on a screen scaled by 2: the @2x files are taken.
 // The whole program runs at QT_SCALE_FACTOR=2, as on such a screen.
 #include "support/user_folders_fixture.h"
 #include "support/windows_fixture.h"
+#include "ui/bundled_icon.h"
 #include "ui/main.h"
 #include "ui_main.h"
 
@@ -18,6 +19,7 @@ class TestIcons : public QObject {
 private slots:
     void twiceTheSizeComesFromItsOwnFile_data();
     void twiceTheSizeComesFromItsOwnFile();
+    void aMissingPictureGivesTheNullIcon();
     void theWindowsIconsHaveTheirLargeFiles();
 };
 
@@ -34,14 +36,20 @@ void TestIcons::twiceTheSizeComesFromItsOwnFile_data() {
 void TestIcons::twiceTheSizeComesFromItsOwnFile() {
     QFETCH(QString, name);
     QFETCH(int, size);
-    const QIcon icon(":/icons/" + name + ".png");
+    const QIcon icon = bundledIcon(name);
+    // Compared premultiplied, as a pixmap keeps them: the same pictures, not an enlarged one.
+    const auto premultiplied = [](const QImage &image) {
+        return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    };
     const QImage large(":/icons/" + name + "@2x.png");
     QCOMPARE(large.size(), QSize(2 * size, 2 * size));
-    const QImage shown = icon.pixmap(QSize(size, size), 2.0).toImage();
-    QCOMPARE(shown.size(), large.size());
-    // Compared premultiplied, as a pixmap keeps them: the same picture, not an enlarged one.
-    QCOMPARE(shown.convertToFormat(QImage::Format_ARGB32_Premultiplied),
-             large.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    QCOMPARE(premultiplied(icon.pixmap(QSize(size, size), 2.0).toImage()), premultiplied(large));
+    const QImage normal(":/icons/" + name + ".png");
+    QCOMPARE(premultiplied(icon.pixmap(QSize(size, size), 1.0).toImage()), premultiplied(normal));
+}
+
+void TestIcons::aMissingPictureGivesTheNullIcon() {
+    QVERIFY(bundledIcon(u"no-such-picture").isNull());
 }
 
 // Every picture the main window's actions and buttons show has a file for a doubled screen.

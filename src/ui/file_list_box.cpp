@@ -1,5 +1,6 @@
 #include "file_list_box.h"
 
+#include "bundled_icon.h"
 #include "platform/conventions.h"
 
 #include <QCoreApplication>
@@ -19,7 +20,7 @@ constexpr int runnableRole = Qt::UserRole + 2; // and its file is runnable
 class RunMarkDelegate final : public QStyledItemDelegate {
 public:
     explicit RunMarkDelegate(QObject *parent)
-        : QStyledItemDelegate(parent), run_(QStringLiteral(":/icons/run.png")) {}
+        : QStyledItemDelegate(parent), run_(bundledIcon(u"run")) {}
 
 protected:
     void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override {
@@ -31,7 +32,7 @@ protected:
     }
 
 private:
-    QIcon run_; // read from the resource when first painted
+    QIcon run_;
 };
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "UAboutForm.h"
 #include "UCompilerResultsForm.h"
 #include "app/build_settings.h"
+#include "bundled_icon.h"
 #include "file_list_box.h"
 #include "first_paint.h"
 #include "platform/conventions.h"
@@ -29,6 +30,7 @@
 
 #include <QCloseEvent>
 #include <QFileInfo>
+#include <QHash>
 #include <QHelpEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -41,6 +43,7 @@ TMainForm::TMainForm(Prompter &prompter, ToolPlaces places, QWidget *parent)
     : QMainWindow(parent), ui(new Ui::TMainForm), prompter_(prompter), places_(std::move(places)),
       statusPanel_(new QLabel(this)) {
     ui->setupUi(this);
+    showPictures();
     setObjectName(QStringLiteral("MainForm"));
     setFixedSize(600, 500);
     placeOnScreen(this, {486, 149});
@@ -92,6 +95,34 @@ void TMainForm::reportFailure(const QString &message) {
     if (prompter_.message(BoxKind::Error, QCoreApplication::applicationName(),
                           generalErrorText(message), BoxButtons::OkCancel) == BoxAnswer::Cancel)
         QCoreApplication::exit(1);
+}
+
+// Set here rather than in the form, whose icons would each be read through every image plugin.
+void TMainForm::showPictures() {
+    QHash<QStringView, QIcon> icons;
+    const auto icon = [&icons](QStringView name) { // each picture read once
+        if (!icons.contains(name))
+            icons.insert(name, bundledIcon(name));
+        return icons.value(name);
+    };
+    const std::pair<QAction *, QStringView> actions[] = {
+        {ui->setRoot_menuitem, u"set-root"},  {ui->newFile_menuitem, u"new-file"},
+        {ui->openSource_menuitem, u"edit"},   {ui->deleteSource_menuitem, u"delete"},
+        {ui->browseRoot_menuitem, u"browse"}, {ui->browerActive_menuitem, u"browse"},
+        {ui->refresh_menuitem, u"refresh"},   {ui->preferences_menuitem, u"preferences"},
+        {ui->compile_menuitem, u"compile"},   {ui->compileFile_menuitem, u"compile"},
+        {ui->runSelected_menuitem, u"run"},   {ui->deleteCompiled_menuitem, u"delete"},
+        {ui->progamHelp_menuitem, u"help"},   {ui->about_menuitem, u"about"}};
+    for (const auto &[action, name] : actions)
+        action->setIcon(icon(name));
+    const std::pair<QAbstractButton *, QStringView> buttons[] = {
+        {ui->projectRoot_button, u"project-root-24"}, {ui->compile_button, u"compile-project-24"},
+        {ui->browserRoot_button, u"browse-root-24"},  {ui->newFile_button, u"new-file"},
+        {ui->editSelected_button, u"edit"},           {ui->compileSelected_button, u"compile"},
+        {ui->deleteSelectedSource_button, u"delete"}, {ui->runSelected_button, u"run"},
+        {ui->deleteSelectedClass_button, u"delete"},  {ui->browseFileDir_button, u"browse"}};
+    for (const auto &[button, name] : buttons)
+        button->setIcon(icon(name));
 }
 
 void TMainForm::connectHandlers() {

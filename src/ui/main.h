@@ -57,6 +57,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void showPictures();
     void FormCreate();
     void FormShow();
     void FormActivate();
