@@ -31,6 +31,7 @@ private slots:
     void init();
     void cleanup();
     void window();
+    void statusBarShowsTheHandOnceShown();
     void controls_data();
     void controls();
     void menuItems_data();
@@ -78,7 +79,6 @@ void TestMainWindowLayout::window() {
     QCOMPARE(label->y() + label->height() / 2, 8 + 20);
     QStatusBar *bar = MainForm->statusBar();
     QCOMPARE(bar->objectName(), QStringLiteral("statusBarMain"));
-    QCOMPARE(bar->cursor().shape(), Qt::PointingHandCursor);
     QCOMPARE(bar->findChildren<QLabel *>().size(), 1);
     QVERIFY(MainForm->statusPanel()->text().isEmpty());
     auto *tree = qobject_cast<QTreeWidget *>(child("project_TreeView"));
@@ -93,6 +93,12 @@ void TestMainWindowLayout::window() {
              QStringLiteral("*.java; *.JAVA; *.txt; *.TXT; *.html; *.HTML; *.htm; *.HTM; "));
     QCOMPARE(MainForm->controls()->compiled_filelistbox->list().mask(), QStringLiteral("*.class"));
     QCOMPARE(MainForm->controls()->sources_filelistbox->count(), 0);
+}
+
+// The status bar acts on a click: it shows the hand, set once the window has been painted.
+void TestMainWindowLayout::statusBarShowsTheHandOnceShown() {
+    windows_->showMain();
+    QTRY_COMPARE(MainForm->statusBar()->cursor().shape(), Qt::PointingHandCursor);
 }
 
 // Positions inside a group box are given within its client area.

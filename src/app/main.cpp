@@ -2,13 +2,13 @@
 #include "ui/main.h"
 #include "app/build_settings.h"
 #include "app/command_line_options.h"
-#include "platform/font_preload.h"
 #include "toolchain/tool_locations.h"
 #include "ui/UCompilerResultsForm.h"
 #include "ui/accessible_names.h"
 #include "ui/first_paint.h"
 #include "ui/qt_prompter.h"
 #include "ui/secondary_windows.h"
+#include "ui/start_preload.h"
 #include "ui/translations.h"
 
 #include <QApplication>
@@ -62,9 +62,9 @@ int main(int argc, char *argv[]) {
         return answerWithoutWindow(argc, argv, arguments);
 
     QApplication application(argc, argv);
-    // While the main window is built and before its first text is measured. Started after the
-    // display connection, which it slows more than it gains when both load libraries at once.
-    const tamso::platform::FontPreload fonts;
+    // Started after the display connection, which they slow more than they gain when all load
+    // libraries at once.
+    const tamso::StartPreload preload;
     const tamso::Translations translations;
     Q_INIT_RESOURCE(icons);
     QApplication::setApplicationName(QStringLiteral("Tamso"));

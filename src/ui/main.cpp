@@ -240,8 +240,13 @@ void TMainForm::FormCreate() {
     sources()->list().setMask(sourcesMask());
     compiled()->list().setMask(classesMask());
     WorkspaceState.commandLineArgs.clear();
-    // Left by a crash; younger ones may be another Tamso's. Not needed for the first sight.
-    runAfterFirstPaint(this, [] { platform::removeStaleRunScripts(); });
+    // Not needed for the first sight: the hand over the status bar (loading a cursor takes a
+    // cursor theme and a library) and the run scripts left by a crash (younger ones may be
+    // another Tamso's).
+    runAfterFirstPaint(this, [this] {
+        ui->statusBarMain->setCursor(Qt::PointingHandCursor);
+        platform::removeStaleRunScripts();
+    });
 }
 
 void TMainForm::showEvent(QShowEvent *event) {
