@@ -52,6 +52,7 @@ private slots:
     void captureLineEnds();
     void capturedTextInAnyChunks_data();
     void capturedTextInAnyChunks();
+    void longCapturedTextIsWhole();
     void captureJoinsBothStreamsInOrder();
     void captureGivesNothingOnStandardInput();
     void captureMissingProgramGivesNothing();
@@ -132,6 +133,26 @@ void TestProcessRunner::capturedTextInAnyChunks() {
     QCOMPARE(text.text(), expected);
     QCOMPARE(text.take(), expected);
     QCOMPARE(text.text(), QString()); // taken: the next run starts empty
+}
+
+// Long enough for its memory to be faulted in by the warmer and to move as it grows: still the
+// whole text, in chunks that cut characters and line breaks anywhere.
+void TestProcessRunner::longCapturedTextIsWhole() {
+    const QByteArray ends[] = {"\n", "\r\n", "\r"};
+    const QByteArray line = "Main.java:12: error: caf\xc3\xa9 \xe2\x9c\x93 \xf0\x9f\x98\x80 ";
+    QByteArray bytes;
+    QString expected;
+    for (int i = 0; bytes.size() < (48 << 20); ++i) {
+        const QByteArray numbered = line + QByteArray::number(i);
+        bytes += numbered + ends[i % 3];
+        expected += QString::fromUtf8(numbered) + QStringLiteral("\r\n");
+    }
+    CapturedText text;
+    const qsizetype chunk = 65537;
+    for (qsizetype at = 0; at < bytes.size(); at += chunk)
+        text.append(QByteArrayView(bytes).sliced(at, std::min(chunk, bytes.size() - at)));
+    text.finish();
+    QVERIFY(text.take() == expected);
 }
 
 void TestProcessRunner::captureJoinsBothStreamsInOrder() {

@@ -10,8 +10,12 @@ namespace tamso {
 
 namespace {
 
-// How far ahead the text's memory is faulted in at once: one call instead of a fault per page.
+// How far ahead of the writes the text's memory is faulted in, in characters: one call instead
+// of a fault per page.
 constexpr qsizetype populateStep = qsizetype(4) << 20;
+// From this capacity on, the faulting goes to a warmer thread: it costs as much as the rest of
+// the capture, which can go on meanwhile.
+constexpr qsizetype warmFrom = qsizetype(16) << 20;
 
 // The bytes at the end of `bytes` that begin a UTF-8 character but do not finish it.
 qsizetype cutCharacterLength(QByteArrayView bytes) {
@@ -56,21 +60,31 @@ char16_t *CapturedText::reserveFor(qsizetype bytes) {
     const qsizetype size = text_.size();
     const qsizetype needed = size + 2 * bytes + 16;
     if (needed > text_.capacity()) {
+        pauseWarming(); // the memory may move
         text_.reserve(std::max(needed, 2 * text_.capacity()));
-        populated_ = 0; // the memory may have moved
+        populated_ = 0;
     }
     if (needed > populated_) {
         const qsizetype page = 4096;
         const auto from = (quintptr(text_.constData() + size) + page - 1) & ~quintptr(page - 1);
-        const auto to =
-            quintptr(text_.constData() + std::min(text_.capacity(), needed + populateStep));
-        if (to > from)
-            ::madvise(reinterpret_cast<void *>(from), (to - from) & ~quintptr(page - 1),
-                      23 /* MADV_POPULATE_WRITE, Linux 5.14; older kernels refuse it harmlessly */);
         populated_ = std::min(text_.capacity(), needed + populateStep);
+        const auto to = quintptr(text_.constData() + populated_) & ~quintptr(page - 1);
+        if (to > from && text_.capacity() >= warmFrom) {
+            if (!warmer_)
+                warmer_ = std::make_unique<PageWarmer>();
+            warmer_->warm(from, to);
+        } else if (to > from) {
+            ::madvise(reinterpret_cast<void *>(from), to - from,
+                      23 /* MADV_POPULATE_WRITE, Linux 5.14; older kernels refuse it harmlessly */);
+        }
     }
     text_.resize(needed);
     return reinterpret_cast<char16_t *>(text_.data()) + size;
+}
+
+void CapturedText::pauseWarming() {
+    if (warmer_)
+        warmer_->pause();
 }
 
 void CapturedText::append(QByteArrayView bytes) {
@@ -132,6 +146,7 @@ void CapturedText::convert(QByteArrayView bytes) {
 }
 
 void CapturedText::finish() {
+    pauseWarming(); // the last append may move the memory
     if (!carry_.isEmpty()) {
         convert(carry_); // a character cut off at the very end shows as U+FFFD
         carry_.clear();
@@ -142,6 +157,7 @@ void CapturedText::finish() {
 }
 
 QString CapturedText::take() {
+    pauseWarming(); // the memory is the taker's from now on
     QString out = std::move(text_);
     text_ = QString();
     populated_ = 0;
