@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QTest>
 #include <QToolButton>
+#include <thread>
 
 using namespace tamso;
 
@@ -36,16 +37,24 @@ void TestIcons::twiceTheSizeComesFromItsOwnFile_data() {
 void TestIcons::twiceTheSizeComesFromItsOwnFile() {
     QFETCH(QString, name);
     QFETCH(int, size);
-    const QIcon icon = bundledIcon(name);
     // Compared premultiplied, as a pixmap keeps them: the same pictures, not an enlarged one.
     const auto premultiplied = [](const QImage &image) {
         return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     };
     const QImage large(":/icons/" + name + "@2x.png");
     QCOMPARE(large.size(), QSize(2 * size, 2 * size));
-    QCOMPARE(premultiplied(icon.pixmap(QSize(size, size), 2.0).toImage()), premultiplied(large));
     const QImage normal(":/icons/" + name + ".png");
-    QCOMPARE(premultiplied(icon.pixmap(QSize(size, size), 1.0).toImage()), premultiplied(normal));
+    for (const bool readAhead : {false, true}) {
+        if (readAhead) // as the start does, on a thread of its own
+            std::thread([&, scaled = bundledPicturesScaled()] {
+                readBundledPictures({name}, scaled);
+            }).join();
+        const QIcon icon = bundledIcon(name);
+        QCOMPARE(premultiplied(icon.pixmap(QSize(size, size), 2.0).toImage()),
+                 premultiplied(large));
+        QCOMPARE(premultiplied(icon.pixmap(QSize(size, size), 1.0).toImage()),
+                 premultiplied(normal));
+    }
 }
 
 void TestIcons::aMissingPictureGivesTheNullIcon() {

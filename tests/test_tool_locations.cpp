@@ -39,6 +39,8 @@ private slots:
     void findJdk();
     void runtimeOfTheJdk_data();
     void runtimeOfTheJdk();
+    void releaseJavaVersion_data();
+    void releaseJavaVersion();
     void versionNumbers_data();
     void versionNumbers();
     void locateEditor_data();
@@ -190,6 +192,33 @@ void TestToolLocations::runtimeOfTheJdk() {
     QCOMPARE(chosen, runtime);
     QCOMPARE(chosenFeature, feature);
     QCOMPARE(line, "\"" + runtime + "\" -version");
+}
+
+void TestToolLocations::releaseJavaVersion_data() {
+    QTest::addColumn<QByteArray>("release");
+    QTest::addColumn<QString>("version");
+    QTest::newRow("quoted, among other lines")
+        << QByteArray(
+               "IMPLEMENTOR=\"Eclipse Adoptium\"\nJAVA_VERSION=\"25.0.3\"\nOS_ARCH=\"x86_64\"\n")
+        << "25.0.3";
+    QTest::newRow("a longer key first") << QByteArray("JAVA_VERSION_DATE=\"2025-04-15\"\n"
+                                                      "JAVA_VERSION=\"17.0.15\"\n")
+                                        << "17.0.15";
+    QTest::newRow("CR LF lines") << QByteArray("JAVA_VERSION=\"21.0.5\"\r\nOS_NAME=\"Linux\"\r\n")
+                                 << "21.0.5";
+    QTest::newRow("unquoted, CR LF") << QByteArray("JAVA_VERSION=1.8.0_412\r\n") << "1.8.0_412";
+    QTest::newRow("last line without a break") << QByteArray("JAVA_VERSION=\"26-ea\"") << "26-ea";
+    QTest::newRow("the first of two")
+        << QByteArray("JAVA_VERSION=\"11\"\nJAVA_VERSION=\"17\"\n") << "11";
+    QTest::newRow("indented: no key") << QByteArray("  JAVA_VERSION=\"17\"\n") << "";
+    QTest::newRow("no key") << QByteArray("IMPLEMENTOR=\"x\"\n") << "";
+}
+
+void TestToolLocations::releaseJavaVersion() {
+    QFETCH(QByteArray, release);
+    QFETCH(QString, version);
+    test::writeFile(path("jdk/release"), release);
+    QCOMPARE(tamso::releaseJavaVersion(path("jdk")), version);
 }
 
 void TestToolLocations::versionNumbers_data() {

@@ -64,7 +64,7 @@ int main(int argc, char *argv[]) {
     QApplication application(argc, argv);
     // Started after the display connection, which they slow more than they gain when all load
     // libraries at once.
-    const tamso::StartPreload preload;
+    const tamso::StartPreload preload(TMainForm::pictureNames());
     const tamso::Translations translations;
     Q_INIT_RESOURCE(icons);
     QApplication::setApplicationName(QStringLiteral("Tamso"));

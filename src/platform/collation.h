@@ -14,7 +14,8 @@ namespace tamso::platform {
 /// since byte order is not alphabetical.
 QCollator userCollator(Qt::CaseSensitivity sensitivity);
 
-/// The user's collation (as userCollator) with the means to sort many texts fast.
+/// The user's collation (as userCollator) with the means to sort many texts fast; for one thread at
+/// a time.
 class Collation {
 public:
     explicit Collation(Qt::CaseSensitivity sensitivity);
@@ -32,11 +33,13 @@ public:
     int compare(const QString &a, const QString &b) const { return collator_.compare(a, b); }
 
 private:
-    template <typename Names> std::vector<int> orderByTable(const Names &names) const;
+    const std::array<char, 128> *asciiRanks() const;
+    template <typename Names>
+    std::vector<int> orderByTable(const Names &names, const std::array<char, 128> &asciiRank) const;
 
     QCollator collator_;
-    std::array<char, 128> asciiRank_{}; // 0: no table for this character
-    bool asciiTable_ = false;
+    bool tableWanted_; // the collation orders printable ASCII one character at a time
+    mutable std::optional<std::array<char, 128>> asciiRank_; // 0: no rank for this character
 };
 
 } // namespace tamso::platform

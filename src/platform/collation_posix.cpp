@@ -51,31 +51,42 @@ QCollator userCollator(Qt::CaseSensitivity sensitivity) {
 // English collation has no contractions among ASCII characters, and without regard to case no
 // difference beyond the first level: two such texts compare character by character, so each
 // character's rank among the printable ones (taken from the collator itself) is a sort key.
-Collation::Collation(Qt::CaseSensitivity sensitivity) : collator_(userCollator(sensitivity)) {
-    if (sensitivity != Qt::CaseInsensitive || collator_.locale().language() != QLocale::English)
-        return;
-    std::vector<QString> characters;
-    for (char16_t c = firstPrintable; c <= lastPrintable; ++c)
-        characters.push_back(QString(QChar(c)));
-    std::stable_sort(characters.begin(), characters.end(),
-                     [&](const QString &a, const QString &b) { return compare(a, b) < 0; });
-    char rank = 1;
-    for (std::size_t i = 0; i < characters.size(); ++i) {
-        if (i > 0 && compare(characters[i - 1], characters[i]) != 0)
-            ++rank;
-        asciiRank_[characters[i].front().unicode()] = rank;
+Collation::Collation(Qt::CaseSensitivity sensitivity)
+    : collator_(userCollator(sensitivity)),
+      tableWanted_(sensitivity == Qt::CaseInsensitive &&
+                   collator_.locale().language() == QLocale::English) {}
+
+// Made at the first sort that needs it: a hundred collator comparisons, which an empty listing
+// need not pay.
+const std::array<char, 128> *Collation::asciiRanks() const {
+    if (!tableWanted_)
+        return nullptr;
+    if (!asciiRank_) {
+        std::vector<QString> characters;
+        for (char16_t c = firstPrintable; c <= lastPrintable; ++c)
+            characters.push_back(QString(QChar(c)));
+        std::stable_sort(characters.begin(), characters.end(),
+                         [&](const QString &a, const QString &b) { return compare(a, b) < 0; });
+        std::array<char, 128> ranks{};
+        char rank = 1;
+        for (std::size_t i = 0; i < characters.size(); ++i) {
+            if (i > 0 && compare(characters[i - 1], characters[i]) != 0)
+                ++rank;
+            ranks[characters[i].front().unicode()] = rank;
+        }
+        asciiRank_ = ranks;
     }
-    asciiTable_ = true;
+    return &*asciiRank_;
 }
 
 std::vector<int> Collation::order(const std::vector<QString> &texts) const {
-    if (asciiTable_ && std::all_of(texts.begin(), texts.end(),
-                                   [](const QString &text) { return printableAscii(text); }))
-        return orderByTable(texts);
     std::vector<int> order(texts.size());
     std::iota(order.begin(), order.end(), 0);
     if (texts.size() < 2)
         return order;
+    if (tableWanted_ && std::all_of(texts.begin(), texts.end(),
+                                    [](const QString &text) { return printableAscii(text); }))
+        return orderByTable(texts, *asciiRanks());
     std::vector<QCollatorSortKey> keys;
     keys.reserve(texts.size());
     for (const QString &text : texts)
@@ -87,15 +98,19 @@ std::vector<int> Collation::order(const std::vector<QString> &texts) const {
 
 std::optional<std::vector<int>>
 Collation::orderAscii(const std::vector<std::string_view> &names) const {
-    if (!asciiTable_ || !std::all_of(names.begin(), names.end(),
-                                     [](std::string_view name) { return printableAscii(name); }))
+    if (!tableWanted_ || !std::all_of(names.begin(), names.end(),
+                                      [](std::string_view name) { return printableAscii(name); }))
         return std::nullopt;
-    return orderByTable(names);
+    if (names.size() < 2)
+        return std::vector<int>(names.size(), 0);
+    return orderByTable(names, *asciiRanks());
 }
 
 // Ranks are never 0, so a shorter key padded with zeros sorts before every longer one it starts;
 // equal keys fall back on the index, which keeps equal texts in their order.
-template <typename Names> std::vector<int> Collation::orderByTable(const Names &names) const {
+template <typename Names>
+std::vector<int> Collation::orderByTable(const Names &names,
+                                         const std::array<char, 128> &asciiRank) const {
     std::size_t total = 0;
     for (const auto &name : names)
         total += std::size_t(name.size());
@@ -107,7 +122,7 @@ template <typename Names> std::vector<int> Collation::orderByTable(const Names &
         const std::size_t length = std::size_t(name.size());
         std::uint64_t prefix = 0;
         for (std::size_t i = 0; i < length; ++i) {
-            const char rank = asciiRank_[unitAt(name, i)];
+            const char rank = asciiRank[unitAt(name, i)];
             ranks[offset + i] = rank;
             if (i < prefixLength)
                 prefix |= std::uint64_t(uchar(rank)) << (8 * (prefixLength - 1 - i));

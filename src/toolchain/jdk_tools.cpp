@@ -5,7 +5,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 
 namespace tamso {
 
@@ -37,24 +36,43 @@ QString runtimeVersionCommandLine(const QString &jdkPath) {
     return quoteArgument(runtimeFor(jdkPath)) + QStringLiteral(" -version");
 }
 
+// Read by hand: the two patterns would cost the start more than reading the file.
 QString releaseJavaVersion(const QString &jdkDirectory) {
     QFile release(jdkDirectory + QStringLiteral("/release"));
     if (!release.open(QIODevice::ReadOnly))
         return {};
     // A release file is a few lines; a large one is not a JDK's.
     const QByteArray text = release.read(64 * 1024);
-    static const QRegularExpression line(QStringLiteral("^JAVA_VERSION=\"?([^\"\\r\\n]*)\"?"),
-                                         QRegularExpression::MultilineOption);
-    return line.match(QString::fromUtf8(text)).captured(1);
+    constexpr QByteArrayView key = "JAVA_VERSION=";
+    for (const QByteArray &line : text.split('\n')) {
+        if (!line.startsWith(key))
+            continue;
+        QByteArrayView value = QByteArrayView(line).sliced(key.size());
+        if (value.startsWith('"'))
+            value = value.sliced(1);
+        qsizetype end = 0;
+        while (end < value.size() && value[end] != '"' && value[end] != '\r')
+            ++end;
+        return QString::fromUtf8(value.first(end));
+    }
+    return {};
 }
 
 QList<int> versionNumbers(const QString &javaVersion) {
     QList<int> numbers;
-    static const QRegularExpression number(QStringLiteral("\\d+"));
     if (javaVersion.isEmpty() || !javaVersion[0].isDigit())
         return numbers;
-    for (const auto &match : number.globalMatch(javaVersion))
-        numbers.append(match.captured().left(9).toInt());
+    const auto asciiDigit = [](QChar c) { return c >= u'0' && c <= u'9'; };
+    for (qsizetype i = 0; i < javaVersion.size();) {
+        if (!asciiDigit(javaVersion[i])) {
+            ++i;
+            continue;
+        }
+        const qsizetype first = i;
+        while (i < javaVersion.size() && asciiDigit(javaVersion[i]))
+            ++i;
+        numbers.append(QStringView(javaVersion).sliced(first, i - first).left(9).toInt());
+    }
     if (numbers.size() > 1 && numbers[0] == 1)
         numbers.removeFirst();
     return numbers;

@@ -1,31 +1,78 @@
 #include "bundled_icon.h"
 
 #include <QGuiApplication>
+#include <QHash>
 #include <QImageReader>
+#include <QMutex>
 #include <QPixmap>
 
 namespace tamso {
 
 namespace {
 
-void addPicture(QIcon &icon, const QString &path) {
+QImage readPng(const QString &path) {
     QImageReader reader(path, "png");
     reader.setAutoDetectImageFormat(false);
-    const QImage image = reader.read();
+    return reader.read();
+}
+
+// Pictures read ahead on another thread, by path. QImage, unlike QPixmap, may cross threads.
+struct Shelf {
+    QMutex mutex;
+    QHash<QString, QImage> pictures;
+};
+
+Shelf &shelf() {
+    static Shelf instance;
+    return instance;
+}
+
+QImage picture(const QString &path) {
+    {
+        const QMutexLocker lock(&shelf().mutex);
+        const auto found = shelf().pictures.constFind(path);
+        if (found != shelf().pictures.constEnd())
+            return *found;
+    }
+    return readPng(path);
+}
+
+void addPicture(QIcon &icon, const QString &path) {
+    const QImage image = picture(path);
     if (!image.isNull())
         icon.addPixmap(QPixmap::fromImage(image));
 }
 
+QString basePath(QStringView name) { return QStringLiteral(":/icons/") + name.toString(); }
+
 } // namespace
 
+bool bundledPicturesScaled() {
+    // As Qt picks "@2x" files: by the highest scale among the screens.
+    return qApp->devicePixelRatio() > 1.0;
+}
+
 QIcon bundledIcon(QStringView name) {
-    const QString base = QStringLiteral(":/icons/") + name.toString();
+    const QString base = basePath(name);
     QIcon icon;
     addPicture(icon, base + QStringLiteral(".png"));
-    // As Qt picks "@2x" files: by the highest scale among the screens.
-    if (!icon.isNull() && qApp->devicePixelRatio() > 1.0)
+    if (!icon.isNull() && bundledPicturesScaled())
         addPicture(icon, base + QStringLiteral("@2x.png"));
     return icon;
+}
+
+void readBundledPictures(const QList<QStringView> &names, bool scaled) {
+    for (QStringView name : names) {
+        const QString base = basePath(name);
+        QStringList paths{base + QStringLiteral(".png")};
+        if (scaled)
+            paths << base + QStringLiteral("@2x.png");
+        for (const QString &path : paths) {
+            const QImage image = readPng(path);
+            const QMutexLocker lock(&shelf().mutex);
+            shelf().pictures.insert(path, image);
+        }
+    }
 }
 
 } // namespace tamso

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QIcon>
+#include <QList>
 #include <QStringView>
 
 namespace tamso {
@@ -10,5 +11,13 @@ namespace tamso {
 /// PNG alone: a plain QIcon(file) loads and asks every image plugin first, which costs the start
 /// a few milliseconds. The null icon when the picture is missing.
 QIcon bundledIcon(QStringView name);
+
+/// Reads the pictures of `names` ahead, for bundledIcon to take; `scaled` as bundledIcon decides
+/// it, which only the main thread may ask. For a thread that works ahead of the main window:
+/// a picture asked for before it is read is read by the asker.
+void readBundledPictures(const QList<QStringView> &names, bool scaled);
+
+/// What bundledIcon asks to decide on the @2x files: a screen is scaled.
+bool bundledPicturesScaled();
 
 } // namespace tamso

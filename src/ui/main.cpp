@@ -97,7 +97,52 @@ void TMainForm::reportFailure(const QString &message) {
         QCoreApplication::exit(1);
 }
 
-// Set here rather than in the form, whose icons would each be read through every image plugin.
+namespace {
+
+// The main window's pictures, set here rather than in the form, whose icons would each be read
+// through every image plugin.
+const std::pair<QAction * Ui::TMainForm::*, QStringView> actionPictures[] = {
+    {&Ui::TMainForm::setRoot_menuitem, u"set-root"},
+    {&Ui::TMainForm::newFile_menuitem, u"new-file"},
+    {&Ui::TMainForm::openSource_menuitem, u"edit"},
+    {&Ui::TMainForm::deleteSource_menuitem, u"delete"},
+    {&Ui::TMainForm::browseRoot_menuitem, u"browse"},
+    {&Ui::TMainForm::browerActive_menuitem, u"browse"},
+    {&Ui::TMainForm::refresh_menuitem, u"refresh"},
+    {&Ui::TMainForm::preferences_menuitem, u"preferences"},
+    {&Ui::TMainForm::compile_menuitem, u"compile"},
+    {&Ui::TMainForm::compileFile_menuitem, u"compile"},
+    {&Ui::TMainForm::runSelected_menuitem, u"run"},
+    {&Ui::TMainForm::deleteCompiled_menuitem, u"delete"},
+    {&Ui::TMainForm::progamHelp_menuitem, u"help"},
+    {&Ui::TMainForm::about_menuitem, u"about"}};
+const std::pair<QPushButton * Ui::TMainForm::*, QStringView> buttonPictures[] = {
+    {&Ui::TMainForm::projectRoot_button, u"project-root-24"},
+    {&Ui::TMainForm::compile_button, u"compile-project-24"},
+    {&Ui::TMainForm::browserRoot_button, u"browse-root-24"},
+    {&Ui::TMainForm::newFile_button, u"new-file"},
+    {&Ui::TMainForm::editSelected_button, u"edit"},
+    {&Ui::TMainForm::compileSelected_button, u"compile"},
+    {&Ui::TMainForm::deleteSelectedSource_button, u"delete"},
+    {&Ui::TMainForm::runSelected_button, u"run"},
+    {&Ui::TMainForm::deleteSelectedClass_button, u"delete"},
+    {&Ui::TMainForm::browseFileDir_button, u"browse"}};
+
+} // namespace
+
+QList<QStringView> TMainForm::pictureNames() {
+    QList<QStringView> names;
+    const auto add = [&names](QStringView name) {
+        if (!names.contains(name))
+            names.append(name);
+    };
+    for (const auto &picture : actionPictures)
+        add(picture.second);
+    for (const auto &picture : buttonPictures)
+        add(picture.second);
+    return names;
+}
+
 void TMainForm::showPictures() {
     QHash<QStringView, QIcon> icons;
     const auto icon = [&icons](QStringView name) { // each picture read once
@@ -105,24 +150,10 @@ void TMainForm::showPictures() {
             icons.insert(name, bundledIcon(name));
         return icons.value(name);
     };
-    const std::pair<QAction *, QStringView> actions[] = {
-        {ui->setRoot_menuitem, u"set-root"},  {ui->newFile_menuitem, u"new-file"},
-        {ui->openSource_menuitem, u"edit"},   {ui->deleteSource_menuitem, u"delete"},
-        {ui->browseRoot_menuitem, u"browse"}, {ui->browerActive_menuitem, u"browse"},
-        {ui->refresh_menuitem, u"refresh"},   {ui->preferences_menuitem, u"preferences"},
-        {ui->compile_menuitem, u"compile"},   {ui->compileFile_menuitem, u"compile"},
-        {ui->runSelected_menuitem, u"run"},   {ui->deleteCompiled_menuitem, u"delete"},
-        {ui->progamHelp_menuitem, u"help"},   {ui->about_menuitem, u"about"}};
-    for (const auto &[action, name] : actions)
-        action->setIcon(icon(name));
-    const std::pair<QAbstractButton *, QStringView> buttons[] = {
-        {ui->projectRoot_button, u"project-root-24"}, {ui->compile_button, u"compile-project-24"},
-        {ui->browserRoot_button, u"browse-root-24"},  {ui->newFile_button, u"new-file"},
-        {ui->editSelected_button, u"edit"},           {ui->compileSelected_button, u"compile"},
-        {ui->deleteSelectedSource_button, u"delete"}, {ui->runSelected_button, u"run"},
-        {ui->deleteSelectedClass_button, u"delete"},  {ui->browseFileDir_button, u"browse"}};
-    for (const auto &[button, name] : buttons)
-        button->setIcon(icon(name));
+    for (const auto &[action, name] : actionPictures)
+        (ui->*action)->setIcon(icon(name));
+    for (const auto &[button, name] : buttonPictures)
+        (ui->*button)->setIcon(icon(name));
 }
 
 void TMainForm::connectHandlers() {

@@ -32,6 +32,9 @@ public:
     TMainForm(tamso::Prompter &prompter, tamso::ToolPlaces places, QWidget *parent = nullptr);
     ~TMainForm() override;
 
+    /// The pictures the window shows, each named once: for reading them ahead of the window.
+    static QList<QStringView> pictureNames();
+
     const tamso::WorkspaceState &workspace() const { return WorkspaceState; }
     /// Makes `dir` this run's project root in place of the stored one, under the same refusal
     /// rules; the stored root is written back at the end unless the user chose another.
