@@ -25,10 +25,12 @@ void Settings::bind(const QString &settingsFile) {
     propstorage_linux.bind(settingsFile);
 }
 
+// The stores share one file: it is read once for all three.
 void Settings::load() {
-    propstorage_win.load();
-    propstorage_linux.load();
-    propstorage_general.load();
+    const IniFile ini(propstorage_win.file());
+    propstorage_win.load(ini);
+    propstorage_linux.load(ini);
+    propstorage_general.load(ini);
 }
 
 void Settings::keep(const WorkspaceState &state) {

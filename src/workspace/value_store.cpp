@@ -1,7 +1,5 @@
 #include "value_store.h"
 
-#include "ini_file.h"
-
 namespace tamso {
 
 ValueStore::ValueStore(QByteArray section, QList<QByteArray> names)
@@ -9,8 +7,7 @@ ValueStore::ValueStore(QByteArray section, QList<QByteArray> names)
     values_.resize(names_.size());
 }
 
-void ValueStore::load() {
-    const IniFile ini(file_);
+void ValueStore::load(const IniFile &ini) {
     for (qsizetype i = 0; i < names_.size(); ++i) {
         bool found = false;
         const QByteArray bytes = ini.value(section_, names_[i], &found);

@@ -2,6 +2,8 @@
 // each held as the file's bytes.
 #pragma once
 
+#include "ini_file.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -13,9 +15,12 @@ public:
     ValueStore(QByteArray section, QList<QByteArray> names);
 
     void bind(const QString &settingsFile) { file_ = settingsFile; }
+    const QString &file() const { return file_; }
 
     /// Each named value takes its key's bytes; a missing section or key leaves the value as it was.
-    void load();
+    void load() { load(IniFile(file_)); }
+    /// The same from the bound file's contents, read once for several stores.
+    void load(const IniFile &ini);
     /// Writes each value in order, the whole file anew after each; false if any write failed.
     bool save() const;
 
