@@ -135,8 +135,8 @@ void TestProcessRunner::capturedTextInAnyChunks() {
     QCOMPARE(text.text(), QString()); // taken: the next run starts empty
 }
 
-// Long enough for its memory to be faulted in by the warmer and to move as it grows: still the
-// whole text, in chunks that cut characters and line breaks anywhere.
+// Long enough for its memory to be faulted in by the warmer and to move as it grows or is
+// shared: still the whole text, in chunks that cut characters and line breaks anywhere.
 void TestProcessRunner::longCapturedTextIsWhole() {
     const QByteArray ends[] = {"\n", "\r\n", "\r"};
     const QByteArray line = "Main.java:12: error: caf\xc3\xa9 \xe2\x9c\x93 \xf0\x9f\x98\x80 ";
@@ -148,9 +148,14 @@ void TestProcessRunner::longCapturedTextIsWhole() {
         expected += QString::fromUtf8(numbered) + QStringLiteral("\r\n");
     }
     CapturedText text;
+    QString shown; // as the output window takes the text while it grows
     const qsizetype chunk = 65537;
-    for (qsizetype at = 0; at < bytes.size(); at += chunk)
+    for (qsizetype at = 0, n = 0; at < bytes.size(); at += chunk, ++n) {
         text.append(QByteArrayView(bytes).sliced(at, std::min(chunk, bytes.size() - at)));
+        if (n % 97 == 0)
+            shown = text.text();
+    }
+    shown = QString();
     text.finish();
     QVERIFY(text.take() == expected);
 }

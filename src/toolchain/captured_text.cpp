@@ -59,8 +59,10 @@ const char *copyPrintable(const char *p, const char *end, char16_t *&w) {
 char16_t *CapturedText::reserveFor(qsizetype bytes) {
     const qsizetype size = text_.size();
     const qsizetype needed = size + 2 * bytes + 16;
-    if (needed > text_.capacity()) {
-        pauseWarming(); // the memory may move
+    // The memory moves when it grows, and when a copy of text() shares it (the text then gets
+    // memory of its own): the warmer lets go of it first.
+    if (needed > text_.capacity() || !text_.isDetached()) {
+        pauseWarming();
         text_.reserve(std::max(needed, 2 * text_.capacity()));
         populated_ = 0;
     }
@@ -146,11 +148,11 @@ void CapturedText::convert(QByteArrayView bytes) {
 }
 
 void CapturedText::finish() {
-    pauseWarming(); // the last append may move the memory
     if (!carry_.isEmpty()) {
         convert(carry_); // a character cut off at the very end shows as U+FFFD
         carry_.clear();
     }
+    pauseWarming(); // no more pages are needed, and the last append may move the memory
     if (openLine_)
         text_.append(u"\r\n");
     openLine_ = afterCr_ = false;
