@@ -319,6 +319,10 @@ void TestMainWindowBehaviour::runnableClassesCarryTheRunIcon() {
     QCOMPARE(classes->item(1)->text(), QStringLiteral("Main.class"));
     QTRY_VERIFY(classes->rowMarkedRunnable(1));
     QVERIFY(!classes->rowMarkedRunnable(0)); // A.class declares no main
+    // Preferences that leave the runtime as it was leave the marks as they are, not asked again.
+    windows_->prompter.answerPreferences([](PreferenceFields &) { return true; });
+    ui()->preferences_menuitem->trigger();
+    QVERIFY(classes->rowMarkedRunnable(1));
 }
 
 QTEST_MAIN(TestMainWindowBehaviour)

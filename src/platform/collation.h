@@ -33,7 +33,7 @@ public:
     int compare(const QString &a, const QString &b) const { return collator_.compare(a, b); }
 
 private:
-    const std::array<char, 128> *asciiRanks() const;
+    const std::array<char, 128> &asciiRanks() const; // when tableWanted_
     template <typename Names>
     std::vector<int> orderByTable(const Names &names, const std::array<char, 128> &asciiRank) const;
 

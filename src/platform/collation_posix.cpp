@@ -58,9 +58,7 @@ Collation::Collation(Qt::CaseSensitivity sensitivity)
 
 // Made at the first sort that needs it: a hundred collator comparisons, which an empty listing
 // need not pay.
-const std::array<char, 128> *Collation::asciiRanks() const {
-    if (!tableWanted_)
-        return nullptr;
+const std::array<char, 128> &Collation::asciiRanks() const {
     if (!asciiRank_) {
         std::vector<QString> characters;
         for (char16_t c = firstPrintable; c <= lastPrintable; ++c)
@@ -76,7 +74,7 @@ const std::array<char, 128> *Collation::asciiRanks() const {
         }
         asciiRank_ = ranks;
     }
-    return &*asciiRank_;
+    return *asciiRank_;
 }
 
 std::vector<int> Collation::order(const std::vector<QString> &texts) const {
@@ -86,7 +84,7 @@ std::vector<int> Collation::order(const std::vector<QString> &texts) const {
         return order;
     if (tableWanted_ && std::all_of(texts.begin(), texts.end(),
                                     [](const QString &text) { return printableAscii(text); }))
-        return orderByTable(texts, *asciiRanks());
+        return orderByTable(texts, asciiRanks());
     std::vector<QCollatorSortKey> keys;
     keys.reserve(texts.size());
     for (const QString &text : texts)
@@ -103,7 +101,7 @@ Collation::orderAscii(const std::vector<std::string_view> &names) const {
         return std::nullopt;
     if (names.size() < 2)
         return std::vector<int>(names.size(), 0);
-    return orderByTable(names, *asciiRanks());
+    return orderByTable(names, asciiRanks());
 }
 
 // Ranks are never 0, so a shorter key padded with zeros sorts before every longer one it starts;

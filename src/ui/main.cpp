@@ -324,9 +324,13 @@ void TMainForm::loadSettings() {
     markRunnableClasses();
 }
 
-// The run icons depend on the runtime that runs classes: asked again whenever the JDK may change.
+// The run icons depend on the runtime that runs classes: asked again whenever the JDK may change;
+// the marks already made stand while its version stays the same.
 void TMainForm::markRunnableClasses() {
     const int feature = runtimeFeature(runtimeFor(WorkspaceState.jdkPath));
+    if (feature == markedFeature_)
+        return;
+    markedFeature_ = feature;
     compiled()->setRunnableTest(
         [feature](const QString &path) { return classFileRunnable(path, feature); });
 }

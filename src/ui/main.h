@@ -11,6 +11,7 @@
 #include <QMainWindow>
 #include <QTimer>
 #include <memory>
+#include <optional>
 
 class QLabel;
 
@@ -147,6 +148,7 @@ private:
     QLabel *statusPanel_;
     bool settingsLoaded_ = false;
     QString startRoot_;
+    std::optional<int> markedFeature_; // the runtime version the run marks were made for
     std::unique_ptr<tamso::Compilation> compilation_;
 };
 

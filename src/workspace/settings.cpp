@@ -1,5 +1,7 @@
 #include "settings.h"
 
+#include "ini_file.h"
+
 namespace tamso {
 
 namespace {

@@ -1,5 +1,7 @@
 #include "value_store.h"
 
+#include "ini_file.h"
+
 namespace tamso {
 
 ValueStore::ValueStore(QByteArray section, QList<QByteArray> names)

@@ -2,13 +2,13 @@
 // each held as the file's bytes.
 #pragma once
 
-#include "ini_file.h"
-
 #include <QByteArray>
 #include <QList>
 #include <QString>
 
 namespace tamso {
+
+class IniFile;
 
 class ValueStore {
 public:
@@ -17,9 +17,8 @@ public:
     void bind(const QString &settingsFile) { file_ = settingsFile; }
     const QString &file() const { return file_; }
 
-    /// Each named value takes its key's bytes; a missing section or key leaves the value as it was.
-    void load() { load(IniFile(file_)); }
-    /// The same from the bound file's contents, read once for several stores.
+    /// Each named value takes its key's bytes in `ini`, the bound file as read (once for all the
+    /// stores bound to it); a missing section or key leaves the value as it was.
     void load(const IniFile &ini);
     /// Writes each value in order, the whole file anew after each; false if any write failed.
     bool save() const;
