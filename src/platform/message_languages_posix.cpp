@@ -1,6 +1,6 @@
 #include "message_languages.h"
 
-#include <QRegularExpression>
+#include <algorithm>
 
 namespace tamso::platform {
 
@@ -8,8 +8,9 @@ namespace {
 
 // "de_DE.UTF-8@euro" -> "de_DE": the codeset and the modifier do not choose a translation.
 QString withoutCodesetAndModifier(const QString &locale) {
-    const qsizetype end = locale.indexOf(QRegularExpression(QStringLiteral("[.@]")));
-    return end < 0 ? locale : locale.left(end);
+    const auto end = std::find_if(locale.cbegin(), locale.cend(),
+                                  [](QChar c) { return c == u'.' || c == u'@'; });
+    return locale.left(end - locale.cbegin());
 }
 
 // The locale messages are in: LC_ALL beats LC_MESSAGES beats LANG.

@@ -2,16 +2,17 @@
 
 #include "bundled_icon.h"
 
-#include <QByteArray>
+#include <QFontDatabase>
 #include <QImageReader>
-#include <fontconfig/fontconfig.h>
 
 namespace tamso {
 
-// fontconfig installs the configuration it loads atomically, and the image plugins' loader
-// guards itself: both may run beside the main thread.
+// Qt's font database loads the font configuration under its own lock, so a main thread that
+// needs a font meanwhile waits for this one load; asked directly, fontconfig would let it start
+// a second one. The image plugins' loader guards itself too.
 StartPreload::StartPreload(const QList<QStringView> &pictures)
-    : fonts_([] { FcInit(); }), images_([pictures, scaled = bundledPicturesScaled()] {
+    : fonts_([] { QFontDatabase::families(); }),
+      images_([pictures, scaled = bundledPicturesScaled()] {
           QImageReader::supportedImageFormats();
           readBundledPictures(pictures, scaled);
       }) {}

@@ -7,11 +7,11 @@
 
 namespace tamso {
 
-/// From construction on, one thread loads the font configuration (its files and caches), which
-/// Qt would otherwise load on the spot when the main window measures its first text; another
-/// loads the image plugins, which the menu bar's style pictures make Qt load, then reads the
-/// window's own `pictures` (see readBundledPictures). Qt's loaders are thread-safe: a caller
-/// that comes before a load has finished waits for it or loads on its own.
+/// From construction on, one thread fills Qt's font database (the font configuration, its files
+/// and caches), which Qt would otherwise load on the spot when the main window measures its first
+/// text; another loads the image plugins, which the menu bar's style pictures make Qt load, then
+/// reads the window's own `pictures` (see readBundledPictures). Qt's loaders are thread-safe: a
+/// caller that comes before a load has finished waits for it (fonts) or loads on its own.
 class StartPreload {
 public:
     /// After the application object, whose plugin paths and screens the loads use.
