@@ -39,6 +39,7 @@ private slots:
 
 private:
     void fakeXdgOpen(const QString &body);
+    void useXdgOpen(const QString &script);
     QString log() const { return folders_->home() + "/xdg-open.log"; }
     QString storedRoot() const;
 
@@ -62,6 +63,14 @@ void TestDesktopIntegration::fakeXdgOpen(const QString &body) {
     test::writeFile(path,
                     ("#!/bin/sh\nprintf '%s\\n' \"$*\" >> '" + log() + "'\n" + body).toUtf8());
     QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+}
+
+// An empty script: no xdg-open anywhere on PATH.
+void TestDesktopIntegration::useXdgOpen(const QString &script) {
+    if (script.isEmpty())
+        qputenv("PATH", (folders_->home() + "/bin").toUtf8());
+    else
+        fakeXdgOpen(script);
 }
 
 QString TestDesktopIntegration::storedRoot() const {
@@ -135,10 +144,7 @@ void TestDesktopIntegration::openDocument_data() {
 void TestDesktopIntegration::openDocument() {
     QFETCH(QString, script);
     QFETCH(QString, reason);
-    if (script.isEmpty())
-        qputenv("PATH", (folders_->home() + "/bin").toUtf8());
-    else
-        fakeXdgOpen(script);
+    useXdgOpen(script);
     QObject context;
     QStringList reasons;
     const QString target = folders_->home() + "/a page.html";
@@ -162,10 +168,7 @@ void TestDesktopIntegration::helpKeyReportsWhatCouldNotOpen_data() {
 void TestDesktopIntegration::helpKeyReportsWhatCouldNotOpen() {
     QFETCH(QString, script);
     QFETCH(QString, reason);
-    if (script.isEmpty())
-        qputenv("PATH", (folders_->home() + "/bin").toUtf8());
-    else
-        fakeXdgOpen(script);
+    useXdgOpen(script);
     test::WindowsFixture windows(test::fakeToolPlaces(folders_->home() + "/tools"));
     windows.prompter.cancel(); // the directory dialog of the first start
     windows.showMain();
