@@ -2,7 +2,7 @@
 // its peak memory against the output's size.
 //   capture [MEGABYTES]   (default 100)
 #include "timing.h"
-#include "toolchain/process_runner.h"
+#include "process/process_runner.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -1,5 +1,5 @@
 // Splitting one command-line text into a program and its arguments.
-#include "toolchain/command_line.h"
+#include "process/command_line.h"
 
 #include <QDir>
 #include <QFile>

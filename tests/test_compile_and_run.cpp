@@ -3,7 +3,7 @@
 #include "support/scripted_prompter.h"
 #include "support/user_folders_fixture.h"
 #include "toolchain/compilation.h"
-#include "toolchain/failure.h"
+#include "process/failure.h"
 #include "toolchain/tool_locations.h"
 
 #include <QDir>

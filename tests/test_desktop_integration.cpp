@@ -1,10 +1,10 @@
 // Tamso on the desktop: where F1's help is found and how its failure shows, the project root given
 // on the command line, and the work kept back until the main window has painted.
-#include "app/build_settings.h"
+#include "build_settings.h"
 #include "platform/desktop_services.h"
 #include "support/user_folders_fixture.h"
 #include "support/windows_fixture.h"
-#include "toolchain/failure.h"
+#include "process/failure.h"
 #include "ui/UAboutForm.h"
 #include "ui/UCompilerResultsForm.h"
 #include "ui/UPreferencesForm_Win.h"

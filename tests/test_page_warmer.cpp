@@ -1,5 +1,5 @@
 // The warmer fills in the pages it is given, and touches nothing once paused.
-#include "toolchain/page_warmer.h"
+#include "process/page_warmer.h"
 
 #include <QElapsedTimer>
 #include <QTest>

@@ -3,7 +3,7 @@
 #include "support/failure_of.h"
 #include "support/scripted_prompter.h"
 #include "support/user_folders_fixture.h"
-#include "toolchain/failure.h"
+#include "process/failure.h"
 
 #include <QDir>
 #include <QFile>

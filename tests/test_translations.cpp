@@ -1,6 +1,6 @@
 // Which language Tamso speaks for which environment, and the windows in that language.
-#include "app/build_settings.h"
-#include "sources/file_error.h"
+#include "build_settings.h"
+#include "workspace/file_error.h"
 #include "sources/source_files.h"
 #include "support/scripted_prompter.h"
 #include "support/user_folders_fixture.h"

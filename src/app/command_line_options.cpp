@@ -1,6 +1,6 @@
 #include "command_line_options.h"
 
-#include "app/build_settings.h"
+#include "build_settings.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

@@ -3,9 +3,9 @@
 
 #include "platform/conventions.h"
 #include "platform/terminal.h"
-#include "toolchain/command_line.h"
-#include "toolchain/failure.h"
-#include "toolchain/process_runner.h"
+#include "process/command_line.h"
+#include "process/failure.h"
+#include "process/process_runner.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,11 +1,11 @@
 #include "source_files.h"
 
-#include "file_error.h"
+#include "workspace/file_error.h"
 #include "platform/conventions.h"
 #include "platform/login_name.h"
-#include "toolchain/command_line.h"
-#include "toolchain/failure.h"
-#include "toolchain/process_runner.h"
+#include "process/command_line.h"
+#include "process/failure.h"
+#include "process/process_runner.h"
 #include "workspace/whole_file_write.h"
 
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
 // Source-file operations: a new source with its header, the editor, the file manager, deletion.
 #pragma once
 
-#include "platform/prompter.h"
+#include "workspace/prompter.h"
 
 #include <QDateTime>
 #include <QLocale>

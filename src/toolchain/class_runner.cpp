@@ -1,13 +1,13 @@
 #include "class_runner.h"
 
 #include "class_file.h"
-#include "failure.h"
+#include "process/failure.h"
 #include "jdk_tools.h"
 #include "platform/conventions.h"
 #include "platform/runtime_directory.h"
 #include "platform/terminal.h"
 #include "run_script.h"
-#include "sources/file_error.h"
+#include "workspace/file_error.h"
 
 #include <QCoreApplication>
 #include <QFile>

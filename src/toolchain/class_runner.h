@@ -1,7 +1,7 @@
 // Running a compiled class in a terminal window of its own, through a private temporary script.
 #pragma once
 
-#include "platform/prompter.h"
+#include "workspace/prompter.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #include "compilation.h"
 
-#include "command_line.h"
+#include "process/command_line.h"
 #include "jdk_tools.h"
 #include "platform/conventions.h"
 

@@ -1,7 +1,7 @@
 #include "environment_information.h"
 
 #include "jdk_tools.h"
-#include "process_runner.h"
+#include "process/process_runner.h"
 
 #include <QCoreApplication>
 

@@ -1,7 +1,7 @@
 // The versions of the runtime that runs classes and of the configured compiler, in one box.
 #pragma once
 
-#include "platform/prompter.h"
+#include "workspace/prompter.h"
 
 #include <QString>
 

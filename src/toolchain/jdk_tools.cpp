@@ -1,6 +1,6 @@
 #include "jdk_tools.h"
 
-#include "command_line.h"
+#include "process/command_line.h"
 #include "platform/conventions.h"
 
 #include <QFile>

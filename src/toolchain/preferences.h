@@ -1,7 +1,7 @@
 // The preferences dialog's run: the two checks and what is adopted.
 #pragma once
 
-#include "platform/prompter.h"
+#include "workspace/prompter.h"
 #include "workspace/workspace_state.h"
 
 namespace tamso {

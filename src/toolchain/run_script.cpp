@@ -1,6 +1,6 @@
 #include "run_script.h"
 
-#include "command_line.h"
+#include "process/command_line.h"
 
 #include <QCoreApplication>
 

@@ -1,6 +1,6 @@
 #include "tool_locations.h"
 
-#include "command_line.h"
+#include "process/command_line.h"
 #include "jdk_tools.h"
 #include "platform/conventions.h"
 #include "preferences.h"

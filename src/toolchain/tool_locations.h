@@ -1,7 +1,7 @@
 // Where the JDK and the text editor are found, and the rules that accept them.
 #pragma once
 
-#include "platform/prompter.h"
+#include "workspace/prompter.h"
 #include "workspace/workspace_state.h"
 
 #include <QString>

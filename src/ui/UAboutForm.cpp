@@ -1,6 +1,6 @@
 #include "UAboutForm.h"
 
-#include "app/build_settings.h"
+#include "build_settings.h"
 
 #include "ui_UAboutForm.h"
 

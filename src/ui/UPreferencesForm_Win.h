@@ -1,7 +1,7 @@
 // The preferences dialog: the JDK directory and the text editor.
 #pragma once
 
-#include "platform/prompter.h"
+#include "workspace/prompter.h"
 
 #include <QDialog>
 

@@ -2,7 +2,7 @@
 
 #include "UAboutForm.h"
 #include "UCompilerResultsForm.h"
-#include "app/build_settings.h"
+#include "build_settings.h"
 #include "bundled_icon.h"
 #include "file_list_box.h"
 #include "first_paint.h"
@@ -19,7 +19,7 @@
 #include "toolchain/class_runner.h"
 #include "toolchain/compilation.h"
 #include "toolchain/environment_information.h"
-#include "toolchain/failure.h"
+#include "process/failure.h"
 #include "toolchain/jdk_tools.h"
 #include "toolchain/preferences.h"
 #include "workspace/config_directory.h"

@@ -1,7 +1,7 @@
 // The main window: the project tree, the two file lists and every command of Tamso.
 #pragma once
 
-#include "platform/prompter.h"
+#include "workspace/prompter.h"
 #include "toolchain/tool_locations.h"
 #include "workspace/directory_tree.h"
 #include "workspace/settings.h"

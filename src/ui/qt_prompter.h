@@ -1,7 +1,7 @@
 // The dialog door with real Qt dialogs.
 #pragma once
 
-#include "platform/prompter.h"
+#include "workspace/prompter.h"
 
 class QWidget;
 

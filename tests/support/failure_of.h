@@ -1,7 +1,7 @@
 // The message of the Failure that some work throws, or the empty text when it throws none.
 #pragma once
 
-#include "toolchain/failure.h"
+#include "process/failure.h"
 
 #include <functional>
 

@@ -1,7 +1,7 @@
 // A Prompter for tests: answers from a script, in order, and records everything it was asked.
 #pragma once
 
-#include "platform/prompter.h"
+#include "workspace/prompter.h"
 
 #include <QList>
 #include <QString>

@@ -1,7 +1,7 @@
 // The "File Error" box shown when writing a whole file fails.
 #pragma once
 
-#include "platform/prompter.h"
+#include "workspace/prompter.h"
 #include "workspace/whole_file_write.h"
 
 #include <QString>
