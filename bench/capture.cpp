@@ -1,8 +1,8 @@
 // runAndCapture on 100 MB of output, against reading the same bytes through a plain pipe, and
 // its peak memory against the output's size.
 //   capture [MEGABYTES]   (default 100)
-#include "timing.h"
 #include "process/process_runner.h"
+#include "timing.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

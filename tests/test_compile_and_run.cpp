@@ -1,9 +1,9 @@
 // Compiling with the real javac: results, failures, names that look like options, stopping.
+#include "process/failure.h"
 #include "support/failure_of.h"
 #include "support/scripted_prompter.h"
 #include "support/user_folders_fixture.h"
 #include "toolchain/compilation.h"
-#include "process/failure.h"
 #include "toolchain/tool_locations.h"
 
 #include <QDir>

@@ -2,9 +2,9 @@
 // on the command line, and the work kept back until the main window has painted.
 #include "build_settings.h"
 #include "platform/desktop_services.h"
+#include "process/failure.h"
 #include "support/user_folders_fixture.h"
 #include "support/windows_fixture.h"
-#include "process/failure.h"
 #include "ui/UAboutForm.h"
 #include "ui/UCompilerResultsForm.h"
 #include "ui/UPreferencesForm_Win.h"

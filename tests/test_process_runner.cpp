@@ -1,9 +1,9 @@
 // Running outside programs: captured output, waiting in a terminal, launching.
-#include "support/failure_of.h"
-#include "support/user_folders_fixture.h"
 #include "process/captured_text.h"
 #include "process/failure.h"
 #include "process/process_runner.h"
+#include "support/failure_of.h"
+#include "support/user_folders_fixture.h"
 
 #include <QDir>
 #include <QFile>

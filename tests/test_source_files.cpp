@@ -1,9 +1,9 @@
 // New source files and their header, the editor, the file manager and deletion.
+#include "process/failure.h"
 #include "sources/source_files.h"
 #include "support/failure_of.h"
 #include "support/scripted_prompter.h"
 #include "support/user_folders_fixture.h"
-#include "process/failure.h"
 
 #include <QDir>
 #include <QFile>

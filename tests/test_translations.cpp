@@ -1,6 +1,5 @@
 // Which language Tamso speaks for which environment, and the windows in that language.
 #include "build_settings.h"
-#include "workspace/file_error.h"
 #include "sources/source_files.h"
 #include "support/scripted_prompter.h"
 #include "support/user_folders_fixture.h"
@@ -19,6 +18,7 @@
 #include "ui/project_tree_view.h"
 #include "ui/translations.h"
 #include "workspace/config_directory.h"
+#include "workspace/file_error.h"
 #include "workspace/file_list.h"
 #include "workspace/project_root.h"
 

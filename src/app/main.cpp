@@ -1,7 +1,7 @@
 // Tamso's start-up: the command line, title, image policy, the four windows, the event loop.
 #include "ui/main.h"
-#include "build_settings.h"
 #include "app/command_line_options.h"
+#include "build_settings.h"
 #include "toolchain/tool_locations.h"
 #include "ui/UCompilerResultsForm.h"
 #include "ui/accessible_names.h"

@@ -1,11 +1,11 @@
 #include "source_files.h"
 
-#include "workspace/file_error.h"
 #include "platform/conventions.h"
 #include "platform/login_name.h"
 #include "process/command_line.h"
 #include "process/failure.h"
 #include "process/process_runner.h"
+#include "workspace/file_error.h"
 #include "workspace/whole_file_write.h"
 
 #include <QCoreApplication>

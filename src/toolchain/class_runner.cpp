@@ -1,11 +1,11 @@
 #include "class_runner.h"
 
 #include "class_file.h"
-#include "process/failure.h"
 #include "jdk_tools.h"
 #include "platform/conventions.h"
 #include "platform/runtime_directory.h"
 #include "platform/terminal.h"
+#include "process/failure.h"
 #include "run_script.h"
 #include "workspace/file_error.h"
 

@@ -1,8 +1,8 @@
 #include "compilation.h"
 
-#include "process/command_line.h"
 #include "jdk_tools.h"
 #include "platform/conventions.h"
+#include "process/command_line.h"
 
 #include <QCoreApplication>
 #include <QDir>

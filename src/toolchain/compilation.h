@@ -2,8 +2,8 @@
 #pragma once
 
 #include "diagnostics.h"
-#include "workspace/prompter.h"
 #include "process/process_runner.h"
+#include "workspace/prompter.h"
 
 #include <QList>
 #include <QObject>

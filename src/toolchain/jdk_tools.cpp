@@ -1,7 +1,7 @@
 #include "jdk_tools.h"
 
-#include "process/command_line.h"
 #include "platform/conventions.h"
+#include "process/command_line.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,9 +1,9 @@
 #include "tool_locations.h"
 
-#include "process/command_line.h"
 #include "jdk_tools.h"
 #include "platform/conventions.h"
 #include "preferences.h"
+#include "process/command_line.h"
 
 #include <QCoreApplication>
 #include <QDir>

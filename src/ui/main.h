@@ -1,9 +1,9 @@
 // The main window: the project tree, the two file lists and every command of Tamso.
 #pragma once
 
-#include "workspace/prompter.h"
 #include "toolchain/tool_locations.h"
 #include "workspace/directory_tree.h"
+#include "workspace/prompter.h"
 #include "workspace/settings.h"
 #include "workspace/workspace_state.h"
 
