@@ -2,19 +2,31 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 namespace tamso::platform {
 
 QString configurationFolder() {
-    QString folder = qEnvironmentVariable("XDG_CONFIG_HOME");
-    if (folder.isEmpty() || !QDir::isAbsolutePath(folder)) {
-        const QString home = homeFolder();
-        if (home.isEmpty())
+    const QString folder = qEnvironmentVariable("XDG_CONFIG_HOME");
+    if (!folder.isEmpty() && QDir::isAbsolutePath(folder))
+        return folder;
+    return homeFolder() + QStringLiteral("/.config");
+}
+
+QString makePrivateFolders(const QString &path) {
+    const QString clean = QDir::cleanPath(path);
+    constexpr QFileDevice::Permissions privateMode =
+        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
+    for (qsizetype end = clean.indexOf(u'/', 1);; end = clean.indexOf(u'/', end + 1)) {
+        const QString folder = end < 0 ? clean : clean.left(end);
+        // Made by another process meanwhile counts as there.
+        if (!QFileInfo(folder).isDir() && !QDir().mkdir(folder, privateMode) &&
+            !QFileInfo(folder).isDir())
+            return folder;
+        if (end < 0)
             return {};
-        folder = home + QStringLiteral("/.config");
     }
-    return QDir().mkpath(folder) ? folder : QString();
 }
 
 QString executableDirectory() { return QCoreApplication::applicationDirPath(); }

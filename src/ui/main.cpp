@@ -263,11 +263,11 @@ bool TMainForm::eventFilter(QObject *watched, QEvent *event) {
 // Window events.
 
 void TMainForm::FormCreate() {
-    const QString directory = getConfigDirectory();
-    if (!ensureConfigDirectory(directory))
+    const ConfigDirectory directory = prepareConfigDirectory();
+    if (!directory.notCreated.isEmpty())
         prompter_.message(BoxKind::Error, configDirectoryErrorCaption(),
-                          configDirectoryErrorText(directory), BoxButtons::Ok);
-    settings_.bind(settingsFilePath(directory));
+                          configDirectoryErrorText(directory.notCreated), BoxButtons::Ok);
+    settings_.bind(settingsFilePath(directory.path));
     sources()->list().setMask(sourcesMask());
     compiled()->list().setMask(classesMask());
     WorkspaceState.commandLineArgs.clear();
