@@ -30,6 +30,8 @@ private slots:
     void unreadableFileIsKeptAsBad_data();
     void unreadableFileIsKeptAsBad();
     void unwritableFileLeavesOldFileAlone();
+    void valueWithALineBreakIsNeverWritten_data();
+    void valueWithALineBreakIsNeverWritten();
     void configDirectory_data();
     void configDirectory();
     void configDirectoryBelowAReadOnlyFolder();
@@ -96,6 +98,11 @@ void TestSettings::roundTrip_data() {
                                      "dk\r\neditor=/e\r\n"
                                      "\r\n[linux_only]\r\neditor=k\xe4te\r\nstray\0\x01\r\n"
                                      "\r\n[general]\r\nproject_root=/p\xe9\r\n");
+    const QByteArray marked = "\xEF\xBB\xBF[general]\r\nproject_root=/p\r\n\r\n"
+                              "[windows_only]\r\njdk_path=/j\r\neditor=/e\r\n";
+    QTest::newRow("a byte order mark: the first section read, the mark kept") << marked << "/p"
+                                                                              << "/j"
+                                                                              << "/e" << marked;
     QTest::newRow("a comment, a foreign value, a root and a NUL byte: all kept")
         << everyKind << QString::fromUtf8("/p\xe9")
         << QString::fromUtf8("/usr/lib/jvm/j\xfc"
@@ -166,6 +173,41 @@ void TestSettings::unwritableFileLeavesOldFileAlone() {
         WorkspaceState{QStringLiteral("/p"), {}, {}, QStringLiteral("/e"), QStringLiteral("/j")});
     QVERIFY(!settings.save());
     QVERIFY(QFileInfo(file_ + QStringLiteral("/inside")).isDir());
+}
+
+// A value cut at its break would end the line early and make the rest lines of its own.
+void TestSettings::valueWithALineBreakIsNeverWritten_data() {
+    QTest::addColumn<QString>("root");
+    QTest::addColumn<QString>("jdk");
+    QTest::addColumn<QByteArray>("after");
+
+    const QByteArray old = "[windows_only]\r\njdk_path=/j\r\neditor=/e\r\n\r\n"
+                           "[general]\r\nproject_root=/old\r\n";
+    QTest::newRow("a root with a section after CR LF")
+        << "/p\r\n[windows_only]\r\neditor=sh"
+        << "/j2"
+        << QByteArray("[windows_only]\r\njdk_path=/j2\r\neditor=/e\r\n\r\n"
+                      "[general]\r\nproject_root=/old\r\n");
+    QTest::newRow("a JDK with LF") << "/old"
+                                   << "/j\nk" << old;
+    QTest::newRow("a JDK with CR") << "/new"
+                                   << "/j\rk"
+                                   << QByteArray("[windows_only]\r\njdk_path=/j\r\neditor=/e\r\n"
+                                                 "\r\n[general]\r\nproject_root=/new\r\n");
+}
+
+void TestSettings::valueWithALineBreakIsNeverWritten() {
+    QFETCH(QString, root);
+    QFETCH(QString, jdk);
+    QFETCH(QByteArray, after);
+    writeFile(file_, "[windows_only]\r\njdk_path=/j\r\neditor=/e\r\n\r\n"
+                     "[general]\r\nproject_root=/old\r\n");
+    Settings settings;
+    settings.bind(file_);
+    settings.load();
+    settings.keep(WorkspaceState{root, {}, {}, QStringLiteral("/e"), jdk});
+    QVERIFY(!settings.save());
+    QCOMPARE(readFile(file_), after);
 }
 
 // Root reads every file, so the run that must fail to read one is made as an unprivileged user.
