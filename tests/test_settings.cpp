@@ -30,6 +30,7 @@ private slots:
     void unreadableFileIsKeptAsBad_data();
     void unreadableFileIsKeptAsBad();
     void unwritableFileLeavesOldFileAlone();
+    void linesWrittenMeanwhileSurvive();
     void valueWithALineBreakIsNeverWritten_data();
     void valueWithALineBreakIsNeverWritten();
     void configDirectory_data();
@@ -98,6 +99,12 @@ void TestSettings::roundTrip_data() {
                                      "dk\r\neditor=/e\r\n"
                                      "\r\n[linux_only]\r\neditor=k\xe4te\r\nstray\0\x01\r\n"
                                      "\r\n[general]\r\nproject_root=/p\xe9\r\n");
+    QTest::newRow("a key Tamso only reads stays")
+        << QByteArray("[general]\r\nannotation_processing=true\r\nproject_root=/old\r\n") << "/p"
+        << "/j"
+        << "/e"
+        << QByteArray("[general]\r\nannotation_processing=true\r\nproject_root=/p\r\n\r\n"
+                      "[windows_only]\r\njdk_path=/j\r\neditor=/e\r\n");
     const QByteArray marked = "\xEF\xBB\xBF[general]\r\nproject_root=/p\r\n\r\n"
                               "[windows_only]\r\njdk_path=/j\r\neditor=/e\r\n";
     QTest::newRow("a byte order mark: the first section read, the mark kept") << marked << "/p"
@@ -173,6 +180,21 @@ void TestSettings::unwritableFileLeavesOldFileAlone() {
         WorkspaceState{QStringLiteral("/p"), {}, {}, QStringLiteral("/e"), QStringLiteral("/j")});
     QVERIFY(!settings.save());
     QVERIFY(QFileInfo(file_ + QStringLiteral("/inside")).isDir());
+}
+
+// Tamso writes while it runs, so an edit made meanwhile by hand must not be undone by the next
+// write.
+void TestSettings::linesWrittenMeanwhileSurvive() {
+    writeFile(file_, "[general]\r\nproject_root=/p\r\n");
+    Settings settings;
+    settings.bind(file_);
+    settings.load();
+    writeFile(file_, "[general]\r\nproject_root=/p\r\nannotation_processing=true\r\n");
+    settings.keep(WorkspaceState{QStringLiteral("/q"), {}, {}, {}, QStringLiteral("/j")});
+    QVERIFY(settings.save());
+    QCOMPARE(readFile(file_),
+             QByteArray("[general]\r\nproject_root=/q\r\nannotation_processing=true\r\n\r\n"
+                        "[windows_only]\r\njdk_path=/j\r\n"));
 }
 
 // A value cut at its break would end the line early and make the rest lines of its own.
