@@ -18,15 +18,15 @@ QString makePrivateFolders(const QString &path) {
     const QString clean = QDir::cleanPath(path);
     constexpr QFileDevice::Permissions privateMode =
         QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
-    for (qsizetype end = clean.indexOf(u'/', 1);; end = clean.indexOf(u'/', end + 1)) {
+    for (qsizetype end = 0; end >= 0;) {
+        end = clean.indexOf(u'/', end + 1);
         const QString folder = end < 0 ? clean : clean.left(end);
         // Made by another process meanwhile counts as there.
         if (!QFileInfo(folder).isDir() && !QDir().mkdir(folder, privateMode) &&
             !QFileInfo(folder).isDir())
             return folder;
-        if (end < 0)
-            return {};
     }
+    return {};
 }
 
 QString executableDirectory() { return QCoreApplication::applicationDirPath(); }
