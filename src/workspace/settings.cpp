@@ -33,6 +33,10 @@ void Settings::load() {
     propstorage_win.load(ini);
     propstorage_linux.load(ini);
     propstorage_general.load(ini);
+    annotationProcessing_ =
+        ini.value(QByteArrayLiteral("general"), QByteArrayLiteral("annotation_processing"))
+            .trimmed()
+            .compare("true", Qt::CaseInsensitive) == 0;
 }
 
 void Settings::keep(const WorkspaceState &state) {
