@@ -4,7 +4,7 @@
 #include "support/failure_of.h"
 #include "support/scripted_prompter.h"
 #include "support/user_folders_fixture.h"
-#include "toolchain/compilation.h"
+#include "toolchain/compile_commands.h"
 #include "toolchain/jdk_tools.h"
 #include "toolchain/tool_locations.h"
 
@@ -87,12 +87,14 @@ private:
     QList<std::pair<QByteArray, QByteArray>> saved_;
 };
 
-// Compiles `target` from `workDir` and waits until the result is shown.
-void compileFiles(const QString &workDir, const QString &target, const QString &jdkPath,
-                  CompilerOutput &output, const std::function<void()> &refreshFileLists) {
+// Compiles the sources of `root` as F9 does and waits until the result is shown.
+void compileRoot(const QString &root, const QString &jdkPath, CompilerOutput &output,
+                 const std::function<void()> &refreshFileLists) {
     Compilation compilation(output, refreshFileLists);
-    compilation.start(workDir, target, jdkPath);
+    ScriptedPrompter prompter;
+    tamso::compileProject(compilation, {root, {}}, root, jdkPath, prompter);
     compilation.waitForEnd();
+    QVERIFY2(prompter.asked.isEmpty(), qPrintable(prompter.asked.value(0).text));
 }
 
 // One row per JDK of the machine.
@@ -127,6 +129,7 @@ private slots:
     void compileInARootThatCannotBeEntered();
     void compilerEnds_data();
     void compilerEnds();
+    void compilerArguments_data();
     void compilerArguments();
     void jdkToolsGetAUtf8Locale_data();
     void jdkToolsGetAUtf8Locale();
@@ -168,7 +171,7 @@ void TestCompileAndRun::compileProject() {
     QDir::setCurrent(QDir::tempPath());
     RecordingOutput output;
     int refreshed = 0;
-    compileFiles(root_, wholeProjectTarget(), jdk_, output, [&] {
+    compileRoot(root_, jdk_, output, [&] {
         ++refreshed;
         QVERIFY(QFile::exists(root_ + "/Hello.class")); // the lists are read after the compiler
     });
@@ -183,7 +186,7 @@ void TestCompileAndRun::compileProject() {
 void TestCompileAndRun::compileErrorIsShown() {
     test::writeFile(root_ + "/Broken.java", "public class Broken { int x = ; }\n");
     RecordingOutput output;
-    compileFiles(root_, wholeProjectTarget(), jdk_, output, [] {});
+    compileRoot(root_, jdk_, output, [] {});
     QVERIFY2(output.text.startsWith("./Broken.java:1: error:"), qPrintable(output.text));
     QVERIFY(output.text.endsWith("1 error\r\n"));
     QCOMPARE(output.diagnostics.size(), 1);
@@ -202,7 +205,7 @@ void TestCompileAndRun::compileSelectedFileInASubdirectory() {
     Compilation compilation(output, [&] { ++refreshed; });
     QSignalSpy started(&compilation, &Compilation::started);
     QSignalSpy finished(&compilation, &Compilation::finished);
-    compileSelectedFile(compilation, 1, source, root_, jdk_, prompter);
+    compileSelectedFile(compilation, 1, source, {root_, {}}, jdk_, prompter);
     QCOMPARE(started.size(), 1);
     QVERIFY(compilation.isRunning()); // it returned before the compiler ended
     QCOMPARE(output.events.front(), QStringLiteral("set Compiling Hello.java..."));
@@ -217,7 +220,7 @@ void TestCompileAndRun::compileSelectedWithoutSelection() {
     RecordingOutput output;
     ScriptedPrompter prompter;
     Compilation compilation(output, [] { QFAIL("no refresh"); });
-    compileSelectedFile(compilation, 0, QString(), root_, jdk_, prompter);
+    compileSelectedFile(compilation, 0, QString(), {root_, {}}, jdk_, prompter);
     QCOMPARE(prompter.asked.size(), 1);
     QCOMPARE(prompter.asked[0].kind, BoxKind::Error);
     QCOMPARE(prompter.asked[0].caption, QStringLiteral("No file selected"));
@@ -253,9 +256,9 @@ void TestCompileAndRun::compileWithoutARoot() {
     ScriptedPrompter prompter;
     Compilation compilation(output, [] { QFAIL("no refresh"); });
     if (selected)
-        compileSelectedFile(compilation, 1, root_ + "/Stray.java", root, jdk_, prompter);
+        compileSelectedFile(compilation, 1, root_ + "/Stray.java", {root, {}}, jdk_, prompter);
     else
-        tamso::compileProject(compilation, root, jdk_, prompter);
+        tamso::compileProject(compilation, {root, {}}, root, jdk_, prompter);
     QVERIFY(!compilation.isRunning());
     QCOMPARE(prompter.asked.size(), 1);
     QCOMPARE(prompter.asked[0].kind, BoxKind::Error);
@@ -376,9 +379,10 @@ void TestCompileAndRun::compilerEnds() {
     const QString jdk = dir_->filePath("my jdk");
     if (!script.isEmpty())
         writeFakeCompiler(jdk, script, runnable);
+    test::writeFile(root_ + "/A.java");
     RecordingOutput output;
     int refreshed = 0;
-    compileFiles(root_, wholeProjectTarget(), jdk, output, [&] { ++refreshed; });
+    compileRoot(root_, jdk, output, [&] { ++refreshed; });
     QCOMPARE(output.text, shown.replace("@JAVAC@", jdk + "/bin/javac"));
     QCOMPARE(output.diagnostics.size(), diagnostics);
     QCOMPARE(output.failed, failed);
@@ -387,28 +391,89 @@ void TestCompileAndRun::compilerEnds() {
     QVERIFY(!output.stop);
 }
 
-// The compiler reads UTF-8, runs no annotation processor unless the course allows them, and gets
-// every expanded name as a path below the root, wherever Tamso was before.
+void TestCompileAndRun::compilerArguments_data() {
+    QTest::addColumn<QString>("command");   // "F9", "F6 FILE", "Shift+F9 DIR", below the root
+    QTest::addColumn<QStringList>("files"); // below the root, "NAME=TEXT"; "dir/" a directory
+    QTest::addColumn<QString>("setting");   // [general] class_path
+    QTest::addColumn<QString>("variable");  // $CLASSPATH; null: unset
+    QTest::addColumn<bool>("processing");
+    QTest::addColumn<QString>("arguments"); // after "-encoding|UTF-8|"; {r} the root, {h} home
+    QTest::newRow("F9: every name expanded below the root, none read as an option")
+        << "F9" << QStringList{"B.java=", "-d.java=", "@all.java=", "A.java="} << "" << QString()
+        << false
+        << "-proc:none|-sourcepath|{r}|-classpath|{r}|./-d.java|./@all.java|./A.java|./B.java|";
+    QTest::newRow("F9: lib, the setting and CLASSPATH, in that order")
+        << "F9" << QStringList{"A.java=", "lib/"} << "~/j.jar:rel/*"
+        << "/cp.jar:." << false
+        << "-proc:none|-sourcepath|{r}|-classpath|{r}:{r}/lib/*:{h}/j.jar:{r}/rel/*:/cp.jar:.|./"
+           "A.java|";
+    QTest::newRow("F9: annotation processing allowed")
+        << "F9" << QStringList{"A.java="} << "" << QString() << true
+        << "-sourcepath|{r}|-classpath|{r}|./A.java|";
+    QTest::newRow("F6: the file's folder is its package root")
+        << "F6 week2/UseGreeter.java"
+        << QStringList{"week2/UseGreeter.java=", "week2/Greeter.java="} << "" << QString() << false
+        << "-proc:none|-sourcepath|{r}/week2|-classpath|{r}/week2|{r}/week2/UseGreeter.java|";
+    QTest::newRow("F6: a package's root above its folder, lib after it")
+        << "F6 c/pkg/Main.java" << QStringList{"c/pkg/Main.java=/* x */ package pkg;", "lib/"} << ""
+        << QString() << false
+        << "-proc:none|-sourcepath|{r}/c|-classpath|{r}/c:{r}/lib/*|{r}/c/pkg/Main.java|";
+    QTest::newRow("F6: a name that looks like an option")
+        << "F6 -d.java" << QStringList{"-d.java="} << "" << QString() << false
+        << "-proc:none|-sourcepath|{r}|-classpath|{r}|{r}/-d.java|";
+    QTest::newRow("Shift+F9: the folder's sources by name, below the root")
+        << "Shift+F9 week1" << QStringList{"week1/B.java=",     "week1/A.java=", "week1/-x.java=",
+                                           "week1/sub/C.java=", "week1/N.txt=",  "R.java="}
+        << "" << QString() << false
+        << "-proc:none|-sourcepath|{r}/week1|-classpath|{r}/week1|./week1/-x.java|./week1/A.java|"
+           "./week1/B.java|";
+    QTest::newRow("Shift+F9: a package folder")
+        << "Shift+F9 c/pkg" << QStringList{"c/pkg/A.java=package pkg;", "c/pkg/B.java=package pkg;"}
+        << "x.jar" << QString() << false
+        << "-proc:none|-sourcepath|{r}/c|-classpath|{r}/c:{r}/x.jar|./c/pkg/A.java|./c/pkg/B.java|";
+    QTest::newRow("Shift+F9: the root itself")
+        << "Shift+F9 " << QStringList{"A.java=", "w/B.java="} << "" << QString() << false
+        << "-proc:none|-sourcepath|{r}|-classpath|{r}|./A.java|";
+}
+
+// What each compile command hands the compiler, wherever Tamso was before; the class path's
+// wildcards reach it unexpanded, for its launcher to expand.
 void TestCompileAndRun::compilerArguments() {
+    QFETCH(QString, command);
+    QFETCH(QStringList, files);
+    QFETCH(QString, setting);
+    QFETCH(QString, variable);
+    QFETCH(bool, processing);
+    QFETCH(QString, arguments);
+    const test::UserFoldersFixture folders;
+    const QByteArray savedClassPath = qgetenv("CLASSPATH");
+    variable.isNull() ? qunsetenv("CLASSPATH") : qputenv("CLASSPATH", variable.toUtf8());
     const QString jdk = dir_->filePath("jdk");
     const QString log = dir_->filePath("javac.log");
     writeFakeCompiler(jdk, ("#!/bin/sh\nprintf '%s|' \"$@\" > '" + log + "'\n").toUtf8());
-    for (const char *name : {"B.java", "-d.java", "@all.java", "A.java"})
-        test::writeFile(root_ + "/" + name);
+    for (const QString &file : files)
+        file.endsWith(u'/') ? void(QDir().mkpath(root_ + u'/' + file))
+                            : test::writeFile(root_ + u'/' + file.section(u'=', 0, 0),
+                                              file.section(u'=', 1).toUtf8());
     test::writeFile(dir_->filePath("Elsewhere.java"));
     QDir::setCurrent(dir_->path());
     RecordingOutput output;
-    compileFiles(root_, wholeProjectTarget(), jdk, output, [] {});
-    QCOMPARE(test::readFile(log),
-             QByteArray("-encoding|UTF-8|-proc:none|./-d.java|./@all.java|./A.java|./B.java|"));
-    compileFiles(root_, root_ + "/-d.java", jdk, output, [] {});
-    QCOMPARE(test::readFile(log),
-             "-encoding|UTF-8|-proc:none|" + (root_ + "/-d.java").toUtf8() + "|");
-    Compilation allowing(output, [] {});
-    allowing.setAnnotationProcessing(true);
-    allowing.start(root_, root_ + "/A.java", jdk);
-    allowing.waitForEnd();
-    QCOMPARE(test::readFile(log), "-encoding|UTF-8|" + (root_ + "/A.java").toUtf8() + "|");
+    ScriptedPrompter prompter;
+    Compilation compilation(output, [] {});
+    compilation.setAnnotationProcessing(processing);
+    const ClassPathSources project{root_, setting};
+    const QString target = root_ + u'/' + command.section(u' ', 1);
+    if (command == u"F9")
+        tamso::compileProject(compilation, project, root_, jdk, prompter);
+    else if (command.startsWith(u"F6"))
+        compileSelectedFile(compilation, 1, target, project, jdk, prompter);
+    else
+        compileDirectory(compilation, QDir::cleanPath(target), project, jdk, prompter);
+    compilation.waitForEnd();
+    savedClassPath.isNull() ? qunsetenv("CLASSPATH") : qputenv("CLASSPATH", savedClassPath);
+    QVERIFY(prompter.asked.isEmpty());
+    QCOMPARE(QString::fromUtf8(test::readFile(log)),
+             "-encoding|UTF-8|" + arguments.replace("{h}", folders.home()).replace("{r}", root_));
 }
 
 void TestCompileAndRun::jdkToolsGetAUtf8Locale_data() {
@@ -433,9 +498,10 @@ void TestCompileAndRun::jdkToolsGetAUtf8Locale() {
     QFETCH(QString, seen);
     const QString jdk = dir_->filePath("jdk");
     writeFakeCompiler(jdk, "#!/bin/sh\nprintf 'LC_ALL=%s LANG=%s' \"$LC_ALL\" \"$LANG\"\n");
+    test::writeFile(root_ + "/A.java");
     const ScopedLocale scoped(locale);
     RecordingOutput output;
-    compileFiles(root_, wholeProjectTarget(), jdk, output, [] {});
+    compileRoot(root_, jdk, output, [] {});
     const QString version = runAndCapture(compilerVersionCommandLine(jdk));
     QCOMPARE(output.text, seen + "\r\n");
     QCOMPARE(version, seen + "\r\n");
@@ -455,10 +521,10 @@ void TestCompileAndRun::compileReadsUtf8InAnyLocale() {
     RecordingOutput output, broken;
     {
         const ScopedLocale scoped({"LANG=C"});
-        compileFiles(root_, wholeProjectTarget(), jdk, output, [] {});
+        compileRoot(root_, jdk, output, [] {});
         test::writeFile(root_ + "/Ma\u00df.java",
                         "public class Ma\u00df { int gr\u00f6\u00dfe = ; }\n");
-        compileFiles(root_, wholeProjectTarget(), jdk, broken, [] {});
+        compileRoot(root_, jdk, broken, [] {});
     }
 
     QCOMPARE(output.text, QStringLiteral("Done compiling *.java\r\nNo errors or warnings."));
@@ -504,7 +570,7 @@ void TestCompileAndRun::compileRunsNoProcessorOfTheProject() {
     test::writeFile(root_ + "/META-INF/services/javax.annotation.processing.Processor", "Spy\n");
     test::writeFile(root_ + "/Hello.java", hello);
     RecordingOutput output;
-    compileFiles(root_, wholeProjectTarget(), jdk, output, [] {});
+    compileRoot(root_, jdk, output, [] {});
     QCOMPARE(output.text, QStringLiteral("Done compiling *.java\r\nNo errors or warnings."));
     QVERIFY(QFile::exists(root_ + "/Hello.class"));
     QVERIFY(!QFile::exists(marker));
@@ -551,7 +617,7 @@ void TestCompileAndRun::compileNamesThatLookLikeOptions() {
     test::writeFile(root_ + "/Hello.java", hello);
     test::writeFile(root_ + "/" + name, content);
     RecordingOutput output;
-    compileFiles(root_, wholeProjectTarget(), jdk_, output, [] {});
+    compileRoot(root_, jdk_, output, [] {});
     QCOMPARE(output.text, QStringLiteral("Done compiling *.java\r\nNo errors or warnings."));
     QVERIFY(QFile::exists(root_ + "/Hello.class"));
     QVERIFY(!QFile::exists(marker));
@@ -567,7 +633,8 @@ void TestCompileAndRun::compileCanBeStopped() {
     Compilation compilation(output, [&] { ++refreshed; });
     QSignalSpy finished(&compilation, &Compilation::finished);
     ScriptedPrompter prompter;
-    tamso::compileProject(compilation, root_, jdk, prompter);
+    test::writeFile(root_ + "/Hello.java", hello);
+    tamso::compileProject(compilation, {root_, {}}, root_, jdk, prompter);
     QTRY_COMPARE(output.progress, QStringLiteral("working\r\n"));
     QVERIFY(compilation.isRunning());
     QVERIFY(output.stop);

@@ -218,6 +218,9 @@ void TestMainWindowLayout::menuItems_data() {
                              << "&Compile project from root" << QKeySequence(Qt::Key_F9) << true;
     QTest::newRow("compileFile") << "compileFile_menuitem"
                                  << "Compile selected &file" << QKeySequence(Qt::Key_F6) << true;
+    QTest::newRow("compileDirectory")
+        << "actionCompileDirectory"
+        << "Compile &directory" << QKeySequence(Qt::SHIFT | Qt::Key_F9) << true;
     QTest::newRow("commandArgs") << "commandArgs_menuitem"
                                  << "Set &command line arguments ..."
                                  << QKeySequence(Qt::SHIFT | Qt::Key_F7) << false;
@@ -258,8 +261,8 @@ void TestMainWindowLayout::menusHoldTheirItemsInOrder() {
         "MenuItem3 browseRoot_menuitem browerActive_menuitem MenuItem2 refresh_menuitem MenuItem6 "
         "quit_menuitem",
         "&Edit: preferences_menuitem",
-        "&Build: compile_menuitem compileFile_menuitem MenuItem5 commandArgs_menuitem MenuItem7 "
-        "runSelected_menuitem deleteCompiled_menuitem",
+        "&Build: compile_menuitem compileFile_menuitem actionCompileDirectory MenuItem5 "
+        "commandArgs_menuitem MenuItem7 runSelected_menuitem deleteCompiled_menuitem",
         "&Help: progamHelp_menuitem homepage_menuitem compilerInfo_menuitem MenuItem4 "
         "about_menuitem",
     };

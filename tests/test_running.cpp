@@ -238,7 +238,7 @@ void TestRunning::runClasses() {
     const QStringList before = listing(root_);
 
     ScriptedPrompter prompter;
-    runSelectedClass({1, path, args, jdk_}, prompter);
+    runSelectedClass({1, path, args, jdk_, {root_, {}}}, prompter);
     QVERIFY(prompter.asked.isEmpty());
     const QString text = waitForRun();
     const QString expected = "dir=" + root_ + directory + "\n" + printed +
@@ -256,7 +256,7 @@ void TestRunning::terminalThatReturnsAtOnce() {
                              " throws Exception { Thread.sleep(800);"
                              " System.out.println(\"woke\"); } }\n");
     ScriptedPrompter prompter;
-    runSelectedClass({1, path, QString(), jdk_}, prompter);
+    runSelectedClass({1, path, QString(), jdk_, {root_, {}}}, prompter);
     QVERIFY(!QFile::exists(log())); // Tamso did not wait for the program
     const QString text = waitForRun();
     QVERIFY2(text.contains("woke\n\n(program exited with code 0)"), qPrintable(text));
@@ -266,7 +266,7 @@ void TestRunning::nonUtf8LocaleStillPrintsText() {
     const QString path = compile("Say.java", printer("", "Say", 0));
     qputenv("LC_ALL", "C");
     ScriptedPrompter prompter;
-    runSelectedClass({1, path, "Gr\u00FC\u00DFe \u65E5\u672C", jdk_}, prompter);
+    runSelectedClass({1, path, "Gr\u00FC\u00DFe \u65E5\u672C", jdk_, {root_, {}}}, prompter);
     const QString text = waitForRun();
     QVERIFY2(text.contains("[Gr\u00FC\u00DFe]\n[\u65E5\u672C]\n"), qPrintable(text));
 }
@@ -338,7 +338,7 @@ void TestRunning::launchProblems() {
     const QString path = root_ + u'/' + classFile;
     QCOMPARE(classLaunchFor(path).problemCaption, caption);
     ScriptedPrompter prompter;
-    runSelectedClass({1, path, QString(), jdk_}, prompter);
+    runSelectedClass({1, path, QString(), jdk_, {root_, {}}}, prompter);
     QCOMPARE(prompter.asked.size(), 1);
     QCOMPARE(prompter.asked[0].kind, BoxKind::Error);
     QCOMPARE(prompter.asked[0].caption, caption);
@@ -354,7 +354,7 @@ void TestRunning::runAsksForArgumentsEveryTime() {
     prompter.answerText("first");
     prompter.answerText("second one");
     prompter.cancel();
-    const RunRequest request{1, path, askEveryRun(), jdk_};
+    const RunRequest request{1, path, askEveryRun(), jdk_, {root_, {}}};
     runSelectedClass(request, prompter);
     QVERIFY(waitForRun().contains("[first]\n\n(program"));
     QFile::remove(log());
@@ -371,14 +371,15 @@ void TestRunning::runAsksForArgumentsEveryTime() {
         QCOMPARE(asked.text, QStringLiteral("Command line arguments:"));
         QCOMPARE(asked.initial, QString());
     }
-    runSelectedClass({1, path, "//? ", jdk_}, prompter); // not the exact word: passed on
+    runSelectedClass({1, path, "//? ", jdk_, {root_, {}}},
+                     prompter); // not the exact word: passed on
     QCOMPARE(prompter.asked.size(), 3);
     QVERIFY(waitForRun().contains("[//?]\n\n(program"));
 }
 
 void TestRunning::runWithoutSelection() {
     ScriptedPrompter prompter;
-    runSelectedClass({0, QString(), QString(), jdk_}, prompter);
+    runSelectedClass({0, QString(), QString(), jdk_, {root_, {}}}, prompter);
     QCOMPARE(prompter.asked.size(), 1);
     QCOMPARE(prompter.asked[0].caption, QStringLiteral("No file selected"));
     QCOMPARE(prompter.asked[0].text, QStringLiteral("You must first select a file."));
@@ -388,7 +389,7 @@ void TestRunning::noTerminal() {
     const QString path = compile("Hello.java", printer("", "Hello", 0));
     qputenv("PATH", dir_->filePath("nothing").toUtf8());
     ScriptedPrompter prompter;
-    runSelectedClass({1, path, QString(), jdk_}, prompter);
+    runSelectedClass({1, path, QString(), jdk_, {root_, {}}}, prompter);
     QCOMPARE(prompter.asked.size(), 1);
     QCOMPARE(prompter.asked[0].caption, QStringLiteral("No terminal emulator found"));
     QVERIFY(
@@ -403,7 +404,7 @@ void TestRunning::terminalThatCannotStart() {
     makeExecutable(broken, "#!/nonexistent/interpreter\n");
     ScriptedPrompter prompter;
     const QString failure = test::failureOf([&] {
-        runSelectedClass({1, path, QString(), jdk_}, prompter);
+        runSelectedClass({1, path, QString(), jdk_, {root_, {}}}, prompter);
     });
     QCOMPARE(failure, "Failed to execute " + broken + " : 5");
     QVERIFY(prompter.asked.isEmpty());
@@ -453,7 +454,8 @@ void TestRunning::argumentsThroughTheShell() {
     makeExecutable(runtime, "#!/bin/sh\nfor a; do printf '[%s]\\n' \"$a\"; done\n");
     const QString script = dir_->filePath("run.sh");
     test::writeFile(
-        script, buildRunScript({"T", root_, runtime, "Main", argumentWords(text), false}).toUtf8());
+        script,
+        buildRunScript({"T", root_, root_, runtime, "Main", argumentWords(text), false}).toUtf8());
     QProcess shell;
     shell.setWorkingDirectory(dir_->path());
     shell.start("/bin/sh", {script});
@@ -471,15 +473,21 @@ void TestRunning::argumentsThroughTheShell() {
 
 void TestRunning::scriptText() {
     QCOMPARE(
-        buildRunScript({"pkg.Main", "/home/s/it's", "/j/bin/java", "pkg.Main", {"a b"}, true}),
+        buildRunScript({"pkg.Main",
+                        "/home/s/it's",
+                        "/home/s/it's:/home/s/lib/*",
+                        "/j/bin/java",
+                        "pkg.Main",
+                        {"a b"},
+                        true}),
         QStringLiteral("#!/bin/sh\n# This is a temporary file created by Tamso.\n"
                        "# It should have been deleted automatically.\n"
                        "# Feel free to delete this manually.\n"
                        "rm -f -- \"$0\"\n"
                        "printf '\\033]0;%s\\007' 'pkg.Main'\n"
                        "cd -- '/home/s/it'\\''s'\n"
-                       "LC_ALL=C.UTF-8 '/j/bin/java' -classpath '/home/s/it'\\''s' 'pkg.Main' "
-                       "'a b'\n"
+                       "LC_ALL=C.UTF-8 '/j/bin/java' -classpath '/home/s/it'\\''s:/home/s/lib/*' "
+                       "'pkg.Main' 'a b'\n"
                        "tamso_status=$?\necho\n"
                        "printf '%s' '(program exited with code ' \"$tamso_status\" ')'; "
                        "echo\necho\n"
@@ -562,7 +570,7 @@ void TestRunning::runtimeDirectory() {
     // A run then shows the File Error box and starts nothing.
     const QString path = compile("Hello.java", printer("", "Hello", 0));
     ScriptedPrompter prompter;
-    runSelectedClass({1, path, QString(), jdk_}, prompter);
+    runSelectedClass({1, path, QString(), jdk_, {root_, {}}}, prompter);
     QCOMPARE(prompter.asked.size(), 1);
     QCOMPARE(prompter.asked[0].caption, QStringLiteral("File Error"));
     QVERIFY(prompter.asked[0].text.startsWith(own + ": "));
@@ -638,7 +646,7 @@ void TestRunning::environmentInformation() {
     if (!javaOnPath)
         qputenv("PATH", dir_->filePath("nothing").toUtf8());
     ScriptedPrompter prompter;
-    showEnvironmentInformation(validJdk ? jdk_ : dir_->filePath("no jdk"), prompter);
+    showEnvironmentInformation(validJdk ? jdk_ : dir_->filePath("no jdk"), QString(), {}, prompter);
     QCOMPARE(prompter.asked.size(), 1);
     const test::Asked &box = prompter.asked[0];
     QCOMPARE(box.caption, QStringLiteral("Environment information"));

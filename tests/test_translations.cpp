@@ -5,7 +5,7 @@
 #include "support/user_folders_fixture.h"
 #include "support/windows_fixture.h"
 #include "toolchain/class_runner.h"
-#include "toolchain/compilation.h"
+#include "toolchain/compile_commands.h"
 #include "toolchain/environment_information.h"
 #include "toolchain/preferences.h"
 #include "toolchain/run_script.h"
@@ -100,7 +100,7 @@ void runClassFile(const QString &home, const QString &directory, const QString &
     const QString path = home + u'/' + directory + u'/' + name;
     test::writeFile(path, binaryName.isEmpty() ? QByteArray("junk") : classFileNaming(binaryName));
     const ScopedVariable path_("PATH", QFile::encodeName(home + QStringLiteral("/nothing")));
-    runSelectedClass({1, path, QString(), home + QStringLiteral("/jdk")}, prompter);
+    runSelectedClass({1, path, QString(), home + QStringLiteral("/jdk"), {home, {}}}, prompter);
 }
 
 // The caption and text of the last box or input box a scenario shows, with its temporary folder
@@ -154,7 +154,7 @@ std::pair<QString, QString> lastBoxOf(const QString &scenario) {
         setCommandLineArguments(arguments, home + QStringLiteral("/p/Hello.class"), prompter);
     } else if (scenario == u"no Java") {
         const ScopedVariable path("PATH", QFile::encodeName(home));
-        showEnvironmentInformation(home + QStringLiteral("/jdk"), prompter);
+        showEnvironmentInformation(home + QStringLiteral("/jdk"), QString(), {}, prompter);
     }
     const QString dir = QFileInfo(home).path();
     QList<test::Asked> boxes;
@@ -622,7 +622,8 @@ void TestTranslations::runScriptSpeaksTheLanguage() {
     test::writeFile(runtime, "#!/bin/sh\nexit " + QByteArray::number(code) + "\n");
     QFile::setPermissions(runtime, QFile::ReadOwner | QFile::ExeOwner);
     const QString script = dir.filePath(QStringLiteral("run.sh"));
-    test::writeFile(script, buildRunScript({"T", dir.path(), runtime, "Main", {}, false}).toUtf8());
+    test::writeFile(
+        script, buildRunScript({"T", dir.path(), dir.path(), runtime, "Main", {}, false}).toUtf8());
     QCoreApplication::removeTranslator(&awkwardTexts);
     QProcess shell;
     shell.setWorkingDirectory(dir.path());
@@ -807,7 +808,8 @@ void TestTranslations::compileResultsSpeakTheLanguage() {
     LastText output;
     Compilation compilation(output, [] {});
     QSignalSpy finished(&compilation, &Compilation::finished);
-    compilation.start(dir.path(), wholeProjectTarget(), jdk);
+    const QString all = wholeProjectTarget();
+    compilation.start(dir.path(), {all, all, all, dir.path(), {dir.path()}}, jdk);
     if (stop)
         compilation.stop();
     QVERIFY(finished.count() == 1 || finished.wait(10000));

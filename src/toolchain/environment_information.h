@@ -1,6 +1,8 @@
-// The versions of the runtime that runs classes and of the configured compiler, in one box.
+// The versions of the runtime that runs classes and of the configured compiler, and the class
+// path of the active directory, in one box.
 #pragma once
 
+#include "class_path.h"
 #include "workspace/prompter.h"
 
 #include <QString>
@@ -8,7 +10,9 @@
 namespace tamso {
 
 /// Asks the runtime that runs classes (runtimeFor) and the compiler for their versions; an empty
-/// answer reads "Error: not found" and makes it an error box.
-void showEnvironmentInformation(const QString &jdkPath, Prompter &prompter);
+/// answer reads "Error: not found" and makes it an error box. Lists the class path of
+/// `activeDirectory`'s sources, when there is an active directory.
+void showEnvironmentInformation(const QString &jdkPath, const QString &activeDirectory,
+                                const ClassPathSources &classPathSources, Prompter &prompter);
 
 } // namespace tamso

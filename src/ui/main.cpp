@@ -19,6 +19,7 @@
 #include "toolchain/class_file.h"
 #include "toolchain/class_runner.h"
 #include "toolchain/compilation.h"
+#include "toolchain/compile_commands.h"
 #include "toolchain/environment_information.h"
 #include "toolchain/jdk_tools.h"
 #include "toolchain/preferences.h"
@@ -113,6 +114,7 @@ const std::pair<QAction * Ui::TMainForm::*, QStringView> actionPictures[] = {
     {&Ui::TMainForm::preferences_menuitem, u"preferences"},
     {&Ui::TMainForm::compile_menuitem, u"compile"},
     {&Ui::TMainForm::compileFile_menuitem, u"compile"},
+    {&Ui::TMainForm::actionCompileDirectory, u"compile"},
     {&Ui::TMainForm::runSelected_menuitem, u"run"},
     {&Ui::TMainForm::deleteCompiled_menuitem, u"delete"},
     {&Ui::TMainForm::progamHelp_menuitem, u"help"},
@@ -172,6 +174,7 @@ void TMainForm::connectHandlers() {
     bind(ui->preferences_menuitem, &TMainForm::preferences_menuitemClick);
     bind(ui->compile_menuitem, &TMainForm::compile_menuitemClick);
     bind(ui->compileFile_menuitem, &TMainForm::compileFile_menuitemClick);
+    bind(ui->actionCompileDirectory, &TMainForm::compileDirectory);
     bind(ui->commandArgs_menuitem, &TMainForm::commandArgs_menuitemClick);
     bind(ui->runSelected_menuitem, &TMainForm::runSelected_menuitemClick);
     bind(ui->deleteCompiled_menuitem, &TMainForm::deleteCompiled_menuitemClick);
@@ -548,14 +551,19 @@ void TMainForm::browseActiveDirectory() {
     browseDirectory(WorkspaceState.activeDirectory, prompter_);
 }
 
+// Read at each command: a lab may change the settings file between two compiles.
+ClassPathSources TMainForm::classPathSources() const {
+    return {WorkspaceState.projectRoot, settings_.classPathSetting()};
+}
+
 void TMainForm::compileProject() {
-    tamso::compileProject(compilation(), WorkspaceState.projectRoot, WorkspaceState.jdkPath,
-                          prompter_);
+    tamso::compileProject(compilation(), classPathSources(), WorkspaceState.activeDirectory,
+                          WorkspaceState.jdkPath, prompter_);
 }
 
 void TMainForm::compileSelectedFile() {
     tamso::compileSelectedFile(compilation(), sources()->list().selectedCount(),
-                               sources()->list().selectedFileName(), WorkspaceState.projectRoot,
+                               sources()->list().selectedFileName(), classPathSources(),
                                WorkspaceState.jdkPath, prompter_);
 }
 
@@ -568,8 +576,8 @@ void TMainForm::setCommandsEnabled(bool enabled) {
     for (QAction *action :
          {ui->setRoot_menuitem, ui->newFile_menuitem, ui->browseRoot_menuitem,
           ui->browerActive_menuitem, ui->refresh_menuitem, ui->preferences_menuitem,
-          ui->compile_menuitem, ui->commandArgs_menuitem, ui->compilerInfo_menuitem,
-          ui->nextDiagnostic_action, ui->previousDiagnostic_action})
+          ui->compile_menuitem, ui->actionCompileDirectory, ui->commandArgs_menuitem,
+          ui->compilerInfo_menuitem, ui->nextDiagnostic_action, ui->previousDiagnostic_action})
         action->setEnabled(enabled);
 }
 
@@ -578,7 +586,7 @@ void TMainForm::runSelectedClass() {
         return;
     tamso::runSelectedClass({compiled()->list().selectedCount(),
                              compiled()->list().selectedFileName(), WorkspaceState.commandLineArgs,
-                             WorkspaceState.jdkPath},
+                             WorkspaceState.jdkPath, classPathSources()},
                             prompter_);
 }
 
@@ -646,6 +654,11 @@ void TMainForm::compileFile_menuitemClick() {
         compileSelectedFile();
 }
 
+void TMainForm::compileDirectory() {
+    tamso::compileDirectory(compilation(), WorkspaceState.activeDirectory, classPathSources(),
+                            WorkspaceState.jdkPath, prompter_);
+}
+
 void TMainForm::commandArgs_menuitemClick() {
     setCommandLineArguments(WorkspaceState.commandLineArgs, compiled()->list().selectedFileName(),
                             prompter_);
@@ -664,7 +677,8 @@ void TMainForm::progamHelp_menuitemClick() {
 void TMainForm::homepage_menuitemClick() { openUrl(homePageUrl()); }
 
 void TMainForm::compilerInfo_menuitemClick() {
-    showEnvironmentInformation(WorkspaceState.jdkPath, prompter_);
+    showEnvironmentInformation(WorkspaceState.jdkPath, WorkspaceState.activeDirectory,
+                               classPathSources(), prompter_);
 }
 
 void TMainForm::about_menuitemClick() { AboutForm->showAbout(this); }
