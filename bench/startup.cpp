@@ -1,7 +1,9 @@
 // Start to first paint of Tamso against a bare Qt Widgets window, both as whole processes on a
 // virtual display of their own (Xvfb), taken in turns; the first paint is the first damage that
-// the X server reports on the first window the program maps.
-//   startup [RUNS]   (default 15)
+// the X server reports on the first window the program maps. Given a second Tamso build, that one
+// is taken in each turn too and set against this one: an A/B of two builds in the same run.
+//   startup [RUNS [OTHER_TAMSO]]   (default 15 runs)
+// Ratios are medians of each turn's own ratio, so that a busy moment weighs on both sides alike.
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
@@ -129,6 +131,14 @@ double median(std::vector<double> values) {
     return values[values.size() / 2];
 }
 
+// The median of the turn-by-turn ratios of `times` to `base`.
+double medianRatio(const std::vector<double> &times, const std::vector<double> &base) {
+    std::vector<double> ratios;
+    for (std::size_t run = 0; run < times.size(); ++run)
+        ratios.push_back(times[run] / base[run]);
+    return median(ratios);
+}
+
 // A home whose settings name an empty project root, a JDK and an editor: no box at start-up.
 bool prepareHome(const QString &home) {
     const QString project = home + "/work/empty";
@@ -177,12 +187,16 @@ int main(int argc, char *argv[]) {
         return 1;
     }
 
-    Program programs[] = {{"bare Qt window", QStringLiteral(TAMSO_BARE_WINDOW), {}, {}},
-                          {"tamso", QStringLiteral(TAMSO_PROGRAM), {}, {}}};
-    for (Program &program : programs) // once each, so that both start from a warm cache
+    std::vector<Program> programs{{"bare Qt window", QStringLiteral(TAMSO_BARE_WINDOW), {}, {}},
+                                  {"tamso", QStringLiteral(TAMSO_PROGRAM), {}, {}}};
+    if (argc > 2)
+        programs.push_back({"other tamso", QFile::decodeName(argv[2]), {}, {}});
+    for (Program &program : programs) // once each, so that all start from a warm cache
         startOnce(display, damageEvent, program.path, home.path());
     for (int run = 0; run < runs; ++run)
-        for (Program &program : programs) {
+        // Each turn in another order, so that no program always follows the same one.
+        for (std::size_t i = 0; i < programs.size(); ++i) {
+            Program &program = programs[(i + run) % programs.size()];
             const Times times = startOnce(display, damageEvent, program.path, home.path());
             if (times.painted < 0) {
                 std::fprintf(stderr, "startup: %s painted nothing\n", program.label);
@@ -193,14 +207,20 @@ int main(int argc, char *argv[]) {
         }
     XCloseDisplay(display);
 
-    const Program &bare = programs[0], &tamso = programs[1];
+    const Program &bare = programs[0];
     std::printf("start of the whole process, median of %d runs in turns on Xvfb %s:\n", runs,
                 virtualDisplay.name().c_str());
     std::printf("                 window mapped   first paint\n");
-    for (const Program *program : {&bare, &tamso})
-        std::printf("%-16s %10.1f ms %10.1f ms\n", program->label, median(program->mapped),
-                    median(program->painted));
-    std::printf("tamso / bare     %10.2f x  %10.2f x\n", median(tamso.mapped) / median(bare.mapped),
-                median(tamso.painted) / median(bare.painted));
+    for (const Program &program : programs)
+        std::printf("%-16s %10.1f ms %10.1f ms\n", program.label, median(program.mapped),
+                    median(program.painted));
+    for (std::size_t i = 1; i < programs.size(); ++i)
+        std::printf("%-11s/ bare %10.2f x  %10.2f x\n", programs[i].label,
+                    medianRatio(programs[i].mapped, bare.mapped),
+                    medianRatio(programs[i].painted, bare.painted));
+    if (programs.size() > 2)
+        std::printf("other / tamso    %10.2f x  %10.2f x\n",
+                    medianRatio(programs[2].mapped, programs[1].mapped),
+                    medianRatio(programs[2].painted, programs[1].painted));
     return 0;
 }
