@@ -1,8 +1,8 @@
 // Start to first paint of Tamso against a bare Qt Widgets window, both as whole processes on a
 // virtual display of their own (Xvfb), taken in turns; the first paint is the first damage that
-// the X server reports on the first window the program maps. Given a second Tamso build, that one
-// is taken in each turn too and set against this one: an A/B of two builds in the same run.
-//   startup [RUNS [OTHER_TAMSO]]   (default 15 runs)
+// the X server reports on the first window the program maps. Other Tamso builds given (B, C, ...)
+// are taken in each turn too and set against this one: an A/B of builds in the same run.
+//   startup [RUNS [OTHER_TAMSO...]]   (default 15 runs)
 // Ratios are medians of each turn's own ratio, so that a busy moment weighs on both sides alike.
 #include <QDir>
 #include <QFile>
@@ -18,6 +18,7 @@
 #include <cstdio>
 #include <poll.h>
 #include <set>
+#include <string>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -73,7 +74,7 @@ struct Times {
 };
 
 struct Program {
-    const char *label;
+    std::string label;
     QString path;
     std::vector<double> mapped, painted;
 };
@@ -187,10 +188,12 @@ int main(int argc, char *argv[]) {
         return 1;
     }
 
-    std::vector<Program> programs{{"bare Qt window", QStringLiteral(TAMSO_BARE_WINDOW), {}, {}},
+    std::vector<Program> programs{{"bare", QStringLiteral(TAMSO_BARE_WINDOW), {}, {}},
                                   {"tamso", QStringLiteral(TAMSO_PROGRAM), {}, {}}};
-    if (argc > 2)
-        programs.push_back({"other tamso", QFile::decodeName(argv[2]), {}, {}});
+    for (int other = 2; other < argc; ++other) {
+        const std::string label = std::string("build ") + char('A' + other - 1);
+        programs.push_back({label, QFile::decodeName(argv[other]), {}, {}});
+    }
     for (Program &program : programs) // once each, so that all start from a warm cache
         startOnce(display, damageEvent, program.path, home.path());
     for (int run = 0; run < runs; ++run)
@@ -199,7 +202,7 @@ int main(int argc, char *argv[]) {
             Program &program = programs[(i + run) % programs.size()];
             const Times times = startOnce(display, damageEvent, program.path, home.path());
             if (times.painted < 0) {
-                std::fprintf(stderr, "startup: %s painted nothing\n", program.label);
+                std::fprintf(stderr, "startup: %s painted nothing\n", program.label.c_str());
                 return 1;
             }
             program.mapped.push_back(times.mapped);
@@ -212,15 +215,17 @@ int main(int argc, char *argv[]) {
                 virtualDisplay.name().c_str());
     std::printf("                 window mapped   first paint\n");
     for (const Program &program : programs)
-        std::printf("%-16s %10.1f ms %10.1f ms\n", program.label, median(program.mapped),
+        std::printf("%-16s %10.1f ms %10.1f ms\n", program.label.c_str(), median(program.mapped),
                     median(program.painted));
+    const auto ratio = [](const Program &program, const Program &base) {
+        const std::string label = program.label + " / " + base.label;
+        std::printf("%-16s %10.2f x  %10.2f x\n", label.c_str(),
+                    medianRatio(program.mapped, base.mapped),
+                    medianRatio(program.painted, base.painted));
+    };
     for (std::size_t i = 1; i < programs.size(); ++i)
-        std::printf("%-11s/ bare %10.2f x  %10.2f x\n", programs[i].label,
-                    medianRatio(programs[i].mapped, bare.mapped),
-                    medianRatio(programs[i].painted, bare.painted));
-    if (programs.size() > 2)
-        std::printf("other / tamso    %10.2f x  %10.2f x\n",
-                    medianRatio(programs[2].mapped, programs[1].mapped),
-                    medianRatio(programs[2].painted, programs[1].painted));
+        ratio(programs[i], bare);
+    for (std::size_t i = 2; i < programs.size(); ++i)
+        ratio(programs[i], programs[1]);
     return 0;
 }
