@@ -33,7 +33,19 @@ double nowMs() {
 // Xvfb on a display number it picks itself; stopped by the destructor.
 class VirtualDisplay {
 public:
+    // Another Xvfb that takes the same number at the same moment makes this one give up: the
+    // next try picks a free one.
     bool start() {
+        for (int attempt = 0; attempt < 3; ++attempt)
+            if (startOnce())
+                return true;
+        return false;
+    }
+    ~VirtualDisplay() { stop(); }
+    const std::string &name() const { return name_; }
+
+private:
+    bool startOnce() {
         int ready[2];
         if (pipe(ready) != 0)
             return false;
@@ -50,20 +62,21 @@ public:
         pollfd wait{ready[0], POLLIN, 0};
         const bool answered = poll(&wait, 1, 20000) == 1 && read(ready[0], number, 31) > 0;
         close(ready[0]);
-        if (!answered)
+        if (!answered) {
+            stop();
             return false;
+        }
         name_ = ":" + std::string(number, std::strcspn(number, "\n"));
         return true;
     }
-    ~VirtualDisplay() {
+    void stop() {
         if (pid_ > 0) {
             kill(pid_, SIGTERM);
             waitpid(pid_, nullptr, 0);
         }
+        pid_ = -1;
     }
-    const std::string &name() const { return name_; }
 
-private:
     pid_t pid_ = -1;
     std::string name_;
 };

@@ -86,6 +86,7 @@ int main(int argc, char *argv[]) {
         tamso::ensureSecondaryWindows();
     });
 
+    tamso::releaseStartPicturesAfterFirstPaint(MainForm);
     MainForm->show();
     const int status = application.exec();
     delete CompilerResultsForm;
