@@ -33,19 +33,7 @@ double nowMs() {
 // Xvfb on a display number it picks itself; stopped by the destructor.
 class VirtualDisplay {
 public:
-    // Another Xvfb that takes the same number at the same moment makes this one give up: the
-    // next try picks a free one.
     bool start() {
-        for (int attempt = 0; attempt < 3; ++attempt)
-            if (startOnce())
-                return true;
-        return false;
-    }
-    ~VirtualDisplay() { stop(); }
-    const std::string &name() const { return name_; }
-
-private:
-    bool startOnce() {
         int ready[2];
         if (pipe(ready) != 0)
             return false;
@@ -58,26 +46,29 @@ private:
             _exit(127);
         }
         close(ready[1]);
+        // Kept open while the server runs: Xvfb ends ("Cannot write display number") at times
+        // when the reader has gone before it is done with the descriptor.
+        ready_ = ready[0];
         char number[32] = {};
-        pollfd wait{ready[0], POLLIN, 0};
-        const bool answered = poll(&wait, 1, 20000) == 1 && read(ready[0], number, 31) > 0;
-        close(ready[0]);
-        if (!answered) {
-            stop();
+        pollfd wait{ready_, POLLIN, 0};
+        if (poll(&wait, 1, 20000) != 1 || read(ready_, number, 31) <= 0)
             return false;
-        }
         name_ = ":" + std::string(number, std::strcspn(number, "\n"));
         return true;
     }
-    void stop() {
+    ~VirtualDisplay() {
         if (pid_ > 0) {
             kill(pid_, SIGTERM);
             waitpid(pid_, nullptr, 0);
         }
-        pid_ = -1;
+        if (ready_ >= 0)
+            close(ready_);
     }
+    const std::string &name() const { return name_; }
 
+private:
     pid_t pid_ = -1;
+    int ready_ = -1;
     std::string name_;
 };
 
