@@ -1,4 +1,5 @@
 // Pictures read ahead on one thread for another to take, each once, until the shelf is closed.
+// Images, unlike pixmaps, may cross threads.
 #pragma once
 
 #include <QHash>
