@@ -1,4 +1,5 @@
 // New source files and their header, the editor, the file manager and deletion.
+#include "platform/trash.h"
 #include "sources/source_files.h"
 #include "support/failure_of.h"
 #include "support/scripted_prompter.h"
@@ -38,6 +39,8 @@ private slots:
     void browsing();
     void deleting_data();
     void deleting();
+    void trashFolders_data();
+    void trashFolders();
 
 private:
     // Fake programs first on PATH log their arguments, one per line, to their own log.
@@ -372,6 +375,30 @@ void TestSourceFiles::deleting() {
         QCOMPARE(prompter.asked[1].text,
                  "For some reason, I wasn't able to delete\r\n" + path + " .");
     }
+}
+
+// Where Qt may report a trashed file, for the home of /h and this user.
+void TestSourceFiles::trashFolders_data() {
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<bool>("inTrash");
+    const QString uid = QString::number(::getuid());
+    QTest::newRow("the home trash") << "/h/.local/share/Trash/files/A.java" << true;
+    QTest::newRow("the home trash, spelt another way")
+        << "/h/.local/share/./Trash//files/A.java" << true;
+    QTest::newRow("a disc's own trash") << "/media/usb/.Trash-" + uid + "/files/A.java" << true;
+    QTest::newRow("a disc's shared trash") << "/media/usb/.Trash/" + uid + "/files/A.java" << true;
+    QTest::newRow("another user's trash") << "/media/usb/.Trash-" + uid + "9/files/A.java" << false;
+    QTest::newRow("files/ of the current directory") << "/h/work/files/A.java" << false;
+    QTest::newRow("the trash's info folder") << "/h/.local/share/Trash/info/A.java" << false;
+    QTest::newRow("a folder named Trash elsewhere") << "/h/Trash/files/A.java" << false;
+}
+
+void TestSourceFiles::trashFolders() {
+    QFETCH(QString, path);
+    QFETCH(bool, inTrash);
+    qputenv("XDG_DATA_HOME", "/h/.local/share");
+    QCOMPARE(platform::liesInTrash(path), inTrash);
+    qunsetenv("XDG_DATA_HOME");
 }
 
 QTEST_GUILESS_MAIN(TestSourceFiles)
