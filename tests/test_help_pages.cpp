@@ -10,10 +10,10 @@
 
 namespace {
 
-// The texts in double quotes as a browser shows the page: program samples, tags and the quotes of
+// The texts in double quotes as a browser shows the page: samples and code, tags and the quotes of
 // attributes left out, entities read, runs of white space one blank.
 QStringList quotedTexts(QString html) {
-    static const QRegularExpression sample(QStringLiteral("<pre[ >].*?</pre>"),
+    static const QRegularExpression sample(QStringLiteral("<(pre|code)[ >].*?</\\1>"),
                                            QRegularExpression::DotMatchesEverythingOption);
     static const QRegularExpression tag(QStringLiteral("<[^>]*>"));
     static const QRegularExpression quoted(QStringLiteral("\"([^\"]*)\""));
@@ -98,6 +98,7 @@ void TestHelpPages::quotesAreReadAsABrowserShowsThem_data() {
         << "<a href=\"commands.html\">Commands</a> <link rel=\"stylesheet\">" << QStringList{};
     QTest::newRow("program samples are no quotes")
         << "<pre>System.out.println(\"Hello\");</pre> then \"OK\"" << QStringList{"OK"};
+    QTest::newRow("code is no quote") << "type <code>tamso \"my lab\"</code>" << QStringList{};
 }
 
 void TestHelpPages::quotesAreReadAsABrowserShowsThem() {
