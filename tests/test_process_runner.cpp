@@ -52,6 +52,7 @@ private slots:
     void captureLineEnds();
     void capturedTextInAnyChunks_data();
     void capturedTextInAnyChunks();
+    void longCapturedTextIsWhole_data();
     void longCapturedTextIsWhole();
     void captureJoinsBothStreamsInOrder();
     void captureGivesNothingOnStandardInput();
@@ -135,29 +136,50 @@ void TestProcessRunner::capturedTextInAnyChunks() {
     QCOMPARE(text.text(), QString()); // taken: the next run starts empty
 }
 
+void TestProcessRunner::longCapturedTextIsWhole_data() {
+    QTest::addColumn<int>("copyEvery"); // chunks between two copies of the text; 0: no copy
+    QTest::newRow("never copied") << 0;
+    QTest::newRow("copied every 200 chunks") << 200;
+    QTest::newRow("copied every 97 chunks") << 97;
+    QTest::newRow("copied every 10 chunks") << 10;
+}
+
 // Long enough for its memory to be faulted in by the warmer and to move as it grows or is
-// shared: still the whole text, in chunks that cut characters and line breaks anywhere.
+// shared: still the whole text, in chunks that cut characters and line breaks anywhere, and
+// never held in memory many times its size, however often a copy shares it.
 void TestProcessRunner::longCapturedTextIsWhole() {
-    const QByteArray ends[] = {"\n", "\r\n", "\r"};
-    const QByteArray line = "Main.java:12: error: caf\xc3\xa9 \xe2\x9c\x93 \xf0\x9f\x98\x80 ";
-    QByteArray bytes;
-    QString expected;
-    for (int i = 0; bytes.size() < (48 << 20); ++i) {
-        const QByteArray numbered = line + QByteArray::number(i);
-        bytes += numbered + ends[i % 3];
-        expected += QString::fromUtf8(numbered) + QStringLiteral("\r\n");
-    }
+    QFETCH(int, copyEvery);
+    static const auto [bytes, expected] = [] {
+        const QByteArray ends[] = {"\n", "\r\n", "\r"};
+        const QByteArray line = "Main.java:12: error: caf\xc3\xa9 \xe2\x9c\x93 \xf0\x9f\x98\x80 ";
+        std::pair<QByteArray, QString> out;
+        for (int i = 0; out.first.size() < (48 << 20); ++i) {
+            const QByteArray numbered = line + QByteArray::number(i);
+            out.first += numbered + ends[i % 3];
+            out.second += QString::fromUtf8(numbered) + QStringLiteral("\r\n");
+        }
+        return out;
+    }();
     CapturedText text;
     QString shown; // as the output window takes the text while it grows
     const qsizetype chunk = 65537;
-    for (qsizetype at = 0, n = 0; at < bytes.size(); at += chunk, ++n) {
+    qsizetype largest = 0;
+    for (qsizetype at = 0, n = 1; at < bytes.size(); at += chunk, ++n) {
         text.append(QByteArrayView(bytes).sliced(at, std::min(chunk, bytes.size() - at)));
-        if (n % 97 == 0)
+        largest = std::max(largest, text.text().capacity());
+        if (copyEvery > 0 && n % copyEvery == 0)
             shown = text.text();
     }
     shown = QString();
     text.finish();
-    QVERIFY(text.take() == expected);
+    const QString taken = text.take();
+    QVERIFY(taken == expected);
+    // Doubling leaves room to grow, never more than the text again.
+    QVERIFY2(
+        largest < 2.1 * double(expected.size()),
+        qPrintable(
+            QStringLiteral("capacity %1 for %2 characters").arg(largest).arg(expected.size())));
+    QVERIFY(taken.capacity() <= largest);
 }
 
 void TestProcessRunner::captureJoinsBothStreamsInOrder() {

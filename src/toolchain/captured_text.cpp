@@ -59,11 +59,13 @@ const char *copyPrintable(const char *p, const char *end, char16_t *&w) {
 char16_t *CapturedText::reserveFor(qsizetype bytes) {
     const qsizetype size = text_.size();
     const qsizetype needed = size + 2 * bytes + 16;
-    // The memory moves when it grows, and when a copy of text() shares it (the text then gets
-    // memory of its own): the warmer lets go of it first.
-    if (needed > text_.capacity() || !text_.isDetached()) {
+    // The memory moves when it grows (doubling, so that appends stay cheap), and when a copy of
+    // text() shares it: the text then gets memory of its own, as much as it has now. The warmer
+    // lets go of it first.
+    const bool grows = needed > text_.capacity();
+    if (grows || !text_.isDetached()) {
         pauseWarming();
-        text_.reserve(std::max(needed, 2 * text_.capacity()));
+        text_.reserve(grows ? std::max(needed, 2 * text_.capacity()) : text_.capacity());
         populated_ = 0;
     }
     if (needed > populated_) {
