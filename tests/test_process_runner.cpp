@@ -65,6 +65,10 @@ private slots:
     void runEnds_data();
     void runEnds();
     void runShowsOutputWhileRunning();
+    void outputPastTheBound_data();
+    void outputPastTheBound();
+    void waitEnds_data();
+    void waitEnds();
     void stopEndsTheProgramAndWhatItStarted();
     void runsLeaveNoDescriptorOpen();
     void launchStartsDetached();
@@ -200,7 +204,8 @@ void TestProcessRunner::captureLargeOutputs_data() {
     QTest::addColumn<QString>("stream");
     QTest::addColumn<qint64>("bytes");
     QTest::newRow("500 KB on standard error") << "stderr" << qint64(500 * 1000);
-    QTest::newRow("100 MB on standard output") << "stdout" << qint64(100 * 1000 * 1000);
+    QTest::newRow("60 MB on standard output, below the bound")
+        << "stdout" << qint64(60 * 1000 * 1000);
 }
 
 void TestProcessRunner::captureLargeOutputs() {
@@ -324,6 +329,72 @@ void TestProcessRunner::runShowsOutputWhileRunning() {
     QVERIFY(finished.wait(10000));
     QCOMPARE(run.output(), QStringLiteral("first\r\nsecond\r\n"));
     QCOMPARE(run.takeOutput(), QStringLiteral("first\r\nsecond\r\n"));
+}
+
+void TestProcessRunner::outputPastTheBound_data() {
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<RunEnd>("end");
+    QTest::addColumn<qsizetype>("characters");
+    QTest::addColumn<QString>("lastLine");
+    // Lines of ten bytes ("000000000\n"): the bound holds whole lines and four bytes of the next.
+    const qsizetype boundText = outputBound / 10 * 11 + outputBound % 10 + 2;
+    QTest::newRow("up to the bound: all of it")
+        << emitter + " stdout " + QString::number(outputBound) << RunEnd::Exited << boundText
+        << "\r\n0067\r\n";
+    QTest::newRow("one byte past: stopped, the bound kept")
+        << emitter + " stdout " + QString::number(outputBound + 1) << RunEnd::TooMuchOutput
+        << boundText << "\r\n0067\r\n";
+    QTest::newRow("without end: stopped")
+        << "yes" << RunEnd::TooMuchOutput << qsizetype(outputBound / 2 * 3) << "\r\ny\r\n";
+}
+
+void TestProcessRunner::outputPastTheBound() {
+    QFETCH(QString, line);
+    QFETCH(RunEnd, end);
+    QFETCH(qsizetype, characters);
+    QFETCH(QString, lastLine);
+    CaptureRun run;
+    QSignalSpy finished(&run, &CaptureRun::finished);
+    run.start(line);
+    QVERIFY(finished.wait(60000));
+    QCOMPARE(run.end(), end);
+    QCOMPARE(run.output().size(), characters);
+    QVERIFY(run.output().endsWith(lastLine));
+}
+
+void TestProcessRunner::waitEnds_data() {
+    QTest::addColumn<QByteArray>("script");
+    QTest::addColumn<int>("limit"); // milliseconds; 0 for none
+    QTest::addColumn<WaitEnd>("wait");
+    QTest::addColumn<RunEnd>("end");
+    QTest::addColumn<QString>("output");
+    QTest::newRow("no limit") << QByteArray("sleep 0.2; echo 17") << 0 << WaitEnd::Finished
+                              << RunEnd::Exited << "17\r\n";
+    QTest::newRow("answers in time") << QByteArray("echo 17; exit 2") << 10000 << WaitEnd::Finished
+                                     << RunEnd::Exited << "17\r\n";
+    QTest::newRow("answers in part, then hangs")
+        << QByteArray("printf 'openjdk 17'; exec sleep 600") << 300 << WaitEnd::LimitPassed
+        << RunEnd::Stopped << "openjdk 17\r\n";
+    QTest::newRow("hangs without a word, a helper holding the pipe")
+        << QByteArray("sleep 600 & exec sleep 600") << 300 << WaitEnd::LimitPassed
+        << RunEnd::Stopped << "";
+}
+
+void TestProcessRunner::waitEnds() {
+    QFETCH(QByteArray, script);
+    QFETCH(int, limit);
+    QFETCH(WaitEnd, wait);
+    QFETCH(RunEnd, end);
+    QFETCH(QString, output);
+    QTemporaryDir dir;
+    CaptureRun run;
+    run.start(writeScript(dir.filePath("java"), "#!/bin/sh\n" + script + "\n"));
+    QCOMPARE(limit > 0 ? run.waitForFinished(std::chrono::milliseconds(limit))
+                       : run.waitForFinished(),
+             wait);
+    QVERIFY(!run.isRunning());
+    QCOMPARE(run.end(), end);
+    QCOMPARE(run.output(), output);
 }
 
 // A compiler that hangs, with a helper of its own that holds the pipe open.

@@ -257,6 +257,10 @@ Wählen Sie zuerst eines unter Datei &gt; Projektverzeichnis festlegen.</transla
 %1<byte value="xd"/>
  existiert nicht.</translation>
     </message>
+    <message>
+        <source>The output passed 64 MB; Tamso stopped the compiler.</source>
+        <translation>Die Ausgabe hat 64 MB überschritten; Tamso hat den Compiler angehalten.</translation>
+    </message>
 </context>
 <context>
     <name>ConfigDirectory</name>
@@ -332,6 +336,10 @@ Compiler:<byte value="xd"/>
 %1<byte value="xd"/>
 Compiler:<byte value="xd"/>
 %2</translation>
+    </message>
+    <message>
+        <source>(no answer after 10 s)</source>
+        <translation>(keine Antwort nach 10 s)</translation>
     </message>
 </context>
 <context>

@@ -4,24 +4,46 @@
 #include "process_runner.h"
 
 #include <QCoreApplication>
+#include <optional>
 
 namespace tamso {
 
+namespace {
+
+// A runtime or compiler that does not answer must not hold Tamso.
+constexpr std::chrono::seconds versionQueryLimit{10};
+
+} // namespace
+
 void showEnvironmentInformation(const QString &jdkPath, Prompter &prompter) {
     BoxKind kind = BoxKind::Information;
-    auto versionOf = [&](const QString &commandLine) {
-        const QString text = runAndCapture(commandLine);
+    // What the tool answered; nothing when a window close ended the wait.
+    auto versionOf = [&](const QString &commandLine) -> std::optional<QString> {
+        CaptureRun run;
+        run.start(commandLine);
+        const WaitEnd end = run.waitForFinished(versionQueryLimit);
+        if (end == WaitEnd::WindowClosed)
+            return std::nullopt;
+        const QString text = run.end() == RunEnd::FailedToStart ? QString() : run.takeOutput();
+        if (end == WaitEnd::LimitPassed) {
+            kind = BoxKind::Error;
+            return text +
+                   QCoreApplication::translate("EnvironmentInformation", "(no answer after 10 s)");
+        }
         if (!text.isEmpty())
             return text;
         kind = BoxKind::Error;
         return QCoreApplication::translate("EnvironmentInformation", "Error: not found");
     };
-    const QString runtime = versionOf(runtimeVersionCommandLine(jdkPath));
-    const QString compiler = versionOf(compilerVersionCommandLine(jdkPath));
+    const std::optional<QString> runtime = versionOf(runtimeVersionCommandLine(jdkPath));
+    const std::optional<QString> compiler =
+        runtime ? versionOf(compilerVersionCommandLine(jdkPath)) : std::nullopt;
+    if (!compiler)
+        return; // Tamso is closing
     prompter.message(
         kind, QCoreApplication::translate("EnvironmentInformation", "Environment information"),
         QCoreApplication::translate("EnvironmentInformation", "Runtime: \r\n%1\r\nCompiler:\r\n%2")
-            .arg(runtime, compiler),
+            .arg(*runtime, *compiler),
         BoxButtons::Ok);
 }
 
