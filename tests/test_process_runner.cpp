@@ -148,9 +148,9 @@ void TestProcessRunner::longCapturedTextIsWhole_data() {
     QTest::newRow("copied every 10 chunks") << 10;
 }
 
-// Long enough for its memory to be faulted in by the warmer and to move as it grows or is
-// shared: still the whole text, in chunks that cut characters and line breaks anywhere, and
-// never held in memory many times its size, however often a copy shares it.
+// Long enough for its memory to move many times as it grows or is shared: still the whole text, in
+// chunks that cut characters and line breaks anywhere, and never held in memory many times its
+// size, however often a copy shares it.
 void TestProcessRunner::longCapturedTextIsWhole() {
     QFETCH(int, copyEvery);
     static const auto [bytes, expected] = [] {
