@@ -100,7 +100,7 @@ void TestProcessRunner::captureLineEnds_data() {
 void TestProcessRunner::captureLineEnds() {
     QFETCH(QString, written);
     QFETCH(QString, captured);
-    QCOMPARE(runAndCapture(emitter + " text \"" + written + "\""), captured);
+    QCOMPARE(runAndCapture(emitter + " text \"" + written + "\"").output, captured);
 }
 
 void TestProcessRunner::capturedTextInAnyChunks_data() {
@@ -187,17 +187,17 @@ void TestProcessRunner::longCapturedTextIsWhole() {
 }
 
 void TestProcessRunner::captureJoinsBothStreamsInOrder() {
-    QCOMPARE(runAndCapture(emitter + " interleave"),
+    QCOMPARE(runAndCapture(emitter + " interleave").output,
              QStringLiteral("out 1\r\nerr 1\r\nout 2\r\nerr 2\r\n"));
 }
 
 void TestProcessRunner::captureGivesNothingOnStandardInput() {
-    QCOMPARE(runAndCapture(emitter + " stdin"), QStringLiteral("read 0\r\n"));
+    QCOMPARE(runAndCapture(emitter + " stdin").output, QStringLiteral("read 0\r\n"));
 }
 
 void TestProcessRunner::captureMissingProgramGivesNothing() {
-    QCOMPARE(runAndCapture("/nonexistent/javac *.java"), QString());
-    QCOMPARE(runAndCapture("no-such-tamso-program"), QString());
+    QCOMPARE(runAndCapture("/nonexistent/javac *.java").output, QString());
+    QCOMPARE(runAndCapture("no-such-tamso-program").output, QString());
 }
 
 void TestProcessRunner::captureLargeOutputs_data() {
@@ -211,7 +211,8 @@ void TestProcessRunner::captureLargeOutputs_data() {
 void TestProcessRunner::captureLargeOutputs() {
     QFETCH(QString, stream);
     QFETCH(qint64, bytes);
-    const QString text = runAndCapture(emitter + " " + stream + " " + QString::number(bytes));
+    const QString text =
+        runAndCapture(emitter + " " + stream + " " + QString::number(bytes)).output;
     const qint64 lines = bytes / 10; // "000000000\n" and so on
     QCOMPARE(qint64(text.size()), bytes + lines);
     QVERIFY(text.startsWith("000000000\r\n000000001\r\n"));
@@ -244,7 +245,7 @@ void TestProcessRunner::captureExpandsPatterns() {
                                     : test::writeFile(dir.filePath(name));
     const QString previous = QDir::currentPath();
     QDir::setCurrent(dir.path());
-    const QString text = runAndCapture("echo " + argument);
+    const QString text = runAndCapture("echo " + argument).output;
     QDir::setCurrent(previous);
     QCOMPARE(text, captured);
 }
@@ -308,7 +309,7 @@ void TestProcessRunner::runEnds() {
     QCOMPARE(run.startError(), reason);
     QCOMPARE(run.output(), output);
     if (end == RunEnd::FailedToStart)
-        QCOMPARE(runAndCapture(program + " -encoding UTF-8 *.java"), QString());
+        QCOMPARE(runAndCapture(program + " -encoding UTF-8 *.java").output, QString());
 }
 
 void TestProcessRunner::runShowsOutputWhileRunning() {

@@ -19,19 +19,16 @@ void showEnvironmentInformation(const QString &jdkPath, Prompter &prompter) {
     BoxKind kind = BoxKind::Information;
     // What the tool answered; nothing when a window close ended the wait.
     auto versionOf = [&](const QString &commandLine) -> std::optional<QString> {
-        CaptureRun run;
-        run.start(commandLine);
-        const WaitEnd end = run.waitForFinished(versionQueryLimit);
-        if (end == WaitEnd::WindowClosed)
+        const Captured answer = runAndCapture(commandLine, versionQueryLimit);
+        if (answer.wait == WaitEnd::WindowClosed)
             return std::nullopt;
-        const QString text = run.end() == RunEnd::FailedToStart ? QString() : run.takeOutput();
-        if (end == WaitEnd::LimitPassed) {
+        if (answer.wait == WaitEnd::LimitPassed) {
             kind = BoxKind::Error;
-            return text +
+            return answer.output +
                    QCoreApplication::translate("EnvironmentInformation", "(no answer after 10 s)");
         }
-        if (!text.isEmpty())
-            return text;
+        if (!answer.output.isEmpty())
+            return answer.output;
         kind = BoxKind::Error;
         return QCoreApplication::translate("EnvironmentInformation", "Error: not found");
     };

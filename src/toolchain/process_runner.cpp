@@ -211,11 +211,11 @@ WaitEnd CaptureRun::waitForFinished(std::chrono::milliseconds limit) {
     return closed ? WaitEnd::WindowClosed : limitPassed ? WaitEnd::LimitPassed : WaitEnd::Finished;
 }
 
-QString runAndCapture(const QString &commandLine) {
+Captured runAndCapture(const QString &commandLine, std::chrono::milliseconds limit) {
     CaptureRun run;
     run.start(commandLine);
-    run.waitForFinished();
-    return run.end() == RunEnd::FailedToStart ? QString() : run.takeOutput();
+    const WaitEnd wait = run.waitForFinished(limit);
+    return {run.end() == RunEnd::FailedToStart ? QString() : run.takeOutput(), wait};
 }
 
 void launch(const QString &commandLine) {

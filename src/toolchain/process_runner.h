@@ -86,9 +86,15 @@ private:
     QString startError_;
 };
 
-/// Runs the line as CaptureRun does and waits without taking user input; the output with CR LF
-/// after every line. The empty text when there was no output or the program could not start.
-QString runAndCapture(const QString &commandLine);
+/// What runAndCapture gives.
+struct Captured {
+    QString output; ///< every line ending in CR LF; empty when the program could not start
+    WaitEnd wait = WaitEnd::Finished;
+};
+
+/// Runs the line as CaptureRun does and waits for it as CaptureRun::waitForFinished does.
+Captured runAndCapture(const QString &commandLine,
+                       std::chrono::milliseconds limit = std::chrono::milliseconds::max());
 
 /// Starts the line detached and returns at once; nothing is left to reap. Throws Failure
 /// "Failed to execute %s : %d" when it cannot start.
