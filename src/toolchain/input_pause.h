@@ -7,9 +7,9 @@
 
 namespace tamso {
 
-/// While it lives, every input event (keys, shortcuts, mouse, wheel, touch) is dropped, and a close
-/// that the desktop asks of a window is held back. release() delivers the held closes, so that a
-/// close sent during a wait is never lost.
+/// From its making until release(), every input event (keys, shortcuts, mouse, wheel, touch) is
+/// dropped, and a close that the desktop asks of a window is held back; release() delivers the
+/// held closes, so that a close sent during a wait is never lost.
 class InputPause final : public QObject {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(InputPause)
@@ -22,7 +22,7 @@ public:
     void release();
 
 signals:
-    /// The first held close.
+    /// A first close is held.
     void closeRequested();
 
 protected:
