@@ -308,6 +308,10 @@ Bitten Sie um Zugriff auf dieses Verzeichnis oder wählen Sie unter Datei &gt; P
         <source>Tamso: no library provides the package %1. Put its .jar file into %2/lib and compile again.</source>
         <translation>Tamso: Keine Bibliothek stellt das Paket %1 bereit. Legen Sie seine .jar-Datei in %2/lib ab und kompilieren Sie erneut.</translation>
     </message>
+    <message>
+        <source>The output passed 64 MB; Tamso stopped the compiler.</source>
+        <translation>Die Ausgabe hat 64 MB überschritten; Tamso hat den Compiler angehalten.</translation>
+    </message>
 </context>
 <context>
     <name>ConfigDirectory</name>
@@ -389,6 +393,10 @@ Compiler:<byte value="xd"/>
 %1</source>
         <translation>Klassenpfad:<byte value="xd"/>
 %1</translation>
+    </message>
+    <message>
+        <source>(no answer after 10 s)</source>
+        <translation>(keine Antwort nach 10 s)</translation>
     </message>
 </context>
 <context>

@@ -308,6 +308,10 @@ Pida acceso a este directorio o elija otro con Archivo &gt; Establecer la raíz 
         <source>Tamso: no library provides the package %1. Put its .jar file into %2/lib and compile again.</source>
         <translation>Tamso: ninguna biblioteca proporciona el paquete %1. Ponga su archivo .jar en %2/lib y compile de nuevo.</translation>
     </message>
+    <message>
+        <source>The output passed 64 MB; Tamso stopped the compiler.</source>
+        <translation>La salida superó los 64 MB; Tamso detuvo el compilador.</translation>
+    </message>
 </context>
 <context>
     <name>ConfigDirectory</name>
@@ -389,6 +393,10 @@ Compilador:<byte value="xd"/>
 %1</source>
         <translation>Ruta de clases:<byte value="xd"/>
 %1</translation>
+    </message>
+    <message>
+        <source>(no answer after 10 s)</source>
+        <translation>(sin respuesta tras 10 s)</translation>
     </message>
 </context>
 <context>
