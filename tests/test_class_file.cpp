@@ -268,8 +268,7 @@ void TestClassFile::costlyShapes_data() {
     QTest::addColumn<qint64>("size"); // of the sparse file; 0: just the class file
     QTest::addColumn<ClassFileProblem>("problem");
     const qint64 head = test::classFileHead({}).size();
-    // Decoded afresh at each use, the long constant would come to 8 GB of text for the methods,
-    // and as much decoding work for the fields.
+    // Decoded afresh at each use, the long constant would come to 8 GB of text.
     QTest::newRow("65,535 methods with one 65,535-byte type")
         << 65535 << 0 << 65534 << qint64(0) << qint64(0) << ClassFileProblem::None;
     QTest::newRow("65,535 fields with one 65,535-byte name and type")

@@ -8,7 +8,8 @@ namespace tamso {
 
 namespace {
 
-constexpr QLatin1StringView mainName("main"), constructorName("<init>");
+constexpr QStringView mainName(u"main"), constructorName(u"<init>");
+constexpr QStringView mainDescriptor(u"([Ljava/lang/String;)V"), noArgsDescriptor(u"()V");
 constexpr quint16 accPublic = 0x0001, accPrivate = 0x0002, accStatic = 0x0008,
                   accInterface = 0x0200, accAbstract = 0x0400;
 
@@ -126,7 +127,21 @@ void skipAttributes(Reader &in) {
     }
 }
 
-bool readMembers(Reader &in, ConstantPool &pool, QList<ClassMethod> *methods) {
+void noteMethod(LaunchMethods &launch, quint16 access, const QString &name,
+                const QString &descriptor) {
+    const bool withArgs = descriptor == mainDescriptor, noArgs = descriptor == noArgsDescriptor;
+    const bool isStatic = access & accStatic, open = !(access & accPrivate);
+    if (name == mainName) {
+        launch.publicStaticMain |= withArgs && isStatic && (access & accPublic);
+        if (open && (withArgs || noArgs))
+            (isStatic ? launch.staticMain : launch.instanceMain) = true;
+    } else if (name == constructorName && noArgs && open) {
+        launch.noArgumentConstructor = true;
+    }
+}
+
+// Fields, or with `launch` methods, each checked to name valid constants.
+bool readMembers(Reader &in, ConstantPool &pool, LaunchMethods *launch) {
     const quint32 count = in.u(2);
     for (quint32 i = 0; i < count && !in.bad(); ++i) {
         const auto access = quint16(in.u(2));
@@ -135,8 +150,8 @@ bool readMembers(Reader &in, ConstantPool &pool, QList<ClassMethod> *methods) {
         if (in.bad() || !name || !descriptor)
             return false;
         skipAttributes(in);
-        if (methods && (*name == mainName || *name == constructorName))
-            methods->append({access, *name, *descriptor});
+        if (launch)
+            noteMethod(*launch, access, *name, *descriptor);
     }
     return !in.bad();
 }
@@ -233,7 +248,7 @@ ClassFileInfo parseClassFile(const QByteArray &bytes) {
     if (in.bad() || thisClass == 0 || thisClass >= pool.size() || pool[thisClass].tag != 7)
         return info;
     const QString *name = utf8At(pool, pool[thisClass].classNameOf);
-    if (!name || !readMembers(in, pool, nullptr) || !readMembers(in, pool, &info.methods))
+    if (!name || !readMembers(in, pool, nullptr) || !readMembers(in, pool, &info.launch))
         return info;
     skipAttributes(in);
     if (!in.atEnd()) // cut short, or bytes after the end that the runtime refuses
@@ -262,23 +277,14 @@ bool isRunnable(const ClassFileInfo &info, int runtimeFeature) {
     // Class file version 44 + N belongs to Java N; a newer class does not load at all.
     if (runtimeFeature > 0 && info.majorVersion > 44 + runtimeFeature)
         return false;
-    const QString withArgs = QStringLiteral("([Ljava/lang/String;)V");
-    const QString noArgs = QStringLiteral("()V");
+    const LaunchMethods &launch = info.launch;
+    if (launch.publicStaticMain)
+        return true;
+    if (runtimeFeature < 25)
+        return false;
     const bool instantiable =
-        !(info.access & (accInterface | accAbstract)) &&
-        std::any_of(info.methods.begin(), info.methods.end(), [&](const ClassMethod &m) {
-            return m.name == constructorName && m.descriptor == noArgs && !(m.access & accPrivate);
-        });
-    return std::any_of(info.methods.begin(), info.methods.end(), [&](const ClassMethod &m) {
-        if (m.name != mainName)
-            return false;
-        const bool isStatic = m.access & accStatic;
-        if (m.descriptor == withArgs && isStatic && (m.access & accPublic))
-            return true;
-        if (runtimeFeature < 25 || (m.access & accPrivate))
-            return false;
-        return (m.descriptor == withArgs || m.descriptor == noArgs) && (isStatic || instantiable);
-    });
+        !(info.access & (accInterface | accAbstract)) && launch.noArgumentConstructor;
+    return launch.staticMain || (launch.instanceMain && instantiable);
 }
 
 bool classFileRunnable(const QString &path, int runtimeFeature) {

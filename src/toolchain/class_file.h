@@ -2,17 +2,18 @@
 #pragma once
 
 #include <QByteArrayView>
-#include <QList>
 #include <QString>
 
 namespace tamso {
 
 enum class ClassFileProblem { None, Unreadable, NotAClassFile, BadName };
 
-struct ClassMethod {
-    quint16 access = 0;
-    QString name;
-    QString descriptor;
+// What a class's methods offer a launcher: a summary, so that its size never grows with theirs.
+struct LaunchMethods {
+    bool publicStaticMain = false;      // public static void main(String[])
+    bool staticMain = false;            // a non-private static main(String[]) or main()
+    bool instanceMain = false;          // a non-private instance main(String[]) or main()
+    bool noArgumentConstructor = false; // a non-private constructor without parameters
 };
 
 struct ClassFileInfo {
@@ -21,7 +22,7 @@ struct ClassFileInfo {
     QString binaryName; // pkg/sub/Main, Outer$Inner; empty unless problem is None
     int majorVersion = 0;
     quint16 access = 0;
-    QList<ClassMethod> methods; // those named main or <init>: all that launching asks about
+    LaunchMethods launch;
 };
 
 /// Parses class file bytes; NotAClassFile for anything that is not one (junk, truncated, cut
