@@ -1,6 +1,7 @@
 // The class path of compiles and runs without a JDK: the package line of a source, the package
 // root of a folder, the entries from lib/, the setting and $CLASSPATH, the colon refusal, the
 // entries as Environment information lists them, and the hint for a missing library.
+#include "support/scoped_variable.h"
 #include "support/user_folders_fixture.h"
 #include "toolchain/class_path.h"
 #include "toolchain/missing_library.h"
@@ -14,19 +15,6 @@
 using namespace tamso;
 
 namespace {
-
-// $CLASSPATH as given (a null text: unset) for one scope.
-class ScopedClassPath {
-public:
-    explicit ScopedClassPath(const QString &value) : saved_(qgetenv("CLASSPATH")) {
-        value.isNull() ? qunsetenv("CLASSPATH") : qputenv("CLASSPATH", value.toUtf8());
-    }
-    ~ScopedClassPath() { saved_.isNull() ? qunsetenv("CLASSPATH") : qputenv("CLASSPATH", saved_); }
-    Q_DISABLE_COPY_MOVE(ScopedClassPath)
-
-private:
-    QByteArray saved_;
-};
 
 // "NAME=TEXT" files below `root` ("dir/" makes a directory), each written as it says.
 void lay(const QString &root, const QStringList &files) {
@@ -220,7 +208,8 @@ void TestClassPath::classPathEntries() {
     QFETCH(QString, variable);
     QFETCH(QStringList, entries);
     const test::UserFoldersFixture folders;
-    const ScopedClassPath scoped(variable);
+    const test::ScopedVariable scoped("CLASSPATH",
+                                      variable.isNull() ? QByteArray() : variable.toUtf8());
     const QString root = folders.makeDirectory("java");
     lay(root, files);
     for (QString &entry : entries) {

@@ -1,7 +1,10 @@
 // Compiling with the real javac: results, failures, names that look like options, stopping.
+#include "process/command_line.h"
 #include "process/failure.h"
 #include "process/process_runner.h"
+#include "support/course_library.h"
 #include "support/failure_of.h"
+#include "support/scoped_variable.h"
 #include "support/scripted_prompter.h"
 #include "support/user_folders_fixture.h"
 #include "toolchain/compile_commands.h"
@@ -97,6 +100,36 @@ void compileRoot(const QString &root, const QString &jdkPath, CompilerOutput &ou
     QVERIFY2(prompter.asked.isEmpty(), qPrintable(prompter.asked.value(0).text));
 }
 
+// "NAME=TEXT" files below `root`, each written as it says; "DIR/" makes a directory and
+// "NAME=@jar" the course's library.
+void lay(const QString &root, const QStringList &files, const QString &jdk) {
+    for (const QString &file : files) {
+        const QString path = root + u'/' + file.section(u'=', 0, 0);
+        const QString text = file.section(u'=', 1);
+        if (path.endsWith(u'/'))
+            QDir().mkpath(path);
+        else if (text == u"@jar")
+            test::makeCourseJar(jdk, path);
+        else
+            test::writeFile(path, text.toUtf8());
+    }
+}
+
+// Starts a compile command as the window does and waits for its end: "F9", "F6 FILE" or
+// "Shift+F9 DIR", the file or folder below the root.
+void runCommand(const QString &command, const ClassPathSources &project,
+                const QString &activeDirectory, const QString &jdk, Compilation &compilation,
+                Prompter &prompter) {
+    const QString target = QDir::cleanPath(project.projectRoot + u'/' + command.section(u' ', 1));
+    if (command == u"F9")
+        tamso::compileProject(compilation, project, activeDirectory, jdk, prompter);
+    else if (command.startsWith(u"F6"))
+        compileSelectedFile(compilation, 1, target, project, jdk, prompter);
+    else
+        compileDirectory(compilation, target, project, jdk, prompter);
+    compilation.waitForEnd();
+}
+
 // One row per JDK of the machine.
 void addJdkRows() {
     QTest::addColumn<QString>("jdk");
@@ -131,6 +164,12 @@ private slots:
     void compilerEnds();
     void compilerArguments_data();
     void compilerArguments();
+    void courseLayoutCompiles_data();
+    void courseLayoutCompiles();
+    void compileRefusals_data();
+    void compileRefusals();
+    void missingLibraryHint_data();
+    void missingLibraryHint();
     void jdkToolsGetAUtf8Locale_data();
     void jdkToolsGetAUtf8Locale();
     void compileReadsUtf8InAnyLocale_data();
@@ -447,34 +486,220 @@ void TestCompileAndRun::compilerArguments() {
     QFETCH(bool, processing);
     QFETCH(QString, arguments);
     const test::UserFoldersFixture folders;
-    const QByteArray savedClassPath = qgetenv("CLASSPATH");
-    variable.isNull() ? qunsetenv("CLASSPATH") : qputenv("CLASSPATH", variable.toUtf8());
+    const test::ScopedVariable classPath("CLASSPATH", variable.toUtf8());
     const QString jdk = dir_->filePath("jdk");
     const QString log = dir_->filePath("javac.log");
     writeFakeCompiler(jdk, ("#!/bin/sh\nprintf '%s|' \"$@\" > '" + log + "'\n").toUtf8());
-    for (const QString &file : files)
-        file.endsWith(u'/') ? void(QDir().mkpath(root_ + u'/' + file))
-                            : test::writeFile(root_ + u'/' + file.section(u'=', 0, 0),
-                                              file.section(u'=', 1).toUtf8());
+    lay(root_, files, jdk_);
     test::writeFile(dir_->filePath("Elsewhere.java"));
     QDir::setCurrent(dir_->path());
     RecordingOutput output;
     ScriptedPrompter prompter;
     Compilation compilation(output, [] {});
     compilation.setAnnotationProcessing(processing);
-    const ClassPathSources project{root_, setting};
-    const QString target = root_ + u'/' + command.section(u' ', 1);
-    if (command == u"F9")
-        tamso::compileProject(compilation, project, root_, jdk, prompter);
-    else if (command.startsWith(u"F6"))
-        compileSelectedFile(compilation, 1, target, project, jdk, prompter);
-    else
-        compileDirectory(compilation, QDir::cleanPath(target), project, jdk, prompter);
-    compilation.waitForEnd();
-    savedClassPath.isNull() ? qunsetenv("CLASSPATH") : qputenv("CLASSPATH", savedClassPath);
+    runCommand(command, {root_, setting}, root_, jdk, compilation, prompter);
     QVERIFY(prompter.asked.isEmpty());
     QCOMPARE(QString::fromUtf8(test::readFile(log)),
              "-encoding|UTF-8|" + arguments.replace("{h}", folders.home()).replace("{r}", root_));
+}
+
+void TestCompileAndRun::courseLayoutCompiles_data() {
+    QTest::addColumn<QString>("command");     // as runCommand reads it
+    QTest::addColumn<QStringList>("files");   // as lay() reads them, below the root
+    QTest::addColumn<QString>("setting");     // [general] class_path
+    QTest::addColumn<QString>("variable");    // $CLASSPATH, below the temporary folder "@"
+    QTest::addColumn<QStringList>("classes"); // made, below the root
+    QTest::addColumn<QString>("done");        // the name in "Done compiling"; "" the F6 file
+    const QStringList week2{
+        "week2/UseGreeter.java=public class UseGreeter { public static void main(String[] a) {"
+        " System.out.println(Greeter.greet(\"x\")); } }\n",
+        "week2/Greeter.java=public class Greeter { static String greet(String n) {"
+        " return \"hi \" + n; } }\n"};
+    QTest::newRow("Shift+F9: a week's classes that use each other")
+        << "Shift+F9 week2" << week2 << "" << QString()
+        << QStringList{"week2/UseGreeter.class", "week2/Greeter.class"} << "week2";
+    QTest::newRow("F6: the class beside it is compiled with it")
+        << "F6 week2/UseGreeter.java" << week2 << "" << QString()
+        << QStringList{"week2/UseGreeter.class", "week2/Greeter.class"} << "";
+    QTest::newRow("F6: a class of another package of its tree")
+        << "F6 c/app/Main.java"
+        << QStringList{"c/app/Main.java=package app;\npublic class Main { int n = "
+                       "util.Helper.N; }\n",
+                       "c/util/Helper.java=package util;\npublic class Helper { public static "
+                       "final int N = 1; }\n"}
+        << "" << QString() << QStringList{"c/app/Main.class", "c/util/Helper.class"} << "";
+    QTest::newRow("Shift+F9: a jar in lib/")
+        << "Shift+F9 week3"
+        << QStringList{"lib/course.jar=@jar", "week3/UseLib.java=" + test::courseUser("UseLib")}
+        << "" << QString() << QStringList{"week3/UseLib.class"} << "week3";
+    QTest::newRow("F9: a jar in lib/")
+        << "F9" << QStringList{"lib/course.jar=@jar", "UseLib.java=" + test::courseUser("UseLib")}
+        << "" << QString() << QStringList{"UseLib.class"} << "*.java";
+    QTest::newRow("Shift+F9: a jar named by the setting, below the home folder")
+        << "Shift+F9 week3"
+        << QStringList{"../home/jars/course.jar=@jar",
+                       "week3/UseLib.java=" + test::courseUser("UseLib")}
+        << "~/jars/course.jar" << QString() << QStringList{"week3/UseLib.class"} << "week3";
+    QTest::newRow("Shift+F9: every jar of a folder the setting names, below the root")
+        << "Shift+F9 week3"
+        << QStringList{"jars/course.jar=@jar", "week3/UseLib.java=" + test::courseUser("UseLib")}
+        << "jars/*" << QString() << QStringList{"week3/UseLib.class"} << "week3";
+    QTest::newRow("F6: a jar on $CLASSPATH")
+        << "F6 week3/UseLib.java"
+        << QStringList{"../elsewhere/course.jar=@jar",
+                       "week3/UseLib.java=" + test::courseUser("UseLib")}
+        << ""
+        << "@/elsewhere/course.jar" << QStringList{"week3/UseLib.class"} << "";
+}
+
+// With the real compiler: what a course lays out compiles, from the root, with no box.
+void TestCompileAndRun::courseLayoutCompiles() {
+    QFETCH(QString, command);
+    QFETCH(QStringList, files);
+    QFETCH(QString, setting);
+    QFETCH(QString, variable);
+    QFETCH(QStringList, classes);
+    QFETCH(QString, done);
+    // The home folder beside the root, so that "../home" lays files into it.
+    const QString home = dir_->filePath("home");
+    QDir().mkpath(home);
+    const test::ScopedVariable homeVariable("HOME", QFile::encodeName(home));
+    const test::ScopedVariable classPath(
+        "CLASSPATH",
+        variable.isNull() ? QByteArray() : variable.replace(u'@', dir_->path()).toUtf8());
+    lay(root_, files, jdk_);
+    RecordingOutput output;
+    ScriptedPrompter prompter;
+    Compilation compilation(output, [] {});
+    runCommand(command, {root_, setting}, root_, jdk_, compilation, prompter);
+    QVERIFY(prompter.asked.isEmpty());
+    if (done.isEmpty())
+        done = quoteArgument(root_ + u'/' + command.section(u' ', 1));
+    QCOMPARE(output.text, "Done compiling " + done + "\r\nNo errors or warnings.");
+    for (const QString &made : classes)
+        QVERIFY2(QFile::exists(root_ + u'/' + made), qPrintable(made));
+}
+
+void TestCompileAndRun::compileRefusals_data() {
+    QTest::addColumn<QString>("command");   // as runCommand reads it
+    QTest::addColumn<QStringList>("files"); // below the root; "@" in a name: the root's own
+    QTest::addColumn<QString>("active");    // the active directory, below the root
+    QTest::addColumn<QString>("setting");
+    QTest::addColumn<QString>("caption"); // of the box; empty: the text goes to the output window
+    QTest::addColumn<QString>("text");    // "@" the root, "~" the home folder
+    const QString mismatch = "The class %1 is in the package %2, so its class file must be in "
+                             "the folder %2 below the class path; it is in @/%3.\r\n\r\nMove "
+                             "its source file into that folder, or change its package line, and "
+                             "compile again.";
+    const QString colon = "The folder %1 has a colon (:) in its name, which Java cannot use in a "
+                          "class path.\r\n\r\nRename it and try again.";
+    const QString noRoot = "There are no Java sources directly in the project root @.";
+    QTest::newRow("F9 without sources in the root, pointing to the active directory")
+        << "F9" << QStringList{"week1/A.java=", "week1/B.java="} << "week1"
+        << ""
+        << "" << noRoot + "\r\nUse Build > Compile directory (Shift+F9) for the sources of week1.";
+    QTest::newRow("F9 without sources in the root, nor in the active directory")
+        << "F9" << QStringList{"week1/A.java=", "empty/"} << "empty"
+        << ""
+        << "" << noRoot;
+    QTest::newRow("F9 without sources, the root active")
+        << "F9" << QStringList{"week1/A.java=", "A.JAVA="} << ""
+        << ""
+        << "" << noRoot;
+    QTest::newRow("Shift+F9 on a folder without sources")
+        << "Shift+F9 empty" << QStringList{"empty/notes.txt="} << "empty"
+        << ""
+        << ""
+        << "There are no Java sources directly in the directory @/empty.";
+    QTest::newRow("Shift+F9: one source of the folder in the wrong package")
+        << "Shift+F9 week1"
+        << QStringList{"week1/A.java=package week1;", "week1/B.java=// B\npackage week9;"}
+        << "week1"
+        << ""
+        << "Package does not match folder" << mismatch.arg("week9.B", "week9", "week1");
+    QTest::newRow("F6: the file in the wrong package")
+        << "F6 other/Main.java" << QStringList{"other/Main.java=package pkg;"} << "other"
+        << ""
+        << "Package does not match folder" << mismatch.arg("pkg.Main", "pkg", "other");
+    QTest::newRow("F9: a source of the root in the wrong package")
+        << "F9" << QStringList{"A.java=", "B.java=package b;"} << ""
+        << ""
+        << "Package does not match folder"
+        << QString(mismatch).replace("@/%3", "@").arg("b.B", "b");
+    QTest::newRow("Shift+F9: a colon in the folder's name")
+        << "Shift+F9 week:1" << QStringList{"week:1/A.java="} << "week:1"
+        << ""
+        << "Colon in folder name" << colon.arg("@/week:1");
+    QTest::newRow("F6: a colon in the folder of a package root")
+        << "F6 a:b/pkg/Main.java" << QStringList{"a:b/pkg/Main.java=package pkg;"} << "a:b/pkg"
+        << ""
+        << "Colon in folder name" << colon.arg("@/a:b");
+    QTest::newRow("F9: a colon in the home folder of the setting's entry")
+        << "F9" << QStringList{"A.java="} << ""
+        << "lib.jar:~/x.jar"
+        << "Colon in folder name" << colon.arg("~");
+}
+
+// Nothing compiles after a refusal; the compiler's usage text never stands for a missing source.
+void TestCompileAndRun::compileRefusals() {
+    QFETCH(QString, command);
+    QFETCH(QStringList, files);
+    QFETCH(QString, active);
+    QFETCH(QString, setting);
+    QFETCH(QString, caption);
+    QFETCH(QString, text);
+    const QString home = dir_->filePath("h:me");
+    const test::ScopedVariable homeVariable("HOME", QFile::encodeName(home));
+    const QString jdk = dir_->filePath("jdk");
+    writeFakeCompiler(jdk, "#!/bin/sh\necho ran\n");
+    lay(root_, files, jdk_);
+    RecordingOutput output;
+    ScriptedPrompter prompter;
+    Compilation compilation(output, [] { QFAIL("no refresh"); });
+    runCommand(command, {root_, setting}, QDir::cleanPath(root_ + u'/' + active), jdk, compilation,
+               prompter);
+    text.replace(u'@', root_).replace(u'~', home);
+    if (caption.isEmpty()) {
+        QVERIFY(prompter.asked.isEmpty());
+        QCOMPARE(output.events, QStringList({"set " + text, "diagnostics 0", "raise"}));
+        QVERIFY(output.failed); // the window's title says "failed"
+    } else {
+        QVERIFY(output.events.isEmpty());
+        QCOMPARE(prompter.asked.size(), 1);
+        QCOMPARE(prompter.asked[0].kind, BoxKind::Error);
+        QCOMPARE(prompter.asked[0].caption, caption);
+        QCOMPARE(prompter.asked[0].text, text);
+    }
+    QVERIFY(!compilation.isRunning());
+}
+
+void TestCompileAndRun::missingLibraryHint_data() {
+    QTest::addColumn<QByteArray>("source");
+    QTest::addColumn<QString>("hint"); // "@" the root; empty: none
+    QTest::newRow("a library's package")
+        << QByteArray("import course.Util;\npublic class UseLib { }\n")
+        << "Tamso: no library provides the package course. Put its .jar file into @/lib and "
+           "compile again.\r\n";
+    QTest::newRow("a mistyped package of the JDK")
+        << QByteArray("import java.utl.List;\npublic class UseLib { }\n") << "";
+}
+
+// The real compiler's English words lead to the hint; its own text and diagnostics stay whole.
+void TestCompileAndRun::missingLibraryHint() {
+    QFETCH(QByteArray, source);
+    QFETCH(QString, hint);
+    test::writeFile(root_ + "/week3/UseLib.java", source);
+    RecordingOutput output;
+    ScriptedPrompter prompter;
+    Compilation compilation(output, [] {});
+    runCommand("Shift+F9 week3", {root_, {}}, root_, jdk_, compilation, prompter);
+    QVERIFY2(output.text.startsWith("./week3/UseLib.java:1: error: package "),
+             qPrintable(output.text));
+    QVERIFY2(output.text.endsWith("1 error\r\n" + hint.replace(u'@', root_)),
+             qPrintable(output.text));
+    QCOMPARE(output.diagnostics.size(), 1);
+    QCOMPARE(output.diagnostics[0].file, root_ + "/week3/UseLib.java");
+    QVERIFY(output.failed);
 }
 
 void TestCompileAndRun::jdkToolsGetAUtf8Locale_data() {

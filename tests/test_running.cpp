@@ -2,7 +2,9 @@
 // as the program sees them, and the versions of the runtime that runs it.
 #include "platform/runtime_directory.h"
 #include "platform/utf8_locale.h"
+#include "support/course_library.h"
 #include "support/failure_of.h"
+#include "support/scoped_variable.h"
 #include "support/scripted_prompter.h"
 #include "support/user_folders_fixture.h"
 #include "toolchain/class_runner.h"
@@ -84,6 +86,9 @@ private slots:
     void cleanup();
     void runClasses_data();
     void runClasses();
+    void runWithTheClassPath_data();
+    void runWithTheClassPath();
+    void runRefusesAColonInTheClassPath();
     void terminalThatReturnsAtOnce();
     void nonUtf8LocaleStillPrintsText();
     void launchProblems_data();
@@ -106,6 +111,8 @@ private slots:
     void environmentInformation_data();
     void environmentInformation();
     void environmentInformationWithoutAnswer();
+    void environmentInformationListsTheClassPath_data();
+    void environmentInformationListsTheClassPath();
 
 private:
     QString log() const { return dir_->filePath("run.log"); }
@@ -254,6 +261,72 @@ void TestRunning::runClasses() {
     QVERIFY2(text.endsWith(expected), qPrintable(text));
     QCOMPARE(listing(root_), before); // nothing written into the project
     QCOMPARE(QDir(runtimeDir()).entryList(QDir::Files), QStringList()); // the script removed itself
+}
+
+void TestRunning::runWithTheClassPath_data() {
+    QTest::addColumn<QString>("source");   // relative to the project root
+    QTest::addColumn<QString>("jar");      // where the course's library is, "~" the home folder
+    QTest::addColumn<QString>("setting");  // [general] class_path
+    QTest::addColumn<QString>("variable"); // $CLASSPATH, "~" the home folder; null: unset
+    QTest::newRow("a jar in lib/") << "week3/UseLib.java"
+                                   << "@/lib/course.jar"
+                                   << "" << QString();
+    QTest::newRow("a jar the setting names below the home folder")
+        << "week3/UseLib.java"
+        << "~/jars/course.jar"
+        << "~/jars/course.jar" << QString();
+    QTest::newRow("the jars of a folder the setting names below the root") << "week3/UseLib.java"
+                                                                           << "@/jars/course.jar"
+                                                                           << "jars/*" << QString();
+    QTest::newRow("a jar on $CLASSPATH") << "week3/UseLib.java"
+                                         << "~/cp/course.jar"
+                                         << ""
+                                         << "~/cp/course.jar";
+    QTest::newRow("a class in a package, lib/ after its root") << "week4/pkg/UseLib.java"
+                                                               << "@/lib/course.jar"
+                                                               << "" << QString();
+}
+
+// The run script hands java the class path of the compile: the class's root, lib/*, the
+// setting's entries and $CLASSPATH, which java alone would drop.
+void TestRunning::runWithTheClassPath() {
+    QFETCH(QString, source);
+    QFETCH(QString, jar);
+    QFETCH(QString, setting);
+    QFETCH(QString, variable);
+    const test::UserFoldersFixture folders;
+    for (QString *text : {&jar, &variable})
+        text->replace(u'~', folders.home()).replace(u'@', root_);
+    const test::ScopedVariable classPath("CLASSPATH", variable.toUtf8());
+    test::makeCourseJar(jdk_, jar);
+    const bool packaged = source.contains("/pkg/");
+    const QString path = root_ + u'/' + source;
+    test::writeFile(path, (packaged ? "package pkg;\n" : "") + test::courseUser("UseLib"));
+    QProcess javac;
+    javac.setWorkingDirectory(QFileInfo(path).path());
+    javac.setProcessChannelMode(QProcess::MergedChannels);
+    javac.start(jdk_ + "/bin/javac", {"-cp", jar, "UseLib.java"});
+    QVERIFY2(javac.waitForFinished(60000) && javac.exitCode() == 0, javac.readAll().constData());
+    ScriptedPrompter prompter;
+    runSelectedClass({1, path.chopped(5) + ".class", QString(), jdk_, {root_, setting}}, prompter);
+    QVERIFY(prompter.asked.isEmpty());
+    const QString text = waitForRun();
+    QVERIFY2(text.contains("course-util\n\n(program exited with code 0)"), qPrintable(text));
+}
+
+void TestRunning::runRefusesAColonInTheClassPath() {
+    const QString path = compile("week:1/Hello.java", printer("", "Hello", 0));
+    ScriptedPrompter prompter;
+    runSelectedClass({1, path, QString(), jdk_, {root_, {}}}, prompter);
+    QCOMPARE(prompter.asked.size(), 1);
+    QCOMPARE(prompter.asked[0].kind, BoxKind::Error);
+    QCOMPARE(prompter.asked[0].caption, QStringLiteral("Colon in folder name"));
+    QCOMPARE(prompter.asked[0].text, "The folder " + root_ +
+                                         "/week:1 has a colon (:) in its name, which Java cannot "
+                                         "use in a class path.\r\n\r\nRename it and try again.");
+    QTest::qWait(200);
+    QVERIFY(!QFile::exists(log())); // nothing ran
+    QVERIFY(!QFile::exists(runtimeDir()) || QDir(runtimeDir()).isEmpty());
 }
 
 void TestRunning::terminalThatReturnsAtOnce() {
@@ -761,6 +834,53 @@ void TestRunning::environmentInformationWithoutAnswer() {
     QCOMPARE(prompter.asked[0].text,
              QStringLiteral("Runtime: \r\nopenjdk version \"17\"\r\n(no answer after 10 s)\r\n"
                             "Compiler:\r\njavac 17\r\n"));
+}
+
+void TestRunning::environmentInformationListsTheClassPath_data() {
+    QTest::addColumn<QStringList>("files"); // below the root; "DIR/" a directory
+    QTest::addColumn<QString>("active");    // below the root
+    QTest::addColumn<QString>("setting");
+    QTest::addColumn<QString>("variable"); // $CLASSPATH; null: unset
+    QTest::addColumn<QString>("listed");   // after "Class path:"; "@" the root, "~" home
+    QTest::newRow("a week's folder, lib/ and the setting, missing entries marked")
+        << QStringList{"week2/A.java", "lib/", "there.jar"} << "week2"
+        << "there.jar:gone.jar:~/jars/*" << QString()
+        << "@/week2\r\n@/lib/*\r\n@/there.jar\r\n@/gone.jar (missing)\r\n~/jars/* (missing)";
+    QTest::newRow("a package folder starts at its package root")
+        << QStringList{"c/pkg/A.java"} << "c/pkg"
+        << "" << QString() << "@/c";
+    QTest::newRow("a folder without sources starts at itself") << QStringList{"empty/"} << "empty"
+                                                               << "" << QString() << "@/empty";
+    QTest::newRow("$CLASSPATH appended, relative entries below the root")
+        << QStringList{"w/"} << "w"
+        << ""
+        << "w:/nonexistent/x.jar"
+        << "@/w\r\nw\r\n/nonexistent/x.jar (missing)";
+}
+
+void TestRunning::environmentInformationListsTheClassPath() {
+    QFETCH(QStringList, files);
+    QFETCH(QString, active);
+    QFETCH(QString, setting);
+    QFETCH(QString, variable);
+    QFETCH(QString, listed);
+    const test::UserFoldersFixture folders;
+    const test::ScopedVariable classPath("CLASSPATH", variable.toUtf8());
+    for (const QString &file : files)
+        file.endsWith(u'/')
+            ? void(QDir().mkpath(root_ + u'/' + file))
+            : test::writeFile(root_ + u'/' + file, file.endsWith(".java") && file.startsWith("c/")
+                                                       ? "package pkg;"
+                                                       : "");
+    ScriptedPrompter prompter;
+    showEnvironmentInformation(jdk_, root_ + u'/' + active, {root_, setting}, prompter);
+    QCOMPARE(prompter.asked.size(), 1);
+    const test::Asked &box = prompter.asked[0];
+    QCOMPARE(box.kind, BoxKind::Information);
+    QVERIFY2(box.text.section("\r\nClass path:\r\n", 0, 0).contains("\r\nCompiler:\r\njavac "),
+             qPrintable(box.text));
+    QCOMPARE(box.text.section("\r\nClass path:\r\n", 1),
+             listed.replace(u'~', folders.home()).replace(u'@', root_));
 }
 
 QTEST_GUILESS_MAIN(TestRunning)

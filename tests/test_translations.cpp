@@ -1,6 +1,7 @@
 // Which language Tamso speaks for which environment, and the windows in that language.
 #include "build_settings.h"
 #include "sources/source_files.h"
+#include "support/scoped_variable.h"
 #include "support/scripted_prompter.h"
 #include "support/user_folders_fixture.h"
 #include "support/windows_fixture.h"
@@ -33,6 +34,7 @@
 #include <QTranslator>
 
 using namespace tamso;
+using test::ScopedVariable;
 
 namespace {
 
@@ -70,28 +72,6 @@ QByteArray classFileNaming(const QByteArray &binaryName) {
     bytes += QByteArray("\x07\x00\x01\x00\x21\x00\x02\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00", 17);
     return bytes;
 }
-
-// An environment variable set for one scope, then as it was.
-class ScopedVariable {
-public:
-    ScopedVariable(const char *name, const QByteArray &value)
-        : name_(name), had_(qEnvironmentVariableIsSet(name)), old_(qgetenv(name)) {
-        qputenv(name, value);
-    }
-    ~ScopedVariable() {
-        if (had_)
-            qputenv(name_, old_);
-        else
-            qunsetenv(name_);
-    }
-    ScopedVariable(const ScopedVariable &) = delete;
-    ScopedVariable &operator=(const ScopedVariable &) = delete;
-
-private:
-    const char *name_;
-    bool had_;
-    QByteArray old_;
-};
 
 // Runs the class file `name` holding `binaryName` from the folder `directory` below `home`,
 // with no terminal and no Java on PATH.
