@@ -35,13 +35,15 @@ QByteArray classFileBytes(const QString &scratch) {
 }
 
 // As a class-file reader would: read the file, look for a main method's name and descriptor.
-bool readsAsRunnable(const QString &path) {
+ClassMark readsAsRunnable(const QString &path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return false;
+        return ClassMark::Plain;
     const QByteArray bytes = file.readAll();
     return bytes.startsWith("\xca\xfe\xba\xbe") && bytes.contains("main") &&
-           bytes.contains("([Ljava/lang/String;)V");
+                   bytes.contains("([Ljava/lang/String;)V")
+               ? ClassMark::Runnable
+               : ClassMark::Plain;
 }
 
 void fill(const QString &dir, int entries, const QByteArray &classBytes) {
@@ -85,7 +87,7 @@ int main(int argc, char *argv[]) {
     window.resize(368, 319);
     sources.list().setMask(sourcesMask());
     classes.list().setMask(classesMask());
-    classes.setRunnableTest(readsAsRunnable);
+    classes.setMarkTest(readsAsRunnable);
     window.show();
     QApplication::processEvents();
 

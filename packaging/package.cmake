@@ -14,7 +14,8 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION devel)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Running a class needs a terminal, opening files and help needs xdg-open; any JDK will do.
+# Running a class needs a terminal, opening files and help needs xdg-open; any JDK will do, and
+# Debian's JUnit runs the tests.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "xterm | x-terminal-emulator, xdg-utils")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "default-jdk | java-sdk")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "default-jdk | java-sdk, junit5")
 include(CPack)

@@ -3,6 +3,7 @@
 #include "support/class_file_shapes.h"
 #include "support/user_folders_fixture.h"
 #include "toolchain/class_file.h"
+#include "toolchain/test_class.h"
 #include "toolchain/tool_locations.h"
 
 #include <QDir>
@@ -63,6 +64,66 @@ QByteArray renamed(QByteArray bytes, const QByteArray &name) {
     return bytes.replace(from, to);
 }
 
+// Stand-ins for JUnit's annotations and JUnit 3's base class: only their names reach a class file.
+const char *const junitStandIns[] = {"org/junit/jupiter/api/Test",
+                                     "org/junit/jupiter/api/RepeatedTest",
+                                     "org/junit/jupiter/api/TestFactory",
+                                     "org/junit/jupiter/api/TestTemplate",
+                                     "org/junit/jupiter/api/Nested",
+                                     "org/junit/jupiter/api/Disabled",
+                                     "org/junit/jupiter/params/ParameterizedTest",
+                                     "org/junit/Test"};
+
+// Test classes and others, compiled in one run with the stand-ins; the folder.
+QString compileTestClasses(const QTemporaryDir &dir, const QString &jdk) {
+    const QString folder = dir.filePath("tests");
+    QStringList files;
+    for (const char *annotation : junitStandIns) {
+        const QString name = QString::fromLatin1(annotation);
+        files.append(name + ".java");
+        test::writeFile(folder + u'/' + files.last(),
+                        "package " + name.section(u'/', 0, -2).replace(u'/', u'.').toUtf8() +
+                            "; @java.lang.annotation.Retention(java.lang.annotation."
+                            "RetentionPolicy.RUNTIME) public @interface " +
+                            name.section(u'/', -1).toUtf8() + " {}\n");
+    }
+    const QList<std::pair<QString, QByteArray>> sources = {
+        {"junit/framework/TestCase.java", "package junit.framework; public class TestCase {}"},
+        {"Calc.java", "class Calc { int add(int a, int b) { return a + b; } }"},
+        {"Five.java", "import org.junit.jupiter.api.*; class Five { @Test void t() {} }"},
+        {"Param.java", "class Param { @org.junit.jupiter.params.ParameterizedTest void t() {} }"},
+        {"Again.java", "class Again { @org.junit.jupiter.api.RepeatedTest void t() {} }"},
+        {"Factory.java", "class Factory { @org.junit.jupiter.api.TestFactory void t() {} }"},
+        {"Template.java", "class Template { @org.junit.jupiter.api.TestTemplate void t() {} }"},
+        {"Four.java", "public class Four { @org.junit.Test public void t() {} }"},
+        {"Three.java", "public class Three extends junit.framework.TestCase { public void "
+                       "testIt() {} }"},
+        {"Outer.java", "import org.junit.jupiter.api.*; class Outer { @Nested class Inner { "
+                       "@Test void t() {} } }"},
+        {"Deep.java", "import org.junit.jupiter.api.*; class Deep { @Nested class A { @Nested "
+                      "class B { @Test void t() {} } } }"},
+        {"Holder.java", "class Holder { class Inner { int x; } static class Other {} }"},
+        {"Base.java", "abstract class Base { @org.junit.jupiter.api.Test void t() {} }"},
+        {"Contract.java", "interface Contract { @org.junit.jupiter.api.Test default void t() {} }"},
+        {"Both.java", "public class Both { public static void main(String[] a) {} "
+                      "@org.junit.jupiter.api.Test void t() {} }"},
+        {"Main.java", "public class Main { public static void main(String[] a) {} }"},
+        {"Off.java", "class Off { @org.junit.jupiter.api.Disabled void t() {} }"},
+        {"pkg/InPackage.java", "package pkg; class InPackage { @org.junit.Test public void t() "
+                               "{} }"}};
+    for (const auto &[file, text] : sources) {
+        files.append(file);
+        test::writeFile(folder + u'/' + file, text + '\n');
+    }
+    QProcess javac;
+    javac.setWorkingDirectory(folder);
+    javac.setProcessChannelMode(QProcess::MergedChannels);
+    javac.start(jdk + "/bin/javac", QStringList{"--release", "17"} + files);
+    if (!javac.waitForFinished(60000) || javac.exitCode() != 0)
+        qWarning("javac: %s", javac.readAll().constData());
+    return folder;
+}
+
 } // namespace
 
 class TestClassFile : public QObject {
@@ -83,6 +144,8 @@ private slots:
     void modifiedUtf8();
     void binaryNames_data();
     void binaryNames();
+    void testClasses_data();
+    void testClasses();
 
 private:
     QTemporaryDir dir_;
@@ -416,6 +479,44 @@ void TestClassFile::binaryNames() {
     QFETCH(QString, name);
     QFETCH(bool, valid);
     QCOMPARE(isBinaryName(name), valid);
+}
+
+void TestClassFile::testClasses_data() {
+    QTest::addColumn<QString>("classFile"); // below the compiled folder
+    QTest::addColumn<ClassMark>("mark");
+    QTest::newRow("no test") << "Calc.class" << ClassMark::Plain;
+    QTest::newRow("JUnit 5 @Test") << "Five.class" << ClassMark::Test;
+    QTest::newRow("@ParameterizedTest") << "Param.class" << ClassMark::Test;
+    QTest::newRow("@RepeatedTest") << "Again.class" << ClassMark::Test;
+    QTest::newRow("@TestFactory") << "Factory.class" << ClassMark::Test;
+    QTest::newRow("@TestTemplate") << "Template.class" << ClassMark::Test;
+    QTest::newRow("JUnit 4 @Test") << "Four.class" << ClassMark::Test;
+    QTest::newRow("JUnit 3 TestCase") << "Three.class" << ClassMark::Test;
+    QTest::newRow("in a package") << "pkg/InPackage.class" << ClassMark::Test;
+    QTest::newRow("tests in a nested class") << "Outer.class" << ClassMark::Test;
+    QTest::newRow("the nested class itself") << "Outer$Inner.class" << ClassMark::Plain;
+    QTest::newRow("tests two levels down") << "Deep.class" << ClassMark::Test;
+    QTest::newRow("nested classes without tests") << "Holder.class" << ClassMark::Plain;
+    QTest::newRow("abstract") << "Base.class" << ClassMark::Plain;
+    QTest::newRow("interface") << "Contract.class" << ClassMark::Plain;
+    QTest::newRow("a main and tests: the test mark") << "Both.class" << ClassMark::Test;
+    QTest::newRow("a main alone") << "Main.class" << ClassMark::Runnable;
+    QTest::newRow("another JUnit annotation") << "Off.class" << ClassMark::Plain;
+    QTest::newRow("the annotation itself")
+        << "org/junit/jupiter/api/Test.class" << ClassMark::Plain;
+    QTest::newRow("JUnit 3's base class itself")
+        << "junit/framework/TestCase.class" << ClassMark::Plain;
+    QTest::newRow("not a class file") << "Calc.java" << ClassMark::Plain;
+}
+
+void TestClassFile::testClasses() {
+    QFETCH(QString, classFile);
+    QFETCH(ClassMark, mark);
+    static const QString folder = compileTestClasses(dir_, jdk_);
+    const QString path = folder + u'/' + classFile;
+    QVERIFY2(QFileInfo::exists(path), qPrintable(path));
+    QCOMPARE(classFileMark(path, 17), mark);
+    QCOMPARE(classFileIsTest(path), mark == ClassMark::Test);
 }
 
 QTEST_GUILESS_MAIN(TestClassFile)

@@ -4,6 +4,7 @@
 #include "support/scoped_variable.h"
 #include "support/user_folders_fixture.h"
 #include "toolchain/class_path.h"
+#include "toolchain/junit_jar.h"
 #include "toolchain/missing_library.h"
 #include "toolchain/package_root.h"
 #include "toolchain/source_package.h"
@@ -40,6 +41,8 @@ private slots:
     void sourcesPackageRoot();
     void classPathEntries_data();
     void classPathEntries();
+    void findJUnitJar_data();
+    void findJUnitJar();
     void colonRefusal_data();
     void colonRefusal();
     void describedEntries_data();
@@ -182,30 +185,45 @@ void TestClassPath::classPathEntries_data() {
     QTest::addColumn<QStringList>("files"); // below the project root "@"
     QTest::addColumn<QString>("setting");
     QTest::addColumn<QString>("variable");    // $CLASSPATH; null: unset
+    QTest::addColumn<QString>("junit");       // the JUnit jar found; "@" the root
     QTest::addColumn<QStringList>("entries"); // "@" the root, "~" the home folder
     QTest::newRow("the package root alone")
-        << QStringList{} << "" << QString() << QStringList{"@/w"};
+        << QStringList{} << "" << QString() << "" << QStringList{"@/w"};
     QTest::newRow("lib as a wildcard, whatever it holds")
-        << QStringList{"lib/"} << "" << QString() << QStringList{"@/w", "@/lib/*"};
+        << QStringList{"lib/"} << "" << QString() << "" << QStringList{"@/w", "@/lib/*"};
     QTest::newRow("a file named lib is no library folder")
-        << QStringList{"lib=x"} << "" << QString() << QStringList{"@/w"};
+        << QStringList{"lib=x"} << "" << QString() << "" << QStringList{"@/w"};
     QTest::newRow("setting: home, relative, absolute, wildcard, empty entries")
         << QStringList{"lib/"} << "~/jars/algs4.jar::extra/*:/opt/course.jar:./a/../b:" << QString()
+        << ""
         << QStringList{"@/w", "@/lib/*", "~/jars/algs4.jar", "@/extra/*", "/opt/course.jar", "@/b"};
     QTest::newRow("a tilde not followed by a slash is a name")
-        << QStringList{} << "~x" << QString() << QStringList{"@/w", "@/~x"};
+        << QStringList{} << "~x" << QString() << "" << QStringList{"@/w", "@/~x"};
     QTest::newRow("CLASSPATH appended as written")
         << QStringList{"lib/"} << "x.jar"
         << "/usr/share/java/a.jar::."
-        << QStringList{"@/w", "@/lib/*", "@/x.jar", "/usr/share/java/a.jar", "."};
+        << "" << QStringList{"@/w", "@/lib/*", "@/x.jar", "/usr/share/java/a.jar", "."};
     QTest::newRow("CLASSPATH set but empty") << QStringList{} << ""
+                                             << ""
                                              << "" << QStringList{"@/w"};
+    QTest::newRow("JUnit after the setting, before CLASSPATH")
+        << QStringList{"lib/"} << "x.jar"
+        << "/c.jar"
+        << "/usr/share/java/junit.jar"
+        << QStringList{"@/w", "@/lib/*", "@/x.jar", "/usr/share/java/junit.jar", "/c.jar"};
+    QTest::newRow("JUnit in lib/ comes with lib/* alone")
+        << QStringList{"lib/"} << "" << QString() << "@/lib/junit.jar"
+        << QStringList{"@/w", "@/lib/*"};
+    QTest::newRow("JUnit in a folder below lib/ is no jar of lib/*")
+        << QStringList{"lib/old/"} << "" << QString() << "@/lib/old/junit.jar"
+        << QStringList{"@/w", "@/lib/*", "@/lib/old/junit.jar"};
 }
 
 void TestClassPath::classPathEntries() {
     QFETCH(QStringList, files);
     QFETCH(QString, setting);
     QFETCH(QString, variable);
+    QFETCH(QString, junit);
     QFETCH(QStringList, entries);
     const test::UserFoldersFixture folders;
     const test::ScopedVariable scoped("CLASSPATH",
@@ -217,7 +235,54 @@ void TestClassPath::classPathEntries() {
             entry.replace(0, 1, folders.home());
         entry.replace(u'@', root);
     }
-    QCOMPARE(tamso::classPathEntries(root + "/w", {root, setting}), entries);
+    QCOMPARE(tamso::classPathEntries(root + "/w", {root, setting, junit.replace(u'@', root)}),
+             entries);
+}
+
+void TestClassPath::findJUnitJar_data() {
+    QTest::addColumn<QStringList>("files"); // below the project root "@"; "~/": the home folder
+    QTest::addColumn<QString>("setting");
+    QTest::addColumn<bool>("systemJar"); // whether the system's jar is installed
+    QTest::addColumn<QString>("found");  // "@" the root, "~" home, "=" the system's jar
+    const QString stem = "lib/junit-platform-console-standalone";
+    QTest::newRow("the setting, relative to the root")
+        << QStringList{"tools/j.jar=x", stem + "-1.9.1.jar=x"} << "tools/j.jar" << true
+        << "@/tools/j.jar";
+    QTest::newRow("the setting in the home folder")
+        << QStringList{"~/j.jar=x"} << "~/j.jar" << true << "~/j.jar";
+    QTest::newRow("a setting that names no file: lib/ next")
+        << QStringList{stem + "-1.9.1.jar=x", "dir/"} << "dir" << true
+        << "@/" + stem + "-1.9.1.jar";
+    QTest::newRow("the highest version, number by number")
+        << QStringList{stem + "-1.9.1.jar=x", stem + "-1.10.0.jar=x", stem + "-1.8.2.jar=x"} << ""
+        << true << "@/" + stem + "-1.10.0.jar";
+    QTest::newRow("a version above none") << QStringList{stem + ".jar=x", stem + "-1.9.1.jar=x"}
+                                          << "" << false << "@/" + stem + "-1.9.1.jar";
+    QTest::newRow("an unversioned one alone")
+        << QStringList{stem + ".jar=x"} << "" << true << "@/" + stem + ".jar";
+    QTest::newRow("other names and a folder are not the launcher")
+        << QStringList{"lib/JUnit-platform-console-standalone-2.jar=x", "lib/junit-4.13.jar=x",
+                       stem + "-9.jar/"}
+        << "" << true << "=";
+    QTest::newRow("the system's jar") << QStringList{} << "missing.jar" << true << "=";
+    QTest::newRow("none at all") << QStringList{"lib/"} << "missing.jar" << false << "";
+}
+
+void TestClassPath::findJUnitJar() {
+    QFETCH(QStringList, files);
+    QFETCH(QString, setting);
+    QFETCH(bool, systemJar);
+    QFETCH(QString, found);
+    const test::UserFoldersFixture folders;
+    const QString root = folders.makeDirectory("java");
+    for (const QString &file : files)
+        lay(file.startsWith("~/") ? folders.home() : root,
+            {file.startsWith("~/") ? file.mid(2) : file});
+    const QString system = folders.home() + "/share/junit.jar";
+    if (systemJar)
+        test::writeFile(system, "x");
+    found.replace(u'~', folders.home()).replace(u'@', root).replace(u'=', system);
+    QCOMPARE(tamso::findJUnitJar(root, setting, system), found);
 }
 
 void TestClassPath::colonRefusal_data() {

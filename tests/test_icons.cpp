@@ -28,7 +28,7 @@ void TestIcons::twiceTheSizeComesFromItsOwnFile_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("size");
     for (const char *name : {"about", "browse", "compile", "delete", "edit", "help", "new-file",
-                             "preferences", "refresh", "run", "set-root"})
+                             "preferences", "refresh", "run", "set-root", "test"})
         QTest::newRow(name) << QString::fromLatin1(name) << 16;
     for (const char *name : {"project-root-24", "compile-project-24", "browse-root-24"})
         QTest::newRow(name) << QString::fromLatin1(name) << 24;

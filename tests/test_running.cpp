@@ -804,8 +804,10 @@ void TestRunning::environmentInformation() {
     QCOMPARE(box.caption, QStringLiteral("Environment information"));
     QCOMPARE(box.kind, runtimeFound && validJdk ? BoxKind::Information : BoxKind::Error);
     QVERIFY(box.text.startsWith("Runtime: \r\n"));
+    const QString noJUnit = "JUnit: not found (install the package junit5)";
+    QVERIFY2(box.text.endsWith(noJUnit), qPrintable(box.text));
     const QString runtime = box.text.section("\r\nCompiler:\r\n", 0, 0).mid(11);
-    const QString compiler = box.text.section("\r\nCompiler:\r\n", 1);
+    const QString compiler = box.text.section("\r\nCompiler:\r\n", 1).chopped(noJUnit.size());
     if (!runtimeFound)
         QCOMPARE(runtime, QStringLiteral("Error: not found"));
     else
@@ -814,7 +816,7 @@ void TestRunning::environmentInformation() {
         QVERIFY2(runtime.contains('"' + releaseJavaVersion(jdk_) + '"'), qPrintable(runtime));
         QVERIFY2(compiler.startsWith("javac ") && compiler.endsWith("\r\n"), qPrintable(compiler));
     } else {
-        QCOMPARE(compiler, QStringLiteral("Error: not found"));
+        QCOMPARE(compiler, QStringLiteral("Error: not found\r\n"));
     }
 }
 
@@ -833,7 +835,8 @@ void TestRunning::environmentInformationWithoutAnswer() {
     QCOMPARE(prompter.asked[0].kind, BoxKind::Error);
     QCOMPARE(prompter.asked[0].text,
              QStringLiteral("Runtime: \r\nopenjdk version \"17\"\r\n(no answer after 10 s)\r\n"
-                            "Compiler:\r\njavac 17\r\n"));
+                            "Compiler:\r\njavac 17\r\n"
+                            "JUnit: not found (install the package junit5)"));
 }
 
 void TestRunning::environmentInformationListsTheClassPath_data() {
@@ -842,20 +845,23 @@ void TestRunning::environmentInformationListsTheClassPath_data() {
     QTest::addColumn<QString>("setting");
     QTest::addColumn<QString>("variable"); // $CLASSPATH; null: unset
     QTest::addColumn<QString>("listed");   // after "Class path:"; "@" the root, "~" home
+    // JUnit is found at @/tools/junit.jar.
     QTest::newRow("a week's folder, lib/ and the setting, missing entries marked")
         << QStringList{"week2/A.java", "lib/", "there.jar"} << "week2"
         << "there.jar:gone.jar:~/jars/*" << QString()
-        << "@/week2\r\n@/lib/*\r\n@/there.jar\r\n@/gone.jar (missing)\r\n~/jars/* (missing)";
+        << "@/week2\r\n@/lib/*\r\n@/there.jar\r\n@/gone.jar (missing)\r\n~/jars/* "
+           "(missing)\r\n@/tools/junit.jar";
     QTest::newRow("a package folder starts at its package root")
         << QStringList{"c/pkg/A.java"} << "c/pkg"
-        << "" << QString() << "@/c";
-    QTest::newRow("a folder without sources starts at itself") << QStringList{"empty/"} << "empty"
-                                                               << "" << QString() << "@/empty";
+        << "" << QString() << "@/c\r\n@/tools/junit.jar";
+    QTest::newRow("a folder without sources starts at itself")
+        << QStringList{"empty/"} << "empty"
+        << "" << QString() << "@/empty\r\n@/tools/junit.jar";
     QTest::newRow("$CLASSPATH appended, relative entries below the root")
         << QStringList{"w/"} << "w"
         << ""
         << "w:/nonexistent/x.jar"
-        << "@/w\r\nw\r\n/nonexistent/x.jar (missing)";
+        << "@/w\r\n@/tools/junit.jar\r\nw\r\n/nonexistent/x.jar (missing)";
 }
 
 void TestRunning::environmentInformationListsTheClassPath() {
@@ -873,11 +879,15 @@ void TestRunning::environmentInformationListsTheClassPath() {
                                                        ? "package pkg;"
                                                        : "");
     ScriptedPrompter prompter;
-    showEnvironmentInformation(jdk_, root_ + u'/' + active, {root_, setting}, prompter);
+    const QString junit = root_ + "/tools/junit.jar";
+    test::writeFile(junit, "");
+    showEnvironmentInformation(jdk_, root_ + u'/' + active, {root_, setting, junit}, prompter);
     QCOMPARE(prompter.asked.size(), 1);
     const test::Asked &box = prompter.asked[0];
     QCOMPARE(box.kind, BoxKind::Information);
     QVERIFY2(box.text.section("\r\nClass path:\r\n", 0, 0).contains("\r\nCompiler:\r\njavac "),
+             qPrintable(box.text));
+    QVERIFY2(box.text.contains("\r\nJUnit: " + junit + "\r\nClass path:\r\n"),
              qPrintable(box.text));
     QCOMPARE(box.text.section("\r\nClass path:\r\n", 1),
              listed.replace(u'~', folders.home()).replace(u'@', root_));

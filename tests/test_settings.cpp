@@ -27,6 +27,8 @@ private slots:
     void storedValuesAreRead();
     void readsWhatItCan_data();
     void readsWhatItCan();
+    void testSettingsAreRead_data();
+    void testSettingsAreRead();
     void unreadableFileIsKeptAsBad_data();
     void unreadableFileIsKeptAsBad();
     void unwritableFileLeavesOldFileAlone();
@@ -170,6 +172,32 @@ void TestSettings::readsWhatItCan() {
     settings.bind(file_);
     settings.load();
     QCOMPARE(settings.storedProjectRoot(), root);
+}
+
+// A course's JUnit settings; a timeout that is no count of seconds keeps the default.
+void TestSettings::testSettingsAreRead_data() {
+    QTest::addColumn<QByteArray>("general"); // the lines of [general]
+    QTest::addColumn<QString>("junitJar");
+    QTest::addColumn<int>("timeout");
+    QTest::newRow("neither") << QByteArray() << "" << 10;
+    QTest::newRow("both") << QByteArray("junit_jar=~/lib/j.jar\r\ntest_timeout=3\r\n")
+                          << "~/lib/j.jar" << 3;
+    QTest::newRow("no limit, blanks around") << QByteArray("test_timeout = 0 \r\n") << "" << 0;
+    QTest::newRow("negative") << QByteArray("test_timeout=-5\r\n") << "" << 10;
+    QTest::newRow("not a number") << QByteArray("test_timeout=10s\r\n") << "" << 10;
+    QTest::newRow("empty") << QByteArray("test_timeout=\r\n") << "" << 10;
+}
+
+void TestSettings::testSettingsAreRead() {
+    QFETCH(QByteArray, general);
+    QFETCH(QString, junitJar);
+    QFETCH(int, timeout);
+    writeFile(file_, "[general]\r\nproject_root=/p\r\n" + general);
+    Settings settings;
+    settings.bind(file_);
+    settings.load();
+    QCOMPARE(settings.junitJarSetting(), junitJar);
+    QCOMPARE(settings.testTimeout(), timeout);
 }
 
 void TestSettings::unwritableFileLeavesOldFileAlone() {

@@ -500,7 +500,8 @@ void TestTranslations::boxesSpeakTheLanguage_data() {
     QTest::newRow("German no Java")
         << de << "no Java"
         << "Umgebungsinformationen"
-        << "Laufzeitumgebung: \r\nFehler: nicht gefunden\r\nCompiler:\r\nFehler: nicht gefunden";
+        << "Laufzeitumgebung: \r\nFehler: nicht gefunden\r\nCompiler:\r\nFehler: nicht "
+           "gefunden\r\nJUnit: nicht gefunden (installieren Sie das Paket junit5)";
 }
 
 void TestTranslations::boxesSpeakTheLanguage() {

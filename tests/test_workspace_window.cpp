@@ -462,9 +462,11 @@ void TestWorkspaceWindow::runnableClassesAreMarkedLater() {
     QStringList asked;
     FileListBox box;
     box.resize(176, 319);
-    box.setRunnableTest([&](const QString &path) {
+    box.setMarkTest([&](const QString &path) {
         asked.append(QFileInfo(path).fileName());
-        return path.endsWith("1.class");
+        return path.endsWith("1.class")   ? ClassMark::Runnable
+               : path.endsWith("2.class") ? ClassMark::Test
+                                          : ClassMark::Plain;
     });
     box.show();
     QVERIFY(QTest::qWaitForWindowExposed(&box));
@@ -476,10 +478,11 @@ void TestWorkspaceWindow::runnableClassesAreMarkedLater() {
     const int inView = int(asked.size());
     QVERIFY2(inView < 40, qPrintable(QString::number(inView)));
     QCOMPARE(asked.first(), QStringLiteral("C000.class"));
-    QVERIFY(!box.rowMarkedRunnable(0));
-    QVERIFY(box.rowMarkedRunnable(1));
-    QVERIFY(!box.rowMarkedRunnable(2));
-    QVERIFY(!box.rowMarkedRunnable(299)); // out of view: not asked yet
+    QCOMPARE(box.rowMark(0), ClassMark::Plain);
+    QCOMPARE(box.rowMark(1), ClassMark::Runnable);
+    QCOMPARE(box.rowMark(2), ClassMark::Test);
+    QCOMPARE(box.rowMark(12), ClassMark::Test);
+    QCOMPARE(box.rowMark(299), ClassMark::Plain); // out of view: not asked yet
 
     box.list().reread(); // unchanged files: answers kept
     QTest::qWait(20);
@@ -499,8 +502,9 @@ void TestWorkspaceWindow::runnableClassesAreMarkedLater() {
     QTRY_VERIFY(box.rowMarkedRunnable(291));
     QVERIFY(asked.contains("C299.class"));
 
-    box.setRunnableTest({});
+    box.setMarkTest({});
     QVERIFY(!box.rowMarkedRunnable(291));
+    QCOMPARE(box.rowMark(292), ClassMark::Plain);
 }
 
 void TestWorkspaceWindow::namesAreNeverMarkup_data() {

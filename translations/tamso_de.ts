@@ -398,6 +398,14 @@ Compiler:<byte value="xd"/>
         <source>(no answer after 10 s)</source>
         <translation>(keine Antwort nach 10 s)</translation>
     </message>
+    <message>
+        <source>JUnit: not found (install the package junit5)</source>
+        <translation>JUnit: nicht gefunden (installieren Sie das Paket junit5)</translation>
+    </message>
+    <message>
+        <source>JUnit: %1</source>
+        <translation>JUnit: %1</translation>
+    </message>
 </context>
 <context>
     <name>Failure</name>

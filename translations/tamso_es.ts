@@ -398,6 +398,14 @@ Compilador:<byte value="xd"/>
         <source>(no answer after 10 s)</source>
         <translation>(sin respuesta tras 10 s)</translation>
     </message>
+    <message>
+        <source>JUnit: not found (install the package junit5)</source>
+        <translation>JUnit: no se encontró (instale el paquete junit5)</translation>
+    </message>
+    <message>
+        <source>JUnit: %1</source>
+        <translation>JUnit: %1</translation>
+    </message>
 </context>
 <context>
     <name>Failure</name>

@@ -34,4 +34,7 @@ QString fileManager();
 /// The runtime asked for its version.
 QString versionRuntime();
 
+/// Where the system's package puts JUnit's console launcher, tests and all.
+QString systemJUnitJar();
+
 } // namespace tamso::platform

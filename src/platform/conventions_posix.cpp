@@ -26,4 +26,8 @@ QString fileManager() { return QStringLiteral("xdg-open"); }
 
 QString versionRuntime() { return QStringLiteral("java"); }
 
+QString systemJUnitJar() {
+    return QStringLiteral("/usr/share/java/junit-platform-console-standalone.jar");
+}
+
 } // namespace tamso::platform

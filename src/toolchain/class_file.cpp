@@ -13,6 +13,22 @@ constexpr QStringView mainDescriptor(u"([Ljava/lang/String;)V"), noArgsDescripto
 constexpr quint16 accPublic = 0x0001, accPrivate = 0x0002, accStatic = 0x0008,
                   accInterface = 0x0200, accAbstract = 0x0400;
 
+// The annotations that make a method a test, as their descriptors stand in the constant pool.
+constexpr QByteArrayView testMarkers[] = {
+    "Lorg/junit/jupiter/api/Test;",         "Lorg/junit/jupiter/params/ParameterizedTest;",
+    "Lorg/junit/jupiter/api/RepeatedTest;", "Lorg/junit/jupiter/api/TestFactory;",
+    "Lorg/junit/jupiter/api/TestTemplate;", "Lorg/junit/Test;"};
+constexpr QByteArrayView testCaseName = "junit/framework/TestCase";
+
+bool isTestMarker(QByteArrayView utf8) {
+    if (!utf8.startsWith("Lorg/junit/"))
+        return false;
+    for (const QByteArrayView marker : testMarkers)
+        if (utf8 == marker)
+            return true;
+    return false;
+}
+
 // A bounds-checked reader: every read past the end sets `bad` and yields zero. It hands out views
 // into the bytes and copies nothing.
 class Reader {
@@ -178,6 +194,26 @@ bool identifierCharacter(char32_t c, bool first) {
     }
 }
 
+// Compared as the bytes stand in the file: every name here is ASCII up to the "$".
+TestTraits testTraitsOf(const ConstantPool &pool, quint32 thisClass, quint32 superClass) {
+    TestTraits traits;
+    const QByteArrayView name = pool[pool[thisClass].classNameOf].utf8;
+    for (const Constant &constant : pool) {
+        if (constant.tag == 1) {
+            traits.marker |= isTestMarker(constant.utf8);
+        } else if (constant.tag == 7 && constant.classNameOf < pool.size()) {
+            const QByteArrayView other = pool[constant.classNameOf].utf8;
+            traits.namesNested |= other.size() > name.size() + 1 && other.startsWith(name) &&
+                                  other[name.size()] == '$';
+        }
+    }
+    traits.extendsTestCase = superClass > 0 && superClass < pool.size() &&
+                             pool[superClass].tag == 7 &&
+                             pool[superClass].classNameOf < pool.size() &&
+                             pool[pool[superClass].classNameOf].utf8 == testCaseName;
+    return traits;
+}
+
 } // namespace
 
 QString decodeModifiedUtf8(QByteArrayView bytes, bool *ok) {
@@ -243,7 +279,7 @@ ClassFileInfo parseClassFile(const QByteArray &bytes) {
         return info;
     info.access = quint16(in.u(2));
     const quint32 thisClass = in.u(2);
-    in.u(2);
+    const quint32 superClass = in.u(2);
     in.skip(qsizetype(in.u(2)) * 2);
     if (in.bad() || thisClass == 0 || thisClass >= pool.size() || pool[thisClass].tag != 7)
         return info;
@@ -254,8 +290,10 @@ ClassFileInfo parseClassFile(const QByteArray &bytes) {
     if (!in.atEnd()) // cut short, or bytes after the end that the runtime refuses
         return info;
     info.problem = isBinaryName(*name) ? ClassFileProblem::None : ClassFileProblem::BadName;
-    if (info.problem == ClassFileProblem::None)
+    if (info.problem == ClassFileProblem::None) {
         info.binaryName = *name;
+        info.test = testTraitsOf(pool, thisClass, superClass);
+    }
     return info;
 }
 
@@ -289,6 +327,11 @@ bool isRunnable(const ClassFileInfo &info, int runtimeFeature) {
 
 bool classFileRunnable(const QString &path, int runtimeFeature) {
     return isRunnable(readClassFile(path), runtimeFeature);
+}
+
+bool isTestCandidate(const ClassFileInfo &info) {
+    return info.problem == ClassFileProblem::None &&
+           !(info.access & (accInterface | accAbstract)) && !info.binaryName.contains(u'$');
 }
 
 } // namespace tamso

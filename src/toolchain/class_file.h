@@ -16,6 +16,13 @@ struct LaunchMethods {
     bool noArgumentConstructor = false; // a non-private constructor without parameters
 };
 
+// What a class shows of JUnit.
+struct TestTraits {
+    bool marker = false;          // its constant pool names one of JUnit's test annotations
+    bool extendsTestCase = false; // its super class is JUnit 3's junit/framework/TestCase
+    bool namesNested = false;     // its constant pool names a class nested in it (NAME$...)
+};
+
 struct ClassFileInfo {
     ClassFileProblem problem = ClassFileProblem::None;
     QString readError;  // the system's words when the file could not be read
@@ -23,6 +30,7 @@ struct ClassFileInfo {
     int majorVersion = 0;
     quint16 access = 0;
     LaunchMethods launch;
+    TestTraits test;
 };
 
 /// Parses class file bytes; NotAClassFile for anything that is not one (junk, truncated, cut
@@ -52,5 +60,9 @@ bool isRunnable(const ClassFileInfo &info, int runtimeFeature);
 
 /// readClassFile then isRunnable; false for a file that cannot be read or parsed.
 bool classFileRunnable(const QString &path, int runtimeFeature);
+
+/// True for a class that JUnit may run: one that is neither abstract nor an interface and has
+/// no "$" in its name.
+bool isTestCandidate(const ClassFileInfo &info);
 
 } // namespace tamso

@@ -14,12 +14,6 @@ constexpr QChar separator = u':';
 
 QStringList entriesOf(const QString &list) { return list.split(separator, Qt::SkipEmptyParts); }
 
-QString settingEntry(const QString &entry, const QString &projectRoot) {
-    if (entry.startsWith(QStringLiteral("~/")))
-        return QDir::cleanPath(platform::homeFolder() + entry.mid(1));
-    return QDir::cleanPath(QDir(projectRoot).absoluteFilePath(entry));
-}
-
 // "DIR/*" names the jars in DIR: it is there when DIR is a directory.
 bool present(const QString &entry, const QString &projectRoot) {
     const QDir base(projectRoot);
@@ -30,13 +24,22 @@ bool present(const QString &entry, const QString &projectRoot) {
 
 } // namespace
 
+QString settingPath(const QString &entry, const QString &projectRoot) {
+    if (entry.startsWith(QStringLiteral("~/")))
+        return QDir::cleanPath(platform::homeFolder() + entry.mid(1));
+    return QDir::cleanPath(QDir(projectRoot).absoluteFilePath(entry));
+}
+
 QStringList classPathEntries(const QString &packageRoot, const ClassPathSources &sources) {
     QStringList entries{packageRoot};
     const QString lib = sources.projectRoot + QStringLiteral("/lib");
-    if (!sources.projectRoot.isEmpty() && QFileInfo(lib).isDir()) // not the system's /lib
+    const bool withLib = !sources.projectRoot.isEmpty() && QFileInfo(lib).isDir(); // not /lib
+    if (withLib)
         entries.append(lib + QStringLiteral("/*"));
     for (const QString &entry : entriesOf(sources.setting))
-        entries.append(settingEntry(entry, sources.projectRoot));
+        entries.append(settingPath(entry, sources.projectRoot));
+    if (!sources.junitJar.isEmpty() && !(withLib && QFileInfo(sources.junitJar).path() == lib))
+        entries.append(sources.junitJar);
     // Appended by hand: a -classpath option makes Java ignore the variable.
     if (qEnvironmentVariableIsSet("CLASSPATH"))
         entries += entriesOf(qEnvironmentVariable("CLASSPATH"));

@@ -13,13 +13,18 @@ namespace tamso {
 /// Where a class path's entries come from besides the package root.
 struct ClassPathSources {
     QString projectRoot;
-    QString setting; // the [general] class_path value, ":"-separated
+    QString setting;    // the [general] class_path value, ":"-separated
+    QString junitJar{}; // JUnit's console launcher; empty: none found
 };
 
 /// The package root, then ROOT/lib/* when ROOT/lib is a directory, then the setting's entries
-/// ("~/" the home folder, a relative one below the root), then those of $CLASSPATH when it is
-/// set; empty entries left out.
+/// ("~/" the home folder, a relative one below the root), then the JUnit jar unless lib/* holds
+/// it already, then those of $CLASSPATH when it is set; empty entries left out.
 QStringList classPathEntries(const QString &packageRoot, const ClassPathSources &sources);
+
+/// A path of a setting as the class path reads it: "~/" the home folder, a relative one below
+/// `projectRoot`; clean.
+QString settingPath(const QString &entry, const QString &projectRoot);
 
 /// The entries as Java reads them: joined by ":".
 QString joinedClassPath(const QStringList &entries);

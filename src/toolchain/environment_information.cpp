@@ -23,6 +23,13 @@ QString classPathText(const QString &directory, const ClassPathSources &sources)
         .arg(describedEntries(entries, sources.projectRoot).join(QStringLiteral("\r\n")));
 }
 
+QString junitText(const QString &junitJar) {
+    return junitJar.isEmpty()
+               ? QCoreApplication::translate("EnvironmentInformation",
+                                             "JUnit: not found (install the package junit5)")
+               : QCoreApplication::translate("EnvironmentInformation", "JUnit: %1").arg(junitJar);
+}
+
 } // namespace
 
 void showEnvironmentInformation(const QString &jdkPath, const QString &activeDirectory,
@@ -51,11 +58,11 @@ void showEnvironmentInformation(const QString &jdkPath, const QString &activeDir
     QString text =
         QCoreApplication::translate("EnvironmentInformation", "Runtime: \r\n%1\r\nCompiler:\r\n%2")
             .arg(*runtime, *compiler);
-    if (!activeDirectory.isEmpty()) {
-        if (!text.endsWith(u'\n'))
-            text += QStringLiteral("\r\n");
-        text += classPathText(activeDirectory, classPathSources);
-    }
+    if (!text.endsWith(u'\n'))
+        text += QStringLiteral("\r\n");
+    text += junitText(classPathSources.junitJar);
+    if (!activeDirectory.isEmpty())
+        text += QStringLiteral("\r\n") + classPathText(activeDirectory, classPathSources);
     prompter.message(
         kind, QCoreApplication::translate("EnvironmentInformation", "Environment information"),
         text, BoxButtons::Ok);

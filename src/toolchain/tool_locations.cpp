@@ -14,7 +14,7 @@ namespace tamso {
 
 ToolPlaces ToolPlaces::standard() {
     return {platform::jdkPlace(), platform::editorPlace(), platform::editorCandidates(),
-            QStringLiteral("javac")};
+            QStringLiteral("javac"), platform::systemJUnitJar()};
 }
 
 bool fileExists(const QString &path) { return !path.isEmpty() && QFileInfo(path).isFile(); }

@@ -14,7 +14,8 @@ struct ToolPlaces {
     QString jdkPlace;
     QString editorPlace;
     QStringList editorCandidates;
-    QString systemCompiler; // whose JDK is the system's choice ("javac" on PATH); empty: none
+    QString systemCompiler;   // whose JDK is the system's choice ("javac" on PATH); empty: none
+    QString systemJUnitJar{}; // JUnit's console launcher as the system's package installs it
     static ToolPlaces standard();
 };
 

@@ -13,26 +13,30 @@ namespace tamso {
 
 namespace {
 
-constexpr int markedRole = Qt::UserRole + 1;   // the epoch in which the row was asked about
-constexpr int runnableRole = Qt::UserRole + 2; // and its file is runnable
+constexpr int markedRole = Qt::UserRole + 1; // the epoch in which the row was asked about
+constexpr int markRole = Qt::UserRole + 2;   // and its file's ClassMark
 
-// Gives every row room for the run icon, so that texts stay aligned while the marks come in.
+// Gives every row room for a mark, so that texts stay aligned while the marks come in.
 class RunMarkDelegate final : public QStyledItemDelegate {
 public:
     explicit RunMarkDelegate(QObject *parent)
-        : QStyledItemDelegate(parent), run_(bundledIcon(u"run")) {}
+        : QStyledItemDelegate(parent), run_(bundledIcon(u"run")), test_(bundledIcon(u"test")) {}
 
 protected:
     void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override {
         QStyledItemDelegate::initStyleOption(option, index);
         option->features |= QStyleOptionViewItem::HasDecoration;
         option->decorationSize = QSize(16, 16);
-        if (index.data(runnableRole).toBool())
+        const auto mark = ClassMark(index.data(markRole).toInt());
+        if (mark == ClassMark::Runnable)
             option->icon = run_;
+        else if (mark == ClassMark::Test)
+            option->icon = test_;
     }
 
 private:
     QIcon run_;
+    QIcon test_;
 };
 
 } // namespace
@@ -57,20 +61,20 @@ QString FileListBox::inexactRowTip() {
                                        "as \\xHH and cannot act on this file.");
 }
 
-void FileListBox::setRunnableTest(std::function<bool(const QString &path)> test) {
+void FileListBox::setMarkTest(RunnableMarks::Test test) {
     marks_.setTest(std::move(test));
     QAbstractItemDelegate *previous = itemDelegate();
     setItemDelegate(marks_.hasTest() ? new RunMarkDelegate(this) : new QStyledItemDelegate(this));
     delete previous;
     ++markEpoch_;
     for (int row = 0; row < count(); ++row)
-        item(row)->setData(runnableRole, QVariant());
+        item(row)->setData(markRole, QVariant());
     markLater_.start();
 }
 
-bool FileListBox::rowMarkedRunnable(int row) const {
+ClassMark FileListBox::rowMark(int row) const {
     const QListWidgetItem *rowItem = item(row);
-    return rowItem && rowItem->data(runnableRole).toBool();
+    return rowItem ? ClassMark(rowItem->data(markRole).toInt()) : ClassMark::Plain;
 }
 
 void FileListBox::showEntries() {
@@ -117,7 +121,7 @@ void FileListBox::markRowsInView() {
             continue;
         const QString path = platform::joinPath(list_.directory(), list_.entries()[row]);
         rowItem->setData(markedRole, markEpoch_);
-        rowItem->setData(runnableRole, marks_.runnable(path));
+        rowItem->setData(markRole, int(marks_.mark(path)));
     }
 }
 

@@ -18,12 +18,14 @@ public:
     FileList &list() { return list_; }
     const FileList &list() const { return list_; }
 
-    /// Marks the rows whose file passes `test` (called with the file's path) with the run icon,
-    /// the others plainly. The marks come after the rows are shown, for the rows in view, and each
-    /// answer is kept while the file is unchanged. An empty test marks nothing.
-    void setRunnableTest(std::function<bool(const QString &path)> test);
+    /// Marks each row as `test` tells for its file (called with the file's path): the run icon,
+    /// the test icon or none. The marks come after the rows are shown, for the rows in view, and
+    /// each answer is kept while the file is unchanged. An empty test marks nothing.
+    void setMarkTest(RunnableMarks::Test test);
+    /// The row's mark (Plain while it is not yet marked).
+    ClassMark rowMark(int row) const;
     /// Whether the row shows the run icon (false while it is not yet marked).
-    bool rowMarkedRunnable(int row) const;
+    bool rowMarkedRunnable(int row) const { return rowMark(row) == ClassMark::Runnable; }
 
     /// The tip of a row whose name is not valid UTF-8.
     static QString inexactRowTip();

@@ -23,7 +23,9 @@
 #include "toolchain/compile_commands.h"
 #include "toolchain/environment_information.h"
 #include "toolchain/jdk_tools.h"
+#include "toolchain/junit_jar.h"
 #include "toolchain/preferences.h"
+#include "toolchain/test_class.h"
 #include "workspace/config_directory.h"
 #include "workspace/file_mask.h"
 #include "workspace/project_root.h"
@@ -353,8 +355,8 @@ void TMainForm::markRunnableClasses() {
     if (feature == markedFeature_)
         return;
     markedFeature_ = feature;
-    compiled()->setRunnableTest(
-        [feature](const QString &path) { return classFileRunnable(path, feature); });
+    compiled()->setMarkTest(
+        [feature](const QString &path) { return classFileMark(path, feature); });
 }
 
 // A root given on the command line is for this run, and a stored one that is not UTF-8 stays as
@@ -555,7 +557,9 @@ void TMainForm::browseActiveDirectory() {
 
 // Read at each command: a lab may change the settings file between two compiles.
 ClassPathSources TMainForm::classPathSources() const {
-    return {WorkspaceState.projectRoot, settings_.classPathSetting()};
+    const QString &root = WorkspaceState.projectRoot;
+    return {root, settings_.classPathSetting(),
+            findJUnitJar(root, settings_.junitJarSetting(), places_.systemJUnitJar)};
 }
 
 void TMainForm::compileProject() {

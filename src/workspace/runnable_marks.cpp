@@ -13,15 +13,15 @@ void RunnableMarks::setTest(Test test) {
     known_.clear();
 }
 
-bool RunnableMarks::runnable(const QString &path) {
+ClassMark RunnableMarks::mark(const QString &path) {
     if (!test_)
-        return false;
+        return ClassMark::Plain;
     const std::optional<platform::FileStamp> stamp = platform::fileStamp(path);
     if (!stamp)
-        return false;
+        return ClassMark::Plain;
     if (const auto known = known_.find(*stamp); known != known_.end())
         return known->second;
-    const bool answer = test_(path);
+    const ClassMark answer = test_(path);
     known_.emplace(*stamp, answer);
     return answer;
 }

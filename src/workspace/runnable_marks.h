@@ -1,4 +1,4 @@
-// Which class files are runnable, asked of a test once per file and state of that file.
+// How each class file is marked, asked of a test once per file and state of that file.
 #pragma once
 
 #include "platform/directory_listing.h"
@@ -9,17 +9,20 @@
 
 namespace tamso {
 
+/// A class file's mark in the Compiled classes list.
+enum class ClassMark : quint8 { Plain, Runnable, Test };
+
 class RunnableMarks {
 public:
-    using Test = std::function<bool(const QString &path)>;
+    using Test = std::function<ClassMark(const QString &path)>;
 
-    /// Sets the test that tells a runnable class file; forgets every answer of the previous one.
+    /// Sets the test that tells a class file's mark; forgets every answer of the previous one.
     void setTest(Test test);
     bool hasTest() const { return bool(test_); }
 
     /// The test's answer for the file at `path`, kept by the file's device, inode and modification
-    /// time, so that an unchanged file is asked once; false without a test or a readable file.
-    bool runnable(const QString &path);
+    /// time, so that an unchanged file is asked once; Plain without a test or a readable file.
+    ClassMark mark(const QString &path);
 
 private:
     struct StampHash {
@@ -27,7 +30,7 @@ private:
     };
 
     Test test_;
-    std::unordered_map<platform::FileStamp, bool, StampHash> known_;
+    std::unordered_map<platform::FileStamp, ClassMark, StampHash> known_;
 };
 
 } // namespace tamso

@@ -42,6 +42,13 @@ void Settings::load() {
             .compare("true", Qt::CaseInsensitive) == 0;
     classPathSetting_ =
         asText(ini.value(QByteArrayLiteral("general"), QByteArrayLiteral("class_path")));
+    junitJarSetting_ =
+        asText(ini.value(QByteArrayLiteral("general"), QByteArrayLiteral("junit_jar")));
+    bool number = false;
+    const int timeout = ini.value(QByteArrayLiteral("general"), QByteArrayLiteral("test_timeout"))
+                            .trimmed()
+                            .toInt(&number);
+    testTimeout_ = number && timeout >= 0 ? timeout : defaultTestTimeout;
 }
 
 bool Settings::keep(const WorkspaceState &state) {

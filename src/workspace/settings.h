@@ -34,10 +34,19 @@ struct Settings {
     /// "[general] class_path=": the class path entries a course adds, ":"-separated. Read at
     /// load, never written.
     const QString &classPathSetting() const { return classPathSetting_; }
+    /// "[general] junit_jar=": the JUnit console launcher a course chooses. Read at load, never
+    /// written.
+    const QString &junitJarSetting() const { return junitJarSetting_; }
+    /// "[general] test_timeout=": the seconds a test may take, 0 for no limit; 10 unless the
+    /// line holds a number. Read at load, never written.
+    int testTimeout() const { return testTimeout_; }
 
 private:
     bool annotationProcessing_ = false;
     QString classPathSetting_;
+    QString junitJarSetting_;
+    int testTimeout_ = defaultTestTimeout;
+    static constexpr int defaultTestTimeout = 10;
 };
 
 } // namespace tamso

@@ -25,7 +25,7 @@ depends=$(dpkg-deb -f "$deb" Depends)
 for wanted in 'xterm | x-terminal-emulator' 'xdg-utils' 'libqt6widgets6'; do
     echo "$depends" | grep -qF "$wanted" || fail "Depends lacks $wanted: $depends"
 done
-[ "$(dpkg-deb -f "$deb" Recommends)" = "default-jdk | java-sdk" ] ||
+[ "$(dpkg-deb -f "$deb" Recommends)" = "default-jdk | java-sdk, junit5" ] ||
     fail "Recommends is $(dpkg-deb -f "$deb" Recommends)"
 
 DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "$deb" \
