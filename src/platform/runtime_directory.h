@@ -14,8 +14,13 @@ namespace tamso::platform {
 /// directory is the user's own with mode 0700; the file is made relative to it.
 QString createRunScript(const QByteArray &bytes, QString *error);
 
-/// Removes run scripts older than `maxAgeSeconds` from the private directories of this user (the
-/// runtime one, and those made below the temporary folder, which go too once empty and as old).
+/// As createRunScript, for a file named "PREFIXXXXXXXSUFFIX" ("tests-", ".args").
+QString createPrivateFile(const char *prefix, const char *suffix, const QByteArray &bytes,
+                          QString *error);
+
+/// Removes run scripts and test argument files ("tests-*.args") older than `maxAgeSeconds` from the
+/// private directories of this user (the runtime one, and those made below the temporary folder,
+/// which go too once empty and as old).
 void removeStaleRunScripts(qint64 maxAgeSeconds = 24 * 60 * 60);
 
 } // namespace tamso::platform

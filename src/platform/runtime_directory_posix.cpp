@@ -125,16 +125,16 @@ RunDirectory openRunDirectory(QString *error) {
     return {openPrivate(AT_FDCWD, pattern, madeTemporaryDirectory, error), madeTemporaryDirectory};
 }
 
-// A new file "run-XXXXXX.sh" in `directory`, made there and nowhere else; its descriptor and
-// `name`, or -1 with errno set.
-int createUniqueScript(int directory, QByteArray *name) {
+// A new file "PREFIXXXXXXXSUFFIX" in `directory`, made there and nowhere else; its descriptor
+// and `name`, or -1 with errno set.
+int createUnique(int directory, const char *prefix, const char *suffix, QByteArray *name) {
     static constexpr char letters[] =
         "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
     for (int attempt = 0; attempt < 100; ++attempt) {
-        *name = "run-";
+        *name = prefix;
         for (int i = 0; i < 6; ++i)
             *name += letters[QRandomGenerator::global()->bounded(int(sizeof letters) - 1)];
-        *name += ".sh";
+        *name += suffix;
         const int fd = ::openat(directory, name->constData(),
                                 O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
         if (fd >= 0 || errno != EEXIST)
@@ -165,7 +165,10 @@ bool olderThan(const struct stat &st, qint64 maxAgeSeconds) {
 }
 
 void removeStaleIn(int directory, qint64 maxAgeSeconds) {
-    for (const QByteArray &name : namesMatching(directory, "run-*.sh")) {
+    std::vector<QByteArray> names = namesMatching(directory, "run-*.sh");
+    for (QByteArray &name : namesMatching(directory, "tests-*.args"))
+        names.push_back(std::move(name));
+    for (const QByteArray &name : names) {
         struct stat st {};
         if (::fstatat(directory, name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
             !S_ISDIR(st.st_mode) && olderThan(st, maxAgeSeconds))
@@ -176,11 +179,16 @@ void removeStaleIn(int directory, qint64 maxAgeSeconds) {
 } // namespace
 
 QString createRunScript(const QByteArray &bytes, QString *error) {
+    return createPrivateFile("run-", ".sh", bytes, error);
+}
+
+QString createPrivateFile(const char *prefix, const char *suffix, const QByteArray &bytes,
+                          QString *error) {
     const RunDirectory run = openRunDirectory(error);
     if (!run.directory.isOpen())
         return {};
     QByteArray name;
-    const int fd = createUniqueScript(run.directory.fd(), &name);
+    const int fd = createUnique(run.directory.fd(), prefix, suffix, &name);
     const int number = errno;
     const QString path = run.path + u'/' + QFile::decodeName(name);
     if (fd < 0) {

@@ -25,9 +25,16 @@ public:
     virtual void raiseOutput() = 0;
     /// The compiler's diagnostics in the text just set, in output order, and whether the compiler
     /// failed (it could not start, ended by a signal or with a status other than 0). A window that
-    /// does not lead to the code may ignore them, as the next three.
+    /// does not lead to the code may ignore them, and those below.
     virtual void setDiagnostics(const QList<Diagnostic> &diagnostics, bool failed) {
         Q_UNUSED(diagnostics)
+        Q_UNUSED(failed)
+    }
+    /// A test run's links: the project's stack frames in the text just set; `failedTests` of
+    /// its tests failed, and the run as a whole `failed` (it did not end with all tests passed).
+    virtual void setTestLinks(const QList<Diagnostic> &frames, qint64 failedTests, bool failed) {
+        Q_UNUSED(frames)
+        Q_UNUSED(failedTests)
         Q_UNUSED(failed)
     }
     /// While the compiler runs: everything it has printed so far.

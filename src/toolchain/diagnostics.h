@@ -16,6 +16,8 @@ struct Diagnostic {
     int column = 0;     // 1-based (the caret's index plus one), 0 when no caret line follows
     int textLine = 0;   // index of the diagnostic's first line among the output's lines
     int linkLength = 0; // length of the "FILE:LINE" text at the start of that line
+    int linkStart = 0;  // where on that line the link begins
+    bool step = true;   // F8 and Shift+F8 stop here
 };
 
 /// The diagnostics in `output` (lines end in "\n", optionally preceded by "\r"), as javac printed

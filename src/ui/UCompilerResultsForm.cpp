@@ -1,6 +1,7 @@
 #include "UCompilerResultsForm.h"
 
 #include "output_view.h"
+#include "toolchain/test_summary.h"
 
 #include "ui_UCompilerResultsForm.h"
 
@@ -62,6 +63,14 @@ void TCompilerResultsForm::setDiagnostics(const QList<Diagnostic> &diagnostics, 
                                       : tr("Compiler output: %1").arg(counts));
 }
 
+void TCompilerResultsForm::setTestLinks(const QList<Diagnostic> &frames, qint64 failedTests,
+                                        bool failed) {
+    ui->output_memo->setDiagnostics(frames);
+    setWindowTitle(failedTests > 0 ? tr("Compiler output: %1").arg(failedTestsText(failedTests))
+                   : failed        ? tr("Compiler output: failed")
+                                   : tr("Compiler output"));
+}
+
 // Only what is new goes to the view: the output may grow to many megabytes.
 void TCompilerResultsForm::showProgress(const QString &printedSoFar) {
     if (!live_) {
@@ -99,17 +108,21 @@ void TCompilerResultsForm::choose(int index) {
     emit diagnosticChosen(diagnostics[index]);
 }
 
-void TCompilerResultsForm::nextDiagnostic() {
-    const int count = int(ui->output_memo->diagnostics().size());
-    if (count > 0)
-        choose((ui->output_memo->currentLink() + 1) % count);
-}
+void TCompilerResultsForm::nextDiagnostic() { step(true); }
 
-void TCompilerResultsForm::previousDiagnostic() {
-    const int count = int(ui->output_memo->diagnostics().size());
+void TCompilerResultsForm::previousDiagnostic() { step(false); }
+
+// From no current link, forward starts at the first and backward at the last.
+void TCompilerResultsForm::step(bool forward) {
+    const QList<Diagnostic> &links = ui->output_memo->diagnostics();
+    const int count = int(links.size());
     const int current = ui->output_memo->currentLink();
-    if (count > 0)
-        choose(current < 0 ? count - 1 : (current + count - 1) % count);
+    const int from = current >= 0 ? current : forward ? -1 : count;
+    for (int i = 1; i <= count; ++i) {
+        const int index = ((from + (forward ? i : -i)) % count + count) % count;
+        if (links[index].step)
+            return choose(index);
+    }
 }
 
 // While the compiler runs Escape stops it; afterwards Escape closes and Enter presses Close.

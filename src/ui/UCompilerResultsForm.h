@@ -29,12 +29,16 @@ public:
     /// Links for the diagnostics; their counts follow the caption in the title, or "failed" when
     /// the compiler failed and no error is among them.
     void setDiagnostics(const QList<tamso::Diagnostic> &diagnostics, bool failed) override;
+    /// Links for the stack frames; the failed tests' count follows the caption in the title, or
+    /// "failed" when the run failed without a failed test.
+    void setTestLinks(const QList<tamso::Diagnostic> &frames, qint64 failedTests,
+                      bool failed) override;
     void showProgress(const QString &printedSoFar) override;
     /// Shows the Stop button while a compiler runs.
     void setStopper(const std::function<void()> &stop) override;
 
-    /// The diagnostic after (before) the current one, round the end, becomes current and is
-    /// chosen; nothing happens without diagnostics.
+    /// The diagnostic after (before) the current one that is a step, round the end, becomes
+    /// current and is chosen; nothing happens without one.
     void nextDiagnostic();
     void previousDiagnostic();
 
@@ -52,6 +56,7 @@ protected:
 
 private:
     void choose(int index);
+    void step(bool forward);
 
     Ui::TCompilerResultsForm *ui;
     QPushButton *stop_button;

@@ -26,6 +26,7 @@
 #include "toolchain/junit_jar.h"
 #include "toolchain/preferences.h"
 #include "toolchain/test_class.h"
+#include "toolchain/test_commands.h"
 #include "workspace/config_directory.h"
 #include "workspace/file_mask.h"
 #include "workspace/project_root.h"
@@ -81,6 +82,27 @@ Compilation &TMainForm::compilation() {
     }
     compilation_->setAnnotationProcessing(settings_.annotationProcessing());
     return *compilation_;
+}
+
+TestRun &TMainForm::testRun() {
+    if (!testRun_) {
+        compilation(); // the output window, and its links to the editor
+        testRun_ = std::make_unique<TestRun>(*CompilerResultsForm);
+        connect(testRun_.get(), &TestRun::started, this, [this] { setCommandsEnabled(false); });
+        connect(testRun_.get(), &TestRun::finished, this, [this] { setCommandsEnabled(true); });
+    }
+    return *testRun_;
+}
+
+// While a compile or a test run goes on, Ctrl+T does nothing, as F9 does.
+void TMainForm::runTests() {
+    if (compilation().isRunning())
+        return;
+    tamso::runTests(testRun(),
+                    {compiled()->list().selectedCount(), compiled()->list().selectedFileName(),
+                     WorkspaceState.activeDirectory, WorkspaceState.jdkPath, classPathSources(),
+                     settings_.testTimeout()},
+                    prompter_);
 }
 
 FileListBox *TMainForm::sources() const { return ui->sources_filelistbox; }
@@ -181,6 +203,7 @@ void TMainForm::connectHandlers() {
     bind(ui->actionCompileDirectory, &TMainForm::compileDirectory);
     bind(ui->commandArgs_menuitem, &TMainForm::commandArgs_menuitemClick);
     bind(ui->runSelected_menuitem, &TMainForm::runSelected_menuitemClick);
+    bind(ui->actionRunTests, &TMainForm::runTests);
     bind(ui->deleteCompiled_menuitem, &TMainForm::deleteCompiled_menuitemClick);
     bind(ui->progamHelp_menuitem, &TMainForm::progamHelp_menuitemClick);
     bind(ui->homepage_menuitem, &TMainForm::homepage_menuitemClick);
@@ -312,6 +335,10 @@ void TMainForm::closeEvent(QCloseEvent *event) {
     if (compilation_ && compilation_->isRunning()) {
         compilation_->stop();
         compilation_->waitForEnd();
+    }
+    if (testRun_ && testRun_->isRunning()) {
+        testRun_->stop();
+        testRun_->waitForEnd();
     }
     writeSettings();
     event->accept();
@@ -582,8 +609,9 @@ void TMainForm::setCommandsEnabled(bool enabled) {
     for (QAction *action :
          {ui->setRoot_menuitem, ui->newFile_menuitem, ui->browseRoot_menuitem,
           ui->browerActive_menuitem, ui->refresh_menuitem, ui->preferences_menuitem,
-          ui->compile_menuitem, ui->actionCompileDirectory, ui->commandArgs_menuitem,
-          ui->compilerInfo_menuitem, ui->nextDiagnostic_action, ui->previousDiagnostic_action})
+          ui->compile_menuitem, ui->actionCompileDirectory, ui->actionRunTests,
+          ui->commandArgs_menuitem, ui->compilerInfo_menuitem, ui->nextDiagnostic_action,
+          ui->previousDiagnostic_action})
         action->setEnabled(enabled);
 }
 

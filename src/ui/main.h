@@ -22,6 +22,7 @@ class TMainForm;
 
 namespace tamso {
 class Compilation;
+class TestRun;
 class FileList;
 class FileListBox;
 struct Diagnostic;
@@ -49,6 +50,8 @@ public:
     const QTimer &doubleClickGuard() const { return dblClickKludge_timer; }
     /// The compile in the background, made at the first use (the output window exists by then).
     tamso::Compilation &compilation();
+    /// The test run in the background, made at the first use; it shares the output window.
+    tamso::TestRun &testRun();
 
     /// The directory dialog's memory: the adopted root and the first start's place.
     struct DirectoryDialog {
@@ -85,6 +88,7 @@ private:
     void compileDirectory();
     void commandArgs_menuitemClick();
     void runSelected_menuitemClick();
+    void runTests();
     void deleteCompiled_menuitemClick();
     void progamHelp_menuitemClick();
     void homepage_menuitemClick();
@@ -162,6 +166,7 @@ private:
     bool rootChosen_ = false;          // in this run's directory dialog
     std::optional<int> markedFeature_; // the runtime version the run marks were made for
     std::unique_ptr<tamso::Compilation> compilation_;
+    std::unique_ptr<tamso::TestRun> testRun_;
 };
 
 extern TMainForm *MainForm;

@@ -137,8 +137,10 @@ QRect OutputView::linkRect(int index) const {
     const qint64 row = grid_.firstRow(d.textLine) - verticalScrollBar()->value();
     if (row < 0 || row > visibleRows())
         return {};
-    const int cells = std::min(d.linkLength, grid_.columns());
-    return QRect(margin, int(row) * rowHeight_, int(std::ceil(cells * cellWidth_)), rowHeight_);
+    const int first = std::min(d.linkStart, grid_.columns());
+    const int cells = std::min(d.linkStart + d.linkLength, grid_.columns()) - first;
+    return QRect(margin + int(first * cellWidth_), int(row) * rowHeight_,
+                 int(std::ceil(cells * cellWidth_)), rowHeight_);
 }
 
 QString OutputView::selectedText() const {
@@ -213,8 +215,8 @@ int OutputView::linkAt(const QPoint &point) const {
     if (index < 0)
         return -1;
     const qsizetype offset = grid_.offsetAt(at.row, at.cell);
-    const qsizetype inLine = offset - grid_.lineStart(line);
-    return inLine < diagnostics_[index].linkLength && at.cell < grid_.columns() &&
+    const qsizetype inLine = offset - grid_.lineStart(line) - diagnostics_[index].linkStart;
+    return inLine >= 0 && inLine < diagnostics_[index].linkLength && at.cell < grid_.columns() &&
                    offset < grid_.lineStart(line) + grid_.line(line).size()
                ? index
                : -1;
@@ -253,7 +255,8 @@ void OutputView::paintRow(QPainter &painter, qint64 row, int y, qsizetype line, 
     underlined.setUnderline(true);
     const QString &text = grid_.text();
     const auto lookOf = [&](const TextGrid::Place &p) {
-        const bool link = d && p.offset - lineStart < d->linkLength;
+        const qsizetype inLink = d ? p.offset - lineStart - d->linkStart : -1;
+        const bool link = inLink >= 0 && d && inLink < d->linkLength;
         const bool marked =
             (p.offset >= selFrom && p.offset < selTo) || (link && diagnostic == currentLink_);
         return int(link) | int(marked) << 1;

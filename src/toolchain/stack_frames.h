@@ -1,0 +1,19 @@
+// The stack frames of a test run's failures that point into the project, as links.
+#pragma once
+
+#include "diagnostics.h"
+
+#include <QList>
+#include <QString>
+#include <QStringView>
+
+namespace tamso {
+
+/// The frames in JUnit's `output` (lines end in "\n", optionally preceded by "\r") whose source
+/// file is below `packageRoot`: an indented "[LOADER/][MODULE/]pkg.Class$Inner.method(FILE:LINE)",
+/// mapped to PACKAGE_ROOT/pkg/FILE, listed only when that file exists. The link is the text from
+/// the class to the closing parenthesis; the first such frame after each failure's "=>" line is
+/// a step for F8, the others are not.
+QList<Diagnostic> stackFrameLinks(QStringView output, const QString &packageRoot);
+
+} // namespace tamso

@@ -1,0 +1,106 @@
+#include "test_commands.h"
+
+#include "class_runner.h"
+#include "jdk_tools.h"
+#include "platform/conventions.h"
+#include "test_class.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+namespace tamso {
+
+namespace {
+
+void noJUnit(Prompter &prompter) {
+    prompter.message(
+        BoxKind::Error, QCoreApplication::translate("TestRun", "JUnit not found"),
+        QCoreApplication::translate(
+            "TestRun", "Tamso runs tests with JUnit 5, which is not installed.\r\n\r\nInstall the "
+                       "Debian package junit5, or put junit-platform-console-standalone.jar into "
+                       "the project's lib folder, and run the tests again."),
+        BoxButtons::Ok);
+}
+
+void noTestClasses(const QString &directory, Prompter &prompter) {
+    prompter.message(BoxKind::Information,
+                     QCoreApplication::translate("TestRun", "No test classes"),
+                     QCoreApplication::translate(
+                         "TestRun", "There is no compiled test class in %1.\r\n\r\nA test class "
+                                    "has methods marked @Test. Compile it (F9, F6 or Shift+F9) "
+                                    "and run the tests again.")
+                         .arg(directory),
+                     BoxButtons::Ok);
+}
+
+// The selected class when it is a test class, else those of the directory, by name.
+QStringList testClassFiles(const TestRequest &request) {
+    if (request.selectedCount == 1) {
+        const QString selected = QFileInfo(request.selectedClassFile).absoluteFilePath();
+        if (classFileIsTest(selected))
+            return {selected};
+    }
+    QStringList files;
+    const QDir directory(request.activeDirectory);
+    for (const QString &name : directory.entryList({QStringLiteral("*.class")},
+                                                   QDir::Files | QDir::CaseSensitive, QDir::Name))
+        if (const QString path = directory.absoluteFilePath(name); classFileIsTest(path))
+            files.append(path);
+    return files;
+}
+
+// A source beside its class that changed since the compile: the run would test the old code.
+QString staleNote(const QString &classFile) {
+    const QFileInfo compiled(classFile);
+    const QFileInfo source(compiled.dir(), compiled.completeBaseName() + QStringLiteral(".java"));
+    if (!source.isFile() || source.lastModified() <= compiled.lastModified())
+        return {};
+    return QCoreApplication::translate("TestRun", "Note: %1 was changed after it was compiled; the "
+                                                  "tests use the old class. Compile it first.")
+        .arg(source.fileName());
+}
+
+QString titleFor(const QStringList &classNames, bool selected, const QString &directory) {
+    if (selected)
+        return classNames.front();
+    const int n = int(classNames.size());
+    return n == 1 ? QCoreApplication::translate("TestRun", "%n test class in %1", nullptr, n)
+                        .arg(directory)
+                  : QCoreApplication::translate("TestRun", "%n test classes in %1", nullptr, n)
+                        .arg(directory);
+}
+
+} // namespace
+
+void runTests(TestRun &run, const TestRequest &request, Prompter &prompter) {
+    if (run.isRunning())
+        return;
+    if (request.classPathSources.junitJar.isEmpty())
+        return noJUnit(prompter);
+    const QStringList files = testClassFiles(request);
+    if (files.isEmpty())
+        return noTestClasses(request.activeDirectory, prompter);
+    TestJob job;
+    for (const QString &file : files) {
+        const ClassLaunch launch = classLaunchFor(file);
+        if (!launch.problemCaption.isEmpty())
+            return void(prompter.message(BoxKind::Error, launch.problemCaption, launch.problemText,
+                                         BoxButtons::Ok));
+        job.packageRoot = launch.classPathRoot;
+        job.classNames.append(launch.className);
+        if (const QString note = staleNote(file); !note.isEmpty())
+            job.notes.append(note);
+    }
+    job.classPath = classPathEntries(job.packageRoot, request.classPathSources);
+    if (refused(colonRefusal(job.classPath), prompter))
+        return;
+    const bool selected = request.selectedCount == 1 &&
+                          files.front() == QFileInfo(request.selectedClassFile).absoluteFilePath();
+    job.title = titleFor(job.classNames, selected && files.size() == 1, request.activeDirectory);
+    job.junitJar = request.classPathSources.junitJar;
+    job.timeoutSeconds = request.timeoutSeconds;
+    run.start(job, runtimeFor(request.jdkPath));
+}
+
+} // namespace tamso

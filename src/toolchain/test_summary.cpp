@@ -1,0 +1,100 @@
+#include "test_summary.h"
+
+#include <QCoreApplication>
+#include <QRegularExpression>
+
+namespace tamso {
+
+namespace {
+
+// The launcher's exit status: 2 with --fail-if-no-tests and nothing found, 255 its own error.
+constexpr int noTestsStatus = 2, launcherErrorStatus = 255;
+
+// English has one form for 1 and one for every other count (see translations/README.md).
+QString countsLine(const TestCounts &counts) {
+    const int n = int(counts.found);
+    QString line;
+    if (counts.aborted == 0)
+        line = n == 1 ? QCoreApplication::translate(
+                            "TestRun", "%n test: %1 passed, %2 failed, %3 skipped.", nullptr, n)
+                      : QCoreApplication::translate(
+                            "TestRun", "%n tests: %1 passed, %2 failed, %3 skipped.", nullptr, n);
+    else
+        line = n == 1 ? QCoreApplication::translate(
+                            "TestRun", "%n test: %1 passed, %2 failed, %3 skipped, %4 aborted.",
+                            nullptr, n)
+                      : QCoreApplication::translate(
+                            "TestRun", "%n tests: %1 passed, %2 failed, %3 skipped, %4 aborted.",
+                            nullptr, n);
+    line = line.arg(counts.successful).arg(counts.failed).arg(counts.skipped);
+    return counts.aborted == 0 ? line : line.arg(counts.aborted);
+}
+
+// The count of one summary line, by its word.
+qint64 *countFor(TestCounts &counts, QStringView kind) {
+    if (kind == u"found")
+        return &counts.found;
+    if (kind == u"skipped")
+        return &counts.skipped;
+    if (kind == u"aborted")
+        return &counts.aborted;
+    return kind == u"successful" ? &counts.successful : &counts.failed;
+}
+
+QString endedEarly(int status) {
+    return QCoreApplication::translate(
+               "TestRun",
+               "The test run ended early with exit status %1. Does a test call System.exit?")
+        .arg(status);
+}
+
+} // namespace
+
+std::optional<TestCounts> testSummary(QStringView output) {
+    const qsizetype finished = output.lastIndexOf(QStringLiteral("\nTest run finished after "));
+    if (finished < 0)
+        return std::nullopt;
+    static const QRegularExpression count(
+        QStringLiteral("^\\[\\s*(\\d+) tests (found|skipped|aborted|successful|failed)\\s*\\]"),
+        QRegularExpression::MultilineOption);
+    TestCounts counts;
+    bool found = false;
+    for (const QRegularExpressionMatch &m : count.globalMatch(output.sliced(finished))) {
+        *countFor(counts, m.capturedView(2)) = m.capturedView(1).toLongLong();
+        found |= m.capturedView(2) == u"found";
+    }
+    return found ? std::optional(counts) : std::nullopt;
+}
+
+QString testResultLine(RunEnd end, int exitCode, const std::optional<TestCounts> &summary) {
+    if (end == RunEnd::Stopped)
+        return QCoreApplication::translate("TestRun", "Testing stopped.");
+    if (end == RunEnd::TooMuchOutput)
+        return QCoreApplication::translate("TestRun",
+                                           "The output passed 64 MB; Tamso stopped the tests.");
+    if (end == RunEnd::Crashed) // a shell's way of giving a signal as a status
+        return endedEarly(128 + exitCode);
+    if (exitCode == launcherErrorStatus)
+        return QCoreApplication::translate(
+            "TestRun", "JUnit could not start the tests; its message is above.");
+    if (exitCode == noTestsStatus)
+        return QCoreApplication::translate(
+            "TestRun", "No tests were found. A test is a method marked @Test (import "
+                       "org.junit.jupiter.api.Test).");
+    if (!summary || (exitCode != 0 && exitCode != 1))
+        return endedEarly(exitCode);
+    if (exitCode == 0 && summary->skipped == 0 && summary->aborted == 0)
+        return summary->successful == 1
+                   ? QCoreApplication::translate("TestRun", "%n test passed.", nullptr, 1)
+                   : QCoreApplication::translate("TestRun", "All %n tests passed.", nullptr,
+                                                 int(summary->successful));
+    return countsLine(*summary);
+}
+
+QString failedTestsText(qint64 failed) {
+    return failed == 1
+               ? QCoreApplication::translate("TestRun", "%n failed test", nullptr, 1)
+               : QCoreApplication::translate("TestRun", "%n failed tests", nullptr, int(failed));
+}
+
+} // namespace tamso
