@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QPushButton>
 #include <QTest>
 #include <csignal>
@@ -35,6 +36,25 @@ const char *bad = "public class Bad {\n"
                   "    strictfp double half(double d) { return d / 2; }\n"
                   "}\n";
 
+// Two failures, each with one frame in the project: line 8 and line 11, which a helper on line 14
+// reaches from a frame on line 11 that is no step of its own.
+const char *calculatorTest = "import static org.junit.jupiter.api.Assertions.assertEquals;\n"
+                             "import org.junit.jupiter.api.Test;\n"
+                             "\n"
+                             "class CalculatorTest {\n"
+                             "    @Test void adds() { assertEquals(5, 2 + 3); }\n"
+                             "    @Test void addsZero() { assertEquals(2, 2 + 0); }\n"
+                             "    @Test void twice() {\n"
+                             "        assertEquals(8, 4 * 3);\n"
+                             "    }\n"
+                             "    @Test void viaHelper() {\n"
+                             "        check();\n"
+                             "    }\n"
+                             "    void check() {\n"
+                             "        assertEquals(1, 2);\n"
+                             "    }\n"
+                             "}\n";
+
 } // namespace
 
 class TestCompileWindow : public QObject {
@@ -47,6 +67,8 @@ private slots:
     void diagnosticsOpenTheEditor();
     void courseMayAllowAnnotationProcessors_data();
     void courseMayAllowAnnotationProcessors();
+    void testFailuresOpenTheEditor();
+    void testsNeedJUnit();
 
 private:
     void start(const QString &jdk, const QByteArray &generalLine = {});
@@ -202,6 +224,62 @@ void TestCompileWindow::courseMayAllowAnnotationProcessors() {
     QVERIFY2(line.isEmpty() ? !settings.contains("annotation_processing")
                             : settings.contains("\r\n" + line + "\r\n"),
              settings.constData());
+}
+
+// Ctrl+T runs the directory's test class; F8 and Shift+F8 step through each failure's first
+// frame in the project, and a click on any project frame opens the editor there too.
+void TestCompileWindow::testFailuresOpenTheEditor() {
+    const QString jdk = findJdk(QStringLiteral("/usr/lib/jvm"));
+    const QString junit = QStringLiteral("/usr/share/java/junit-platform-console-standalone.jar");
+    QVERIFY2(QFileInfo(junit).isFile(), "Debian's junit5 package");
+    const QString file = project_ + "/CalculatorTest.java";
+    test::writeFile(file, calculatorTest);
+    QProcess javac;
+    javac.setWorkingDirectory(project_);
+    javac.start(jdk + "/bin/javac", {"-cp", junit, "CalculatorTest.java"});
+    QVERIFY(javac.waitForFinished(60000) && javac.exitCode() == 0);
+    start(jdk, "junit_jar=" + junit.toUtf8());
+    QTest::keyClick(MainForm, Qt::Key_T, Qt::ControlModifier);
+    QVERIFY(CompilerResultsForm->isVisible());
+    QVERIFY(!ui()->actionRunTests->isEnabled());
+    QTRY_VERIFY_WITH_TIMEOUT(ui()->actionRunTests->isEnabled(), 60000);
+    QVERIFY2(
+        CompilerResultsForm->outputText().endsWith("\r\n4 tests: 2 passed, 2 failed, 0 skipped."),
+        qPrintable(CompilerResultsForm->outputText()));
+    QCOMPARE(CompilerResultsForm->windowTitle(), QStringLiteral("Compiler output: 2 failed tests"));
+    MainForm->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(MainForm));
+    QStringList opened;
+    for (int i = 1; i <= 3; ++i) {
+        QTest::keyClick(MainForm, Qt::Key_F8);
+        QTRY_COMPARE(log("gedit").count(u'\n'), i);
+        opened.append(log("gedit").section(u'\n', i - 1, i - 1));
+    }
+    QCOMPARE(opened[2], opened[0]); // round the end
+    opened.removeLast();
+    opened.sort();
+    QCOMPARE(opened, (QStringList{"+14:1|" + file + "|", "+8:1|" + file + "|"}));
+    QTest::keyClick(MainForm, Qt::Key_F8, Qt::ShiftModifier);
+    QTRY_COMPARE(log("gedit").count(u'\n'), 4);
+    QVERIFY(log("gedit").section(u'\n', 3, 3) != opened.value(2));
+    OutputView *view = CompilerResultsForm->view();
+    const QList<Diagnostic> &links = view->diagnostics();
+    const auto helper = std::find_if(links.cbegin(), links.cend(),
+                                     [](const Diagnostic &d) { return d.line == 11; });
+    QVERIFY(helper != links.cend() && !helper->step);
+    const int index = int(helper - links.cbegin());
+    view->setCurrentLink(index);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->linkRect(index).center());
+    QTRY_COMPARE(log("gedit").section(u'\n', 4, 4), "+11:1|" + file + "|");
+}
+
+// A course's junit_jar that names no file, and no package: the box, and nothing runs.
+void TestCompileWindow::testsNeedJUnit() {
+    start(hangingJdk_, "junit_jar=lib/none.jar");
+    QTest::keyClick(MainForm, Qt::Key_T, Qt::ControlModifier);
+    QCOMPARE(windows_->prompter.asked.size(), 1);
+    QCOMPARE(windows_->prompter.asked[0].caption, QStringLiteral("JUnit not found"));
+    QVERIFY(!CompilerResultsForm->isVisible());
 }
 
 QTEST_MAIN(TestCompileWindow)

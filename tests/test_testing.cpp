@@ -1,0 +1,426 @@
+// Running JUnit tests: the summary line, the links to the project's stack frames, the boxes that
+// stop a run, and real runs of JUnit 5 and 4 tests with the system's launcher.
+#include "platform/conventions.h"
+#include "support/scoped_variable.h"
+#include "support/scripted_prompter.h"
+#include "support/user_folders_fixture.h"
+#include "toolchain/jdk_tools.h"
+#include "toolchain/stack_frames.h"
+#include "toolchain/test_commands.h"
+#include "toolchain/test_run.h"
+#include "toolchain/test_summary.h"
+#include "toolchain/tool_locations.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTest>
+#include <memory>
+
+using namespace tamso;
+using test::ScriptedPrompter;
+
+namespace {
+
+// What a test run did to the output window.
+class RecordingOutput final : public CompilerOutput {
+public:
+    QString text;
+    QString progress;
+    QList<Diagnostic> frames;
+    qint64 failedTests = -1;
+    bool failed = false;
+    std::function<void()> stop;
+    void setOutputText(const QString &t) override { text = t; }
+    QString outputText() const override { return text; }
+    void showOutput() override {}
+    void raiseOutput() override {}
+    void setTestLinks(const QList<Diagnostic> &f, qint64 n, bool run) override {
+        frames = f;
+        failedTests = n;
+        failed = run;
+    }
+    void showProgress(const QString &printed) override { progress = printed; }
+    void setStopper(const std::function<void()> &s) override { stop = s; }
+};
+
+// The launcher's summary block with these counts.
+QString summaryOf(int found, int skipped, int aborted, int successful, int failed) {
+    QString text = "\r\nTest run finished after 61 ms\r\n";
+    const auto line = [&](int n, const char *what) {
+        text += QStringLiteral("[%1 tests %2 ]\r\n").arg(n, 10).arg(QLatin1String(what), -11);
+    };
+    line(found, "found");
+    line(skipped, "skipped");
+    line(found - skipped, "started");
+    line(aborted, "aborted");
+    line(successful, "successful");
+    line(failed, "failed");
+    return text;
+}
+
+const char *calculator = "public class Calculator {\n"
+                         "    int add(int a, int b) { return a + b; }\n"
+                         "    int twice(int a) { return a * 3; }\n"
+                         "}\n";
+
+// Line 8: the failing assertion; line 10: the endless loop.
+const char *calculatorTest =
+    "import static org.junit.jupiter.api.Assertions.assertEquals;\n"
+    "import org.junit.jupiter.api.*;\n"
+    "\n"
+    "class CalculatorTest {\n"
+    "    @Test void adds() { assertEquals(5, new Calculator().add(2, 3)); }\n"
+    "    @Test void addsZero() { assertEquals(2, new Calculator().add(2, 0)); }\n"
+    "    @Test void twice() {\n"
+    "        assertEquals(8, new Calculator().twice(4));\n"
+    "    }\n"
+    "    @Test void endless() { while (true) { } }\n"
+    "    @Test void readsNothing() throws Exception { assertEquals(-1, System.in.read()); }\n"
+    "    @Test @DisplayName(\"Pr\\u00fcfung \\u2713\") void named() { }\n"
+    "}\n";
+
+// Line 5: the failing JUnit 4 assertion.
+const char *legacyTest = "import org.junit.Test;\n"
+                         "import static org.junit.Assert.*;\n"
+                         "public class LegacyTest {\n"
+                         "    @Test public void passes() { assertTrue(true); }\n"
+                         "    @Test public void fails() { assertEquals(1, 2); }\n"
+                         "}\n";
+
+} // namespace
+
+class TestTesting : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void resultLine_data();
+    void resultLine();
+    void stackFrameLinks_data();
+    void stackFrameLinks();
+    void launcherArguments();
+    void refusedBeforeStarting_data();
+    void refusedBeforeStarting();
+    void directoryRunOfJUnit5And4();
+    void selectedClassThatExits();
+    void stopEndsAnEndlessTest();
+
+private:
+    // Compiles `sources` (name, text) into `folder` with the launcher on the class path.
+    void compile(const QString &folder, const QList<std::pair<QString, QByteArray>> &sources);
+    // Runs the tests of `request` and waits for their end.
+    void runAndWait(const TestRequest &request);
+
+    std::unique_ptr<test::UserFoldersFixture> folders_;
+    QString jdk_;
+    QString junit_;
+    RecordingOutput output_;
+    std::unique_ptr<TestRun> run_;
+};
+
+void TestTesting::initTestCase() {
+    folders_ = std::make_unique<test::UserFoldersFixture>();
+    jdk_ = findJdk("/usr/lib/jvm", "javac");
+    QVERIFY2(!jdk_.isEmpty(), "a JDK below /usr/lib/jvm");
+    junit_ = platform::systemJUnitJar();
+    QVERIFY2(QFileInfo(junit_).isFile(), "Debian's junit5 package");
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(folders_->makeDirectory("run")));
+    QFile::setPermissions(folders_->home() + "/run",
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    run_ = std::make_unique<TestRun>(output_);
+}
+
+void TestTesting::compile(const QString &folder,
+                          const QList<std::pair<QString, QByteArray>> &sources) {
+    QStringList names;
+    for (const auto &[name, text] : sources) {
+        test::writeFile(folder + u'/' + name, text);
+        names.append(name);
+    }
+    QProcess javac;
+    javac.setWorkingDirectory(folder);
+    javac.setProcessChannelMode(QProcess::MergedChannels);
+    javac.start(javacPath(jdk_), QStringList{"-encoding", "UTF-8", "-cp", junit_} + names);
+    QVERIFY(javac.waitForFinished(60000));
+    QVERIFY2(javac.exitCode() == 0, javac.readAll().constData());
+}
+
+void TestTesting::runAndWait(const TestRequest &request) {
+    ScriptedPrompter prompter;
+    QSignalSpy finished(run_.get(), &TestRun::finished);
+    runTests(*run_, request, prompter);
+    QVERIFY2(prompter.asked.isEmpty(), qPrintable(prompter.asked.value(0).text));
+    QVERIFY(finished.wait(60000));
+}
+
+void TestTesting::resultLine_data() {
+    QTest::addColumn<int>("end"); // a RunEnd
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<QString>("line");
+    const int exited = int(RunEnd::Exited);
+    const QString tree = ".\r\n+-- JUnit Jupiter [OK]\r\n";
+    QTest::newRow("all passed") << exited << 0 << tree + summaryOf(3, 0, 0, 3, 0)
+                                << "All 3 tests passed.";
+    QTest::newRow("the one test passed")
+        << exited << 0 << tree + summaryOf(1, 0, 0, 1, 0) << "1 test passed.";
+    QTest::newRow("failures") << exited << 1 << tree + summaryOf(4, 0, 0, 2, 2)
+                              << "4 tests: 2 passed, 2 failed, 0 skipped.";
+    QTest::newRow("the one test failed") << exited << 1 << tree + summaryOf(1, 0, 0, 0, 1)
+                                         << "1 test: 0 passed, 1 failed, 0 skipped.";
+    QTest::newRow("a skipped test is no pass") << exited << 0 << tree + summaryOf(3, 1, 0, 2, 0)
+                                               << "3 tests: 2 passed, 0 failed, 1 skipped.";
+    QTest::newRow("aborted ones counted") << exited << 0 << tree + summaryOf(3, 0, 1, 2, 0)
+                                          << "3 tests: 2 passed, 0 failed, 0 skipped, 1 aborted.";
+    QTest::newRow("no tests") << exited << 2 << tree + summaryOf(0, 0, 0, 0, 0)
+                              << "No tests were found. A test is a method marked @Test (import "
+                                 "org.junit.jupiter.api.Test).";
+    QTest::newRow("the launcher's own error")
+        << exited << 255 << "Error: no class Gone\r\n"
+        << "JUnit could not start the tests; its message is above.";
+    QTest::newRow("System.exit(0) leaves no summary")
+        << exited << 0 << tree
+        << "The test run ended early with exit status 0. Does a test call System.exit?";
+    QTest::newRow("System.exit(3) after a summary a test printed")
+        << exited << 3 << summaryOf(1, 0, 0, 1, 0)
+        << "The test run ended early with exit status 3. Does a test call System.exit?";
+    QTest::newRow("a summary without its first line is a test's own text")
+        << exited << 1 << summaryOf(2, 0, 0, 2, 0).mid(33)
+        << "The test run ended early with exit status 1. Does a test call System.exit?";
+    QTest::newRow("killed") << int(RunEnd::Crashed) << 9 << tree
+                            << "The test run ended early with exit status 137. Does a test call "
+                               "System.exit?";
+    QTest::newRow("stopped") << int(RunEnd::Stopped) << 0 << tree << "Testing stopped.";
+    QTest::newRow("too much output") << int(RunEnd::TooMuchOutput) << 0 << tree
+                                     << "The output passed 64 MB; Tamso stopped the tests.";
+}
+
+void TestTesting::resultLine() {
+    QFETCH(int, end);
+    QFETCH(int, status);
+    QFETCH(QString, output);
+    QFETCH(QString, line);
+    QCOMPARE(testResultLine(RunEnd(end), status, testSummary(output)), line);
+}
+
+void TestTesting::stackFrameLinks_data() {
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<QStringList>("links"); // "FILE:LINE@LINE_INDEX+START", "*" first: a step
+    const QString failure = "  JUnit Jupiter:CalculatorTest:twice()\r\n"
+                            "    MethodSource [className = 'CalculatorTest']\r\n"
+                            "    => org.opentest4j.AssertionFailedError: expected: <8>\r\n";
+    QTest::newRow("the first project frame is the step")
+        << failure +
+               "       org.junit.jupiter.api.AssertEquals.assertEquals(AssertEquals.java:150)\r\n"
+               "       CalculatorTest.twice(CalculatorTest.java:8)\r\n"
+               "       CalculatorTest.helper(CalculatorTest.java:12)\r\n"
+               "       java.base/jdk.internal.reflect.NativeMethodAccessorImpl.invoke0(Native "
+               "Method)\r\n"
+               "       [...]\r\n"
+        << QStringList{"*CalculatorTest.java:8@4+7", "CalculatorTest.java:12@5+7"};
+    QTest::newRow("below Caused by, after a loader and a module")
+        << failure +
+               "     Caused by: java.lang.RuntimeException\r\n"
+               "       app//CalculatorTest.endless(CalculatorTest.java:10)\r\n"
+               "       java.base@17.0.21.1/java.lang.reflect.Method.invoke(Method.java:569)\r\n"
+        << QStringList{"*CalculatorTest.java:10@4+12"};
+    QTest::newRow("each failure's first project frame")
+        << failure + "       CalculatorTest.a(CalculatorTest.java:3)\r\n" + failure +
+               "       CalculatorTest.b(CalculatorTest.java:4)\r\n"
+        << QStringList{"*CalculatorTest.java:3@3+7", "*CalculatorTest.java:4@7+7"};
+    QTest::newRow("nested classes and a class of another file, in a package")
+        << failure + "\tpkg.Outer$Inner$1.run(Main.java:5)\n\tpkg.Helper.m(Main.java:7)\n"
+        << QStringList{"*pkg/Main.java:5@3+1", "pkg/Main.java:7@4+1"};
+    QTest::newRow("files that are not in the project, or not there")
+        << failure + "       Other.m(Other.java:3)\r\n       pkg.Main.m(CalculatorTest.java:3)\r\n"
+        << QStringList{};
+    QTest::newRow("lines that are no frames")
+        << "CalculatorTest.twice(CalculatorTest.java:8)\r\n"
+           "  at CalculatorTest.twice(CalculatorTest.java:8)\r\n"
+           "|   +-- twice() [X] CalculatorTest.twice(CalculatorTest.java:8)\r\n"
+           "       CalculatorTest.twice(CalculatorTest.java:0)\r\n"
+           "       CalculatorTest.twice(CalculatorTest.java:x)\r\n"
+           "       CalculatorTest.twice(CalculatorTest.java)\r\n"
+        << QStringList{};
+    QTest::newRow("a frame before any failure is a link, not a step")
+        << "       CalculatorTest.twice(CalculatorTest.java:8)"
+        << QStringList{"CalculatorTest.java:8@0+7"};
+}
+
+void TestTesting::stackFrameLinks() {
+    QFETCH(QString, output);
+    QFETCH(QStringList, links);
+    const QString root = folders_->makeDirectory("frames");
+    for (const char *file : {"CalculatorTest.java", "pkg/Main.java"})
+        test::writeFile(root + u'/' + QLatin1String(file));
+    QStringList found;
+    for (const Diagnostic &d : tamso::stackFrameLinks(output, root)) {
+        QVERIFY(d.file.startsWith(root + u'/'));
+        const QString shown = QStringLiteral("%1%2:%3@%4+%5")
+                                  .arg(d.step ? "*" : "", d.file.mid(root.size() + 1))
+                                  .arg(d.line)
+                                  .arg(d.textLine)
+                                  .arg(d.linkStart);
+        found.append(shown);
+        const QString lineText = output.split(u'\n')[d.textLine];
+        QVERIFY2(lineText.mid(d.linkStart, d.linkLength).endsWith(u')'), qPrintable(lineText));
+        QCOMPARE(d.column, 0);
+    }
+    QCOMPARE(found, links);
+}
+
+void TestTesting::launcherArguments() {
+    const QStringList plain{"--disable-banner", "--disable-ansi-colors", "--details=tree",
+                            "--details-theme=ascii", "--fail-if-no-tests"};
+    const QStringList timed =
+        plain +
+        QStringList{"--config=junit.jupiter.execution.timeout.default=10s",
+                    "--config=junit.jupiter.execution.timeout.thread.mode.default=SEPARATE_THREAD",
+                    "@/r/tests-a.args"};
+    QCOMPARE(testLauncherArguments(10, "/r/tests-a.args"), timed);
+    QCOMPARE(testLauncherArguments(0, "/r/x"), plain + QStringList{"@/r/x"});
+}
+
+void TestTesting::refusedBeforeStarting_data() {
+    QTest::addColumn<QString>("folder"); // below home, holding the classes
+    QTest::addColumn<bool>("withJUnit");
+    QTest::addColumn<QString>("selected"); // in the folder; empty: none
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("text"); // "<dir>" the folder; empty: not compared
+    QTest::newRow("no JUnit") << "boxes/calc" << false << "CalculatorTest.class"
+                              << int(BoxKind::Error) << "JUnit not found"
+                              << "Tamso runs tests with JUnit 5, which is not installed.\r\n\r\n"
+                                 "Install the Debian package junit5, or put "
+                                 "junit-platform-console-standalone.jar into the project's lib "
+                                 "folder, and run the tests again.";
+    const QString none = "There is no compiled test class in <dir>.\r\n\r\nA test class has methods "
+                         "marked @Test. Compile it (F9, F6 or Shift+F9) and run the tests again.";
+    QTest::newRow("no test class in the folder")
+        << "boxes/plain" << true << "" << int(BoxKind::Information) << "No test classes" << none;
+    QTest::newRow("a selected class that is no test, none beside it")
+        << "boxes/plain" << true << "Calculator.class" << int(BoxKind::Information)
+        << "No test classes" << none;
+    QTest::newRow("a class in the wrong folder")
+        << "boxes/moved" << true << "" << int(BoxKind::Error) << "Package does not match folder"
+        << "";
+    QTest::newRow("a colon in the class path")
+        << "boxes/a:b/calc" << true << "" << int(BoxKind::Error) << "Colon in folder name"
+        << "The folder " + folders_->home() +
+               "/boxes/a:b has a colon (:) in its name, which Java cannot use in a class "
+               "path.\r\n\r\nRename it and try again.";
+}
+
+void TestTesting::refusedBeforeStarting() {
+    QFETCH(QString, folder);
+    QFETCH(bool, withJUnit);
+    QFETCH(QString, selected);
+    QFETCH(int, kind);
+    QFETCH(QString, caption);
+    QFETCH(QString, text);
+    const QString dir = folders_->home() + u'/' + folder;
+    if (!QFileInfo::exists(dir)) {
+        if (folder.endsWith("plain")) {
+            compile(dir, {{"Calculator.java", calculator}});
+        } else if (folder.endsWith("moved")) {
+            compile(dir + "/pkg", {{"T.java", "package pkg; class T { @org.junit.Test public "
+                                              "void t() {} }"}});
+            QVERIFY(QFile::rename(dir + "/pkg/T.class", dir + "/T.class"));
+        } else {
+            compile(dir,
+                    {{"Calculator.java", calculator}, {"CalculatorTest.java", calculatorTest}});
+        }
+    }
+    ScriptedPrompter prompter;
+    const TestRequest request{selected.isEmpty() ? 0 : 1,
+                              selected.isEmpty() ? QString() : dir + u'/' + selected,
+                              dir,
+                              jdk_,
+                              {folders_->home(), {}, withJUnit ? junit_ : QString()},
+                              10};
+    runTests(*run_, request, prompter);
+    QVERIFY(!run_->isRunning());
+    QCOMPARE(prompter.asked.size(), 1);
+    QCOMPARE(int(prompter.asked[0].kind), kind);
+    QCOMPARE(prompter.asked[0].caption, caption);
+    if (!text.isEmpty())
+        QCOMPARE(prompter.asked[0].text, QString(text).replace("<dir>", dir));
+}
+
+// Under a locale that is not UTF-8, with a note for a source changed since its compile, a test
+// that reads standard input, and one that never ends, cut by the timeout.
+void TestTesting::directoryRunOfJUnit5And4() {
+    const test::ScopedVariable all("LC_ALL", QByteArray());
+    const test::ScopedVariable lang("LANG", "C");
+    const QString dir = folders_->makeDirectory("calc");
+    compile(dir, {{"Calculator.java", calculator},
+                  {"CalculatorTest.java", calculatorTest},
+                  {"LegacyTest.java", legacyTest}});
+    QFile changed(dir + "/LegacyTest.java");
+    QVERIFY(changed.open(QIODevice::ReadWrite));
+    QVERIFY(changed.setFileTime(QDateTime::currentDateTime().addSecs(60),
+                                QFileDevice::FileModificationTime));
+    changed.close();
+    QElapsedTimer took;
+    took.start();
+    runAndWait({0, QString(), dir, jdk_, {folders_->home(), {}, junit_}, 2});
+    QVERIFY2(took.elapsed() < 30000, qPrintable(QString::number(took.elapsed())));
+    const QStringList lines = output_.text.split("\r\n");
+    QCOMPARE(lines[0], "Testing 2 test classes in " + dir + "...");
+    QCOMPARE(lines[1], QStringLiteral("Note: LegacyTest.java was changed after it was compiled; "
+                                      "the tests use the old class. Compile it first."));
+    QCOMPARE(lines.last(), QStringLiteral("8 tests: 5 passed, 3 failed, 0 skipped."));
+    QVERIFY2(output_.text.contains(QStringLiteral("Pr\u00fcfung \u2713() [OK]")) ||
+                 output_.text.contains(QStringLiteral("Pr\u00fcfung \u2713 [OK]")),
+             qPrintable(output_.text));
+    QVERIFY(output_.text.contains("timed out after 2 seconds"));
+    QCOMPARE(output_.failedTests, 3);
+    QVERIFY(output_.failed);
+    QStringList steps;
+    for (const Diagnostic &d : output_.frames)
+        if (d.step)
+            steps.append(QStringLiteral("%1:%2").arg(QFileInfo(d.file).fileName()).arg(d.line));
+    steps.sort();
+    QCOMPARE(steps,
+             (QStringList{"CalculatorTest.java:10", "CalculatorTest.java:8", "LegacyTest.java:5"}));
+    QVERIFY(!output_.stop);
+    QCOMPARE(QDir(folders_->home() + "/run/tamso").entryList({"tests-*"}, QDir::Files),
+             QStringList());
+}
+
+void TestTesting::selectedClassThatExits() {
+    const QString dir = folders_->makeDirectory("exits");
+    compile(dir, {{"Quits.java", "class Quits { @org.junit.jupiter.api.Test void t() { "
+                                 "System.exit(0); } }"},
+                  {"Other.java", "class Other { @org.junit.jupiter.api.Test void t() { } }"}});
+    runAndWait({1, dir + "/Quits.class", dir, jdk_, {folders_->home(), {}, junit_}, 10});
+    QVERIFY2(output_.text.startsWith("Testing Quits...\r\n"), qPrintable(output_.text));
+    QVERIFY2(output_.text.endsWith("\r\nThe test run ended early with exit status 0. Does a test "
+                                   "call System.exit?"),
+             qPrintable(output_.text));
+    QCOMPARE(output_.failedTests, 0);
+    QVERIFY(output_.failed);
+}
+
+void TestTesting::stopEndsAnEndlessTest() {
+    const QString dir = folders_->makeDirectory("forever");
+    compile(dir, {{"ForeverTest.java", "class ForeverTest { @org.junit.jupiter.api.Test void "
+                                       "t() { System.out.println(\"looping\"); while (true) "
+                                       "{ } } }"}});
+    ScriptedPrompter prompter;
+    QSignalSpy finished(run_.get(), &TestRun::finished);
+    runTests(*run_, {0, QString(), dir, jdk_, {folders_->home(), {}, junit_}, 0}, prompter);
+    QVERIFY(run_->isRunning());
+    QTRY_VERIFY_WITH_TIMEOUT(output_.progress.contains("looping"), 30000);
+    QVERIFY(output_.stop);
+    output_.stop();
+    QVERIFY(finished.wait(10000));
+    QVERIFY2(output_.text.endsWith("\r\nTesting stopped."), qPrintable(output_.text));
+    QCOMPARE(QDir(folders_->home() + "/run/tamso").entryList({"tests-*"}, QDir::Files),
+             QStringList());
+}
+
+QTEST_GUILESS_MAIN(TestTesting)
+#include "test_testing.moc"
