@@ -167,8 +167,9 @@ std::pair<QString, QString> lastBoxOf(const QString &scenario) {
             QString(boxes.last().text).replace(dir, QStringLiteral("<dir>"))};
 }
 
-// What the main window asked last in a scenario, after a first start whose directory dialog was
-// cancelled; the temporary folder written <dir>.
+// What the main window asked last in a scenario (the first thing for the first start's question),
+// after a first start answered No whose directory dialog was cancelled; the temporary folder
+// written <dir>.
 test::Asked lastAskedByMainWindow(const QString &scenario) {
     const test::UserFoldersFixture folders;
     const QString home = folders.home();
@@ -176,8 +177,8 @@ test::Asked lastAskedByMainWindow(const QString &scenario) {
     windows.prompter.cancel();
     windows.showMain();
     Ui::TMainForm *ui = windows.main()->controls();
-    if (scenario == u"compile without a root") {
-        ui->compile_menuitem->trigger();
+    if (scenario == u"compile without a root") { // the command is off: its core says why
+        compileProject(windows.main()->compilation(), {}, {}, windows.prompter);
     } else if (scenario == u"a diagnostic's file gone") {
         windows.main()->compilation(); // links the output window's diagnostics to the editor
         Diagnostic gone;
@@ -196,7 +197,8 @@ test::Asked lastAskedByMainWindow(const QString &scenario) {
         if (!QTest::qWaitFor([&] { return windows.prompter.asked.size() > before; }, 5000))
             return {};
     }
-    test::Asked asked = windows.prompter.asked.value(windows.prompter.asked.size() - 1);
+    test::Asked asked = windows.prompter.asked.value(
+        scenario == u"first start question" ? 0 : windows.prompter.asked.size() - 1);
     const QString dir = QFileInfo(home).path();
     asked.caption.replace(dir, QStringLiteral("<dir>"));
     asked.text.replace(dir, QStringLiteral("<dir>"));
@@ -655,6 +657,20 @@ void TestTranslations::mainWindowSpeaksTheLanguage_data() {
                                            << "directory"
                                            << "Select Directory"
                                            << "<dir>/home/";
+    QTest::newRow("German first start question")
+        << de << "first start question"
+        << "message"
+        << "Tamso: Ungültiges Projektverzeichnis"
+        << "Das Projektverzeichnis ist nicht festgelegt oder existiert nicht.\r\n\r\nDas ist "
+           "normal, wenn Sie Tamso zum ersten Mal starten.\r\n\r\nDen Ordner <dir>/home/java "
+           "für Ihre Java-Arbeit anlegen und verwenden?";
+    QTest::newRow("Spanish first start question")
+        << es << "first start question"
+        << "message"
+        << "Tamso: directorio de proyecto no válido"
+        << "El directorio del proyecto no está establecido o no existe.\r\n\r\nEs normal si "
+           "es la primera vez que ejecuta Tamso.\r\n\r\n¿Crear la carpeta <dir>/home/java para "
+           "su trabajo en Java y usarla?";
     QTest::newRow("German compile without a root")
         << de << "compile without a root"
         << "message"

@@ -120,7 +120,10 @@ private:
     void keepChangedSettings();
     void markRunnableClasses();
     void restoreProjectRoot(const QByteArray &stored);
+    void offerJavaWorkFolder();
     void warnAndChooseAtHome(const QString &text);
+    void chooseAtHome();
+    void openKeptActiveDirectory();
     void openStartRoot();
     void chooseProjectRoot();
     void changeProjectRoot();
@@ -129,6 +132,8 @@ private:
     void compileProject();
     void compileSelectedFile();
     void setCommandsEnabled(bool enabled);
+    void setRootCommandsEnabled(bool enabled);
+    void selectSource(const QString &name);
     void openDiagnostic(const tamso::Diagnostic &diagnostic);
     void runSelectedClass();
     void editSelectedSource();
