@@ -152,7 +152,7 @@ void TestMainWindowBehaviour::selectionActionsDisabledAfter() {
     } else if (what == "tree") {
         QTreeWidget *tree = ui()->project_TreeView;
         QTest::mouseClick(tree->viewport(), Qt::LeftButton, {},
-                          tree->visualItemRect(tree->topLevelItem(0)).center());
+                          test::nodePoint(tree, tree->topLevelItem(0)));
     } else if (what == "new") {
         windows_->prompter.answerText(project_ + "/C.java");
         QTest::keyClick(MainForm, Qt::Key_N, Qt::ControlModifier);
@@ -249,7 +249,7 @@ void TestMainWindowBehaviour::clicksThatBrowse_data() {
 void TestMainWindowBehaviour::clicksThatBrowse() {
     QFETCH(QString, where);
     QTreeWidget *tree = ui()->project_TreeView;
-    const QPoint sub = tree->visualItemRect(tree->topLevelItem(0)->child(0)).center();
+    const QPoint sub = test::nodePoint(tree, tree->topLevelItem(0)->child(0));
     QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, sub);
     QCOMPARE(MainForm->workspace().activeDirectory, project_ + "/sub");
     if (where == "status")
@@ -280,6 +280,7 @@ void TestMainWindowBehaviour::compileShortcutShowsTheOutput() {
     QCOMPARE(CompilerResultsForm->outputText(),
              "The Java compiler could not be started: " + MainForm->workspace().jdkPath +
                  "/bin/javac: Permission denied. Choose a JDK in Edit > Preferences.");
+    QCOMPARE(CompilerResultsForm->windowTitle(), QStringLiteral("Compiler output: failed"));
     QCOMPARE(QDir::currentPath(), QDir(project_).canonicalPath());
 }
 

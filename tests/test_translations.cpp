@@ -115,7 +115,7 @@ std::pair<QString, QString> lastBoxOf(const QString &scenario) {
         editSelectedSource(0, QString(), QStringLiteral("gedit"), prompter);
     } else if (scenario == u"confirm delete" || scenario == u"delete failed") {
         prompter.answer(scenario == u"delete failed" ? BoxAnswer::Yes : BoxAnswer::No);
-        deleteFileConfirmed(QStringLiteral("/nowhere/A.java"), prompter, [] {});
+        deleteFileConfirmed(QStringLiteral("/nowhere/A.java"), Disposal::ToTrash, prompter, [] {});
     } else if (scenario == u"no such file") {
         editFile(QStringLiteral("gedit"), QStringLiteral("/nowhere/A.java"), prompter);
     } else if (scenario == u"no JDK") {
@@ -187,12 +187,11 @@ test::Asked lastAskedByMainWindow(const QString &scenario) {
         gone.line = 3;
         gone.linkLength = 1;
         CompilerResultsForm->setOutputText(QStringLiteral("x"));
-        CompilerResultsForm->setDiagnostics({gone});
+        CompilerResultsForm->setDiagnostics({gone}, true);
         ui->nextDiagnostic_action->trigger();
     } else if (scenario == u"help not opened") {
         const ScopedVariable path("PATH", QFile::encodeName(home + QStringLiteral("/nothing")));
         const qsizetype before = windows.prompter.asked.size();
-        windows.prompter.answer(BoxAnswer::Ok); // Cancel would end the program's event loops
         ui->progamHelp_menuitem->trigger();
         if (!QTest::qWaitFor([&] { return windows.prompter.asked.size() > before; }, 5000))
             return {};
@@ -542,11 +541,15 @@ void TestTranslations::preferencesChoosersSpeakTheLanguage_data() {
     QTest::addColumn<QString>("jdkTitle");
     QTest::addColumn<QString>("editorTitle");
     QTest::newRow("German") << "LANG=de_DE.UTF-8"
-                            << "Pfad zum Verzeichnis des Java-JDK auswählen.\r\nBeispiel: "
+                            << "Pfad zum Verzeichnis des Java-JDK auswählen. Beispiel: "
                                "/usr/lib/jvm/java-17-openjdk-amd64"
                             << "Bevorzugten Texteditor auswählen";
+    QTest::newRow("Spanish") << "LANG=es_ES.UTF-8"
+                             << "Seleccione la ruta del directorio del JDK de Java. Ejemplo: "
+                                "/usr/lib/jvm/java-17-openjdk-amd64"
+                             << "Seleccionar el editor de texto preferido";
     QTest::newRow("C") << "LC_ALL=C.UTF-8"
-                       << "Select path to the Java JDK directory.\r\nExample: "
+                       << "Select path to the Java JDK directory. Example: "
                           "/usr/lib/jvm/java-17-openjdk-amd64"
                        << "Select preferred text editor";
 }
@@ -699,22 +702,22 @@ void TestTranslations::mainWindowSpeaksTheLanguage_data() {
                                                     << "El archivo no existe"
                                                     << "El archivo\r\n<dir>/home/gone/A.java\r\n "
                                                        "no existe.";
-    // Three modules' texts in one: the window's, the desktop's reason and the general report.
-    QTest::newRow("German help not opened")
-        << de << "help not opened"
+    // Two modules' texts in one: the window's and the desktop's reason.
+    QTest::newRow("German help not opened") << de << "help not opened"
+                                            << "message"
+                                            << "Hilfe nicht verfügbar"
+                                            << "Tamso konnte die Hilfe unter " + onlineHelpUrl() +
+                                                   " nicht öffnen: xdg-open ist nicht installiert";
+    QTest::newRow("Spanish help not opened")
+        << es << "help not opened"
         << "message"
-        << "Tamso"
-        << "Die Hilfe unter " + onlineHelpUrl() +
-               " konnte nicht geöffnet werden: xdg-open ist nicht installiert.\r\n\r\n"
-               "Drücken Sie OK, um den Fehler zu übergehen und beschädigte Daten zu riskieren."
-               "\r\nDrücken Sie Abbrechen, um das Programm zu beenden.";
+        << "Ayuda no disponible"
+        << "Tamso no pudo abrir la ayuda en " + onlineHelpUrl() + ": xdg-open no está instalado";
     QTest::newRow("English help not opened")
         << c << "help not opened"
         << "message"
-        << "Tamso"
-        << "The help at " + onlineHelpUrl() +
-               " could not be opened: xdg-open is not installed.\r\n\r\nPress OK to ignore "
-               "and risk data corruption.\r\nPress Cancel to kill the program.";
+        << "Help not available"
+        << "Tamso could not open the help at " + onlineHelpUrl() + ": xdg-open is not installed";
 }
 
 void TestTranslations::mainWindowSpeaksTheLanguage() {
@@ -734,30 +737,37 @@ void TestTranslations::mainWindowSpeaksTheLanguage() {
 void TestTranslations::outputTitleSpeaksTheLanguage_data() {
     QTest::addColumn<QString>("environment");
     QTest::addColumn<QList<int>>("kinds"); // DiagnosticKind per diagnostic
+    QTest::addColumn<bool>("failed");
     QTest::addColumn<QString>("title");
     using K = DiagnosticKind;
     const QString de = QStringLiteral("LANG=de_DE.UTF-8");
     const QString es = QStringLiteral("LANG=es_ES.UTF-8");
     const QList<int> threeAndOne = {int(K::Error), int(K::Warning), int(K::Error), int(K::Error)};
     const QList<int> oneAndTwo = {int(K::Warning), int(K::Error), int(K::Warning)};
-    QTest::newRow("German none") << de << QList<int>{} << "Compilerausgabe";
+    QTest::newRow("German none") << de << QList<int>{} << false << "Compilerausgabe";
     QTest::newRow("German three errors, one warning")
-        << de << threeAndOne << "Compilerausgabe: 3 Fehler, 1 Warnung";
+        << de << threeAndOne << true << "Compilerausgabe: 3 Fehler, 1 Warnung";
     QTest::newRow("German one error, two warnings")
-        << de << oneAndTwo << "Compilerausgabe: 1 Fehler, 2 Warnungen";
+        << de << oneAndTwo << true << "Compilerausgabe: 1 Fehler, 2 Warnungen";
     QTest::newRow("German other messages") << de << QList<int>{int(K::Other), int(K::Other)}
-                                           << "Compilerausgabe: 2 sonstige Meldungen";
+                                           << false << "Compilerausgabe: 2 sonstige Meldungen";
+    QTest::newRow("German failed")
+        << de << QList<int>{} << true << "Compilerausgabe: fehlgeschlagen";
     QTest::newRow("Spanish three errors, one warning")
-        << es << threeAndOne << "Salida del compilador: 3 errores, 1 advertencia";
+        << es << threeAndOne << true << "Salida del compilador: 3 errores, 1 advertencia";
     QTest::newRow("Spanish one error, two warnings")
-        << es << oneAndTwo << "Salida del compilador: 1 error, 2 advertencias";
+        << es << oneAndTwo << true << "Salida del compilador: 1 error, 2 advertencias";
+    QTest::newRow("Spanish failed")
+        << es << QList<int>{int(K::Warning)} << true << "Salida del compilador: ha fallado";
     QTest::newRow("English one error, two warnings")
-        << "LC_ALL=C.UTF-8 LANGUAGE=es" << oneAndTwo << "Compiler output: 1 error, 2 warnings";
+        << "LC_ALL=C.UTF-8 LANGUAGE=es" << oneAndTwo << true
+        << "Compiler output: 1 error, 2 warnings";
 }
 
 void TestTranslations::outputTitleSpeaksTheLanguage() {
     QFETCH(QString, environment);
     QFETCH(QList<int>, kinds);
+    QFETCH(bool, failed);
     QFETCH(QString, title);
     const Translations translations(environmentOf(environment));
     TCompilerResultsForm window;
@@ -770,7 +780,7 @@ void TestTranslations::outputTitleSpeaksTheLanguage() {
         diagnostics.append(d);
     }
     window.setOutputText(QStringLiteral("./A.java:1: x: y\r\n").repeated(kinds.size()));
-    window.setDiagnostics(diagnostics);
+    window.setDiagnostics(diagnostics, failed);
     QCOMPARE(window.windowTitle(), title);
 }
 

@@ -257,6 +257,22 @@ Wählen Sie zuerst eines unter Datei &gt; Projektverzeichnis festlegen.</transla
 %1<byte value="xd"/>
  existiert nicht.</translation>
     </message>
+    <message>
+        <source>Project root not accessible</source>
+        <translation>Projektverzeichnis nicht zugänglich</translation>
+    </message>
+    <message>
+        <source>Tamso cannot enter the project root<byte value="xd"/>
+%1<byte value="xd"/>
+to compile there: %2.<byte value="xd"/>
+<byte value="xd"/>
+Ask for access to this directory or choose another one with File &gt; Set project root.</source>
+        <translation>Tamso kann das Projektverzeichnis<byte value="xd"/>
+%1<byte value="xd"/>
+nicht betreten, um dort zu kompilieren: %2.<byte value="xd"/>
+<byte value="xd"/>
+Bitten Sie um Zugriff auf dieses Verzeichnis oder wählen Sie unter Datei &gt; Projektverzeichnis festlegen ein anderes.</translation>
+    </message>
 </context>
 <context>
     <name>ConfigDirectory</name>
@@ -658,6 +674,10 @@ Benennen Sie es im Dateimanager um, um es zu verwenden.</translation>
         <source>Stop</source>
         <translation>Abbrechen</translation>
     </message>
+    <message>
+        <source>Compiler output: failed</source>
+        <translation>Compilerausgabe: fehlgeschlagen</translation>
+    </message>
 </context>
 <context>
     <name>TMainForm</name>
@@ -826,10 +846,6 @@ Benennen Sie es im Dateimanager um, um es zu verwenden.</translation>
         <translation>Vorherige Compilermeldung</translation>
     </message>
     <message>
-        <source>The help at %1 could not be opened: %2</source>
-        <translation>Die Hilfe unter %1 konnte nicht geöffnet werden: %2</translation>
-    </message>
-    <message>
         <source>No such file</source>
         <translation>Datei nicht gefunden</translation>
     </message>
@@ -840,6 +856,14 @@ Benennen Sie es im Dateimanager um, um es zu verwenden.</translation>
         <translation>Die Datei<byte value="xd"/>
 %1<byte value="xd"/>
  existiert nicht.</translation>
+    </message>
+    <message>
+        <source>Help not available</source>
+        <translation>Hilfe nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>Tamso could not open the help at %1: %2</source>
+        <translation>Tamso konnte die Hilfe unter %1 nicht öffnen: %2</translation>
     </message>
 </context>
 <context>
@@ -873,10 +897,8 @@ Benennen Sie es im Dateimanager um, um es zu verwenden.</translation>
         <translation>Bevorzugten Texteditor auswählen</translation>
     </message>
     <message>
-        <source>Select path to the Java JDK directory.<byte value="xd"/>
-Example: /usr/lib/jvm/java-17-openjdk-amd64</source>
-        <translation>Pfad zum Verzeichnis des Java-JDK auswählen.<byte value="xd"/>
-Beispiel: /usr/lib/jvm/java-17-openjdk-amd64</translation>
+        <source>Select path to the Java JDK directory. Example: /usr/lib/jvm/java-17-openjdk-amd64</source>
+        <translation>Pfad zum Verzeichnis des Java-JDK auswählen. Beispiel: /usr/lib/jvm/java-17-openjdk-amd64</translation>
     </message>
 </context>
 <context>

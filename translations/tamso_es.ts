@@ -257,6 +257,22 @@ Elija primero una con Archivo &gt; Establecer la raíz del proyecto.</translatio
 %1<byte value="xd"/>
  no existe.</translation>
     </message>
+    <message>
+        <source>Project root not accessible</source>
+        <translation>Raíz del proyecto no accesible</translation>
+    </message>
+    <message>
+        <source>Tamso cannot enter the project root<byte value="xd"/>
+%1<byte value="xd"/>
+to compile there: %2.<byte value="xd"/>
+<byte value="xd"/>
+Ask for access to this directory or choose another one with File &gt; Set project root.</source>
+        <translation>Tamso no puede entrar en la raíz del proyecto<byte value="xd"/>
+%1<byte value="xd"/>
+para compilar allí: %2.<byte value="xd"/>
+<byte value="xd"/>
+Pida acceso a este directorio o elija otro con Archivo &gt; Establecer la raíz del proyecto.</translation>
+    </message>
 </context>
 <context>
     <name>ConfigDirectory</name>
@@ -658,6 +674,10 @@ Cámbiele el nombre en el gestor de archivos para poder usarlo.</translation>
         <source>Stop</source>
         <translation>Detener</translation>
     </message>
+    <message>
+        <source>Compiler output: failed</source>
+        <translation>Salida del compilador: ha fallado</translation>
+    </message>
 </context>
 <context>
     <name>TMainForm</name>
@@ -826,10 +846,6 @@ Cámbiele el nombre en el gestor de archivos para poder usarlo.</translation>
         <translation>Mensaje anterior del compilador</translation>
     </message>
     <message>
-        <source>The help at %1 could not be opened: %2</source>
-        <translation>No se pudo abrir la ayuda en %1: %2</translation>
-    </message>
-    <message>
         <source>No such file</source>
         <translation>El archivo no existe</translation>
     </message>
@@ -840,6 +856,14 @@ Cámbiele el nombre en el gestor de archivos para poder usarlo.</translation>
         <translation>El archivo<byte value="xd"/>
 %1<byte value="xd"/>
  no existe.</translation>
+    </message>
+    <message>
+        <source>Help not available</source>
+        <translation>Ayuda no disponible</translation>
+    </message>
+    <message>
+        <source>Tamso could not open the help at %1: %2</source>
+        <translation>Tamso no pudo abrir la ayuda en %1: %2</translation>
     </message>
 </context>
 <context>
@@ -873,10 +897,8 @@ Cámbiele el nombre en el gestor de archivos para poder usarlo.</translation>
         <translation>Seleccionar el editor de texto preferido</translation>
     </message>
     <message>
-        <source>Select path to the Java JDK directory.<byte value="xd"/>
-Example: /usr/lib/jvm/java-17-openjdk-amd64</source>
-        <translation>Seleccione la ruta del directorio del JDK de Java.<byte value="xd"/>
-Ejemplo: /usr/lib/jvm/java-17-openjdk-amd64</translation>
+        <source>Select path to the Java JDK directory. Example: /usr/lib/jvm/java-17-openjdk-amd64</source>
+        <translation>Seleccione la ruta del directorio del JDK de Java. Ejemplo: /usr/lib/jvm/java-17-openjdk-amd64</translation>
     </message>
 </context>
 <context>

@@ -15,7 +15,8 @@ namespace tamso {
 /// The tip of a node whose name is not valid UTF-8.
 QString inexactNodeTip();
 
-/// Replaces every node of `view` with `tree`, shown fully expanded.
+/// Replaces every node of `view` with `tree`, shown fully expanded, its column as wide as the
+/// widest name.
 void showDirectoryTree(QTreeWidget *view, const DirectoryNode &tree);
 
 /// The node below the root node that `texts` lead to, one child per text; a greyed node leads
