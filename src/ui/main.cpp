@@ -639,9 +639,8 @@ void TMainForm::setRootCommandsEnabled(bool enabled) {
     for (QAction *action : {ui->newFile_menuitem, ui->browseRoot_menuitem,
                             ui->browerActive_menuitem, ui->refresh_menuitem, ui->compile_menuitem})
         action->setEnabled(enabled);
-    for (QAbstractButton *button :
-         std::initializer_list<QAbstractButton *>{ui->newFile_button, ui->compile_button,
-                                                  ui->browserRoot_button, ui->browseFileDir_button})
+    for (QPushButton *button :
+         {ui->newFile_button, ui->compile_button, ui->browserRoot_button, ui->browseFileDir_button})
         button->setEnabled(enabled);
 }
 
