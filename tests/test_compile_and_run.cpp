@@ -1,6 +1,7 @@
 // Compiling with the real javac: results, failures, names that look like options, stopping.
 #include "process/failure.h"
 #include "support/failure_of.h"
+#include "support/fake_program.h"
 #include "support/scripted_prompter.h"
 #include "support/user_folders_fixture.h"
 #include "toolchain/compilation.h"
@@ -44,14 +45,6 @@ public:
         events.append(s ? "stoppable" : "not stoppable");
     }
 };
-
-// A fake compiler below `jdk`: a shell script, with run bits unless `runnable` is false.
-void writeFakeCompiler(const QString &jdk, const QByteArray &script, bool runnable = true) {
-    const QString path = jdk + "/bin/javac";
-    test::writeFile(path, script);
-    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                    (runnable ? QFileDevice::ExeOwner : QFileDevice::ReadOwner));
-}
 
 const char *hello = "public class Hello {\n"
                     "    public static void main(String[] args) {\n"
@@ -201,21 +194,29 @@ void TestCompileAndRun::compileWithoutARoot() {
     QFETCH(QString, text);
     test::writeFile(root_ + "/Stray.java", "public class Stray { }\n");
     QDir::setCurrent(root_);
+    const QString jdk = dir_->filePath("jdk");
+    const test::FakeProgram javac(jdk + "/bin/javac");
     RecordingOutput output;
     ScriptedPrompter prompter;
-    Compilation compilation(output, [] { QFAIL("no refresh"); });
+    int refreshed = 0;
+    Compilation compilation(output, [&] { ++refreshed; });
     if (selected)
-        compileSelectedFile(compilation, 1, root_ + "/Stray.java", root, jdk_, prompter);
+        compileSelectedFile(compilation, 1, root_ + "/Stray.java", root, jdk, prompter);
     else
-        tamso::compileProject(compilation, root, jdk_, prompter);
+        tamso::compileProject(compilation, root, jdk, prompter);
     QVERIFY(!compilation.isRunning());
     QCOMPARE(prompter.asked.size(), 1);
     QCOMPARE(prompter.asked[0].kind, BoxKind::Error);
     QCOMPARE(prompter.asked[0].caption, caption);
     QCOMPARE(prompter.asked[0].text, text);
     QVERIFY(output.events.isEmpty());
-    QTest::qWait(200);
-    QVERIFY(!QFile::exists(root_ + "/Stray.class"));
+    // A compile with a root then runs the compiler once: the refused one never started it.
+    QSignalSpy finished(&compilation, &Compilation::finished);
+    QVERIFY(QDir().mkpath(dir_->filePath("elsewhere")));
+    tamso::compileProject(compilation, dir_->filePath("elsewhere"), jdk, prompter);
+    QVERIFY(finished.wait(10000));
+    QCOMPARE(refreshed, 1);
+    QCOMPARE(javac.calls().size(), 1);
 }
 
 void TestCompileAndRun::compilerEnds_data() {
@@ -260,7 +261,7 @@ void TestCompileAndRun::compilerEnds() {
     QFETCH(int, diagnostics);
     const QString jdk = dir_->filePath("my jdk");
     if (!script.isEmpty())
-        writeFakeCompiler(jdk, script, runnable);
+        test::writeProgram(jdk + "/bin/javac", script, runnable);
     RecordingOutput output;
     int refreshed = 0;
     compileFiles(root_, wholeProjectTarget(), jdk, output, [&] { ++refreshed; });
@@ -274,16 +275,15 @@ void TestCompileAndRun::compilerEnds() {
 // The compiler reads UTF-8 and gets every expanded name as a path below the root.
 void TestCompileAndRun::compilerArguments() {
     const QString jdk = dir_->filePath("jdk");
-    const QString log = dir_->filePath("javac.log");
-    writeFakeCompiler(jdk, ("#!/bin/sh\nprintf '%s|' \"$@\" > '" + log + "'\n").toUtf8());
+    const test::FakeProgram javac(jdk + "/bin/javac");
     for (const char *name : {"B.java", "-d.java", "@all.java", "A.java"})
         test::writeFile(root_ + "/" + name);
     RecordingOutput output;
     compileFiles(root_, wholeProjectTarget(), jdk, output, [] {});
-    QCOMPARE(test::readFile(log),
-             QByteArray("-encoding|UTF-8|./-d.java|./@all.java|./A.java|./B.java|"));
+    QCOMPARE(javac.call(0), QStringList({"-encoding", "UTF-8", "./-d.java", "./@all.java",
+                                         "./A.java", "./B.java"}));
     compileFiles(root_, root_ + "/-d.java", jdk, output, [] {});
-    QCOMPARE(test::readFile(log), "-encoding|UTF-8|" + (root_ + "/-d.java").toUtf8() + "|");
+    QCOMPARE(javac.call(1), QStringList({"-encoding", "UTF-8", root_ + "/-d.java"}));
 }
 
 // Every JDK of the machine: before JDK 18 the compiler reads sources in the locale's encoding.
@@ -366,8 +366,9 @@ void TestCompileAndRun::compileNamesThatLookLikeOptions() {
 void TestCompileAndRun::compileCanBeStopped() {
     const QString jdk = dir_->filePath("jdk");
     const QString pid = dir_->filePath("javac.pid");
-    writeFakeCompiler(
-        jdk, ("#!/bin/sh\necho $$ > '" + pid + "'\necho working\nexec sleep 600\n").toUtf8());
+    test::writeProgram(
+        jdk + "/bin/javac",
+        ("#!/bin/sh\necho $$ > '" + pid + "'\necho working\nexec sleep 600\n").toUtf8());
     RecordingOutput output;
     int refreshed = 0;
     Compilation compilation(output, [&] { ++refreshed; });

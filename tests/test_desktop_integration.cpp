@@ -3,6 +3,7 @@
 #include "build_settings.h"
 #include "platform/desktop_services.h"
 #include "process/failure.h"
+#include "support/fake_program.h"
 #include "support/user_folders_fixture.h"
 #include "support/windows_fixture.h"
 #include "ui/UAboutForm.h"
@@ -18,6 +19,24 @@
 #include <QTest>
 
 using namespace tamso;
+
+namespace {
+
+// Counts the paint events a widget gets.
+class PaintCount final : public QObject {
+public:
+    explicit PaintCount(QWidget *widget) { widget->installEventFilter(this); }
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+
+} // namespace
 
 class TestDesktopIntegration : public QObject {
     Q_OBJECT
@@ -40,10 +59,10 @@ private slots:
 private:
     void fakeXdgOpen(const QString &body);
     void useXdgOpen(const QString &script);
-    QString log() const { return folders_->home() + "/xdg-open.log"; }
     QString storedRoot() const;
 
     std::unique_ptr<test::UserFoldersFixture> folders_;
+    std::unique_ptr<test::FakeProgram> xdgOpen_;
     QString originalPath_;
 };
 
@@ -59,10 +78,8 @@ void TestDesktopIntegration::cleanup() {
 }
 
 void TestDesktopIntegration::fakeXdgOpen(const QString &body) {
-    const QString path = folders_->home() + "/bin/xdg-open";
-    test::writeFile(path,
-                    ("#!/bin/sh\nprintf '%s\\n' \"$*\" >> '" + log() + "'\n" + body).toUtf8());
-    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    xdgOpen_ =
+        std::make_unique<test::FakeProgram>(folders_->home() + "/bin/xdg-open", body.toUtf8());
 }
 
 // An empty script: no xdg-open anywhere on PATH.
@@ -152,7 +169,7 @@ void TestDesktopIntegration::openDocument() {
     QTRY_VERIFY(context.findChildren<QProcess *>().isEmpty());
     QCOMPARE(reasons, reason.isEmpty() ? QStringList() : QStringList{reason});
     if (!script.isEmpty())
-        QCOMPARE(test::readFile(log()), (target + "\n").toUtf8());
+        QCOMPARE(xdgOpen_->calls(), QList<QStringList>{{target}});
 }
 
 void TestDesktopIntegration::helpKeyReportsWhatCouldNotOpen_data() {
@@ -190,8 +207,10 @@ void TestDesktopIntegration::helpKeyHandsTheAddressToXdgOpen() {
     windows.showMain();
     windows.prompter.asked.clear();
     QTest::keyClick(MainForm, Qt::Key_F1);
-    QTRY_COMPARE(test::readFile(log()), (onlineHelpUrl() + "\n").toUtf8());
-    QTest::qWait(100);
+    QTRY_COMPARE(xdgOpen_->calls().size(), 1);
+    QCOMPARE(xdgOpen_->call(), QStringList{onlineHelpUrl()});
+    // Its end is handled once its process is gone: only then can the absence of a box tell.
+    QTRY_VERIFY(MainForm->findChildren<QProcess *>().isEmpty());
     QVERIFY(windows.prompter.asked.isEmpty());
 }
 
@@ -290,9 +309,10 @@ void TestDesktopIntegration::workAfterFirstPaint() {
         QCOMPARE(runs, 0);
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QTRY_COMPARE(runs, 1);
+    PaintCount painted(&window);
     window.update();
     QTest::keyClick(&window, Qt::Key_F9);
-    QTest::qWait(50);
+    QTRY_VERIFY(painted.paints > 0); // a later paint and a key: neither runs the work again
     QCOMPARE(runs, 1);
 }
 

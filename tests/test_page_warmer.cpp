@@ -79,7 +79,10 @@ void TestPageWarmer::nothingIsTouchedAfterAPause() {
     warmer.pause();
     const std::size_t paused = memory.residentPages();
     QVERIFY(paused < memory.pages());
-    QTest::qWait(200);
+    // The warmer's next range is filled in after any piece it still had of the first one.
+    const FreshMemory next(std::size_t(16) << 20);
+    warmer.warm(next.from(), next.to());
+    QTRY_COMPARE(next.residentPages(), next.pages());
     QCOMPARE(memory.residentPages(), paused);
 }
 

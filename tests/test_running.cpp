@@ -2,6 +2,7 @@
 // as the program sees them, and the versions of the runtime that runs it.
 #include "platform/runtime_directory.h"
 #include "support/failure_of.h"
+#include "support/fake_program.h"
 #include "support/scripted_prompter.h"
 #include "support/user_folders_fixture.h"
 #include "toolchain/class_runner.h"
@@ -24,21 +25,22 @@ using test::ScriptedPrompter;
 
 namespace {
 
-// A terminal that reads the usual option forms and runs its command with one Enter to read,
-// output and exit status into `log`; with `detach` it returns at once, as server terminals do.
-QByteArray fakeTerminal(const QString &log, bool detach) {
+// A terminal that reads the usual option forms, keeps a copy of the script it is handed (the
+// last argument) in `log`.script, and runs its command with one Enter to read, output and exit
+// status into `log`. With a `go` file it returns at once, as server terminals do, and runs the
+// command once that file exists.
+QByteArray fakeTerminal(const QString &log, const QString &go = QString()) {
     const QByteArray run = "printf '\\n' | \"$@\" >>'" + log.toUtf8() +
                            "' 2>&1; echo \"EXIT: $?\" >>'" + log.toUtf8() + "'";
+    const QByteArray waitForGo = "i=0; while [ ! -e '" + go.toUtf8() +
+                                 "' ] && [ $i -lt 600 ]; do sleep 0.05; i=$((i+1)); done; ";
     return "#!/bin/sh\n"
            "while [ $# -gt 0 ]; do case \"$1\" in -e|-x|--) shift; break;; -T|-t|--title) shift 2;;"
-           " -*) shift;; *) break;; esac; done\n" +
-           (detach ? "( sleep 0.3; " + run + " ) </dev/null >/dev/null 2>&1 &\nexit 0\n"
-                   : run + "\n");
-}
-
-void makeExecutable(const QString &path, const QByteArray &text) {
-    test::writeFile(path, text);
-    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+           " -*) shift;; *) break;; esac; done\n"
+           "for last; do :; done; cp \"$last\" '" +
+           log.toUtf8() + ".script'\n" +
+           (go.isEmpty() ? run + "\n"
+                         : "( " + waitForGo + run + " ) </dev/null >/dev/null 2>&1 &\nexit 0\n");
 }
 
 // A class printing its working directory and its arguments, then ending with `code`.
@@ -89,7 +91,6 @@ private slots:
     void setArguments();
     void argumentsThroughTheShell_data();
     void argumentsThroughTheShell();
-    void scriptText();
     void localeIsUtf8_data();
     void localeIsUtf8();
     void runtimeDirectory_data();
@@ -104,6 +105,7 @@ private:
     QString runtimeDir() const { return dir_->filePath("runtime/tamso"); }
     QString compile(const QString &source, const QByteArray &code);
     QString waitForRun();
+    void expectOnlyTheNextRun();
     QString jdk_;
     std::unique_ptr<QTemporaryDir> dir_;
     QString root_;
@@ -127,7 +129,7 @@ void TestRunning::init() {
     QFile::setPermissions(dir_->filePath("runtime"),
                           QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     qputenv("XDG_RUNTIME_DIR", dir_->filePath("runtime").toUtf8());
-    makeExecutable(dir_->filePath("bin/x-terminal-emulator"), fakeTerminal(log(), false));
+    test::writeProgram(dir_->filePath("bin/x-terminal-emulator"), fakeTerminal(log()));
     qputenv("PATH", dir_->filePath("bin").toUtf8() + ":" + path_);
 }
 
@@ -163,6 +165,18 @@ QString TestRunning::waitForRun() {
     return text;
 }
 
+// Runs a class that works: the terminal's log then holds that run alone, so whatever the test
+// did before started nothing.
+void TestRunning::expectOnlyTheNextRun() {
+    const QString path = compile("Next.java", printer("", "Next", 0));
+    ScriptedPrompter prompter;
+    runSelectedClass({1, path, "next", jdk_}, prompter);
+    QVERIFY(prompter.asked.isEmpty());
+    const QString text = waitForRun();
+    QVERIFY2(text.contains("[next]\n\n(program exited with code 0)"), qPrintable(text));
+    QCOMPARE(text.count("EXIT: "), 1);
+}
+
 void TestRunning::runClasses_data() {
     QTest::addColumn<QString>("source"); // relative to the project root
     QTest::addColumn<QString>("package");
@@ -171,6 +185,7 @@ void TestRunning::runClasses_data() {
     QTest::addColumn<QString>("directory"); // the class path root, relative to the project root
     QTest::addColumn<QString>("printed");
     QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("title");
 
     QTest::newRow("no package in a week's folder, hostile arguments")
         << "week2/Loop.java"
@@ -179,41 +194,41 @@ void TestRunning::runClasses_data() {
         << "O'Brien \"two words\" $HOME (x)"
         << "/week2"
         << "[O'Brien]\n[two words]\n[$HOME]\n[(x)]\n"
-        << 0;
+        << 0 << "Loop";
     QTest::newRow("a package from the project root") << "pkg/Main.java"
                                                      << "pkg"
                                                      << "pkg/Main.class"
                                                      << "x"
                                                      << ""
                                                      << "[x]\n"
-                                                     << 0;
+                                                     << 0 << "pkg.Main";
     QTest::newRow("a package below a course folder") << "course 1/a/b/Main.java"
                                                      << "a.b"
                                                      << "course 1/a/b/Main.class"
                                                      << ""
                                                      << "/course 1"
-                                                     << "" << 0;
+                                                     << "" << 0 << "a.b.Main";
     QTest::newRow("nested class") << "Outer.java"
                                   << ""
                                   << "Outer$Inner.class"
                                   << "`id` $(id)"
                                   << ""
                                   << "[`id`]\n[$(id)]\n"
-                                  << 0;
+                                  << 0 << "Outer$Inner";
     QTest::newRow("options after the class are the program's") << "Opt.java"
                                                                << ""
                                                                << "Opt.class"
                                                                << "-version -cp ."
                                                                << ""
                                                                << "[-version]\n[-cp]\n[.]\n"
-                                                               << 0;
+                                                               << 0 << "Opt";
     QTest::newRow("empty and quoted arguments, exit status") << "Exit.java"
                                                              << ""
                                                              << "Exit.class"
                                                              << "\"\" a\\\"b \"unclosed ;"
                                                              << ""
                                                              << "[]\n[a\"b]\n[unclosed ;]\n"
-                                                             << 3;
+                                                             << 3 << "Exit";
 }
 
 void TestRunning::runClasses() {
@@ -224,6 +239,7 @@ void TestRunning::runClasses() {
     QFETCH(QString, directory);
     QFETCH(QString, printed);
     QFETCH(int, code);
+    QFETCH(QString, title);
     const QString name = QFileInfo(source).completeBaseName();
     QByteArray java = printer(package, name, code);
     if (name == "Outer")
@@ -240,25 +256,34 @@ void TestRunning::runClasses() {
     runSelectedClass({1, path, args, jdk_}, prompter);
     QVERIFY(prompter.asked.isEmpty());
     const QString text = waitForRun();
-    const QString expected = "dir=" + root_ + directory + "\n" + printed +
+    const QString expected = "\033]0;" + title + "\007dir=" + root_ + directory + "\n" + printed +
                              "\n(program exited with code " + QString::number(code) +
                              ")\n\nPress Enter to continue . . . \nEXIT: 0\n";
-    QVERIFY2(text.endsWith(expected), qPrintable(text));
+    QCOMPARE(text, expected);
     QCOMPARE(listing(root_), before); // nothing written into the project
     QCOMPARE(QDir(runtimeDir()).entryList(QDir::Files), QStringList()); // the script removed itself
+    // Should it be left behind, the script says what it is.
+    const QStringList script = QString::fromUtf8(test::readFile(log() + ".script")).split(u'\n');
+    QCOMPARE(script.mid(0, 4),
+             (QStringList{"#!/bin/sh", "# This is a temporary file created by Tamso.",
+                          "# It should have been deleted automatically.",
+                          "# Feel free to delete this manually."}));
 }
 
+// The program runs only once the test lets it: a Tamso that waited for it would come back late,
+// with the program's output already there.
 void TestRunning::terminalThatReturnsAtOnce() {
-    makeExecutable(dir_->filePath("bin/x-terminal-emulator"), fakeTerminal(log(), true));
+    const QString go = dir_->filePath("go");
+    test::writeProgram(dir_->filePath("bin/x-terminal-emulator"), fakeTerminal(log(), go));
     const QString path =
-        compile("Slow.java", "public class Slow { public static void main(String[] a)"
-                             " throws Exception { Thread.sleep(800);"
-                             " System.out.println(\"woke\"); } }\n");
+        compile("Late.java", "public class Late { public static void main(String[] a) {"
+                             " System.out.println(\"ran\"); } }\n");
     ScriptedPrompter prompter;
     runSelectedClass({1, path, QString(), jdk_}, prompter);
-    QVERIFY(!QFile::exists(log())); // Tamso did not wait for the program
+    QVERIFY(!QFile::exists(log()));
+    test::writeFile(go);
     const QString text = waitForRun();
-    QVERIFY2(text.contains("woke\n\n(program exited with code 0)"), qPrintable(text));
+    QVERIFY2(text.contains("ran\n\n(program exited with code 0)"), qPrintable(text));
 }
 
 void TestRunning::nonUtf8LocaleStillPrintsText() {
@@ -342,9 +367,8 @@ void TestRunning::launchProblems() {
     QCOMPARE(prompter.asked[0].kind, BoxKind::Error);
     QCOMPARE(prompter.asked[0].caption, caption);
     QCOMPARE(prompter.asked[0].text, text);
-    QTest::qWait(200);
-    QVERIFY(!QFile::exists(log())); // nothing ran
     QVERIFY(!QFile::exists(runtimeDir()) || QDir(runtimeDir()).isEmpty());
+    expectOnlyTheNextRun();
 }
 
 void TestRunning::runAsksForArgumentsEveryTime() {
@@ -360,9 +384,7 @@ void TestRunning::runAsksForArgumentsEveryTime() {
     runSelectedClass(request, prompter);
     QVERIFY(waitForRun().contains("[second]\n[one]\n\n(program"));
     QFile::remove(log());
-    runSelectedClass(request, prompter);
-    QTest::qWait(300);
-    QVERIFY(!QFile::exists(log())); // cancelled: nothing ran
+    runSelectedClass(request, prompter); // cancelled
     QVERIFY(QDir(runtimeDir()).isEmpty());
     QCOMPARE(prompter.asked.size(), 3);
     for (const test::Asked &asked : prompter.asked) {
@@ -372,7 +394,9 @@ void TestRunning::runAsksForArgumentsEveryTime() {
     }
     runSelectedClass({1, path, "//? ", jdk_}, prompter); // not the exact word: passed on
     QCOMPARE(prompter.asked.size(), 3);
-    QVERIFY(waitForRun().contains("[//?]\n\n(program"));
+    const QString text = waitForRun();
+    QVERIFY2(text.contains("[//?]\n\n(program"), qPrintable(text));
+    QCOMPARE(text.count("EXIT: "), 1); // the cancelled run started nothing
 }
 
 void TestRunning::runWithoutSelection() {
@@ -399,7 +423,7 @@ void TestRunning::noTerminal() {
 void TestRunning::terminalThatCannotStart() {
     const QString path = compile("Hello.java", printer("", "Hello", 0));
     const QString broken = dir_->filePath("bin/xdg-terminal-exec");
-    makeExecutable(broken, "#!/nonexistent/interpreter\n");
+    test::writeProgram(broken, "#!/nonexistent/interpreter\n");
     ScriptedPrompter prompter;
     const QString failure = test::failureOf([&] {
         runSelectedClass({1, path, QString(), jdk_}, prompter);
@@ -449,7 +473,7 @@ void TestRunning::argumentsThroughTheShell() {
     QFETCH(QString, text);
     QFETCH(QStringList, received);
     const QString runtime = dir_->filePath("fake java");
-    makeExecutable(runtime, "#!/bin/sh\nfor a; do printf '[%s]\\n' \"$a\"; done\n");
+    test::writeProgram(runtime, "#!/bin/sh\nfor a; do printf '[%s]\\n' \"$a\"; done\n");
     const QString script = dir_->filePath("run.sh");
     test::writeFile(
         script, buildRunScript({"T", root_, runtime, "Main", argumentWords(text), false}).toUtf8());
@@ -466,23 +490,6 @@ void TestRunning::argumentsThroughTheShell() {
              qPrintable(output));
     QVERIFY(!QFile::exists(dir_->filePath("pwned")) && !QFile::exists(root_ + "/pwned"));
     QVERIFY(!QFile::exists(script)); // removed itself
-}
-
-void TestRunning::scriptText() {
-    QCOMPARE(
-        buildRunScript({"pkg.Main", "/home/s/it's", "/j/bin/java", "pkg.Main", {"a b"}, true}),
-        QStringLiteral("#!/bin/sh\n# This is a temporary file created by Tamso.\n"
-                       "# It should have been deleted automatically.\n"
-                       "# Feel free to delete this manually.\n"
-                       "rm -f -- \"$0\"\n"
-                       "printf '\\033]0;%s\\007' 'pkg.Main'\n"
-                       "cd -- '/home/s/it'\\''s'\n"
-                       "LC_ALL=C.UTF-8 '/j/bin/java' -classpath '/home/s/it'\\''s' 'pkg.Main' "
-                       "'a b'\n"
-                       "tamso_status=$?\necho\n"
-                       "printf '%s' '(program exited with code ' \"$tamso_status\" ')'; "
-                       "echo\necho\n"
-                       "printf '%s' 'Press Enter to continue . . . '; read tamso_key; echo\n"));
 }
 
 void TestRunning::localeIsUtf8_data() {
@@ -528,8 +535,11 @@ void TestRunning::runtimeDirectory() {
         QVERIFY(QDir().mkpath(own));
         ::chmod(QFile::encodeName(own).constData(), setup == "0755" ? 0755 : 0700);
     }
-    if (setup == "foreign" && ::chown(QFile::encodeName(own).constData(), 65534, 65534) != 0)
-        QSKIP("changing the owner needs root");
+    // Neither the caller nor nobody, whom the suite may run as.
+    const uid_t someoneElse = geteuid() == 4242 ? 4243 : 4242;
+    if (setup == "foreign" &&
+        ::chown(QFile::encodeName(own).constData(), someoneElse, someoneElse) != 0)
+        QSKIP("giving the folder to another user needs root");
     if (setup == "link") {
         QVERIFY(QDir().mkpath(dir_->filePath("elsewhere")));
         ::chmod(QFile::encodeName(dir_->filePath("elsewhere")).constData(), 0700);
@@ -565,10 +575,13 @@ void TestRunning::runtimeDirectory() {
     QCOMPARE(prompter.asked.size(), 1);
     QCOMPARE(prompter.asked[0].caption, QStringLiteral("File Error"));
     QVERIFY(prompter.asked[0].text.startsWith(own + ": "));
-    QTest::qWait(200);
-    QVERIFY(!QFile::exists(log()));
     if (setup == "link")
         QVERIFY(QDir(dir_->filePath("elsewhere")).isEmpty());
+    QVERIFY(QDir().mkpath(dir_->filePath("usable")));
+    QFile::setPermissions(dir_->filePath("usable"),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    qputenv("XDG_RUNTIME_DIR", dir_->filePath("usable").toUtf8());
+    expectOnlyTheNextRun();
 }
 
 void TestRunning::runScriptFiles() {
