@@ -489,6 +489,14 @@ oder legen Sie eines an.</translation>
         <translation>Aktives Verzeichnis: <byte value="xd"/>
 %1</translation>
     </message>
+    <message>
+        <source>A folder whose name holds a line break cannot be a Tamso project root.</source>
+        <translation>Ein Ordner, dessen Name einen Zeilenumbruch enthält, kann kein Tamso-Projektverzeichnis sein.</translation>
+    </message>
+    <message>
+        <source>The project directory&apos;s name is not valid UTF-8: %1</source>
+        <translation>Der Name des Projektverzeichnisses ist kein gültiges UTF-8: %1</translation>
+    </message>
 </context>
 <context>
     <name>ProjectTreeView</name>

@@ -489,6 +489,14 @@ su proyecto.</translation>
         <translation>Directorio activo: <byte value="xd"/>
 %1</translation>
     </message>
+    <message>
+        <source>A folder whose name holds a line break cannot be a Tamso project root.</source>
+        <translation>Una carpeta cuyo nombre contiene un salto de línea no puede ser la raíz de un proyecto de Tamso.</translation>
+    </message>
+    <message>
+        <source>The project directory&apos;s name is not valid UTF-8: %1</source>
+        <translation>El nombre del directorio del proyecto no es UTF-8 válido: %1</translation>
+    </message>
 </context>
 <context>
     <name>ProjectTreeView</name>

@@ -2,6 +2,7 @@
 #include "ui/main.h"
 #include "app/command_line_options.h"
 #include "build_settings.h"
+#include "platform/termination_signals.h"
 #include "toolchain/tool_locations.h"
 #include "ui/UCompilerResultsForm.h"
 #include "ui/accessible_names.h"
@@ -51,6 +52,20 @@ int answerWithoutWindow(int &argc, char *argv[], const QStringList &arguments) {
     return print(tamso::noGraphicalSessionText(), stderr, 1);
 }
 
+// A logout's SIGTERM or a closed terminal's SIGHUP quits as Quit does. Start-up's own dialogs run
+// before the event loop, which quit() does not reach: exit() ends them too, and `ended` tells main
+// not to start the loop.
+void quitOnSignals(const tamso::platform::TerminationSignals &termination, bool &ended) {
+    QObject::connect(
+        &termination, &tamso::platform::TerminationSignals::received, MainForm,
+        [&ended] {
+            ended = true;
+            MainForm->close();
+            QCoreApplication::exit(0);
+        },
+        Qt::SingleShotConnection);
+}
+
 } // namespace
 
 int main(int argc, char *argv[]) {
@@ -62,6 +77,8 @@ int main(int argc, char *argv[]) {
         return answerWithoutWindow(argc, argv, arguments);
 
     QApplication application(argc, argv);
+    // Caught from here on, so that a signal during start-up waits for the main window.
+    const tamso::platform::TerminationSignals termination;
     // Started after the display connection, which they slow more than they gain when all load
     // libraries at once.
     const tamso::StartPreload preload(TMainForm::pictureNames());
@@ -75,6 +92,10 @@ int main(int argc, char *argv[]) {
 
     tamso::QtPrompter prompter;
     MainForm = new TMainForm(prompter, tamso::ToolPlaces::standard());
+    bool ended = false;
+    quitOnSignals(termination, ended);
+    QObject::connect(&application, &QGuiApplication::commitDataRequest, MainForm,
+                     [] { MainForm->writeSettings(); });
     if (!options.projectRoot.isEmpty())
         MainForm->openAtStart(options.projectRoot);
     // The icon's pictures, the screen reader's names and the other three windows are not needed
@@ -87,7 +108,7 @@ int main(int argc, char *argv[]) {
     });
 
     MainForm->show();
-    const int status = application.exec();
+    const int status = ended ? 0 : application.exec();
     delete CompilerResultsForm;
     delete MainForm;
     return status;

@@ -263,11 +263,11 @@ bool TMainForm::eventFilter(QObject *watched, QEvent *event) {
 // Window events.
 
 void TMainForm::FormCreate() {
-    const QString directory = getConfigDirectory();
-    if (!ensureConfigDirectory(directory))
+    const ConfigDirectory directory = prepareConfigDirectory();
+    if (!directory.notCreated.isEmpty())
         prompter_.message(BoxKind::Error, configDirectoryErrorCaption(),
-                          configDirectoryErrorText(directory), BoxButtons::Ok);
-    settings_.bind(settingsFilePath(directory));
+                          configDirectoryErrorText(directory.notCreated), BoxButtons::Ok);
+    settings_.bind(settingsFilePath(directory.path));
     sources()->list().setMask(sourcesMask());
     compiled()->list().setMask(classesMask());
     WorkspaceState.commandLineArgs.clear();
@@ -305,22 +305,38 @@ void TMainForm::closeEvent(QCloseEvent *event) {
         compilation_->stop();
         compilation_->waitForEnd();
     }
-    FormClose();
-    settings_.save();
+    writeSettings();
     event->accept();
     QCoreApplication::quit();
 }
 
 void TMainForm::FormClose() { saveSettings(); }
 
+// Before the stores have read the file there is nothing to write: it stays as it is.
+void TMainForm::writeSettings() {
+    if (!settingsLoaded_)
+        return;
+    FormClose();
+    settings_.save();
+}
+
+// Written at once, so that a crash, a killed process or a logout loses nothing.
+void TMainForm::keepChangedSettings() {
+    if (saveSettings())
+        settings_.save();
+}
+
 void TMainForm::loadSettings() {
+    // A quit while start-up still asks writes back the stored texts, not empty ones.
+    WorkspaceState.editorPath = settings_.storedEditor();
+    WorkspaceState.jdkPath = settings_.storedJdk();
     if (startRoot_.isEmpty())
-        restoreProjectRoot(settings_.storedProjectRoot());
+        restoreProjectRoot(settings_.storedProjectRootBytes());
     else
         openStartRoot();
-    WorkspaceState.editorPath = locateEditor(settings_.storedEditor(), places_);
-    WorkspaceState.jdkPath = settings_.storedJdk();
+    WorkspaceState.editorPath = locateEditor(WorkspaceState.editorPath, places_);
     locateJdk(WorkspaceState, places_, prompter_);
+    keepChangedSettings();
     markRunnableClasses();
 }
 
@@ -335,24 +351,28 @@ void TMainForm::markRunnableClasses() {
         [feature](const QString &path) { return classFileRunnable(path, feature); });
 }
 
-void TMainForm::saveSettings() {
+// A root given on the command line is for this run, and a stored one that is not UTF-8 stays as
+// its bytes while none is adopted; a root the user chose is kept, whatever it is.
+bool TMainForm::saveSettings() {
     tamso::WorkspaceState kept = WorkspaceState;
-    if (!startRoot_.isEmpty() && (kept.projectRoot.isEmpty() || kept.projectRoot == startRoot_))
+    if (!rootChosen_ &&
+        (!startRoot_.isEmpty() || !settings_.storedProjectRootBytes().isValidUtf8()))
         kept.projectRoot = settings_.storedProjectRoot();
-    settings_.keep(kept);
+    return settings_.keep(kept);
 }
 
 // Project root and active directory.
 
-void TMainForm::restoreProjectRoot(const QString &stored) {
+void TMainForm::restoreProjectRoot(const QByteArray &stored) {
+    const QString text = QString::fromUtf8(stored);
     const RestoreAction action =
-        restoreActionFor(stored, QFileInfo(stored).isDir(), ForbiddenRoots::current());
+        restoreActionFor(stored, QFileInfo(text).isDir(), ForbiddenRoots::current());
     switch (action) {
     case RestoreAction::WarnAndChooseAtHome:
-        prompter_.message(BoxKind::Warning, invalidProjectDirectoryCaption(),
-                          invalidProjectDirectoryText(), BoxButtons::Ok);
-        selectDirectory_dialog.initialDir = platform::homeFolder() + platform::pathSeparator;
-        chooseProjectRoot();
+        warnAndChooseAtHome(invalidProjectDirectoryText());
+        break;
+    case RestoreAction::WarnNotUtf8AndChooseAtHome:
+        warnAndChooseAtHome(notUtf8RootText(stored));
         break;
     case RestoreAction::RefuseHomeAndChoose:
     case RestoreAction::RefuseSystemRootAndChoose:
@@ -361,9 +381,15 @@ void TMainForm::restoreProjectRoot(const QString &stored) {
         chooseProjectRoot();
         break;
     case RestoreAction::Adopt:
-        setProjectRoot(stored);
+        setProjectRoot(text);
         break;
     }
+}
+
+void TMainForm::warnAndChooseAtHome(const QString &text) {
+    prompter_.message(BoxKind::Warning, invalidProjectDirectoryCaption(), text, BoxButtons::Ok);
+    selectDirectory_dialog.initialDir = platform::homeFolder() + platform::pathSeparator;
+    chooseProjectRoot();
 }
 
 // A refused root from the command line is answered like a refused stored one: by asking.
@@ -377,17 +403,24 @@ void TMainForm::chooseProjectRoot() {
     const QString start = !selectDirectory_dialog.fileName.isEmpty()
                               ? selectDirectory_dialog.fileName
                               : selectDirectory_dialog.initialDir;
-    if (const auto chosen = prompter_.chooseDirectory(selectDirectory_dialog.title, start))
-        setProjectRoot(*chosen);
+    const auto chosen = prompter_.chooseDirectory(selectDirectory_dialog.title, start);
+    if (chosen && setProjectRoot(*chosen))
+        rootChosen_ = true;
 }
 
-void TMainForm::setProjectRoot(const QString &dir) {
+// The three commands that choose a root; the choice is written at once.
+void TMainForm::changeProjectRoot() {
+    chooseProjectRoot();
+    keepChangedSettings();
+}
+
+bool TMainForm::setProjectRoot(const QString &dir) {
     if (dir.isEmpty()) // no root adopted yet: never scan from the top of the file system
-        return;
+        return false;
     if (const RootRefusal refusal = refusalOf(dir, ForbiddenRoots::current());
         refusal != RootRefusal::None) {
         prompter_.message(BoxKind::Error, refusalCaption(), refusalText(refusal), BoxButtons::Ok);
-        return;
+        return false;
     }
     WorkspaceState.projectRoot = dir;
     showProjectName(projectNameCaption(dir));
@@ -395,6 +428,7 @@ void TMainForm::setProjectRoot(const QString &dir) {
     buildProjectTree(dir);
     setActiveDirectory(dir);
     selectDirectory_dialog.fileName = dir;
+    return true;
 }
 
 void TMainForm::showProjectName(const QString &caption) {
@@ -549,9 +583,9 @@ void TMainForm::runSelectedClass() {
 
 // Handlers.
 
-void TMainForm::setRoot_menuitemClick() { chooseProjectRoot(); }
-void TMainForm::projectRoot_buttonClick() { chooseProjectRoot(); }
-void TMainForm::projectName_labelClick() { chooseProjectRoot(); }
+void TMainForm::setRoot_menuitemClick() { changeProjectRoot(); }
+void TMainForm::projectRoot_buttonClick() { changeProjectRoot(); }
+void TMainForm::projectName_labelClick() { changeProjectRoot(); }
 
 void TMainForm::newFile_menuitemClick() {
     newSourceFile(WorkspaceState.activeDirectory, WorkspaceState.editorPath, prompter_,
@@ -599,6 +633,7 @@ void TMainForm::quit_menuitemClick() { close(); }
 
 void TMainForm::preferences_menuitemClick() {
     showPreferences(WorkspaceState, prompter_);
+    keepChangedSettings();
     markRunnableClasses();
 }
 

@@ -13,10 +13,13 @@ const QByteArray jdkKey = QByteArrayLiteral("jdk_path");
 QString asText(const QByteArray &bytes) { return QString::fromUtf8(bytes); }
 
 // What the store is handed for `text`: its stored bytes while they still read as `text`, since the
-// text alone cannot say which bytes that are not UTF-8 it came from.
-void keepValue(ValueStore &store, const QByteArray &name, const QString &text) {
+// text alone cannot say which bytes that are not UTF-8 it came from. True when they change.
+bool keepValue(ValueStore &store, const QByteArray &name, const QString &text) {
     const QByteArray stored = store.value(name);
-    store.setValue(name, asText(stored) == text ? stored : text.toUtf8());
+    if (asText(stored) == text)
+        return false;
+    store.setValue(name, text.toUtf8());
+    return true;
 }
 
 } // namespace
@@ -35,10 +38,11 @@ void Settings::load() {
     propstorage_general.load(ini);
 }
 
-void Settings::keep(const WorkspaceState &state) {
-    keepValue(propstorage_general, projectRootKey, state.projectRoot);
-    keepValue(propstorage_win, editorKey, state.editorPath);
-    keepValue(propstorage_win, jdkKey, state.jdkPath);
+bool Settings::keep(const WorkspaceState &state) {
+    const bool root = keepValue(propstorage_general, projectRootKey, state.projectRoot);
+    const bool editor = keepValue(propstorage_win, editorKey, state.editorPath);
+    const bool jdk = keepValue(propstorage_win, jdkKey, state.jdkPath);
+    return root || editor || jdk;
 }
 
 bool Settings::save() {
@@ -50,6 +54,9 @@ bool Settings::save() {
 
 QString Settings::storedProjectRoot() const {
     return asText(propstorage_general.value(projectRootKey));
+}
+QByteArray Settings::storedProjectRootBytes() const {
+    return propstorage_general.value(projectRootKey);
 }
 QString Settings::storedEditor() const { return asText(propstorage_win.value(editorKey)); }
 QString Settings::storedJdk() const { return asText(propstorage_win.value(jdkKey)); }
