@@ -72,6 +72,11 @@ void age(const QString &path, qint64 seconds) {
 
 } // namespace
 
+// Lays out the class files of a launch problem below the project root.
+class TestRunning;
+using ClassFiles = std::function<void(TestRunning &)>;
+Q_DECLARE_METATYPE(ClassFiles)
+
 class TestRunning : public QObject {
     Q_OBJECT
 private slots:
@@ -296,68 +301,69 @@ void TestRunning::nonUtf8LocaleStillPrintsText() {
 }
 
 void TestRunning::launchProblems_data() {
-    QTest::addColumn<QString>("setup"); // what is laid out
+    QTest::addColumn<ClassFiles>("layOut");
     QTest::addColumn<QString>("classFile");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("text");
+    const QByteArray hello = "public class Hello { public static void main(String[] a) {} }\n";
+    // Hello.class as javac writes it, changed by `edit` and written under `name`.
+    const auto helloAs = [hello](const QString &name,
+                                 const std::function<QByteArray(QByteArray)> &edit) {
+        return ClassFiles([=](TestRunning &self) {
+            const QByteArray bytes = test::readFile(self.compile("Hello.java", hello));
+            test::writeFile(self.root_ + u'/' + name, edit(bytes));
+        });
+    };
     QTest::newRow("package folders do not match")
-        << "package"
+        << ClassFiles([](TestRunning &self) {
+               self.compile("other/Main.java", printer("pkg", "Main", 0));
+           })
         << "other/Main.class"
         << "Package does not match folder"
         << "The class pkg.Main is in the package pkg, so its class file must be in the folder pkg "
            "below the class path; it is in @/other.\r\n\r\nMove its source file into that folder, "
            "or change its package line, and compile again.";
     QTest::newRow("renamed class file")
-        << "renamed"
-        << "Copy.class"
+        << helloAs("Copy.class", [](QByteArray bytes) { return bytes; }) << "Copy.class"
         << "Class name does not match file"
         << "The class file Copy.class holds the class Hello, which the Java runtime looks for in "
            "Hello.class.\r\n\r\nCompile its source file again.";
     QTest::newRow("not a class file")
-        << "junk"
+        << ClassFiles([](TestRunning &self) {
+               test::writeFile(self.root_ + "/Junk.class", "#!/bin/sh\necho hi\n");
+           })
         << "Junk.class"
         << "Not a class file"
         << "Junk.class is not a Java class file, or it is damaged.\r\n\r\nCompile its source file "
            "again.";
-    QTest::newRow("truncated") << "truncated"
+    QTest::newRow("truncated") << helloAs("Hello.class",
+                                          [](QByteArray bytes) { return bytes.chopped(7); })
                                << "Hello.class"
                                << "Not a class file"
                                << "Hello.class is not a Java class file, or it is damaged.\r\n\r\n"
                                   "Compile its source file again.";
     QTest::newRow("a name that would be an option")
-        << "dash"
+        << helloAs("-ello.class",
+                   [](QByteArray bytes) {
+                       return bytes.replace(QByteArray("\x01\x00\x05Hello", 8),
+                                            QByteArray("\x01\x00\x05-ello", 8));
+                   })
         << "-ello.class"
         << "Class name not valid"
         << "The class in -ello.class has a name that is not a Java class name, so Tamso does not "
            "run "
            "it.";
-    QTest::newRow("missing file") << "none"
-                                  << "Gone.class"
+    QTest::newRow("missing file") << ClassFiles([](TestRunning &) {}) << "Gone.class"
                                   << "Cannot read class file"
                                   << "Gone.class cannot be read: No such file or directory.";
 }
 
 void TestRunning::launchProblems() {
-    QFETCH(QString, setup);
+    QFETCH(ClassFiles, layOut);
     QFETCH(QString, classFile);
     QFETCH(QString, caption);
     QFETCH(QString, text);
-    const QByteArray hello = "public class Hello { public static void main(String[] a) {} }\n";
-    if (setup == "package")
-        compile("other/Main.java", printer("pkg", "Main", 0));
-    if (setup == "renamed" || setup == "truncated" || setup == "dash") {
-        const QByteArray bytes = test::readFile(compile("Hello.java", hello));
-        if (setup == "renamed")
-            test::writeFile(root_ + "/Copy.class", bytes);
-        if (setup == "truncated")
-            test::writeFile(root_ + "/Hello.class", bytes.left(bytes.size() - 7));
-        if (setup == "dash")
-            test::writeFile(root_ + "/-ello.class",
-                            QByteArray(bytes).replace(QByteArray("\x01\x00\x05Hello", 8),
-                                                      QByteArray("\x01\x00\x05-ello", 8)));
-    }
-    if (setup == "junk")
-        test::writeFile(root_ + "/Junk.class", "#!/bin/sh\necho hi\n");
+    layOut(*this);
     text.replace("@/", root_ + "/");
     const QString path = root_ + u'/' + classFile;
     QCOMPARE(classLaunchFor(path).problemCaption, caption);
