@@ -40,9 +40,11 @@ private slots:
     void compileRunsInTheBackground();
     void closingTheMainWindowStopsTheCompile();
     void diagnosticsOpenTheEditor();
+    void courseMayAllowAnnotationProcessors_data();
+    void courseMayAllowAnnotationProcessors();
 
 private:
-    void start(const QString &jdk);
+    void start(const QString &jdk, const QByteArray &generalLine = {});
     Ui::TMainForm *ui() const { return MainForm->controls(); }
     QString log(const QString &name) const {
         return QString::fromUtf8(test::readFile(folders_->home() + "/" + name + ".log"));
@@ -68,11 +70,13 @@ void TestCompileWindow::init() {
     gedit_ = std::make_unique<test::FakeProgram>(folders_->home() + "/bin/gedit");
 }
 
-void TestCompileWindow::start(const QString &jdk) {
+// `generalLine`: one more line of the general section.
+void TestCompileWindow::start(const QString &jdk, const QByteArray &generalLine) {
     test::writeFile(folders_->config() + "/Tamso/settings.ini",
                     ("[windows_only]\r\njdk_path=" + jdk + "\r\neditor=" + folders_->home() +
                      "/bin/gedit\r\n\r\n[general]\r\nproject_root=" + project_ + "\r\n")
-                        .toUtf8());
+                            .toUtf8() +
+                        (generalLine.isEmpty() ? QByteArray() : generalLine + "\r\n"));
     windows_ =
         std::make_unique<test::WindowsFixture>(test::fakeToolPlaces(folders_->home() + "/tools"));
     windows_->showMain();
@@ -177,6 +181,34 @@ void TestCompileWindow::diagnosticsOpenTheEditor() {
     QTest::keyClick(MainForm, Qt::Key_F8);
     QTRY_COMPARE(gedit_->calls().size(), 5);
     QCOMPARE(gedit_->call(4), (QStringList{"+3:17", file})); // round to the first again
+}
+
+void TestCompileWindow::courseMayAllowAnnotationProcessors_data() {
+    QTest::addColumn<QByteArray>("line"); // in the general section; empty for none
+    QTest::addColumn<bool>("refused");    // the compiler is given -proc:none
+    QTest::newRow("not set") << QByteArray() << true;
+    QTest::newRow("allowed") << QByteArray("annotation_processing=true") << false;
+    QTest::newRow("allowed in capitals") << QByteArray("annotation_processing=TRUE") << false;
+    QTest::newRow("not allowed") << QByteArray("annotation_processing=false") << true;
+    QTest::newRow("a word that is not true") << QByteArray("annotation_processing=yes") << true;
+}
+
+// A course that uses a processor says so in the settings file; Tamso reads the line and keeps it.
+void TestCompileWindow::courseMayAllowAnnotationProcessors() {
+    QFETCH(QByteArray, line);
+    QFETCH(bool, refused);
+    const QString jdk = folders_->home() + "/logging-jdk";
+    const test::FakeProgram javac(jdk + "/bin/javac");
+    start(jdk, line);
+    QTest::keyClick(MainForm, Qt::Key_F9);
+    QTRY_VERIFY(!MainForm->compilation().isRunning());
+    QCOMPARE(javac.call(), refused ? QStringList({"-encoding", "UTF-8", "-proc:none", "./A.java"})
+                                   : QStringList({"-encoding", "UTF-8", "./A.java"}));
+    QVERIFY(MainForm->close());
+    const QByteArray settings = test::readFile(folders_->config() + "/Tamso/settings.ini");
+    QVERIFY2(line.isEmpty() ? !settings.contains("annotation_processing")
+                            : settings.contains("\r\n" + line + "\r\n"),
+             settings.constData());
 }
 
 QTEST_MAIN(TestCompileWindow)

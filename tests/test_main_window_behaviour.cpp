@@ -273,6 +273,7 @@ void TestMainWindowBehaviour::compileShortcutShowsTheOutput() {
     QCOMPARE(CompilerResultsForm->outputText(),
              "The Java compiler could not be started: " + MainForm->workspace().jdkPath +
                  "/bin/javac: Permission denied. Choose a JDK in Edit > Preferences.");
+    QCOMPARE(CompilerResultsForm->windowTitle(), QStringLiteral("Compiler output: failed"));
     QCOMPARE(QDir::currentPath(), QDir(project_).canonicalPath());
 }
 

@@ -257,6 +257,22 @@ Wählen Sie zuerst eines unter Datei &gt; Projektverzeichnis festlegen.</transla
 %1<byte value="xd"/>
  existiert nicht.</translation>
     </message>
+    <message>
+        <source>Project root not accessible</source>
+        <translation>Projektverzeichnis nicht zugänglich</translation>
+    </message>
+    <message>
+        <source>Tamso cannot enter the project root<byte value="xd"/>
+%1<byte value="xd"/>
+to compile there: %2.<byte value="xd"/>
+<byte value="xd"/>
+Ask for access to this directory or choose another one with File &gt; Set project root.</source>
+        <translation>Tamso kann das Projektverzeichnis<byte value="xd"/>
+%1<byte value="xd"/>
+nicht betreten, um dort zu kompilieren: %2.<byte value="xd"/>
+<byte value="xd"/>
+Bitten Sie um Zugriff auf dieses Verzeichnis oder wählen Sie unter Datei &gt; Projektverzeichnis festlegen ein anderes.</translation>
+    </message>
 </context>
 <context>
     <name>ConfigDirectory</name>
@@ -619,6 +635,10 @@ Benennen Sie es im Dateimanager um, um es zu verwenden.</translation>
     <message>
         <source>Stop</source>
         <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Compiler output: failed</source>
+        <translation>Compilerausgabe: fehlgeschlagen</translation>
     </message>
 </context>
 <context>

@@ -257,6 +257,22 @@ Elija primero una con Archivo &gt; Establecer la raíz del proyecto.</translatio
 %1<byte value="xd"/>
  no existe.</translation>
     </message>
+    <message>
+        <source>Project root not accessible</source>
+        <translation>Raíz del proyecto no accesible</translation>
+    </message>
+    <message>
+        <source>Tamso cannot enter the project root<byte value="xd"/>
+%1<byte value="xd"/>
+to compile there: %2.<byte value="xd"/>
+<byte value="xd"/>
+Ask for access to this directory or choose another one with File &gt; Set project root.</source>
+        <translation>Tamso no puede entrar en la raíz del proyecto<byte value="xd"/>
+%1<byte value="xd"/>
+para compilar allí: %2.<byte value="xd"/>
+<byte value="xd"/>
+Pida acceso a este directorio o elija otro con Archivo &gt; Establecer la raíz del proyecto.</translation>
+    </message>
 </context>
 <context>
     <name>ConfigDirectory</name>
@@ -619,6 +635,10 @@ Cámbiele el nombre en el gestor de archivos para poder usarlo.</translation>
     <message>
         <source>Stop</source>
         <translation>Detener</translation>
+    </message>
+    <message>
+        <source>Compiler output: failed</source>
+        <translation>Salida del compilador: ha fallado</translation>
     </message>
 </context>
 <context>

@@ -74,6 +74,7 @@ Compilation &TMainForm::compilation() {
         connect(CompilerResultsForm, &TCompilerResultsForm::diagnosticChosen, this,
                 [this](const Diagnostic &d) { guarded([&] { openDiagnostic(d); }); });
     }
+    compilation_->setAnnotationProcessing(settings_.annotationProcessing());
     return *compilation_;
 }
 

@@ -36,6 +36,10 @@ void Settings::load() {
     propstorage_win.load(ini);
     propstorage_linux.load(ini);
     propstorage_general.load(ini);
+    annotationProcessing_ =
+        ini.value(QByteArrayLiteral("general"), QByteArrayLiteral("annotation_processing"))
+            .trimmed()
+            .compare("true", Qt::CaseInsensitive) == 0;
 }
 
 bool Settings::keep(const WorkspaceState &state) {

@@ -27,6 +27,13 @@ struct Settings {
     QByteArray storedProjectRootBytes() const;
     QString storedEditor() const;
     QString storedJdk() const;
+
+    /// "[general] annotation_processing=true": compiles may run annotation processors. Read at
+    /// load, never written: saving leaves the line as the file has it.
+    bool annotationProcessing() const { return annotationProcessing_; }
+
+private:
+    bool annotationProcessing_ = false;
 };
 
 } // namespace tamso
