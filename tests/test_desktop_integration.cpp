@@ -38,7 +38,12 @@ protected:
     }
 };
 
+// What happens to a window before its first paint.
+using BeforePaint = std::function<void(QWidget &)>;
+
 } // namespace
+
+Q_DECLARE_METATYPE(BeforePaint)
 
 class TestDesktopIntegration : public QObject {
     Q_OBJECT
@@ -310,15 +315,20 @@ void TestDesktopIntegration::rootGivenForThisRun() {
 }
 
 void TestDesktopIntegration::workAfterFirstPaint_data() {
-    QTest::addColumn<QString>("trigger");
-    QTest::newRow("first paint") << "paint";
-    QTest::newRow("a key before the paint") << "key";
-    QTest::newRow("a click before the paint") << "click";
-    QTest::newRow("another window shown before the paint") << "window";
+    QTest::addColumn<BeforePaint>("before"); // none: the first paint comes first
+    QTest::newRow("first paint") << BeforePaint();
+    QTest::newRow("a key before the paint")
+        << BeforePaint([](QWidget &window) { QTest::keyClick(&window, Qt::Key_F9); });
+    QTest::newRow("a click before the paint")
+        << BeforePaint([](QWidget &window) { QTest::mouseClick(&window, Qt::LeftButton); });
+    QTest::newRow("another window shown before the paint") << BeforePaint([](QWidget &) {
+        QWidget box;
+        box.show();
+    });
 }
 
 void TestDesktopIntegration::workAfterFirstPaint() {
-    QFETCH(QString, trigger);
+    QFETCH(BeforePaint, before);
     QWidget window;
     window.resize(200, 100);
     QWidget child(&window);
@@ -326,19 +336,12 @@ void TestDesktopIntegration::workAfterFirstPaint() {
     runAfterFirstPaint(&window, [&] { ++runs; });
     QCoreApplication::processEvents();
     QCOMPARE(runs, 0);
-    if (trigger == "key") {
-        QTest::keyClick(&window, Qt::Key_F9);
-        QCOMPARE(runs, 1);
-    } else if (trigger == "click") {
-        QTest::mouseClick(&window, Qt::LeftButton);
-        QCOMPARE(runs, 1);
-    } else if (trigger == "window") {
-        QWidget box;
-        box.show();
+    if (before) {
+        before(window);
         QCOMPARE(runs, 1);
     }
     window.show();
-    if (trigger == "paint") // the children were shown with it, and painting waits for the loop
+    if (!before) // the children were shown with it, and painting waits for the loop
         QCOMPARE(runs, 0);
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QTRY_COMPARE(runs, 1);
