@@ -140,7 +140,7 @@ void TestMainWindowBehaviour::selectionActionsDisabledAfter() {
     } else if (what == "tree") {
         QTreeWidget *tree = ui()->project_TreeView;
         QTest::mouseClick(tree->viewport(), Qt::LeftButton, {},
-                          tree->visualItemRect(tree->topLevelItem(0)).center());
+                          test::nodePoint(tree, tree->topLevelItem(0)));
     } else if (what == "new") {
         windows_->prompter.answerText(project_ + "/C.java");
         QTest::keyClick(MainForm, Qt::Key_N, Qt::ControlModifier);
@@ -242,7 +242,7 @@ void TestMainWindowBehaviour::clicksThatBrowse_data() {
 void TestMainWindowBehaviour::clicksThatBrowse() {
     QFETCH(QString, where);
     QTreeWidget *tree = ui()->project_TreeView;
-    const QPoint sub = tree->visualItemRect(tree->topLevelItem(0)->child(0)).center();
+    const QPoint sub = test::nodePoint(tree, tree->topLevelItem(0)->child(0));
     QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, sub);
     QCOMPARE(MainForm->workspace().activeDirectory, project_ + "/sub");
     if (where == "status")

@@ -1,9 +1,11 @@
 // Project root, tree and file lists as the main window shows them.
+#include "support/drawn_text.h"
 #include "support/fake_program.h"
 #include "support/user_folders_fixture.h"
 #include "support/windows_fixture.h"
 #include "ui/file_list_box.h"
 #include "ui/main.h"
+#include "ui/project_tree_view.h"
 #include "workspace/file_mask.h"
 
 #include "ui_main.h"
@@ -12,16 +14,21 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QTest>
+#include <QToolTip>
 #include <QTreeWidget>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 using namespace tamso;
+
+using test::drawnText;
 
 class TestWorkspaceWindow : public QObject {
     Q_OBJECT
@@ -47,6 +54,10 @@ private slots:
     void deletingTheLookAlikeDeletesOnlyIt();
     void directoryThatIsNotUtf8IsGreyed();
     void runnableClassesAreMarkedLater();
+    void namesAreNeverMarkup_data();
+    void namesAreNeverMarkup();
+    void treeScrollsSideways_data();
+    void treeScrollsSideways();
 
 private:
     void start(const QString &storedRoot);
@@ -135,9 +146,9 @@ void TestWorkspaceWindow::firstStartAsksAtHomeAndAdoptsTheChoice() {
     QCOMPARE(MainForm->workspace().projectRoot, project_);
     QCOMPARE(MainForm->workspace().activeDirectory, project_);
     QCOMPARE(ui()->projectName_label->text(), QStringLiteral("proj"));
-    QCOMPARE(ui()->projectName_label->toolTip(), "Project root: \r\n" + project_);
+    QCOMPARE(drawnText(ui()->projectName_label->toolTip()), "Project root: \n" + project_);
     QCOMPARE(MainForm->statusPanel()->text(), project_);
-    QCOMPARE(MainForm->statusBar()->toolTip(), "Active directory: \r\n" + project_);
+    QCOMPARE(drawnText(MainForm->statusBar()->toolTip()), "Active directory: \n" + project_);
     QCOMPARE(treeTexts(), QStringList({project_, "  lib", "  src", "    util"}));
     QCOMPARE(ui()->sources_filelistbox->list().entries(), QStringList{"Main.java"});
     QCOMPARE(ui()->compiled_filelistbox->list().entries(), QStringList{"Main.class"});
@@ -276,13 +287,13 @@ void TestWorkspaceWindow::treeNodeBecomesTheActiveDirectory() {
     start(project_);
     QTreeWidgetItem *src = ui()->project_TreeView->topLevelItem(0)->child(1);
     QTreeWidgetItem *util = src->child(0);
-    const QRect place = ui()->project_TreeView->visualItemRect(util);
-    QTest::mouseClick(ui()->project_TreeView->viewport(), Qt::LeftButton, {}, place.center());
+    QTest::mouseClick(ui()->project_TreeView->viewport(), Qt::LeftButton, {},
+                      test::nodePoint(ui()->project_TreeView, util));
     QCOMPARE(ui()->project_TreeView->currentItem(), util);
     const QString dir = project_ + "/src/util";
     QCOMPARE(MainForm->workspace().activeDirectory, dir);
     QCOMPARE(MainForm->statusPanel()->text(), dir);
-    QCOMPARE(MainForm->statusBar()->toolTip(), "Active directory: \r\n" + dir);
+    QCOMPARE(drawnText(MainForm->statusBar()->toolTip()), "Active directory: \n" + dir);
     QCOMPARE(ui()->sources_filelistbox->list().entries(), QStringList{"Tool.java"});
     QCOMPARE(ui()->compiled_filelistbox->count(), 0);
     QCOMPARE(MainForm->workspace().projectRoot, project_);
@@ -314,7 +325,7 @@ void TestWorkspaceWindow::clickBesideTheNodesKeepsTheActiveDirectory() {
     start(project_);
     QTreeWidget *tree = ui()->project_TreeView;
     QTreeWidgetItem *util = tree->topLevelItem(0)->child(1)->child(0);
-    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(util).center());
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, test::nodePoint(tree, util));
     test::writeFile(project_ + "/src/util/Added.java");
     const QPoint beside(tree->viewport()->width() / 2, tree->viewport()->height() - 4);
     QVERIFY(!tree->itemAt(beside));
@@ -346,12 +357,11 @@ void TestWorkspaceWindow::onlyTheLeftButtonActs() {
     QTreeWidget *tree = ui()->project_TreeView;
     test::writeFile(project_ + "/Added.java");
     QTest::mouseClick(tree->viewport(), button, {},
-                      tree->visualItemRect(tree->topLevelItem(0)->child(0)).center());
+                      test::nodePoint(tree, tree->topLevelItem(0)->child(0)));
     QVERIFY(tree->selectedItems().isEmpty());
     QCOMPARE(MainForm->workspace().activeDirectory, project_);
     QCOMPARE(ui()->sources_filelistbox->list().entries(), QStringList{"Main.java"}); // not re-read
-    QTest::mouseDClick(tree->viewport(), button, {},
-                       tree->visualItemRect(tree->topLevelItem(0)).center());
+    QTest::mouseDClick(tree->viewport(), button, {}, test::nodePoint(tree, tree->topLevelItem(0)));
     clickRow(ui()->sources_filelistbox, 0, button);
     QTest::mouseDClick(
         ui()->sources_filelistbox->viewport(), button, {},
@@ -436,7 +446,7 @@ void TestWorkspaceWindow::directoryThatIsNotUtf8IsGreyed() {
     QCOMPARE(treeTexts(), QStringList({project_, "  lib", "  odd\\xFF", "  src", "    util"}));
     QTreeWidgetItem *odd = tree->topLevelItem(0)->child(1);
     QCOMPARE(odd->flags(), Qt::NoItemFlags);
-    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(odd).center());
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, test::nodePoint(tree, odd));
     QVERIFY(tree->selectedItems().isEmpty());
     QCOMPARE(MainForm->workspace().activeDirectory, project_);
 }
@@ -488,6 +498,82 @@ void TestWorkspaceWindow::runnableClassesAreMarkedLater() {
 
     box.setRunnableTest({});
     QVERIFY(!box.rowMarkedRunnable(291));
+}
+
+void TestWorkspaceWindow::namesAreNeverMarkup_data() {
+    QTest::addColumn<QString>("root"); // below home/java
+    QTest::addColumn<QString>("sub");  // made long enough that the tree cuts it
+    QTest::newRow("bold") << "<b>proj"
+                          << "<u>sub";
+    QTest::newRow("an entity") << "a&amp;b"
+                               << "x &lt; y";
+    QTest::newRow("a paragraph and two blanks") << "<p>two  blanks"
+                                                << "<i>two  blanks";
+}
+
+// Every text that names a folder shows it as it is, tag-like or not.
+void TestWorkspaceWindow::namesAreNeverMarkup() {
+    QFETCH(QString, root);
+    QFETCH(QString, sub);
+    sub += QString(60, u'w');
+    const QString dir = folders_->makeDirectory("java/" + root);
+    QDir().mkpath(dir + "/" + sub);
+    start(dir);
+    QCOMPARE(MainForm->workspace().projectRoot, dir);
+    QCOMPARE(drawnText(ui()->projectName_label), root);
+    QCOMPARE(drawnText(ui()->projectName_label->toolTip()), "Project root: \n" + dir);
+    QTreeWidget *tree = ui()->project_TreeView;
+    QTreeWidgetItem *node = tree->topLevelItem(0)->child(0);
+    const QPoint place = test::nodePoint(tree, node);
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, place);
+    QCOMPARE(drawnText(MainForm->statusPanel()), dir + "/" + sub);
+    QCOMPARE(drawnText(MainForm->statusBar()->toolTip()), "Active directory: \n" + dir + "/" + sub);
+    QHelpEvent tip(QEvent::ToolTip, place, tree->viewport()->mapToGlobal(place));
+    QCoreApplication::sendEvent(tree->viewport(), &tip);
+    QVERIFY(QToolTip::isVisible());
+    QCOMPARE(drawnText(QToolTip::text()), sub);
+    QToolTip::hideText();
+}
+
+// A tree of `rows` short names, then the `name` at `depth` below the last of them.
+void TestWorkspaceWindow::treeScrollsSideways_data() {
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("depth");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("short names after a wider tree fill the view") << 20 << 1 << "util";
+    QTest::newRow("a long name") << 3 << 1 << QString(80, u'n');
+    QTest::newRow("a deep name") << 3 << 30 << "util";
+    QTest::newRow("a long name after 1500 rows") << 1500 << 1 << "LongName" + QString(60, u'x');
+}
+
+void TestWorkspaceWindow::treeScrollsSideways() {
+    QFETCH(int, rows);
+    QFETCH(int, depth);
+    QFETCH(QString, name);
+    start(project_);
+    DirectoryNode root{QStringLiteral("/p"), {}};
+    for (int i = 0; i < rows; ++i)
+        root.children.push_back({QStringLiteral("p%1").arg(i, 4, 10, QChar(u'0')), {}});
+    DirectoryNode *parent = &root.children.back();
+    for (int level = 1; level < depth; ++level) {
+        parent->children.push_back({QStringLiteral("d"), {}});
+        parent = &parent->children.back();
+    }
+    parent->children.push_back({name, {}});
+    QTreeWidget *tree = ui()->project_TreeView;
+    showDirectoryTree(tree, root);
+    QCoreApplication::processEvents();
+    const int needed =
+        tree->indentation() * (depth + 2) + tree->fontMetrics().horizontalAdvance(name);
+    const int view = tree->viewport()->width();
+    const int column = tree->columnWidth(0);
+    QVERIFY2(column >= needed, qPrintable(QStringLiteral("%1 < %2").arg(column).arg(needed)));
+    QVERIFY(column >= view); // the selection's bar is as wide as the view
+    QCOMPARE(tree->horizontalScrollBar()->maximum(), column - view);
+    if (needed > view)
+        QVERIFY(tree->horizontalScrollBar()->isVisible());
+    else
+        QCOMPARE(column, view);
 }
 
 QTEST_MAIN(TestWorkspaceWindow)

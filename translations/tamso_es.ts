@@ -808,10 +808,6 @@ Cámbiele el nombre en el gestor de archivos para poder usarlo.</translation>
         <translation>Mensaje anterior del compilador</translation>
     </message>
     <message>
-        <source>The help at %1 could not be opened: %2</source>
-        <translation>No se pudo abrir la ayuda en %1: %2</translation>
-    </message>
-    <message>
         <source>No such file</source>
         <translation>El archivo no existe</translation>
     </message>
@@ -822,6 +818,14 @@ Cámbiele el nombre en el gestor de archivos para poder usarlo.</translation>
         <translation>El archivo<byte value="xd"/>
 %1<byte value="xd"/>
  no existe.</translation>
+    </message>
+    <message>
+        <source>Help not available</source>
+        <translation>Ayuda no disponible</translation>
+    </message>
+    <message>
+        <source>Tamso could not open the help at %1: %2</source>
+        <translation>Tamso no pudo abrir la ayuda en %1: %2</translation>
     </message>
 </context>
 <context>
@@ -855,10 +859,8 @@ Cámbiele el nombre en el gestor de archivos para poder usarlo.</translation>
         <translation>Seleccionar el editor de texto preferido</translation>
     </message>
     <message>
-        <source>Select path to the Java JDK directory.<byte value="xd"/>
-Example: /usr/lib/jvm/java-17-openjdk-amd64</source>
-        <translation>Seleccione la ruta del directorio del JDK de Java.<byte value="xd"/>
-Ejemplo: /usr/lib/jvm/java-17-openjdk-amd64</translation>
+        <source>Select path to the Java JDK directory. Example: /usr/lib/jvm/java-17-openjdk-amd64</source>
+        <translation>Seleccione la ruta del directorio del JDK de Java. Ejemplo: /usr/lib/jvm/java-17-openjdk-amd64</translation>
     </message>
 </context>
 <context>

@@ -107,6 +107,7 @@ int main(int argc, char *argv[]) {
         tamso::ensureSecondaryWindows();
     });
 
+    tamso::releaseStartPicturesAfterFirstPaint(MainForm);
     MainForm->show();
     const int status = ended ? 0 : application.exec();
     delete CompilerResultsForm;

@@ -22,8 +22,7 @@ TPreferencesForm::~TPreferencesForm() { delete ui; }
 
 void TPreferencesForm::FormCreate() {
     ui->jdkpath_directoryedit->setChooserTitle(
-        tr("Select path to the Java JDK directory.\r\nExample: "
-           "/usr/lib/jvm/java-17-openjdk-amd64"));
+        tr("Select path to the Java JDK directory. Example: /usr/lib/jvm/java-17-openjdk-amd64"));
 }
 
 bool TPreferencesForm::run(tamso::PreferenceFields &fields) {

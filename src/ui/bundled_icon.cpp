@@ -1,9 +1,9 @@
 #include "bundled_icon.h"
 
+#include "picture_shelf.h"
+
 #include <QGuiApplication>
-#include <QHash>
 #include <QImageReader>
-#include <QMutex>
 #include <QPixmap>
 
 namespace tamso {
@@ -16,29 +16,10 @@ QImage readPng(const QString &path) {
     return reader.read();
 }
 
-// Pictures read ahead on another thread, by path. QImage, unlike QPixmap, may cross threads.
-struct Shelf {
-    QMutex mutex;
-    QHash<QString, QImage> pictures;
-};
-
-Shelf &shelf() {
-    static Shelf instance;
-    return instance;
-}
-
-QImage picture(const QString &path) {
-    {
-        const QMutexLocker lock(&shelf().mutex);
-        const auto found = shelf().pictures.constFind(path);
-        if (found != shelf().pictures.constEnd())
-            return *found;
-    }
-    return readPng(path);
-}
-
 void addPicture(QIcon &icon, const QString &path) {
-    const QImage image = picture(path);
+    QImage image = startPictures().take(path);
+    if (image.isNull())
+        image = readPng(path);
     if (!image.isNull())
         icon.addPixmap(QPixmap::fromImage(image));
 }
@@ -61,17 +42,19 @@ QIcon bundledIcon(QStringView name) {
     return icon;
 }
 
+PictureShelf &startPictures() {
+    static PictureShelf shelf;
+    return shelf;
+}
+
 void readBundledPictures(const QList<QStringView> &names, bool scaled) {
     for (QStringView name : names) {
         const QString base = basePath(name);
         QStringList paths{base + QStringLiteral(".png")};
         if (scaled)
             paths << base + QStringLiteral("@2x.png");
-        for (const QString &path : paths) {
-            const QImage image = readPng(path);
-            const QMutexLocker lock(&shelf().mutex);
-            shelf().pictures.insert(path, image);
-        }
+        for (const QString &path : paths)
+            startPictures().put(path, readPng(path));
     }
 }
 

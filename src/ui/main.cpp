@@ -6,6 +6,7 @@
 #include "bundled_icon.h"
 #include "file_list_box.h"
 #include "first_paint.h"
+#include "plain_tip.h"
 #include "platform/conventions.h"
 #include "platform/desktop_services.h"
 #include "platform/runtime_directory.h"
@@ -48,6 +49,7 @@ TMainForm::TMainForm(Prompter &prompter, ToolPlaces places, QWidget *parent)
     setFixedSize(600, 500);
     placeOnScreen(this, {486, 149});
     statusPanel_->setObjectName(QStringLiteral("statusBarMain_panel"));
+    statusPanel_->setTextFormat(Qt::PlainText); // a folder named "<b>x" is no markup
     ui->statusBarMain->addWidget(statusPanel_, 1);
     ui->statusBarMain->setFixedHeight(23);
     QPalette palette = ui->project_TreeView->palette();
@@ -425,7 +427,7 @@ bool TMainForm::setProjectRoot(const QString &dir) {
     }
     WorkspaceState.projectRoot = dir;
     showProjectName(projectNameCaption(dir));
-    ui->projectName_label->setToolTip(projectNameHint(dir));
+    ui->projectName_label->setToolTip(plainTip(projectNameHint(dir)));
     buildProjectTree(dir);
     setActiveDirectory(dir);
     selectDirectory_dialog.fileName = dir;
@@ -450,7 +452,7 @@ void TMainForm::setActiveDirectory(const QString &dir) {
     setDirectoryOfLists(dir, {&sources()->list(), &compiled()->list()});
     disableSelectionActions();
     statusPanel_->setText(dir);
-    ui->statusBarMain->setToolTip(activeDirectoryHint(dir));
+    ui->statusBarMain->setToolTip(plainTip(activeDirectoryHint(dir)));
 }
 
 void TMainForm::project_TreeViewSelectionChanged() {
@@ -600,7 +602,7 @@ void TMainForm::deleteSource_menuitemClick() {
     if (refusesInexactSelection(sources()->list()))
         return;
     if (sources()->list().selectedCount() == 1)
-        deleteFileConfirmed(sources()->list().selectedFileName(), prompter_,
+        deleteFileConfirmed(sources()->list().selectedFileName(), Disposal::ToTrash, prompter_,
                             [this] { refreshFileLists(); });
 }
 
@@ -610,7 +612,7 @@ void TMainForm::deleteCompiled_menuitemClick() {
     if (refusesInexactSelection(compiled()->list()))
         return;
     if (compiled()->list().selectedCount() == 1)
-        deleteFileConfirmed(compiled()->list().selectedFileName(), prompter_,
+        deleteFileConfirmed(compiled()->list().selectedFileName(), Disposal::ForGood, prompter_,
                             [this] { refreshFileLists(); });
 }
 
@@ -657,8 +659,11 @@ void TMainForm::progamHelp_menuitemClick() {
     const QString address =
         helpAddress({QCoreApplication::applicationDirPath(), buildDirectory(), sourceDirectory()},
                     onlineHelpUrl());
+    // No browser is no program fault: the student can still open the address by hand.
     openDocument(address, this, [this, address](const QString &reason) {
-        reportFailure(tr("The help at %1 could not be opened: %2").arg(address, reason));
+        prompter_.message(BoxKind::Error, tr("Help not available"),
+                          tr("Tamso could not open the help at %1: %2").arg(address, reason),
+                          BoxButtons::Ok);
     });
 }
 void TMainForm::homepage_menuitemClick() { openUrl(homePageUrl()); }

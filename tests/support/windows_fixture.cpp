@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QTest>
+#include <QTreeWidget>
 
 static void initResources() { Q_INIT_RESOURCE(icons); }
 
@@ -35,6 +36,11 @@ TMainForm *WindowsFixture::main() const { return MainForm; }
 void WindowsFixture::showMain() {
     MainForm->show();
     QVERIFY(QTest::qWaitForWindowExposed(MainForm));
+}
+
+QPoint nodePoint(const QTreeWidget *tree, QTreeWidgetItem *node) {
+    const QRect rect = tree->visualItemRect(node);
+    return {rect.left() + 8, rect.center().y()};
 }
 
 ToolPlaces fakeToolPlaces(const QString &root) {

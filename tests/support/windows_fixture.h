@@ -4,7 +4,11 @@
 #include "support/scripted_prompter.h"
 #include "toolchain/tool_locations.h"
 
+#include <QPoint>
+
 class TMainForm;
+class QTreeWidget;
+class QTreeWidgetItem;
 
 namespace tamso::test {
 
@@ -19,6 +23,9 @@ public:
     ScriptedPrompter prompter;
     TMainForm *main() const;
 };
+
+/// A point on the start of `node`'s text: its middle may lie beyond the view's edge.
+QPoint nodePoint(const QTreeWidget *tree, QTreeWidgetItem *node);
 
 /// A tool place set with one fake JDK (a file at bin/javac) and no editors, below `root`.
 ToolPlaces fakeToolPlaces(const QString &root);
