@@ -13,6 +13,7 @@
 #include "toolchain/tool_locations.h"
 
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -105,6 +106,7 @@ private slots:
     void staleScripts();
     void environmentInformation_data();
     void environmentInformation();
+    void environmentInformationWithoutAnswer();
 
 private:
     QString log() const { return dir_->filePath("run.log"); }
@@ -675,6 +677,24 @@ void TestRunning::environmentInformation() {
     } else {
         QCOMPARE(compiler, QStringLiteral("Error: not found"));
     }
+}
+
+// A runtime that never finishes its answer holds Tamso for 10 s, and what it said is shown.
+void TestRunning::environmentInformationWithoutAnswer() {
+    const QString jdk = dir_->filePath("jdk");
+    test::writeProgram(jdk + "/bin/java",
+                       "#!/bin/sh\necho 'openjdk version \"17\"' >&2\nexec sleep 600\n");
+    test::writeProgram(jdk + "/bin/javac", "#!/bin/sh\necho 'javac 17'\n");
+    ScriptedPrompter prompter;
+    QElapsedTimer waited;
+    waited.start();
+    showEnvironmentInformation(jdk, prompter);
+    QVERIFY(waited.elapsed() >= 10000);
+    QCOMPARE(prompter.asked.size(), 1);
+    QCOMPARE(prompter.asked[0].kind, BoxKind::Error);
+    QCOMPARE(prompter.asked[0].text,
+             QStringLiteral("Runtime: \r\nopenjdk version \"17\"\r\n(no answer after 10 s)\r\n"
+                            "Compiler:\r\njavac 17\r\n"));
 }
 
 QTEST_GUILESS_MAIN(TestRunning)
