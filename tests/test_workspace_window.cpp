@@ -1,5 +1,6 @@
 // Project root, tree and file lists as the main window shows them.
 #include "support/drawn_text.h"
+#include "support/fake_program.h"
 #include "support/user_folders_fixture.h"
 #include "support/windows_fixture.h"
 #include "ui/file_list_box.h"
@@ -488,16 +489,13 @@ void TestWorkspaceWindow::clickBesideTheNodesKeepsTheActiveDirectory() {
     // The click still re-reads the lists.
     QCOMPARE(ui()->sources_filelistbox->list().entries(), QStringList({"Added.java", "Tool.java"}));
     // A double-click there browses the active directory (with a file manager that only logs).
-    test::writeFile(folders_->home() + "/bin/xdg-open",
-                    ("#!/bin/sh\necho \"$1\" >> '" + folders_->home() + "/opened'\n").toUtf8());
-    QFile::setPermissions(folders_->home() + "/bin/xdg-open",
-                          QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    const test::FakeProgram xdgOpen(folders_->home() + "/bin/xdg-open");
     const QByteArray path = qgetenv("PATH");
     qputenv("PATH", QFile::encodeName(folders_->home() + "/bin:") + path);
     QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, beside);
     qputenv("PATH", path);
     QCOMPARE(tree->selectedItems(), QList<QTreeWidgetItem *>{util});
-    QTRY_COMPARE(test::readFile(folders_->home() + "/opened"), project_.toUtf8() + "/src/util\n");
+    QTRY_COMPARE(xdgOpen.calls(), QList<QStringList>{{project_ + "/src/util"}});
 }
 
 void TestWorkspaceWindow::onlyTheLeftButtonActs_data() {
@@ -636,8 +634,6 @@ void TestWorkspaceWindow::runnableClassesAreMarkedLater() {
     QVERIFY(!box.rowMarkedRunnable(299)); // out of view: not asked yet
 
     box.list().reread(); // unchanged files: answers kept
-    QTest::qWait(20);
-    QCOMPARE(asked.size(), inView);
     QVERIFY(box.rowMarkedRunnable(1));
 
     QFile changed(dir + "/C001.class");
@@ -646,8 +642,9 @@ void TestWorkspaceWindow::runnableClassesAreMarkedLater() {
                                 QFileDevice::FileModificationTime));
     changed.close();
     box.list().reread();
-    QTRY_COMPARE(asked.size(), inView + 1);
-    QCOMPARE(asked.last(), QStringLiteral("C001.class"));
+    // The one file asked again since the first fill: the unchanged reread asked for none.
+    QTRY_VERIFY(asked.lastIndexOf(QStringLiteral("C001.class")) >= inView);
+    QCOMPARE(asked.mid(inView), QStringList{"C001.class"});
 
     box.scrollToBottom();
     QTRY_VERIFY(box.rowMarkedRunnable(291));
