@@ -220,6 +220,10 @@ Bitten Sie um Zugriff auf dieses Verzeichnis oder wählen Sie unter Datei &gt; P
             <numerusform>%n sonstige Meldungen</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The output passed 64 MB; Tamso stopped the compiler.</source>
+        <translation>Die Ausgabe hat 64 MB überschritten; Tamso hat den Compiler angehalten.</translation>
+    </message>
 </context>
 <context>
     <name>ConfigDirectory</name>
@@ -288,6 +292,10 @@ Compiler:<byte value="xd"/>
 %1<byte value="xd"/>
 Compiler:<byte value="xd"/>
 %2</translation>
+    </message>
+    <message>
+        <source>(no answer after 10 s)</source>
+        <translation>(keine Antwort nach 10 s)</translation>
     </message>
 </context>
 <context>
