@@ -4,14 +4,6 @@
 <context>
     <name>ClassRunner</name>
     <message>
-        <source>No file selected</source>
-        <translation>Keine Datei ausgewählt</translation>
-    </message>
-    <message>
-        <source>You must first select a file.</source>
-        <translation>Wählen Sie zuerst eine Datei aus.</translation>
-    </message>
-    <message>
         <source>%1 arguments</source>
         <translation>Argumente für %1</translation>
     </message>
@@ -72,10 +64,6 @@ Install one of them (xterm will do) and run the class again.</source>
 %1.<byte value="xd"/>
 <byte value="xd"/>
 Installieren Sie eines davon (xterm genügt) und führen Sie die Klasse erneut aus.</translation>
-    </message>
-    <message>
-        <source>Failed to execute %1 : %2</source>
-        <translation>%1 konnte nicht ausgeführt werden : %2</translation>
     </message>
     <message>
         <source>Class name does not match file</source>
@@ -168,62 +156,12 @@ No errors or warnings.</source>
 Keine Fehler oder Warnungen.</translation>
     </message>
     <message>
-        <source>No file selected</source>
-        <translation>Keine Datei ausgewählt</translation>
-    </message>
-    <message>
-        <source>You must first select a file from the Sources list.</source>
-        <translation>Wählen Sie zuerst eine Datei in der Liste „Quelldateien“ aus.</translation>
-    </message>
-    <message>
         <source>Compilation stopped.</source>
         <translation>Kompilieren abgebrochen.</translation>
     </message>
     <message>
         <source>The Java compiler could not be started: %1: %2. Choose a JDK in Edit &gt; Preferences.</source>
         <translation>Der Java-Compiler konnte nicht gestartet werden: %1: %2. Wählen Sie ein JDK unter Bearbeiten &gt; Einstellungen.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n error</source>
-        <translation>
-            <numerusform>%n Fehler</numerusform>
-            <numerusform>%n Fehler</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n errors</source>
-        <translation>
-            <numerusform>%n Fehler</numerusform>
-            <numerusform>%n Fehler</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n warning</source>
-        <translation>
-            <numerusform>%n Warnung</numerusform>
-            <numerusform>%n Warnungen</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n warnings</source>
-        <translation>
-            <numerusform>%n Warnung</numerusform>
-            <numerusform>%n Warnungen</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n other message</source>
-        <translation>
-            <numerusform>%n sonstige Meldung</numerusform>
-            <numerusform>%n sonstige Meldungen</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n other messages</source>
-        <translation>
-            <numerusform>%n sonstige Meldung</numerusform>
-            <numerusform>%n sonstige Meldungen</numerusform>
-        </translation>
     </message>
     <message>
         <source>The Java compiler was ended by signal %1 (%2) and printed nothing.</source>
@@ -246,18 +184,6 @@ Choose one with File &gt; Set project root first.</source>
 Wählen Sie zuerst eines unter Datei &gt; Projektverzeichnis festlegen.</translation>
     </message>
     <message>
-        <source>No such directory</source>
-        <translation>Verzeichnis nicht gefunden</translation>
-    </message>
-    <message>
-        <source>The directory<byte value="xd"/>
-%1<byte value="xd"/>
- does not exist.</source>
-        <translation>Das Verzeichnis<byte value="xd"/>
-%1<byte value="xd"/>
- existiert nicht.</translation>
-    </message>
-    <message>
         <source>Project root not accessible</source>
         <translation>Projektverzeichnis nicht zugänglich</translation>
     </message>
@@ -272,6 +198,27 @@ Ask for access to this directory or choose another one with File &gt; Set projec
 nicht betreten, um dort zu kompilieren: %2.<byte value="xd"/>
 <byte value="xd"/>
 Bitten Sie um Zugriff auf dieses Verzeichnis oder wählen Sie unter Datei &gt; Projektverzeichnis festlegen ein anderes.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n error(s)</source>
+        <translation>
+            <numerusform>%n Fehler</numerusform>
+            <numerusform>%n Fehler</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n warning(s)</source>
+        <translation>
+            <numerusform>%n Warnung</numerusform>
+            <numerusform>%n Warnungen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n other message(s)</source>
+        <translation>
+            <numerusform>%n sonstige Meldung</numerusform>
+            <numerusform>%n sonstige Meldungen</numerusform>
+        </translation>
     </message>
     <message>
         <source>The output passed 64 MB; Tamso stopped the compiler.</source>
@@ -327,13 +274,6 @@ Das Verzeichnis, das ich nicht anlegen konnte, ist:<byte value="xd"/>
     </message>
 </context>
 <context>
-    <name>EditorLine</name>
-    <message>
-        <source>Failed to execute %1 : %2</source>
-        <translation>%1 konnte nicht ausgeführt werden : %2</translation>
-    </message>
-</context>
-<context>
     <name>EnvironmentInformation</name>
     <message>
         <source>Error: not found</source>
@@ -369,6 +309,10 @@ Press Cancel to kill the program.</source>
 <byte value="xd"/>
 Drücken Sie OK, um den Fehler zu übergehen und beschädigte Daten zu riskieren.<byte value="xd"/>
 Drücken Sie Abbrechen, um das Programm zu beenden.</translation>
+    </message>
+    <message>
+        <source>Failed to execute %1 : %2</source>
+        <translation>%1 konnte nicht ausgeführt werden : %2</translation>
     </message>
 </context>
 <context>
@@ -449,6 +393,45 @@ Den Ordner %1 für Ihre Java-Arbeit verwenden?</translation>
     </message>
 </context>
 <context>
+    <name>MissingBoxes</name>
+    <message>
+        <source>No such file</source>
+        <translation>Datei nicht gefunden</translation>
+    </message>
+    <message>
+        <source>The file<byte value="xd"/>
+%1<byte value="xd"/>
+ does not exist.</source>
+        <translation>Die Datei<byte value="xd"/>
+%1<byte value="xd"/>
+ existiert nicht.</translation>
+    </message>
+    <message>
+        <source>No such directory</source>
+        <translation>Verzeichnis nicht gefunden</translation>
+    </message>
+    <message>
+        <source>The directory<byte value="xd"/>
+%1<byte value="xd"/>
+ does not exist.</source>
+        <translation>Das Verzeichnis<byte value="xd"/>
+%1<byte value="xd"/>
+ existiert nicht.</translation>
+    </message>
+    <message>
+        <source>No file selected</source>
+        <translation>Keine Datei ausgewählt</translation>
+    </message>
+    <message>
+        <source>You must first select a file from the Sources list.</source>
+        <translation>Wählen Sie zuerst eine Datei in der Liste „Quelldateien“ aus.</translation>
+    </message>
+    <message>
+        <source>You must first select a file.</source>
+        <translation>Wählen Sie zuerst eine Datei aus.</translation>
+    </message>
+</context>
+<context>
     <name>OutputView</name>
     <message>
         <source>&amp;Copy</source>
@@ -484,13 +467,6 @@ Please select a valid executable or enter &quot;%1&quot; to use the desktop&apos
         <translation>Der angegebene Texteditor existiert nicht.<byte value="xd"/>
 <byte value="xd"/>
 Bitte wählen Sie ein gültiges Programm oder geben Sie &quot;%1&quot; ein, um den Standardeditor des Desktops zu verwenden.</translation>
-    </message>
-</context>
-<context>
-    <name>ProcessRunner</name>
-    <message>
-        <source>Failed to execute %1 : %2</source>
-        <translation>%1 konnte nicht ausgeführt werden : %2</translation>
     </message>
 </context>
 <context>
@@ -581,38 +557,6 @@ Benennen Sie es im Dateimanager um, um es zu verwenden.</translation>
     <message>
         <source>Create new source file</source>
         <translation>Neue Quelldatei anlegen</translation>
-    </message>
-    <message>
-        <source>No file selected</source>
-        <translation>Keine Datei ausgewählt</translation>
-    </message>
-    <message>
-        <source>You must first select a file from the Sources list.</source>
-        <translation>Wählen Sie zuerst eine Datei in der Liste „Quelldateien“ aus.</translation>
-    </message>
-    <message>
-        <source>No such file</source>
-        <translation>Datei nicht gefunden</translation>
-    </message>
-    <message>
-        <source>The file<byte value="xd"/>
-%1<byte value="xd"/>
- does not exist.</source>
-        <translation>Die Datei<byte value="xd"/>
-%1<byte value="xd"/>
- existiert nicht.</translation>
-    </message>
-    <message>
-        <source>No such directory</source>
-        <translation>Verzeichnis nicht gefunden</translation>
-    </message>
-    <message>
-        <source>The directory<byte value="xd"/>
-%1<byte value="xd"/>
- does not exist.</source>
-        <translation>Das Verzeichnis<byte value="xd"/>
-%1<byte value="xd"/>
- existiert nicht.</translation>
     </message>
     <message>
         <source>Confirm delete</source>
@@ -852,18 +796,6 @@ Benennen Sie es im Dateimanager um, um es zu verwenden.</translation>
     <message>
         <source>Previous diagnostic</source>
         <translation>Vorherige Compilermeldung</translation>
-    </message>
-    <message>
-        <source>No such file</source>
-        <translation>Datei nicht gefunden</translation>
-    </message>
-    <message>
-        <source>The file<byte value="xd"/>
-%1<byte value="xd"/>
- does not exist.</source>
-        <translation>Die Datei<byte value="xd"/>
-%1<byte value="xd"/>
- existiert nicht.</translation>
     </message>
     <message>
         <source>Help not available</source>

@@ -1,5 +1,6 @@
 #include "run_script.h"
 
+#include "platform/shell_quoting.h"
 #include "platform/utf8_locale.h"
 #include "process/command_line.h"
 
@@ -7,11 +8,7 @@
 
 namespace tamso {
 
-QString shellQuoted(const QString &text) {
-    QString out = text;
-    out.replace(u'\'', QStringLiteral("'\\''"));
-    return u'\'' + out + u'\'';
-}
+using platform::shellQuoted;
 
 QStringList argumentWords(const QString &text) {
     // An empty quoted program in front, so that all of `text` is split as arguments.

@@ -15,9 +15,6 @@ struct RunScript {
     bool forceUtf8 = false;
 };
 
-/// `text` in single quotes for /bin/sh, every character literal.
-QString shellQuoted(const QString &text);
-
 /// The words of an arguments box text, split by Tamso's command-line rules: blanks separate,
 /// double quotes group, a backslash before a double quote makes it literal.
 QStringList argumentWords(const QString &text);

@@ -28,6 +28,7 @@
 #include "workspace/file_error.h"
 #include "workspace/file_mask.h"
 #include "workspace/first_start.h"
+#include "workspace/missing_boxes.h"
 #include "workspace/project_root.h"
 
 #include "ui_main.h"
@@ -757,9 +758,7 @@ void TMainForm::previousDiagnostic_actionClick() {
 // The file may have gone since the compile: the edit command's box says so.
 void TMainForm::openDiagnostic(const Diagnostic &diagnostic) {
     if (!QFileInfo(diagnostic.file).isFile()) {
-        prompter_.message(BoxKind::Error, tr("No such file"),
-                          tr("The file\r\n%1\r\n does not exist.").arg(diagnostic.file),
-                          BoxButtons::Ok);
+        showNoSuchFile(prompter_, diagnostic.file);
         return;
     }
     openAtLine(WorkspaceState.editorPath, diagnostic.file, diagnostic.line, diagnostic.column);
