@@ -472,26 +472,27 @@ void TestRunning::argumentsThroughTheShell() {
 }
 
 void TestRunning::scriptText() {
-    QCOMPARE(
-        buildRunScript({"pkg.Main", "/home/s/it's", "/j/bin/java", "pkg.Main", {"a b"}, true}),
-        QStringLiteral("#!/bin/sh\n# This is a temporary file created by Tamso.\n"
-                       "# It should have been deleted automatically.\n"
-                       "# Feel free to delete this manually.\n"
-                       "rm -f -- \"$0\"\n"
-                       "tamso_pid=${0%.sh}.pid\n"
-                       "trap ':' INT\n"
-                       "trap 'rm -f -- \"$tamso_pid\"; exit 129' HUP\n"
-                       "trap 'rm -f -- \"$tamso_pid\"; exit 143' TERM\n"
-                       "(umask 077; set -C; printf '%s\\n' \"$$\" 'pkg.Main' >\"$tamso_pid\")\n"
-                       "printf '\\033]0;%s\\007' 'pkg.Main'\n"
-                       "cd -- '/home/s/it'\\''s'\n"
-                       "LC_ALL=C.UTF-8 '/j/bin/java' -classpath '/home/s/it'\\''s' 'pkg.Main' "
-                       "'a b'\n"
-                       "tamso_status=$?\n"
-                       "rm -f -- \"$tamso_pid\"; trap - INT HUP TERM\necho\n"
-                       "printf '%s' '(program exited with code ' \"$tamso_status\" ')'; "
-                       "echo\necho\n"
-                       "printf '%s' 'Press Enter to continue . . . '; read tamso_key; echo\n"));
+    QCOMPARE(buildRunScript({"pkg.Main", "/home/s/it's", "/j/bin/java", "pkg.Main", {"a b"}, true}),
+             QStringLiteral(
+                 "#!/bin/sh\n# This is a temporary file created by Tamso.\n"
+                 "# It should have been deleted automatically.\n"
+                 "# Feel free to delete this manually.\n"
+                 "rm -f -- \"$0\"\n"
+                 "tamso_pid=${0%.sh}.pid\n"
+                 "trap ':' INT\n"
+                 "trap 'rm -f -- \"$tamso_pid\"; exit 129' HUP\n"
+                 "trap 'rm -f -- \"$tamso_pid\"; exit 143' TERM\n"
+                 "(umask 077; set -C; printf '%s\\n' \"$$\" 'pkg.Main' >\"$tamso_pid.new\") && "
+                 "mv -f -- \"$tamso_pid.new\" \"$tamso_pid\"\n"
+                 "printf '\\033]0;%s\\007' 'pkg.Main'\n"
+                 "cd -- '/home/s/it'\\''s'\n"
+                 "LC_ALL=C.UTF-8 '/j/bin/java' -classpath '/home/s/it'\\''s' 'pkg.Main' "
+                 "'a b'\n"
+                 "tamso_status=$?\n"
+                 "rm -f -- \"$tamso_pid\"; trap - INT HUP TERM\necho\n"
+                 "printf '%s' '(program exited with code ' \"$tamso_status\" ')'; "
+                 "echo\necho\n"
+                 "printf '%s' 'Press Enter to continue . . . '; read tamso_key; echo\n"));
 }
 
 void TestRunning::localeIsUtf8_data() {

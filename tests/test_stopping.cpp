@@ -24,8 +24,9 @@ namespace {
 
 // A runtime that waits; `ignoresInterrupt` makes it one that Ctrl+C cannot end.
 QByteArray fakeRuntime(bool ignoresInterrupt) {
-    return ignoresInterrupt ? "#!/bin/sh\ntrap '' INT\nexec sleep 30\n"
-                            : "#!/bin/sh\nexec sleep 30\n";
+    // It says it is ready once its own handling of SIGINT is in place.
+    return QByteArray("#!/bin/sh\n") + (ignoresInterrupt ? "trap '' INT\n" : "") +
+           ": >\"$0.ready\"\nexec sleep 30\n";
 }
 
 // A run script as Tamso writes it, run by /bin/sh as a terminal would: leading its own process
@@ -214,7 +215,8 @@ void TestStopping::stopOne() {
     QFETCH(QString, exitLine);
     QFETCH(QStringList, statuses);
     Run &run = start("Hello0", ignoresInterrupt);
-    QVERIFY(waitFor([&] { return QFile::exists(run.pidFile); }));
+    QVERIFY(waitFor([&] { return QFile::exists(dir_->filePath("Hello0-java.ready")); }));
+    QVERIFY(QFile::exists(run.pidFile));
     test::ScriptedPrompter prompter;
     QStringList shown;
     stopRunningPrograms(dir_->path(), prompter, this, [&](const QString &s) { shown << s; });
@@ -241,7 +243,7 @@ void TestStopping::stopSeveral() {
     prompter.answer(answer);
     QStringList shown;
     stopRunningPrograms(dir_->path(), prompter, this, [&](const QString &s) { shown << s; });
-    QCOMPARE(prompter.asked.size(), 1);
+    QVERIFY2(prompter.asked.size() == 1, qPrintable(shown.join(u',')));
     QCOMPARE(prompter.asked[0].kind, BoxKind::Confirmation);
     QCOMPARE(prompter.asked[0].buttons, BoxButtons::YesNo);
     QVERIFY(prompter.asked[0].text.contains("First0\r\nSecond"));
@@ -249,6 +251,9 @@ void TestStopping::stopSeveral() {
     const QStringList expected =
         stopped ? QStringList{"Stopping First0...", "Stopping Second..."} : QStringList();
     QCOMPARE(shown, expected);
+    if (stopped)
+        QVERIFY(waitFor(
+            [&] { return !QFile::exists(first.pidFile) && !QFile::exists(second.pidFile); }));
     QTest::qWait(500);
     QCOMPARE(QFile::exists(first.pidFile), !stopped);
     QCOMPARE(QFile::exists(second.pidFile), !stopped);

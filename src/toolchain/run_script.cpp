@@ -56,8 +56,10 @@ QString buildRunScript(const RunScript &script) {
         QStringLiteral("trap ':' INT"),
         QStringLiteral("trap 'rm -f -- \"$tamso_pid\"; exit 129' HUP"),
         QStringLiteral("trap 'rm -f -- \"$tamso_pid\"; exit 143' TERM"),
+        // Written whole under another name, so that Stop never reads half of it.
         QStringLiteral("(umask 077; set -C; printf '%s\\n' \"$$\" ") +
-            shellQuoted(script.className) + QStringLiteral(" >\"$tamso_pid\")"),
+            shellQuoted(script.className) +
+            QStringLiteral(" >\"$tamso_pid.new\") && mv -f -- \"$tamso_pid.new\" \"$tamso_pid\""),
         QStringLiteral("printf '\\033]0;%s\\007' ") + shellQuoted(script.title),
         QStringLiteral("cd -- ") + shellQuoted(script.classPathRoot),
         command,
