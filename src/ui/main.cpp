@@ -660,7 +660,7 @@ void TMainForm::runSelected_menuitemClick() { runSelectedClass(); }
 void TMainForm::stopRunningProgram() {
     QString error;
     stopRunningPrograms(
-        platform::runtimeDirectory(&error), prompter_, this,
+        platform::runScriptDirectory(&error), prompter_, this,
         [this](const QString &text) { ui->statusBarMain->showMessage(text, 10000); });
 }
 
