@@ -266,7 +266,7 @@ void TestMainWindowLayout::menusHoldTheirItemsInOrder() {
         "quit_menuitem",
         "&Edit: preferences_menuitem",
         "&Build: compile_menuitem compileFile_menuitem MenuItem5 commandArgs_menuitem MenuItem7 "
-        "runSelected_menuitem deleteCompiled_menuitem",
+        "runSelected_menuitem actionStopRunningProgram deleteCompiled_menuitem",
         "&Help: progamHelp_menuitem homepage_menuitem compilerInfo_menuitem MenuItem4 "
         "about_menuitem",
     };

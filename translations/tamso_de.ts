@@ -470,6 +470,31 @@ Bitte wählen Sie ein gültiges Programm oder geben Sie &quot;%1&quot; ein, um d
     </message>
 </context>
 <context>
+    <name>ProgramStop</name>
+    <message>
+        <source>Stop running program</source>
+        <translation>Laufendes Programm beenden</translation>
+    </message>
+    <message>
+        <source>Stop these programs?<byte value="xd"/>
+%1</source>
+        <translation>Diese Programme beenden?<byte value="xd"/>
+%1</translation>
+    </message>
+    <message>
+        <source>No program that Tamso started is running.</source>
+        <translation>Kein von Tamso gestartetes Programm läuft.</translation>
+    </message>
+    <message>
+        <source>Stopping %1...</source>
+        <translation>%1 wird beendet...</translation>
+    </message>
+    <message>
+        <source>%1 did not stop after Ctrl+C and was killed.</source>
+        <translation>%1 endete nicht nach Strg+C und wurde abgebrochen.</translation>
+    </message>
+</context>
+<context>
     <name>ProjectRoot</name>
     <message>
         <source>Directory not allowed</source>
@@ -804,6 +829,10 @@ Benennen Sie es im Dateimanager um, um es zu verwenden.</translation>
     <message>
         <source>Tamso could not open the help at %1: %2</source>
         <translation>Tamso konnte die Hilfe unter %1 nicht öffnen: %2</translation>
+    </message>
+    <message>
+        <source>&amp;Stop running program</source>
+        <translation>Laufendes Programm &amp;beenden</translation>
     </message>
 </context>
 <context>

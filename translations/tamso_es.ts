@@ -470,6 +470,31 @@ Seleccione un ejecutable válido o escriba &quot;%1&quot; para usar el editor pr
     </message>
 </context>
 <context>
+    <name>ProgramStop</name>
+    <message>
+        <source>Stop running program</source>
+        <translation>Detener el programa en ejecución</translation>
+    </message>
+    <message>
+        <source>Stop these programs?<byte value="xd"/>
+%1</source>
+        <translation>¿Detener estos programas?<byte value="xd"/>
+%1</translation>
+    </message>
+    <message>
+        <source>No program that Tamso started is running.</source>
+        <translation>No se está ejecutando ningún programa iniciado por Tamso.</translation>
+    </message>
+    <message>
+        <source>Stopping %1...</source>
+        <translation>Deteniendo %1...</translation>
+    </message>
+    <message>
+        <source>%1 did not stop after Ctrl+C and was killed.</source>
+        <translation>%1 no se detuvo tras Ctrl+C y fue terminado a la fuerza.</translation>
+    </message>
+</context>
+<context>
     <name>ProjectRoot</name>
     <message>
         <source>Directory not allowed</source>
@@ -804,6 +829,10 @@ Cámbiele el nombre en el gestor de archivos para poder usarlo.</translation>
     <message>
         <source>Tamso could not open the help at %1: %2</source>
         <translation>Tamso no pudo abrir la ayuda en %1: %2</translation>
+    </message>
+    <message>
+        <source>&amp;Stop running program</source>
+        <translation>&amp;Detener el programa en ejecución</translation>
     </message>
 </context>
 <context>

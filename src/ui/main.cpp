@@ -24,6 +24,7 @@
 #include "toolchain/environment_information.h"
 #include "toolchain/jdk_tools.h"
 #include "toolchain/preferences.h"
+#include "toolchain/program_stop.h"
 #include "workspace/config_directory.h"
 #include "workspace/file_error.h"
 #include "workspace/file_mask.h"
@@ -180,6 +181,7 @@ void TMainForm::connectHandlers() {
     bind(ui->compileFile_menuitem, &TMainForm::compileFile_menuitemClick);
     bind(ui->commandArgs_menuitem, &TMainForm::commandArgs_menuitemClick);
     bind(ui->runSelected_menuitem, &TMainForm::runSelected_menuitemClick);
+    bind(ui->actionStopRunningProgram, &TMainForm::stopRunningProgram);
     bind(ui->deleteCompiled_menuitem, &TMainForm::deleteCompiled_menuitemClick);
     bind(ui->progamHelp_menuitem, &TMainForm::progamHelp_menuitemClick);
     bind(ui->homepage_menuitem, &TMainForm::homepage_menuitemClick);
@@ -724,6 +726,13 @@ void TMainForm::commandArgs_menuitemClick() {
 }
 
 void TMainForm::runSelected_menuitemClick() { runSelectedClass(); }
+
+void TMainForm::stopRunningProgram() {
+    QString error;
+    stopRunningPrograms(
+        platform::runScriptDirectory(&error), prompter_, this,
+        [this](const QString &text) { ui->statusBarMain->showMessage(text, 10000); });
+}
 
 void TMainForm::progamHelp_menuitemClick() {
     const QString address =

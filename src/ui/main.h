@@ -83,6 +83,7 @@ private:
     void compileFile_menuitemClick();
     void commandArgs_menuitemClick();
     void runSelected_menuitemClick();
+    void stopRunningProgram();
     void deleteCompiled_menuitemClick();
     void progamHelp_menuitemClick();
     void homepage_menuitemClick();
