@@ -57,12 +57,20 @@ private:
         if (event.type == CreateNotify)
             XDamageCreate(display_, event.xcreatewindow.window, XDamageReportNonEmpty);
         else if (event.type == MapNotify && !event.xmap.override_redirect)
-            mapped.insert(event.xmap.window);
+            watchMapped(event.xmap.window);
         else if (event.type == damageEvent_ + XDamageNotify && !painted) {
             const Window drawn = reinterpret_cast<XDamageNotifyEvent *>(&event)->drawable;
             if (mapped.count(drawn))
                 painted = drawn;
         }
+    }
+
+    // The program may have drawn before the damage above was made, and then draws no more: an
+    // exposure asked for after it makes it draw again, into a window now watched.
+    void watchMapped(Window window) {
+        mapped.insert(window);
+        XClearArea(display_, window, 0, 0, 0, 0, True);
+        XFlush(display_);
     }
 
     Display *display_;
