@@ -16,6 +16,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QTest>
 
@@ -30,34 +31,30 @@ QString announced(QWidget *widget, QAccessible::Text text) {
     return face ? face->text(text) : QString();
 }
 
-bool insideScrollArea(const QWidget *widget) {
-    for (const QWidget *up = widget->parentWidget(); up && !up->isWindow(); up = up->parentWidget())
-        if (qobject_cast<const QAbstractScrollArea *>(up))
-            return true;
-    return false;
-}
-
-// Everything the keyboard or the mouse can work: what a screen reader user must be told about.
-QList<QWidget *> controlsOf(QWidget *window) {
-    QList<QWidget *> controls;
-    for (QWidget *widget : window->findChildren<QWidget *>()) {
-        if (widget->isWindow() || insideScrollArea(widget))
-            continue;
-        if (widget->focusPolicy() != Qt::NoFocus || qobject_cast<QAbstractButton *>(widget) ||
-            qobject_cast<QAbstractItemView *>(widget) || qobject_cast<QGroupBox *>(widget) ||
-            qobject_cast<QStatusBar *>(widget))
-            controls.append(widget);
-    }
-    return controls;
-}
-
+// A widget by its object name, "*CLASS" the first of its class; a path edit stands for its field
+// and "NAME.button" for its chooser button, "NAME.viewport" and "NAME.scrollbar" are a scroll
+// area's parts.
 QWidget *control(QWidget *window, const QString &path) {
-    QWidget *widget = window->findChild<QWidget *>(path.section(u'.', 0, 0));
+    const QString name = path.section(u'.', 0, 0), part = path.section(u'.', 1);
+    QWidget *widget = nullptr;
+    for (QWidget *candidate : window->findChildren<QWidget *>())
+        if (name.startsWith(u'*') ? candidate->inherits(qPrintable(name.mid(1)))
+                                  : candidate->objectName() == name) {
+            widget = candidate;
+            break;
+        }
+    if (auto *area = qobject_cast<QAbstractScrollArea *>(widget); area && !part.isEmpty())
+        return part == u"viewport" ? area->viewport() : area->verticalScrollBar();
     if (auto *edit = qobject_cast<PathEdit *>(widget))
-        return path.endsWith(QStringLiteral(".button"))
-                   ? static_cast<QWidget *>(edit->chooserButton())
-                   : edit->lineEdit();
+        return part == u"button" ? static_cast<QWidget *>(edit->chooserButton()) : edit->lineEdit();
     return widget;
+}
+
+QWidget *windowNamed(const QString &name) {
+    for (QWidget *window : windows())
+        if (window->objectName() == name)
+            return window;
+    return nullptr;
 }
 
 bool hasLetter(const QString &text) {
@@ -71,6 +68,8 @@ class TestAccessibleNames : public QObject {
 private slots:
     void init();
     void cleanup();
+    void whatIsAControl_data();
+    void whatIsAControl();
     void everyControlHasAName_data();
     void everyControlHasAName();
     void namesAndDescriptions_data();
@@ -113,19 +112,60 @@ void TestAccessibleNames::everyControlHasAName() {
     if (shown)
         for (QWidget *window : windows())
             window->show();
-    // The walk reaches the lists, the fields inside compound controls and the button rows.
-    QVERIFY(controlsOf(MainForm).contains(MainForm->findChild<QWidget *>("compiled_filelistbox")));
-    QVERIFY(controlsOf(PreferencesForm)
-                .contains(control(PreferencesForm, QStringLiteral("jdkpath_directoryedit"))));
-    QVERIFY(controlsOf(AboutForm).contains(AboutForm->findChild<QPushButton *>()));
     for (QWidget *window : windows()) {
-        for (QWidget *widget : controlsOf(window)) {
+        for (QWidget *widget : announcedControls(window)) {
             const QString name = announced(widget, QAccessible::Name);
             QVERIFY2(hasLetter(name),
                      qPrintable(window->objectName() + u'/' + widget->objectName() + u' ' +
                                 widget->metaObject()->className() + u' ' + name));
         }
     }
+}
+
+// Everything the keyboard or the mouse can work is announced; the parts of a compound control
+// are announced with it.
+void TestAccessibleNames::whatIsAControl_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("widget");
+    QTest::addColumn<bool>("control");
+    QTest::newRow("a list") << "MainForm"
+                            << "compiled_filelistbox" << true;
+    QTest::newRow("the tree") << "MainForm"
+                              << "project_TreeView" << true;
+    QTest::newRow("an image button") << "MainForm"
+                                     << "projectRoot_button" << true;
+    QTest::newRow("a group") << "MainForm"
+                             << "file_groupbox" << true;
+    QTest::newRow("the status bar") << "MainForm"
+                                    << "*QStatusBar" << true;
+    QTest::newRow("the field of a path edit") << "PreferencesForm"
+                                              << "jdkpath_directoryedit" << true;
+    QTest::newRow("the chooser button of a path edit") << "PreferencesForm"
+                                                       << "editorpath_filenameedit.button" << true;
+    QTest::newRow("a dialog's button row's button") << "AboutForm"
+                                                    << "*QPushButton" << true;
+    QTest::newRow("the output text") << "CompilerResultsForm"
+                                     << "output_memo" << true;
+    QTest::newRow("a list's viewport") << "MainForm"
+                                       << "compiled_filelistbox.viewport" << false;
+    QTest::newRow("a list's scroll bar") << "MainForm"
+                                         << "sources_filelistbox.scrollbar" << false;
+    QTest::newRow("the output's viewport") << "CompilerResultsForm"
+                                           << "output_memo.viewport" << false;
+    QTest::newRow("a label") << "AboutForm"
+                             << "titleLabel" << false;
+}
+
+void TestAccessibleNames::whatIsAControl() {
+    QFETCH(QString, window);
+    QFETCH(QString, widget);
+    QFETCH(bool, control);
+    makeWindows();
+    QWidget *top = windowNamed(window);
+    QVERIFY(top);
+    QWidget *found = ::control(top, widget);
+    QVERIFY2(found, qPrintable(widget));
+    QCOMPARE(announcedControls(top).contains(found), control);
 }
 
 void TestAccessibleNames::namesAndDescriptions_data() {
@@ -189,10 +229,7 @@ void TestAccessibleNames::namesAndDescriptions() {
     QFETCH(QString, name);
     QFETCH(QString, description);
     makeWindows();
-    QWidget *top = nullptr;
-    for (QWidget *candidate : windows())
-        if (candidate->objectName() == window)
-            top = candidate;
+    QWidget *top = windowNamed(window);
     QVERIFY(top);
     QWidget *widget = ::control(top, control);
     QVERIFY(widget);

@@ -4,6 +4,7 @@
 #include "process/process_runner.h"
 #include "support/course_library.h"
 #include "support/failure_of.h"
+#include "support/fake_program.h"
 #include "support/scoped_variable.h"
 #include "support/scripted_prompter.h"
 #include "support/user_folders_fixture.h"
@@ -53,14 +54,6 @@ public:
         events.append(s ? "stoppable" : "not stoppable");
     }
 };
-
-// A fake compiler below `jdk`: a shell script, with run bits unless `runnable` is false.
-void writeFakeCompiler(const QString &jdk, const QByteArray &script, bool runnable = true) {
-    const QString path = jdk + "/bin/javac";
-    test::writeFile(path, script);
-    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                    (runnable ? QFileDevice::ExeOwner : QFileDevice::ReadOwner));
-}
 
 const char *hello = "public class Hello {\n"
                     "    public static void main(String[] args) {\n"
@@ -292,21 +285,30 @@ void TestCompileAndRun::compileWithoutARoot() {
     QFETCH(QString, text);
     test::writeFile(root_ + "/Stray.java", "public class Stray { }\n");
     QDir::setCurrent(root_);
+    const QString jdk = dir_->filePath("jdk");
+    const test::FakeProgram javac(jdk + "/bin/javac");
     RecordingOutput output;
     ScriptedPrompter prompter;
-    Compilation compilation(output, [] { QFAIL("no refresh"); });
+    int refreshed = 0;
+    Compilation compilation(output, [&] { ++refreshed; });
     if (selected)
-        compileSelectedFile(compilation, 1, root_ + "/Stray.java", {root, {}}, jdk_, prompter);
+        compileSelectedFile(compilation, 1, root_ + "/Stray.java", {root, {}}, jdk, prompter);
     else
-        tamso::compileProject(compilation, {root, {}}, root, jdk_, prompter);
+        tamso::compileProject(compilation, {root, {}}, root, jdk, prompter);
     QVERIFY(!compilation.isRunning());
     QCOMPARE(prompter.asked.size(), 1);
     QCOMPARE(prompter.asked[0].kind, BoxKind::Error);
     QCOMPARE(prompter.asked[0].caption, caption);
     QCOMPARE(prompter.asked[0].text, text);
     QVERIFY(output.events.isEmpty());
-    QTest::qWait(200);
-    QVERIFY(!QFile::exists(root_ + "/Stray.class"));
+    // A compile with a root then runs the compiler once: the refused one never started it.
+    QSignalSpy finished(&compilation, &Compilation::finished);
+    const QString elsewhere = dir_->filePath("elsewhere");
+    test::writeFile(elsewhere + "/A.java");
+    tamso::compileProject(compilation, {elsewhere, {}}, elsewhere, jdk, prompter);
+    QVERIFY(finished.wait(10000));
+    QCOMPARE(refreshed, 1);
+    QCOMPARE(javac.calls().size(), 1);
 }
 
 void TestCompileAndRun::compileInARootThatCannotBeEntered_data() {
@@ -418,7 +420,7 @@ void TestCompileAndRun::compilerEnds() {
     QFETCH(bool, failed);
     const QString jdk = dir_->filePath("my jdk");
     if (!script.isEmpty())
-        writeFakeCompiler(jdk, script, runnable);
+        test::writeProgram(jdk + "/bin/javac", script, runnable);
     test::writeFile(root_ + "/A.java");
     RecordingOutput output;
     int refreshed = 0;
@@ -489,7 +491,8 @@ void TestCompileAndRun::compilerArguments() {
     const test::ScopedVariable classPath("CLASSPATH", variable.toUtf8());
     const QString jdk = dir_->filePath("jdk");
     const QString log = dir_->filePath("javac.log");
-    writeFakeCompiler(jdk, ("#!/bin/sh\nprintf '%s|' \"$@\" > '" + log + "'\n").toUtf8());
+    test::writeProgram(jdk + "/bin/javac",
+                       ("#!/bin/sh\nprintf '%s|' \"$@\" > '" + log + "'\n").toUtf8());
     lay(root_, files, jdk_);
     test::writeFile(dir_->filePath("Elsewhere.java"));
     QDir::setCurrent(dir_->path());
@@ -651,7 +654,7 @@ void TestCompileAndRun::compileRefusals() {
     const QString home = dir_->filePath("h:me");
     const test::ScopedVariable homeVariable("HOME", QFile::encodeName(home));
     const QString jdk = dir_->filePath("jdk");
-    writeFakeCompiler(jdk, "#!/bin/sh\necho ran\n");
+    test::writeProgram(jdk + "/bin/javac", "#!/bin/sh\necho ran\n");
     lay(root_, files, jdk_);
     RecordingOutput output;
     ScriptedPrompter prompter;
@@ -723,7 +726,8 @@ void TestCompileAndRun::jdkToolsGetAUtf8Locale() {
     QFETCH(QStringList, locale);
     QFETCH(QString, seen);
     const QString jdk = dir_->filePath("jdk");
-    writeFakeCompiler(jdk, "#!/bin/sh\nprintf 'LC_ALL=%s LANG=%s' \"$LC_ALL\" \"$LANG\"\n");
+    test::writeProgram(jdk + "/bin/javac",
+                       "#!/bin/sh\nprintf 'LC_ALL=%s LANG=%s' \"$LC_ALL\" \"$LANG\"\n");
     test::writeFile(root_ + "/A.java");
     const ScopedLocale scoped(locale);
     RecordingOutput output;
@@ -852,8 +856,9 @@ void TestCompileAndRun::compileNamesThatLookLikeOptions() {
 void TestCompileAndRun::compileCanBeStopped() {
     const QString jdk = dir_->filePath("jdk");
     const QString pid = dir_->filePath("javac.pid");
-    writeFakeCompiler(
-        jdk, ("#!/bin/sh\necho $$ > '" + pid + "'\necho working\nexec sleep 600\n").toUtf8());
+    test::writeProgram(
+        jdk + "/bin/javac",
+        ("#!/bin/sh\necho $$ > '" + pid + "'\necho working\nexec sleep 600\n").toUtf8());
     RecordingOutput output;
     int refreshed = 0;
     Compilation compilation(output, [&] { ++refreshed; });
@@ -878,9 +883,10 @@ void TestCompileAndRun::compileCanBeStopped() {
 void TestCompileAndRun::floodingCompilerIsStopped() {
     const QString jdk = dir_->filePath("jdk");
     const QString pid = dir_->filePath("javac.pid");
-    writeFakeCompiler(jdk, ("#!/bin/sh\necho $$ > '" + pid +
-                            "'\nexec yes 'Flood.java:1: error: this line repeats without end'\n")
-                               .toUtf8());
+    test::writeProgram(jdk + "/bin/javac",
+                       ("#!/bin/sh\necho $$ > '" + pid +
+                        "'\nexec yes 'Flood.java:1: error: this line repeats without end'\n")
+                           .toUtf8());
     test::writeFile(root_ + "/Flood.java");
     RecordingOutput output;
     int refreshed = 0;

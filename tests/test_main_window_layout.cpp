@@ -103,7 +103,8 @@ void TestMainWindowLayout::statusBarShowsTheHandOnceShown() {
     QTRY_COMPARE(MainForm->statusBar()->cursor().shape(), Qt::PointingHandCursor);
 }
 
-// Positions inside a group box are given within its client area.
+// Positions inside a group box are given within its client area; enabled as a window without a
+// project root has them.
 void TestMainWindowLayout::controls_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("parent");
@@ -117,10 +118,10 @@ void TestMainWindowLayout::controls_data() {
         << "" << QRect(8, 8, 40, 40) << "Select the root for the project" << true << 24;
     QTest::newRow("compile_button") << "compile_button"
                                     << "" << QRect(512, 8, 40, 40)
-                                    << "Compile entire project from root directory" << true << 24;
+                                    << "Compile entire project from root directory" << false << 24;
     QTest::newRow("browserRoot_button")
         << "browserRoot_button"
-        << "" << QRect(552, 8, 40, 40) << "Browse the root directory" << true << 24;
+        << "" << QRect(552, 8, 40, 40) << "Browse the root directory" << false << 24;
     QTest::newRow("projectTree_groupbox") << "projectTree_groupbox"
                                           << "" << QRect(8, 56, 200, 394) << "" << true << 0;
     QTest::newRow("file_groupbox") << "file_groupbox"
@@ -134,7 +135,7 @@ void TestMainWindowLayout::controls_data() {
                                     << "file_groupbox" << QRect(190, 3, 170, 16) << "" << true << 0;
     QTest::newRow("newFile_button")
         << "newFile_button"
-        << "file_groupbox" << QRect(6, 19, 28, 28) << "Create a new source file" << true << 16;
+        << "file_groupbox" << QRect(6, 19, 28, 28) << "Create a new source file" << false << 16;
     QTest::newRow("editSelected_button")
         << "editSelected_button"
         << "file_groupbox" << QRect(38, 19, 28, 28) << "Edit selected source file" << false << 16;
@@ -156,7 +157,7 @@ void TestMainWindowLayout::controls_data() {
                                                 << "Delete the selected class file" << false << 16;
     QTest::newRow("browseFileDir_button")
         << "browseFileDir_button"
-        << "file_groupbox" << QRect(338, 19, 28, 28) << "Browse this directory" << true << 16;
+        << "file_groupbox" << QRect(338, 19, 28, 28) << "Browse this directory" << false << 16;
     QTest::newRow("compiled_filelistbox")
         << "compiled_filelistbox"
         << "file_groupbox" << QRect(190, 52, 176, 319) << "" << true << 0;
@@ -191,53 +192,61 @@ void TestMainWindowLayout::menuItems_data() {
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QKeySequence>("shortcut");
     QTest::addColumn<bool>("image");
+    QTest::addColumn<bool>("enabled"); // without a project root
 
     QTest::newRow("setRoot") << "setRoot_menuitem"
                              << "Set &project root ..." << QKeySequence(Qt::CTRL | Qt::Key_P)
-                             << true;
+                             << true << true;
     QTest::newRow("newFile") << "newFile_menuitem"
-                             << "&New source file ..." << QKeySequence(Qt::CTRL | Qt::Key_N)
-                             << true;
+                             << "&New source file ..." << QKeySequence(Qt::CTRL | Qt::Key_N) << true
+                             << false;
     QTest::newRow("openSource") << "openSource_menuitem"
                                 << "&Edit selected source file"
-                                << QKeySequence(Qt::CTRL | Qt::Key_E) << true;
+                                << QKeySequence(Qt::CTRL | Qt::Key_E) << true << false;
     QTest::newRow("deleteSource") << "deleteSource_menuitem"
                                   << "Dele&te selected source file" << QKeySequence(Qt::Key_Delete)
-                                  << true;
+                                  << true << false;
     QTest::newRow("browseRoot") << "browseRoot_menuitem"
-                                << "&Browse project directory" << QKeySequence() << true;
+                                << "&Browse project directory" << QKeySequence() << true << false;
     QTest::newRow("browerActive") << "browerActive_menuitem"
-                                  << "Browse &active directory" << QKeySequence() << true;
+                                  << "Browse &active directory" << QKeySequence() << true << false;
     QTest::newRow("refresh") << "refresh_menuitem"
-                             << "&Refresh lists" << QKeySequence(Qt::CTRL | Qt::Key_R) << true;
+                             << "&Refresh lists" << QKeySequence(Qt::CTRL | Qt::Key_R) << true
+                             << false;
     QTest::newRow("quit") << "quit_menuitem"
-                          << "&Quit" << QKeySequence(Qt::CTRL | Qt::Key_Q) << false;
+                          << "&Quit" << QKeySequence(Qt::CTRL | Qt::Key_Q) << false << true;
     QTest::newRow("preferences") << "preferences_menuitem"
-                                 << "&Preferences" << QKeySequence() << true;
+                                 << "&Preferences" << QKeySequence() << true << true;
     QTest::newRow("compile") << "compile_menuitem"
-                             << "&Compile project from root" << QKeySequence(Qt::Key_F9) << true;
+                             << "&Compile project from root" << QKeySequence(Qt::Key_F9) << true
+                             << false;
     QTest::newRow("compileFile") << "compileFile_menuitem"
-                                 << "Compile selected &file" << QKeySequence(Qt::Key_F6) << true;
+                                 << "Compile selected &file" << QKeySequence(Qt::Key_F6) << true
+                                 << false;
     QTest::newRow("compileDirectory")
         << "actionCompileDirectory"
-        << "Compile &directory" << QKeySequence(Qt::SHIFT | Qt::Key_F9) << true;
+        << "Compile &directory" << QKeySequence(Qt::SHIFT | Qt::Key_F9) << true << false;
     QTest::newRow("commandArgs") << "commandArgs_menuitem"
                                  << "Set &command line arguments ..."
-                                 << QKeySequence(Qt::SHIFT | Qt::Key_F7) << false;
+                                 << QKeySequence(Qt::SHIFT | Qt::Key_F7) << false << true;
     QTest::newRow("runSelected") << "runSelected_menuitem"
-                                 << "&Execute selected class" << QKeySequence(Qt::Key_F7) << true;
+                                 << "&Execute selected class" << QKeySequence(Qt::Key_F7) << true
+                                 << false;
+    QTest::newRow("runTests") << "actionRunTests"
+                              << "&Run tests" << QKeySequence(Qt::CTRL | Qt::Key_T) << true
+                              << false;
     QTest::newRow("deleteCompiled")
         << "deleteCompiled_menuitem"
-        << "Dele&te selected class" << QKeySequence(Qt::SHIFT | Qt::Key_Delete) << true;
+        << "Dele&te selected class" << QKeySequence(Qt::SHIFT | Qt::Key_Delete) << true << false;
     QTest::newRow("progamHelp") << "progamHelp_menuitem"
-                                << "Online &help" << QKeySequence(Qt::Key_F1) << true;
+                                << "Online &help" << QKeySequence(Qt::Key_F1) << true << true;
     QTest::newRow("homepage") << "homepage_menuitem"
-                              << "&Tamso homepage" << QKeySequence() << false;
+                              << "&Tamso homepage" << QKeySequence() << false << true;
     QTest::newRow("compilerInfo") << "compilerInfo_menuitem"
                                   << "Environment &information"
-                                  << QKeySequence(Qt::CTRL | Qt::Key_I) << false;
+                                  << QKeySequence(Qt::CTRL | Qt::Key_I) << false << true;
     QTest::newRow("about") << "about_menuitem"
-                           << "&About Tamso" << QKeySequence() << true;
+                           << "&About Tamso" << QKeySequence() << true << true;
 }
 
 void TestMainWindowLayout::menuItems() {
@@ -245,12 +254,13 @@ void TestMainWindowLayout::menuItems() {
     QFETCH(QString, caption);
     QFETCH(QKeySequence, shortcut);
     QFETCH(bool, image);
+    QFETCH(bool, enabled);
     auto *action = MainForm->findChild<QAction *>(name);
     QVERIFY(action);
     QCOMPARE(action->text(), caption);
     QCOMPARE(action->shortcut(), shortcut);
     QCOMPARE(!action->icon().isNull(), image);
-    QVERIFY(action->isEnabled());
+    QCOMPARE(action->isEnabled(), enabled);
     QVERIFY(!QApplication::testAttribute(Qt::AA_DontShowIconsInMenus));
 }
 
@@ -262,7 +272,8 @@ void TestMainWindowLayout::menusHoldTheirItemsInOrder() {
         "quit_menuitem",
         "&Edit: preferences_menuitem",
         "&Build: compile_menuitem compileFile_menuitem actionCompileDirectory MenuItem5 "
-        "commandArgs_menuitem MenuItem7 runSelected_menuitem deleteCompiled_menuitem",
+        "commandArgs_menuitem MenuItem7 runSelected_menuitem actionStopRunningProgram "
+        "actionRunTests deleteCompiled_menuitem",
         "&Help: progamHelp_menuitem homepage_menuitem compilerInfo_menuitem MenuItem4 "
         "about_menuitem",
     };
@@ -328,7 +339,7 @@ void TestMainWindowLayout::closingAWindowOnlyHidesIt() {
 }
 
 void TestMainWindowLayout::disabledItemsShortcutDoesNothing() {
-    windows_->prompter.answer(BoxAnswer::Ok); // the first start's warning
+    windows_->prompter.answer(BoxAnswer::No); // the first start's question
     windows_->prompter.cancel();              // and its directory dialog
     windows_->showMain();
     MainForm->activateWindow();
@@ -336,8 +347,8 @@ void TestMainWindowLayout::disabledItemsShortcutDoesNothing() {
     auto *action = MainForm->findChild<QAction *>("deleteSource_menuitem");
     QSignalSpy triggered(action, &QAction::triggered);
     QTest::keyClick(MainForm, Qt::Key_Delete);
-    QCOMPARE(triggered.size(), 1);
-    action->setEnabled(false);
+    QCOMPARE(triggered.size(), 0);
+    action->setEnabled(true);
     QTest::keyClick(MainForm, Qt::Key_Delete);
     QCOMPARE(triggered.size(), 1);
 }

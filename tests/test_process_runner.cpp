@@ -3,6 +3,7 @@
 #include "process/failure.h"
 #include "process/process_runner.h"
 #include "support/failure_of.h"
+#include "support/fake_program.h"
 #include "support/user_folders_fixture.h"
 
 #include <QDir>
@@ -20,14 +21,6 @@ using namespace tamso;
 namespace {
 
 const QString emitter = QStringLiteral(TAMSO_EMIT);
-
-// A shell script with run bits (or without, when `runnable` is false).
-QString writeScript(const QString &path, const QByteArray &body, bool runnable = true) {
-    test::writeFile(path, body);
-    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                    (runnable ? QFileDevice::ExeOwner : QFileDevice::ReadOwner));
-    return path;
-}
 
 bool processExists(const QByteArray &pid) { return !pid.isEmpty() && ::kill(pid.toInt(), 0) == 0; }
 
@@ -281,6 +274,15 @@ void TestProcessRunner::runEnds_data() {
         << "#!/nonexistent/sh\necho never" << true << RunEnd::FailedToStart << 0
         << "No such file or directory"
         << "";
+    QTest::newRow("no program's format")
+        << "\x7f"
+           "ELF, but no more"
+        << true << RunEnd::FailedToStart << 0 << "Exec format error"
+        << "";
+    // The status the shell gives a command it cannot run is no failed start of Tamso's.
+    QTest::newRow("exit status 127 of its own")
+        << "echo ran; exit 127" << true << RunEnd::Exited << 127 << ""
+        << "ran\r\n";
 }
 
 void TestProcessRunner::runEnds() {
@@ -293,9 +295,9 @@ void TestProcessRunner::runEnds() {
     QTemporaryDir dir;
     const QString program = dir.filePath("my jdk/bin/javac");
     if (!script.isEmpty()) {
-        const QByteArray body =
-            script.startsWith("#!") ? script.toUtf8() : "#!/bin/sh\n" + script.toUtf8();
-        writeScript(program, body + "\n", runnable);
+        const bool own = script.startsWith("#!") || script.startsWith(u'\x7f');
+        const QByteArray body = own ? script.toUtf8() : "#!/bin/sh\n" + script.toUtf8();
+        test::writeProgram(program, body + "\n", runnable);
     }
     CaptureRun run;
     QSignalSpy finished(&run, &CaptureRun::finished);
@@ -315,10 +317,10 @@ void TestProcessRunner::runEnds() {
 void TestProcessRunner::runShowsOutputWhileRunning() {
     QTemporaryDir dir;
     const QString go = dir.filePath("go");
-    const QString program = writeScript(dir.filePath("slow"),
-                                        ("#!/bin/sh\necho first\n"
-                                         "while [ ! -e '" +
-                                         go.toUtf8() + "' ]; do sleep 0.05; done\necho second\n"));
+    const QString program = test::writeProgram(
+        dir.filePath("slow"), ("#!/bin/sh\necho first\n"
+                               "while [ ! -e '" +
+                               go.toUtf8() + "' ]; do sleep 0.05; done\necho second\n"));
     CaptureRun run;
     QSignalSpy finished(&run, &CaptureRun::finished);
     QString seen;
@@ -389,7 +391,7 @@ void TestProcessRunner::waitEnds() {
     QFETCH(QString, output);
     QTemporaryDir dir;
     CaptureRun run;
-    run.start(writeScript(dir.filePath("java"), "#!/bin/sh\n" + script + "\n"));
+    run.start(test::writeProgram(dir.filePath("java"), "#!/bin/sh\n" + script + "\n"));
     QCOMPARE(limit > 0 ? run.waitForFinished(std::chrono::milliseconds(limit))
                        : run.waitForFinished(),
              wait);
@@ -402,10 +404,10 @@ void TestProcessRunner::waitEnds() {
 void TestProcessRunner::stopEndsTheProgramAndWhatItStarted() {
     QTemporaryDir dir;
     const QString pids = dir.filePath("pids");
-    const QString program =
-        writeScript(dir.filePath("hang"), ("#!/bin/sh\nsleep 600 & echo $! > '" + pids.toUtf8() +
-                                           ".helper'\necho $$ > '" + pids.toUtf8() +
-                                           "'\necho working\nexec sleep 600\n"));
+    const QString program = test::writeProgram(
+        dir.filePath("hang"),
+        ("#!/bin/sh\nsleep 600 & echo $! > '" + pids.toUtf8() + ".helper'\necho $$ > '" +
+         pids.toUtf8() + "'\necho working\nexec sleep 600\n"));
     CaptureRun run;
     QSignalSpy finished(&run, &CaptureRun::finished);
     run.start(program);
@@ -454,7 +456,7 @@ void TestProcessRunner::launchStartsDetached() {
 }
 
 void TestProcessRunner::startFailures_data() {
-    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("line"); // <bin>: a folder first on PATH with the files below
     QTest::addColumn<QString>("message");
     QTest::newRow("launch, missing program")
         << "no-such-tamso-editor \"/p/A.java\""
@@ -468,12 +470,30 @@ void TestProcessRunner::startFailures_data() {
         << "Failed to execute /nowhere/%1 \"%2.java\" : 2";
     QTest::newRow("a line ending in a percent sign") << "/nowhere/sh 100%"
                                                      << "Failed to execute /nowhere/sh 100% : 2";
+    QTest::newRow("launch, no program's format") << "<bin>/tamso-garbage"
+                                                 << "Failed to execute <bin>/tamso-garbage : 8";
+    QTest::newRow("launch, a name on PATH without run bits")
+        << "tamso-unrunnable x"
+        << "Failed to execute tamso-unrunnable x : 13";
+    QTest::newRow("launch, a folder") << "<bin>"
+                                      << "Failed to execute <bin> : 13";
 }
 
 void TestProcessRunner::startFailures() {
     QFETCH(QString, line);
     QFETCH(QString, message);
-    QCOMPARE(test::failureOf([&] { launch(line); }), message);
+    QTemporaryDir dir;
+    const QString bin = dir.filePath("bin");
+    test::writeProgram(bin + "/tamso-garbage", "\x7f"
+                                               "ELF, but no more");
+    test::writeProgram(bin + "/tamso-unrunnable", "#!/bin/sh\n", false);
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(bin) + ':' + path);
+    line.replace("<bin>", bin);
+    message.replace("<bin>", bin);
+    const QString failure = test::failureOf([&] { launch(line); });
+    qputenv("PATH", path);
+    QCOMPARE(failure, message);
     QCOMPARE(generalErrorText(message),
              message + ".\r\n\r\nPress OK to ignore and risk data corruption.\r\nPress Cancel to "
                        "kill the program.");

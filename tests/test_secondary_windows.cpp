@@ -1,4 +1,5 @@
 // The preferences dialog, the compiler output window and the About window, driven for real.
+#include "build_settings.h"
 #include "support/user_folders_fixture.h"
 #include "support/windows_fixture.h"
 #include "ui/UAboutForm.h"
@@ -7,6 +8,7 @@
 #include "ui/main.h"
 #include "ui/output_view.h"
 #include "ui/path_edit.h"
+#include "ui/translations.h"
 
 #include <QDialogButtonBox>
 #include <QFontInfo>
@@ -38,6 +40,7 @@ private:
     template <typename T> T *find(QWidget *window, const char *name) {
         return window->findChild<T *>(QString::fromLatin1(name));
     }
+    const Translations english_{QProcessEnvironment()}; // as start-up under the C locale
     std::unique_ptr<test::UserFoldersFixture> folders_;
     std::unique_ptr<test::WindowsFixture> windows_;
 };
@@ -251,7 +254,7 @@ void TestSecondaryWindows::aboutWindow() {
     const QStringList lines = AboutForm->informationText().split(u'\n');
     QCOMPARE(lines.size(), 11);
     QVERIFY(lines[0].startsWith(QStringLiteral("\u00a9 ")));
-    QCOMPARE(lines[1], QStringLiteral("https://tamso.org/"));
+    QCOMPARE(lines[1], homePageUrl());
     QVERIFY(lines[4].contains(",  version 2 or"));
     QCOMPARE(lines[9], QStringLiteral("GNU General Public License version 2"));
 
@@ -264,7 +267,7 @@ void TestSecondaryWindows::aboutWindow() {
         find<QDialogButtonBox>(AboutForm, "ButtonPanel1")->button(QDialogButtonBox::Close)->click();
     });
     MainForm->findChild<QAction *>("about_menuitem")->trigger();
-    QCOMPARE(shownVersion, QStringLiteral("2.0.0"));
+    QCOMPARE(shownVersion, versionText());
     QVERIFY(modal);
     QVERIFY(!AboutForm->isVisible());
 }

@@ -10,6 +10,7 @@
 #include "toolchain/test_run.h"
 #include "toolchain/test_summary.h"
 #include "toolchain/tool_locations.h"
+#include "ui/translations.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -113,6 +114,7 @@ private:
     // Runs the tests of `request` and waits for their end.
     void runAndWait(const TestRequest &request);
 
+    const Translations english_{QProcessEnvironment()}; // the counts' English forms
     std::unique_ptr<test::UserFoldersFixture> folders_;
     QString jdk_;
     QString junit_;
@@ -296,8 +298,9 @@ void TestTesting::refusedBeforeStarting_data() {
                                  "Install the Debian package junit5, or put "
                                  "junit-platform-console-standalone.jar into the project's lib "
                                  "folder, and run the tests again.";
-    const QString none = "There is no compiled test class in <dir>.\r\n\r\nA test class has methods "
-                         "marked @Test. Compile it (F9, F6 or Shift+F9) and run the tests again.";
+    const QString none =
+        "There is no compiled test class in <dir>.\r\n\r\nA test class has methods "
+        "marked @Test. Compile it (F9, F6 or Shift+F9) and run the tests again.";
     QTest::newRow("no test class in the folder")
         << "boxes/plain" << true << "" << int(BoxKind::Information) << "No test classes" << none;
     QTest::newRow("a selected class that is no test, none beside it")

@@ -23,14 +23,6 @@ Benennen Sie ihn um und versuchen Sie es erneut.</translation>
 <context>
     <name>ClassRunner</name>
     <message>
-        <source>No file selected</source>
-        <translation>Keine Datei ausgewählt</translation>
-    </message>
-    <message>
-        <source>You must first select a file.</source>
-        <translation>Wählen Sie zuerst eine Datei aus.</translation>
-    </message>
-    <message>
         <source>%1 arguments</source>
         <translation>Argumente für %1</translation>
     </message>
@@ -91,10 +83,6 @@ Install one of them (xterm will do) and run the class again.</source>
 %1.<byte value="xd"/>
 <byte value="xd"/>
 Installieren Sie eines davon (xterm genügt) und führen Sie die Klasse erneut aus.</translation>
-    </message>
-    <message>
-        <source>Failed to execute %1 : %2</source>
-        <translation>%1 konnte nicht ausgeführt werden : %2</translation>
     </message>
     <message>
         <source>Class name does not match file</source>
@@ -187,62 +175,12 @@ No errors or warnings.</source>
 Keine Fehler oder Warnungen.</translation>
     </message>
     <message>
-        <source>No file selected</source>
-        <translation>Keine Datei ausgewählt</translation>
-    </message>
-    <message>
-        <source>You must first select a file from the Sources list.</source>
-        <translation>Wählen Sie zuerst eine Datei in der Liste „Quelldateien“ aus.</translation>
-    </message>
-    <message>
         <source>Compilation stopped.</source>
         <translation>Kompilieren abgebrochen.</translation>
     </message>
     <message>
         <source>The Java compiler could not be started: %1: %2. Choose a JDK in Edit &gt; Preferences.</source>
         <translation>Der Java-Compiler konnte nicht gestartet werden: %1: %2. Wählen Sie ein JDK unter Bearbeiten &gt; Einstellungen.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n error</source>
-        <translation>
-            <numerusform>%n Fehler</numerusform>
-            <numerusform>%n Fehler</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n errors</source>
-        <translation>
-            <numerusform>%n Fehler</numerusform>
-            <numerusform>%n Fehler</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n warning</source>
-        <translation>
-            <numerusform>%n Warnung</numerusform>
-            <numerusform>%n Warnungen</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n warnings</source>
-        <translation>
-            <numerusform>%n Warnung</numerusform>
-            <numerusform>%n Warnungen</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n other message</source>
-        <translation>
-            <numerusform>%n sonstige Meldung</numerusform>
-            <numerusform>%n sonstige Meldungen</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n other messages</source>
-        <translation>
-            <numerusform>%n sonstige Meldung</numerusform>
-            <numerusform>%n sonstige Meldungen</numerusform>
-        </translation>
     </message>
     <message>
         <source>The Java compiler was ended by signal %1 (%2) and printed nothing.</source>
@@ -265,18 +203,6 @@ Choose one with File &gt; Set project root first.</source>
 Wählen Sie zuerst eines unter Datei &gt; Projektverzeichnis festlegen.</translation>
     </message>
     <message>
-        <source>No such directory</source>
-        <translation>Verzeichnis nicht gefunden</translation>
-    </message>
-    <message>
-        <source>The directory<byte value="xd"/>
-%1<byte value="xd"/>
- does not exist.</source>
-        <translation>Das Verzeichnis<byte value="xd"/>
-%1<byte value="xd"/>
- existiert nicht.</translation>
-    </message>
-    <message>
         <source>Project root not accessible</source>
         <translation>Projektverzeichnis nicht zugänglich</translation>
     </message>
@@ -291,6 +217,27 @@ Ask for access to this directory or choose another one with File &gt; Set projec
 nicht betreten, um dort zu kompilieren: %2.<byte value="xd"/>
 <byte value="xd"/>
 Bitten Sie um Zugriff auf dieses Verzeichnis oder wählen Sie unter Datei &gt; Projektverzeichnis festlegen ein anderes.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n error(s)</source>
+        <translation>
+            <numerusform>%n Fehler</numerusform>
+            <numerusform>%n Fehler</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n warning(s)</source>
+        <translation>
+            <numerusform>%n Warnung</numerusform>
+            <numerusform>%n Warnungen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n other message(s)</source>
+        <translation>
+            <numerusform>%n sonstige Meldung</numerusform>
+            <numerusform>%n sonstige Meldungen</numerusform>
+        </translation>
     </message>
     <message>
         <source>There are no Java sources directly in the project root %1.</source>
@@ -362,13 +309,6 @@ Das Verzeichnis, das ich nicht anlegen konnte, ist:<byte value="xd"/>
     </message>
 </context>
 <context>
-    <name>EditorLine</name>
-    <message>
-        <source>Failed to execute %1 : %2</source>
-        <translation>%1 konnte nicht ausgeführt werden : %2</translation>
-    </message>
-</context>
-<context>
     <name>EnvironmentInformation</name>
     <message>
         <source>Error: not found</source>
@@ -419,6 +359,10 @@ Press Cancel to kill the program.</source>
 Drücken Sie OK, um den Fehler zu übergehen und beschädigte Daten zu riskieren.<byte value="xd"/>
 Drücken Sie Abbrechen, um das Programm zu beenden.</translation>
     </message>
+    <message>
+        <source>Failed to execute %1 : %2</source>
+        <translation>%1 konnte nicht ausgeführt werden : %2</translation>
+    </message>
 </context>
 <context>
     <name>FileError</name>
@@ -460,6 +404,83 @@ Benennen Sie sie im Dateimanager um, um sie zu verwenden.</translation>
     </message>
 </context>
 <context>
+    <name>FirstProgram</name>
+    <message>
+        <source>The folder %1 could not be made.</source>
+        <translation>Der Ordner %1 konnte nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>%1 konnte nicht geschrieben werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>FirstStart</name>
+    <message>
+        <source>The Project Directory is either not set or doesn&apos;t exist.<byte value="xd"/>
+<byte value="xd"/>
+This is normal if this is the first time you are running Tamso.<byte value="xd"/>
+<byte value="xd"/>
+Create the folder %1 for your Java work and use it?</source>
+        <translation>Das Projektverzeichnis ist nicht festgelegt oder existiert nicht.<byte value="xd"/>
+<byte value="xd"/>
+Das ist normal, wenn Sie Tamso zum ersten Mal starten.<byte value="xd"/>
+<byte value="xd"/>
+Den Ordner %1 für Ihre Java-Arbeit anlegen und verwenden?</translation>
+    </message>
+    <message>
+        <source>The Project Directory is either not set or doesn&apos;t exist.<byte value="xd"/>
+<byte value="xd"/>
+This is normal if this is the first time you are running Tamso.<byte value="xd"/>
+<byte value="xd"/>
+Use the folder %1 for your Java work?</source>
+        <translation>Das Projektverzeichnis ist nicht festgelegt oder existiert nicht.<byte value="xd"/>
+<byte value="xd"/>
+Das ist normal, wenn Sie Tamso zum ersten Mal starten.<byte value="xd"/>
+<byte value="xd"/>
+Den Ordner %1 für Ihre Java-Arbeit verwenden?</translation>
+    </message>
+</context>
+<context>
+    <name>MissingBoxes</name>
+    <message>
+        <source>No such file</source>
+        <translation>Datei nicht gefunden</translation>
+    </message>
+    <message>
+        <source>The file<byte value="xd"/>
+%1<byte value="xd"/>
+ does not exist.</source>
+        <translation>Die Datei<byte value="xd"/>
+%1<byte value="xd"/>
+ existiert nicht.</translation>
+    </message>
+    <message>
+        <source>No such directory</source>
+        <translation>Verzeichnis nicht gefunden</translation>
+    </message>
+    <message>
+        <source>The directory<byte value="xd"/>
+%1<byte value="xd"/>
+ does not exist.</source>
+        <translation>Das Verzeichnis<byte value="xd"/>
+%1<byte value="xd"/>
+ existiert nicht.</translation>
+    </message>
+    <message>
+        <source>No file selected</source>
+        <translation>Keine Datei ausgewählt</translation>
+    </message>
+    <message>
+        <source>You must first select a file from the Sources list.</source>
+        <translation>Wählen Sie zuerst eine Datei in der Liste „Quelldateien“ aus.</translation>
+    </message>
+    <message>
+        <source>You must first select a file.</source>
+        <translation>Wählen Sie zuerst eine Datei aus.</translation>
+    </message>
+</context>
+<context>
     <name>OutputView</name>
     <message>
         <source>&amp;Copy</source>
@@ -498,10 +519,28 @@ Bitte wählen Sie ein gültiges Programm oder geben Sie &quot;%1&quot; ein, um d
     </message>
 </context>
 <context>
-    <name>ProcessRunner</name>
+    <name>ProgramStop</name>
     <message>
-        <source>Failed to execute %1 : %2</source>
-        <translation>%1 konnte nicht ausgeführt werden : %2</translation>
+        <source>Stop running program</source>
+        <translation>Laufendes Programm beenden</translation>
+    </message>
+    <message>
+        <source>Stop these programs?<byte value="xd"/>
+%1</source>
+        <translation>Diese Programme beenden?<byte value="xd"/>
+%1</translation>
+    </message>
+    <message>
+        <source>No program that Tamso started is running.</source>
+        <translation>Kein von Tamso gestartetes Programm läuft.</translation>
+    </message>
+    <message>
+        <source>Stopping %1...</source>
+        <translation>%1 wird beendet...</translation>
+    </message>
+    <message>
+        <source>%1 did not stop after Ctrl+C and was killed.</source>
+        <translation>%1 endete nicht nach Strg+C und wurde abgebrochen.</translation>
     </message>
 </context>
 <context>
@@ -592,38 +631,6 @@ Benennen Sie es im Dateimanager um, um es zu verwenden.</translation>
     <message>
         <source>Create new source file</source>
         <translation>Neue Quelldatei anlegen</translation>
-    </message>
-    <message>
-        <source>No file selected</source>
-        <translation>Keine Datei ausgewählt</translation>
-    </message>
-    <message>
-        <source>You must first select a file from the Sources list.</source>
-        <translation>Wählen Sie zuerst eine Datei in der Liste „Quelldateien“ aus.</translation>
-    </message>
-    <message>
-        <source>No such file</source>
-        <translation>Datei nicht gefunden</translation>
-    </message>
-    <message>
-        <source>The file<byte value="xd"/>
-%1<byte value="xd"/>
- does not exist.</source>
-        <translation>Die Datei<byte value="xd"/>
-%1<byte value="xd"/>
- existiert nicht.</translation>
-    </message>
-    <message>
-        <source>No such directory</source>
-        <translation>Verzeichnis nicht gefunden</translation>
-    </message>
-    <message>
-        <source>The directory<byte value="xd"/>
-%1<byte value="xd"/>
- does not exist.</source>
-        <translation>Das Verzeichnis<byte value="xd"/>
-%1<byte value="xd"/>
- existiert nicht.</translation>
     </message>
     <message>
         <source>Confirm delete</source>
@@ -865,18 +872,6 @@ Benennen Sie es im Dateimanager um, um es zu verwenden.</translation>
         <translation>Vorherige Compilermeldung</translation>
     </message>
     <message>
-        <source>No such file</source>
-        <translation>Datei nicht gefunden</translation>
-    </message>
-    <message>
-        <source>The file<byte value="xd"/>
-%1<byte value="xd"/>
- does not exist.</source>
-        <translation>Die Datei<byte value="xd"/>
-%1<byte value="xd"/>
- existiert nicht.</translation>
-    </message>
-    <message>
         <source>Compile &amp;directory</source>
         <translation>&amp;Verzeichnis kompilieren</translation>
     </message>
@@ -887,6 +882,14 @@ Benennen Sie es im Dateimanager um, um es zu verwenden.</translation>
     <message>
         <source>Tamso could not open the help at %1: %2</source>
         <translation>Tamso konnte die Hilfe unter %1 nicht öffnen: %2</translation>
+    </message>
+    <message>
+        <source>&amp;Stop running program</source>
+        <translation>Laufendes Programm &amp;beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Run tests</source>
+        <translation>&amp;Tests ausführen</translation>
     </message>
 </context>
 <context>
@@ -922,6 +925,100 @@ Benennen Sie es im Dateimanager um, um es zu verwenden.</translation>
     <message>
         <source>Select path to the Java JDK directory. Example: /usr/lib/jvm/java-17-openjdk-amd64</source>
         <translation>Pfad zum Verzeichnis des Java-JDK auswählen. Beispiel: /usr/lib/jvm/java-17-openjdk-amd64</translation>
+    </message>
+</context>
+<context>
+    <name>TestRun</name>
+    <message>
+        <source>JUnit not found</source>
+        <translation>JUnit nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Tamso runs tests with JUnit 5, which is not installed.<byte value="xd"/>
+<byte value="xd"/>
+Install the Debian package junit5, or put junit-platform-console-standalone.jar into the project&apos;s lib folder, and run the tests again.</source>
+        <translation>Tamso führt Tests mit JUnit 5 aus, das nicht installiert ist.<byte value="xd"/>
+<byte value="xd"/>
+Installieren Sie das Debian-Paket junit5 oder legen Sie junit-platform-console-standalone.jar in den Ordner lib des Projekts, und führen Sie die Tests erneut aus.</translation>
+    </message>
+    <message>
+        <source>No test classes</source>
+        <translation>Keine Testklassen</translation>
+    </message>
+    <message>
+        <source>There is no compiled test class in %1.<byte value="xd"/>
+<byte value="xd"/>
+A test class has methods marked @Test. Compile it (F9, F6 or Shift+F9) and run the tests again.</source>
+        <translation>In %1 gibt es keine kompilierte Testklasse.<byte value="xd"/>
+<byte value="xd"/>
+Eine Testklasse hat mit @Test markierte Methoden. Kompilieren Sie sie (F9, F6 oder Umschalt+F9) und führen Sie die Tests erneut aus.</translation>
+    </message>
+    <message>
+        <source>Note: %1 was changed after it was compiled; the tests use the old class. Compile it first.</source>
+        <translation>Hinweis: %1 wurde nach dem Kompilieren geändert; die Tests verwenden die alte Klasse. Kompilieren Sie zuerst.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n test classes in %1</source>
+        <translation>
+            <numerusform>%n Testklasse in %1</numerusform>
+            <numerusform>%n Testklassen in %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Testing %1...</source>
+        <translation>Teste %1...</translation>
+    </message>
+    <message>
+        <source>The Java runtime could not be started: %1: %2. Choose a JDK in Edit &gt; Preferences.</source>
+        <translation>Die Java-Laufzeitumgebung konnte nicht gestartet werden: %1: %2. Wählen Sie ein JDK unter Bearbeiten &gt; Einstellungen.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n tests: %1 passed, %2 failed, %3 skipped.</source>
+        <translation>
+            <numerusform>%n Test: %1 bestanden, %2 fehlgeschlagen, %3 übersprungen.</numerusform>
+            <numerusform>%n Tests: %1 bestanden, %2 fehlgeschlagen, %3 übersprungen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n tests: %1 passed, %2 failed, %3 skipped, %4 aborted.</source>
+        <translation>
+            <numerusform>%n Test: %1 bestanden, %2 fehlgeschlagen, %3 übersprungen, %4 abgebrochen.</numerusform>
+            <numerusform>%n Tests: %1 bestanden, %2 fehlgeschlagen, %3 übersprungen, %4 abgebrochen.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The test run ended early with exit status %1. Does a test call System.exit?</source>
+        <translation>Der Testlauf endete vorzeitig mit dem Exit-Status %1. Ruft ein Test System.exit auf?</translation>
+    </message>
+    <message>
+        <source>Testing stopped.</source>
+        <translation>Testen abgebrochen.</translation>
+    </message>
+    <message>
+        <source>The output passed 64 MB; Tamso stopped the tests.</source>
+        <translation>Die Ausgabe hat 64 MB überschritten; Tamso hat die Tests angehalten.</translation>
+    </message>
+    <message>
+        <source>JUnit could not start the tests; its message is above.</source>
+        <translation>JUnit konnte die Tests nicht starten; seine Meldung steht oben.</translation>
+    </message>
+    <message>
+        <source>No tests were found. A test is a method marked @Test (import org.junit.jupiter.api.Test).</source>
+        <translation>Es wurden keine Tests gefunden. Ein Test ist eine mit @Test markierte Methode (import org.junit.jupiter.api.Test).</translation>
+    </message>
+    <message numerus="yes">
+        <source>All %n tests passed.</source>
+        <translation>
+            <numerusform>%n Test bestanden.</numerusform>
+            <numerusform>Alle %n Tests bestanden.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n failed tests</source>
+        <translation>
+            <numerusform>%n fehlgeschlagener Test</numerusform>
+            <numerusform>%n fehlgeschlagene Tests</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -23,14 +23,6 @@ Cámbiele el nombre e inténtelo de nuevo.</translation>
 <context>
     <name>ClassRunner</name>
     <message>
-        <source>No file selected</source>
-        <translation>No hay ningún archivo seleccionado</translation>
-    </message>
-    <message>
-        <source>You must first select a file.</source>
-        <translation>Primero debe seleccionar un archivo.</translation>
-    </message>
-    <message>
         <source>%1 arguments</source>
         <translation>Argumentos de %1</translation>
     </message>
@@ -91,10 +83,6 @@ Install one of them (xterm will do) and run the class again.</source>
 %1.<byte value="xd"/>
 <byte value="xd"/>
 Instale uno de ellos (basta con xterm) y vuelva a ejecutar la clase.</translation>
-    </message>
-    <message>
-        <source>Failed to execute %1 : %2</source>
-        <translation>No se pudo ejecutar %1 : %2</translation>
     </message>
     <message>
         <source>Class name does not match file</source>
@@ -187,62 +175,12 @@ No errors or warnings.</source>
 Sin errores ni advertencias.</translation>
     </message>
     <message>
-        <source>No file selected</source>
-        <translation>No hay ningún archivo seleccionado</translation>
-    </message>
-    <message>
-        <source>You must first select a file from the Sources list.</source>
-        <translation>Primero debe seleccionar un archivo de la lista «Archivos fuente».</translation>
-    </message>
-    <message>
         <source>Compilation stopped.</source>
         <translation>Compilación detenida.</translation>
     </message>
     <message>
         <source>The Java compiler could not be started: %1: %2. Choose a JDK in Edit &gt; Preferences.</source>
         <translation>No se pudo iniciar el compilador de Java: %1: %2. Elija un JDK en Edición &gt; Preferencias.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n error</source>
-        <translation>
-            <numerusform>%n error</numerusform>
-            <numerusform>%n errores</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n errors</source>
-        <translation>
-            <numerusform>%n error</numerusform>
-            <numerusform>%n errores</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n warning</source>
-        <translation>
-            <numerusform>%n advertencia</numerusform>
-            <numerusform>%n advertencias</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n warnings</source>
-        <translation>
-            <numerusform>%n advertencia</numerusform>
-            <numerusform>%n advertencias</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n other message</source>
-        <translation>
-            <numerusform>%n mensaje más</numerusform>
-            <numerusform>%n mensajes más</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n other messages</source>
-        <translation>
-            <numerusform>%n mensaje más</numerusform>
-            <numerusform>%n mensajes más</numerusform>
-        </translation>
     </message>
     <message>
         <source>The Java compiler was ended by signal %1 (%2) and printed nothing.</source>
@@ -265,18 +203,6 @@ Choose one with File &gt; Set project root first.</source>
 Elija primero una con Archivo &gt; Establecer la raíz del proyecto.</translation>
     </message>
     <message>
-        <source>No such directory</source>
-        <translation>El directorio no existe</translation>
-    </message>
-    <message>
-        <source>The directory<byte value="xd"/>
-%1<byte value="xd"/>
- does not exist.</source>
-        <translation>El directorio<byte value="xd"/>
-%1<byte value="xd"/>
- no existe.</translation>
-    </message>
-    <message>
         <source>Project root not accessible</source>
         <translation>Raíz del proyecto no accesible</translation>
     </message>
@@ -291,6 +217,27 @@ Ask for access to this directory or choose another one with File &gt; Set projec
 para compilar allí: %2.<byte value="xd"/>
 <byte value="xd"/>
 Pida acceso a este directorio o elija otro con Archivo &gt; Establecer la raíz del proyecto.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n error(s)</source>
+        <translation>
+            <numerusform>%n error</numerusform>
+            <numerusform>%n errores</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n warning(s)</source>
+        <translation>
+            <numerusform>%n advertencia</numerusform>
+            <numerusform>%n advertencias</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n other message(s)</source>
+        <translation>
+            <numerusform>%n mensaje más</numerusform>
+            <numerusform>%n mensajes más</numerusform>
+        </translation>
     </message>
     <message>
         <source>There are no Java sources directly in the project root %1.</source>
@@ -362,13 +309,6 @@ El directorio que no he podido crear es:<byte value="xd"/>
     </message>
 </context>
 <context>
-    <name>EditorLine</name>
-    <message>
-        <source>Failed to execute %1 : %2</source>
-        <translation>No se pudo ejecutar %1 : %2</translation>
-    </message>
-</context>
-<context>
     <name>EnvironmentInformation</name>
     <message>
         <source>Error: not found</source>
@@ -419,6 +359,10 @@ Press Cancel to kill the program.</source>
 Pulse Aceptar para ignorarlo y arriesgarse a que se dañen los datos.<byte value="xd"/>
 Pulse Cancelar para terminar el programa.</translation>
     </message>
+    <message>
+        <source>Failed to execute %1 : %2</source>
+        <translation>No se pudo ejecutar %1 : %2</translation>
+    </message>
 </context>
 <context>
     <name>FileError</name>
@@ -460,6 +404,83 @@ Cámbiele el nombre en el gestor de archivos para poder usarlo.</translation>
     </message>
 </context>
 <context>
+    <name>FirstProgram</name>
+    <message>
+        <source>The folder %1 could not be made.</source>
+        <translation>No se pudo crear la carpeta %1.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>No se pudo escribir %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>FirstStart</name>
+    <message>
+        <source>The Project Directory is either not set or doesn&apos;t exist.<byte value="xd"/>
+<byte value="xd"/>
+This is normal if this is the first time you are running Tamso.<byte value="xd"/>
+<byte value="xd"/>
+Create the folder %1 for your Java work and use it?</source>
+        <translation>El directorio del proyecto no está establecido o no existe.<byte value="xd"/>
+<byte value="xd"/>
+Es normal si es la primera vez que ejecuta Tamso.<byte value="xd"/>
+<byte value="xd"/>
+¿Crear la carpeta %1 para su trabajo en Java y usarla?</translation>
+    </message>
+    <message>
+        <source>The Project Directory is either not set or doesn&apos;t exist.<byte value="xd"/>
+<byte value="xd"/>
+This is normal if this is the first time you are running Tamso.<byte value="xd"/>
+<byte value="xd"/>
+Use the folder %1 for your Java work?</source>
+        <translation>El directorio del proyecto no está establecido o no existe.<byte value="xd"/>
+<byte value="xd"/>
+Es normal si es la primera vez que ejecuta Tamso.<byte value="xd"/>
+<byte value="xd"/>
+¿Usar la carpeta %1 para su trabajo en Java?</translation>
+    </message>
+</context>
+<context>
+    <name>MissingBoxes</name>
+    <message>
+        <source>No such file</source>
+        <translation>El archivo no existe</translation>
+    </message>
+    <message>
+        <source>The file<byte value="xd"/>
+%1<byte value="xd"/>
+ does not exist.</source>
+        <translation>El archivo<byte value="xd"/>
+%1<byte value="xd"/>
+ no existe.</translation>
+    </message>
+    <message>
+        <source>No such directory</source>
+        <translation>El directorio no existe</translation>
+    </message>
+    <message>
+        <source>The directory<byte value="xd"/>
+%1<byte value="xd"/>
+ does not exist.</source>
+        <translation>El directorio<byte value="xd"/>
+%1<byte value="xd"/>
+ no existe.</translation>
+    </message>
+    <message>
+        <source>No file selected</source>
+        <translation>No hay ningún archivo seleccionado</translation>
+    </message>
+    <message>
+        <source>You must first select a file from the Sources list.</source>
+        <translation>Primero debe seleccionar un archivo de la lista «Archivos fuente».</translation>
+    </message>
+    <message>
+        <source>You must first select a file.</source>
+        <translation>Primero debe seleccionar un archivo.</translation>
+    </message>
+</context>
+<context>
     <name>OutputView</name>
     <message>
         <source>&amp;Copy</source>
@@ -498,10 +519,28 @@ Seleccione un ejecutable válido o escriba &quot;%1&quot; para usar el editor pr
     </message>
 </context>
 <context>
-    <name>ProcessRunner</name>
+    <name>ProgramStop</name>
     <message>
-        <source>Failed to execute %1 : %2</source>
-        <translation>No se pudo ejecutar %1 : %2</translation>
+        <source>Stop running program</source>
+        <translation>Detener el programa en ejecución</translation>
+    </message>
+    <message>
+        <source>Stop these programs?<byte value="xd"/>
+%1</source>
+        <translation>¿Detener estos programas?<byte value="xd"/>
+%1</translation>
+    </message>
+    <message>
+        <source>No program that Tamso started is running.</source>
+        <translation>No se está ejecutando ningún programa iniciado por Tamso.</translation>
+    </message>
+    <message>
+        <source>Stopping %1...</source>
+        <translation>Deteniendo %1...</translation>
+    </message>
+    <message>
+        <source>%1 did not stop after Ctrl+C and was killed.</source>
+        <translation>%1 no se detuvo tras Ctrl+C y fue terminado a la fuerza.</translation>
     </message>
 </context>
 <context>
@@ -592,38 +631,6 @@ Cámbiele el nombre en el gestor de archivos para poder usarlo.</translation>
     <message>
         <source>Create new source file</source>
         <translation>Crear un archivo fuente nuevo</translation>
-    </message>
-    <message>
-        <source>No file selected</source>
-        <translation>No hay ningún archivo seleccionado</translation>
-    </message>
-    <message>
-        <source>You must first select a file from the Sources list.</source>
-        <translation>Primero debe seleccionar un archivo de la lista «Archivos fuente».</translation>
-    </message>
-    <message>
-        <source>No such file</source>
-        <translation>El archivo no existe</translation>
-    </message>
-    <message>
-        <source>The file<byte value="xd"/>
-%1<byte value="xd"/>
- does not exist.</source>
-        <translation>El archivo<byte value="xd"/>
-%1<byte value="xd"/>
- no existe.</translation>
-    </message>
-    <message>
-        <source>No such directory</source>
-        <translation>El directorio no existe</translation>
-    </message>
-    <message>
-        <source>The directory<byte value="xd"/>
-%1<byte value="xd"/>
- does not exist.</source>
-        <translation>El directorio<byte value="xd"/>
-%1<byte value="xd"/>
- no existe.</translation>
     </message>
     <message>
         <source>Confirm delete</source>
@@ -865,18 +872,6 @@ Cámbiele el nombre en el gestor de archivos para poder usarlo.</translation>
         <translation>Mensaje anterior del compilador</translation>
     </message>
     <message>
-        <source>No such file</source>
-        <translation>El archivo no existe</translation>
-    </message>
-    <message>
-        <source>The file<byte value="xd"/>
-%1<byte value="xd"/>
- does not exist.</source>
-        <translation>El archivo<byte value="xd"/>
-%1<byte value="xd"/>
- no existe.</translation>
-    </message>
-    <message>
         <source>Compile &amp;directory</source>
         <translation>Compilar el &amp;directorio</translation>
     </message>
@@ -887,6 +882,14 @@ Cámbiele el nombre en el gestor de archivos para poder usarlo.</translation>
     <message>
         <source>Tamso could not open the help at %1: %2</source>
         <translation>Tamso no pudo abrir la ayuda en %1: %2</translation>
+    </message>
+    <message>
+        <source>&amp;Stop running program</source>
+        <translation>Detener el &amp;programa en ejecución</translation>
+    </message>
+    <message>
+        <source>&amp;Run tests</source>
+        <translation>Ejecutar las p&amp;ruebas</translation>
     </message>
 </context>
 <context>
@@ -922,6 +925,100 @@ Cámbiele el nombre en el gestor de archivos para poder usarlo.</translation>
     <message>
         <source>Select path to the Java JDK directory. Example: /usr/lib/jvm/java-17-openjdk-amd64</source>
         <translation>Seleccione la ruta del directorio del JDK de Java. Ejemplo: /usr/lib/jvm/java-17-openjdk-amd64</translation>
+    </message>
+</context>
+<context>
+    <name>TestRun</name>
+    <message>
+        <source>JUnit not found</source>
+        <translation>No se encontró JUnit</translation>
+    </message>
+    <message>
+        <source>Tamso runs tests with JUnit 5, which is not installed.<byte value="xd"/>
+<byte value="xd"/>
+Install the Debian package junit5, or put junit-platform-console-standalone.jar into the project&apos;s lib folder, and run the tests again.</source>
+        <translation>Tamso ejecuta las pruebas con JUnit 5, que no está instalado.<byte value="xd"/>
+<byte value="xd"/>
+Instale el paquete de Debian junit5, o ponga junit-platform-console-standalone.jar en la carpeta lib del proyecto, y vuelva a ejecutar las pruebas.</translation>
+    </message>
+    <message>
+        <source>No test classes</source>
+        <translation>No hay clases de prueba</translation>
+    </message>
+    <message>
+        <source>There is no compiled test class in %1.<byte value="xd"/>
+<byte value="xd"/>
+A test class has methods marked @Test. Compile it (F9, F6 or Shift+F9) and run the tests again.</source>
+        <translation>No hay ninguna clase de prueba compilada en %1.<byte value="xd"/>
+<byte value="xd"/>
+Una clase de prueba tiene métodos marcados con @Test. Compílela (F9, F6 o Mayús+F9) y vuelva a ejecutar las pruebas.</translation>
+    </message>
+    <message>
+        <source>Note: %1 was changed after it was compiled; the tests use the old class. Compile it first.</source>
+        <translation>Nota: %1 se modificó después de compilarse; las pruebas usan la clase antigua. Compílelo primero.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n test classes in %1</source>
+        <translation>
+            <numerusform>%n clase de prueba en %1</numerusform>
+            <numerusform>%n clases de prueba en %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Testing %1...</source>
+        <translation>Probando %1...</translation>
+    </message>
+    <message>
+        <source>The Java runtime could not be started: %1: %2. Choose a JDK in Edit &gt; Preferences.</source>
+        <translation>No se pudo iniciar el entorno de ejecución de Java: %1: %2. Elija un JDK en Edición &gt; Preferencias.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n tests: %1 passed, %2 failed, %3 skipped.</source>
+        <translation>
+            <numerusform>%n prueba: superadas %1, fallidas %2, omitidas %3.</numerusform>
+            <numerusform>%n pruebas: superadas %1, fallidas %2, omitidas %3.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n tests: %1 passed, %2 failed, %3 skipped, %4 aborted.</source>
+        <translation>
+            <numerusform>%n prueba: superadas %1, fallidas %2, omitidas %3, abortadas %4.</numerusform>
+            <numerusform>%n pruebas: superadas %1, fallidas %2, omitidas %3, abortadas %4.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The test run ended early with exit status %1. Does a test call System.exit?</source>
+        <translation>Las pruebas terminaron antes de tiempo con el código de salida %1. ¿Llama alguna prueba a System.exit?</translation>
+    </message>
+    <message>
+        <source>Testing stopped.</source>
+        <translation>Pruebas detenidas.</translation>
+    </message>
+    <message>
+        <source>The output passed 64 MB; Tamso stopped the tests.</source>
+        <translation>La salida superó los 64 MB; Tamso detuvo las pruebas.</translation>
+    </message>
+    <message>
+        <source>JUnit could not start the tests; its message is above.</source>
+        <translation>JUnit no pudo iniciar las pruebas; su mensaje está arriba.</translation>
+    </message>
+    <message>
+        <source>No tests were found. A test is a method marked @Test (import org.junit.jupiter.api.Test).</source>
+        <translation>No se encontraron pruebas. Una prueba es un método marcado con @Test (import org.junit.jupiter.api.Test).</translation>
+    </message>
+    <message numerus="yes">
+        <source>All %n tests passed.</source>
+        <translation>
+            <numerusform>%n prueba superada.</numerusform>
+            <numerusform>Las %n pruebas superadas.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n failed tests</source>
+        <translation>
+            <numerusform>%n prueba fallida</numerusform>
+            <numerusform>%n pruebas fallidas</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -18,9 +18,13 @@ QString createRunScript(const QByteArray &bytes, QString *error);
 QString createPrivateFile(const char *prefix, const char *suffix, const QByteArray &bytes,
                           QString *error);
 
-/// Removes run scripts and test argument files ("tests-*.args") older than `maxAgeSeconds` from the
-/// private directories of this user (the runtime one, and those made below the temporary folder,
-/// which go too once empty and as old).
+/// The path of that private directory, checked as createRunScript checks it; the empty text and
+/// `error` set when there is none to use.
+QString runScriptDirectory(QString *error);
+
+/// Removes run scripts and test argument files ("tests-*.args") older than `maxAgeSeconds` from
+/// the private directories of this user (the runtime one, and those made below the temporary
+/// folder, which go too once empty and as old).
 void removeStaleRunScripts(qint64 maxAgeSeconds = 24 * 60 * 60);
 
 } // namespace tamso::platform

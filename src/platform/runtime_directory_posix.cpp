@@ -178,6 +178,11 @@ void removeStaleIn(int directory, qint64 maxAgeSeconds) {
 
 } // namespace
 
+QString runScriptDirectory(QString *error) {
+    const RunDirectory run = openRunDirectory(error);
+    return run.directory.isOpen() ? run.path : QString();
+}
+
 QString createRunScript(const QByteArray &bytes, QString *error) {
     return createPrivateFile("run-", ".sh", bytes, error);
 }

@@ -11,22 +11,16 @@ namespace tamso {
 
 namespace {
 
-// English has one form for 1 and one for every other count; each source carries all the forms
-// of a translation's language, so that either may stand for any count.
+// The English forms come from Tamso's English translation: "%n" alone would say "1 errors".
 QString countText(qsizetype n, DiagnosticKind kind) {
     const int count = int(n);
     switch (kind) {
     case DiagnosticKind::Error:
-        return n == 1 ? QCoreApplication::translate("Compilation", "%n error", nullptr, count)
-                      : QCoreApplication::translate("Compilation", "%n errors", nullptr, count);
+        return QCoreApplication::translate("Compilation", "%n error(s)", nullptr, count);
     case DiagnosticKind::Warning:
-        return n == 1 ? QCoreApplication::translate("Compilation", "%n warning", nullptr, count)
-                      : QCoreApplication::translate("Compilation", "%n warnings", nullptr, count);
+        return QCoreApplication::translate("Compilation", "%n warning(s)", nullptr, count);
     default:
-        return n == 1
-                   ? QCoreApplication::translate("Compilation", "%n other message", nullptr, count)
-                   : QCoreApplication::translate("Compilation", "%n other messages", nullptr,
-                                                 count);
+        return QCoreApplication::translate("Compilation", "%n other message(s)", nullptr, count);
     }
 }
 

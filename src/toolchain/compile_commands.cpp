@@ -3,6 +3,7 @@
 #include "package_root.h"
 #include "platform/conventions.h"
 #include "process/command_line.h"
+#include "workspace/missing_boxes.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -25,11 +26,7 @@ bool projectRootReady(const QString &projectRoot, Prompter &prompter) {
         return false;
     }
     if (!QFileInfo(projectRoot).isDir()) {
-        prompter.message(
-            BoxKind::Error, QCoreApplication::translate("Compilation", "No such directory"),
-            QCoreApplication::translate("Compilation", "The directory\r\n%1\r\n does not exist.")
-                .arg(projectRoot),
-            BoxButtons::Ok);
+        showNoSuchDirectory(prompter, projectRoot);
         return false;
     }
     if (!QDir::setCurrent(projectRoot)) {
@@ -95,11 +92,7 @@ void compileSelectedFile(Compilation &compilation, int selectedCount, const QStr
                          const ClassPathSources &project, const QString &jdkPath,
                          Prompter &prompter) {
     if (selectedCount != 1) {
-        prompter.message(BoxKind::Error,
-                         QCoreApplication::translate("Compilation", "No file selected"),
-                         QCoreApplication::translate(
-                             "Compilation", "You must first select a file from the Sources list."),
-                         BoxButtons::Ok);
+        showNoFileSelected(prompter, SelectionList::Sources);
         return;
     }
     if (!projectRootReady(project.projectRoot, prompter))

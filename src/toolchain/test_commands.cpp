@@ -64,11 +64,9 @@ QString staleNote(const QString &classFile) {
 QString titleFor(const QStringList &classNames, bool selected, const QString &directory) {
     if (selected)
         return classNames.front();
-    const int n = int(classNames.size());
-    return n == 1 ? QCoreApplication::translate("TestRun", "%n test class in %1", nullptr, n)
-                        .arg(directory)
-                  : QCoreApplication::translate("TestRun", "%n test classes in %1", nullptr, n)
-                        .arg(directory);
+    return QCoreApplication::translate("TestRun", "%n test classes in %1", nullptr,
+                                       int(classNames.size()))
+        .arg(directory);
 }
 
 } // namespace

@@ -10,22 +10,15 @@ namespace {
 // The launcher's exit status: 2 with --fail-if-no-tests and nothing found, 255 its own error.
 constexpr int noTestsStatus = 2, launcherErrorStatus = 255;
 
-// English has one form for 1 and one for every other count (see translations/README.md).
+// English chooses its singular from tamso_en.ts, as every language does its forms.
 QString countsLine(const TestCounts &counts) {
     const int n = int(counts.found);
-    QString line;
-    if (counts.aborted == 0)
-        line = n == 1 ? QCoreApplication::translate(
-                            "TestRun", "%n test: %1 passed, %2 failed, %3 skipped.", nullptr, n)
-                      : QCoreApplication::translate(
-                            "TestRun", "%n tests: %1 passed, %2 failed, %3 skipped.", nullptr, n);
-    else
-        line = n == 1 ? QCoreApplication::translate(
-                            "TestRun", "%n test: %1 passed, %2 failed, %3 skipped, %4 aborted.",
-                            nullptr, n)
-                      : QCoreApplication::translate(
-                            "TestRun", "%n tests: %1 passed, %2 failed, %3 skipped, %4 aborted.",
-                            nullptr, n);
+    QString line =
+        counts.aborted == 0
+            ? QCoreApplication::translate("TestRun", "%n tests: %1 passed, %2 failed, %3 skipped.",
+                                          nullptr, n)
+            : QCoreApplication::translate(
+                  "TestRun", "%n tests: %1 passed, %2 failed, %3 skipped, %4 aborted.", nullptr, n);
     line = line.arg(counts.successful).arg(counts.failed).arg(counts.skipped);
     return counts.aborted == 0 ? line : line.arg(counts.aborted);
 }
@@ -84,17 +77,13 @@ QString testResultLine(RunEnd end, int exitCode, const std::optional<TestCounts>
     if (!summary || (exitCode != 0 && exitCode != 1))
         return endedEarly(exitCode);
     if (exitCode == 0 && summary->skipped == 0 && summary->aborted == 0)
-        return summary->successful == 1
-                   ? QCoreApplication::translate("TestRun", "%n test passed.", nullptr, 1)
-                   : QCoreApplication::translate("TestRun", "All %n tests passed.", nullptr,
-                                                 int(summary->successful));
+        return QCoreApplication::translate("TestRun", "All %n tests passed.", nullptr,
+                                           int(summary->successful));
     return countsLine(*summary);
 }
 
 QString failedTestsText(qint64 failed) {
-    return failed == 1
-               ? QCoreApplication::translate("TestRun", "%n failed test", nullptr, 1)
-               : QCoreApplication::translate("TestRun", "%n failed tests", nullptr, int(failed));
+    return QCoreApplication::translate("TestRun", "%n failed tests", nullptr, int(failed));
 }
 
 } // namespace tamso

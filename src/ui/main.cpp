@@ -16,6 +16,7 @@
 #include "screen_place.h"
 #include "secondary_windows.h"
 #include "sources/editor_line.h"
+#include "sources/first_program.h"
 #include "sources/source_files.h"
 #include "toolchain/class_file.h"
 #include "toolchain/class_runner.h"
@@ -25,10 +26,14 @@
 #include "toolchain/jdk_tools.h"
 #include "toolchain/junit_jar.h"
 #include "toolchain/preferences.h"
+#include "toolchain/program_stop.h"
 #include "toolchain/test_class.h"
 #include "toolchain/test_commands.h"
 #include "workspace/config_directory.h"
+#include "workspace/file_error.h"
 #include "workspace/file_mask.h"
+#include "workspace/first_start.h"
+#include "workspace/missing_boxes.h"
 #include "workspace/project_root.h"
 
 #include "ui_main.h"
@@ -142,6 +147,7 @@ const std::pair<QAction * Ui::TMainForm::*, QStringView> actionPictures[] = {
     {&Ui::TMainForm::compileFile_menuitem, u"compile"},
     {&Ui::TMainForm::actionCompileDirectory, u"compile"},
     {&Ui::TMainForm::runSelected_menuitem, u"run"},
+    {&Ui::TMainForm::actionRunTests, u"test"},
     {&Ui::TMainForm::deleteCompiled_menuitem, u"delete"},
     {&Ui::TMainForm::progamHelp_menuitem, u"help"},
     {&Ui::TMainForm::about_menuitem, u"about"}};
@@ -203,6 +209,7 @@ void TMainForm::connectHandlers() {
     bind(ui->actionCompileDirectory, &TMainForm::compileDirectory);
     bind(ui->commandArgs_menuitem, &TMainForm::commandArgs_menuitemClick);
     bind(ui->runSelected_menuitem, &TMainForm::runSelected_menuitemClick);
+    bind(ui->actionStopRunningProgram, &TMainForm::stopRunningProgram);
     bind(ui->actionRunTests, &TMainForm::runTests);
     bind(ui->deleteCompiled_menuitem, &TMainForm::deleteCompiled_menuitemClick);
     bind(ui->progamHelp_menuitem, &TMainForm::progamHelp_menuitemClick);
@@ -302,6 +309,8 @@ void TMainForm::FormCreate() {
     sources()->list().setMask(sourcesMask());
     compiled()->list().setMask(classesMask());
     WorkspaceState.commandLineArgs.clear();
+    disableSelectionActions();
+    setRootCommandsEnabled(false);
     // Not needed for the first sight: the hand over the status bar (loading a cursor takes a
     // cursor theme and a library) and the run scripts left by a crash (younger ones may be
     // another Tamso's).
@@ -386,13 +395,16 @@ void TMainForm::markRunnableClasses() {
         [feature](const QString &path) { return classFileMark(path, feature); });
 }
 
-// A root given on the command line is for this run, and a stored one that is not UTF-8 stays as
-// its bytes while none is adopted; a root the user chose is kept, whatever it is.
+// A root given on the command line is for this run, and a stored one stays while none is adopted
+// (its bytes not UTF-8, its drive not connected); a root the user chose is kept, whatever it is.
+// The active directory goes with the root it lies in.
 bool TMainForm::saveSettings() {
     tamso::WorkspaceState kept = WorkspaceState;
-    if (!rootChosen_ &&
-        (!startRoot_.isEmpty() || !settings_.storedProjectRootBytes().isValidUtf8()))
+    if (!rootChosen_ && (!startRoot_.isEmpty() || WorkspaceState.projectRoot.isEmpty()))
         kept.projectRoot = settings_.storedProjectRoot();
+    else
+        settings_.keepActiveDirectory(
+            keptActiveDirectory(WorkspaceState.projectRoot, WorkspaceState.activeDirectory));
     return settings_.keep(kept);
 }
 
@@ -403,6 +415,9 @@ void TMainForm::restoreProjectRoot(const QByteArray &stored) {
     const RestoreAction action =
         restoreActionFor(stored, QFileInfo(text).isDir(), ForbiddenRoots::current());
     switch (action) {
+    case RestoreAction::OfferJavaWorkFolder:
+        offerJavaWorkFolder();
+        break;
     case RestoreAction::WarnAndChooseAtHome:
         warnAndChooseAtHome(invalidProjectDirectoryText());
         break;
@@ -416,15 +431,48 @@ void TMainForm::restoreProjectRoot(const QByteArray &stored) {
         chooseProjectRoot();
         break;
     case RestoreAction::Adopt:
-        setProjectRoot(text);
+        if (setProjectRoot(text))
+            openKeptActiveDirectory();
         break;
     }
 }
 
+// Yes makes the folder (with a first program when it is new) and adopts it; No asks as before.
+void TMainForm::offerJavaWorkFolder() {
+    const QString folder = javaWorkFolder();
+    const FirstStartOffer offer = firstStartOfferFor(folder, ForbiddenRoots::current());
+    if (offer == FirstStartOffer::None)
+        return warnAndChooseAtHome(invalidProjectDirectoryText());
+    if (prompter_.message(BoxKind::Confirmation, invalidProjectDirectoryCaption(),
+                          firstStartQuestion(offer, folder), BoxButtons::YesNo) != BoxAnswer::Yes)
+        return chooseAtHome();
+    if (offer == FirstStartOffer::Create)
+        if (const QString failure = makeJavaWorkFolder(folder); !failure.isEmpty()) {
+            showFileError(prompter_, failure);
+            if (!QFileInfo(folder).isDir())
+                return chooseAtHome();
+        }
+    if (setProjectRoot(folder))
+        selectSource(firstProgramName());
+}
+
 void TMainForm::warnAndChooseAtHome(const QString &text) {
     prompter_.message(BoxKind::Warning, invalidProjectDirectoryCaption(), text, BoxButtons::Ok);
+    chooseAtHome();
+}
+
+void TMainForm::chooseAtHome() {
     selectDirectory_dialog.initialDir = platform::homeFolder() + platform::pathSeparator;
     chooseProjectRoot();
+}
+
+// The kept active directory is a node of the new tree, or it is gone: then the root stays.
+void TMainForm::openKeptActiveDirectory() {
+    if (QTreeWidgetItem *node = treeNodeAt(
+            ui->project_TreeView, keptActiveDirectoryNodes(settings_.storedActiveDirectory()))) {
+        ui->project_TreeView->setCurrentItem(node);
+        ui->project_TreeView->scrollToItem(node);
+    }
 }
 
 // A refused root from the command line is answered like a refused stored one: by asking.
@@ -434,13 +482,20 @@ void TMainForm::openStartRoot() {
         chooseProjectRoot();
 }
 
+// A refused folder brings the dialog back, until one is adopted or the user cancels.
 void TMainForm::chooseProjectRoot() {
-    const QString start = !selectDirectory_dialog.fileName.isEmpty()
-                              ? selectDirectory_dialog.fileName
-                              : selectDirectory_dialog.initialDir;
-    const auto chosen = prompter_.chooseDirectory(selectDirectory_dialog.title, start);
-    if (chosen && setProjectRoot(*chosen))
-        rootChosen_ = true;
+    for (;;) {
+        const QString start = !selectDirectory_dialog.fileName.isEmpty()
+                                  ? selectDirectory_dialog.fileName
+                                  : selectDirectory_dialog.initialDir;
+        const auto chosen = prompter_.chooseDirectory(selectDirectory_dialog.title, start);
+        if (!chosen)
+            return;
+        if (setProjectRoot(*chosen)) {
+            rootChosen_ = true;
+            return;
+        }
+    }
 }
 
 // The three commands that choose a root; the choice is written at once.
@@ -458,6 +513,7 @@ bool TMainForm::setProjectRoot(const QString &dir) {
         return false;
     }
     WorkspaceState.projectRoot = dir;
+    setRootCommandsEnabled(true);
     showProjectName(projectNameCaption(dir));
     ui->projectName_label->setToolTip(plainTip(projectNameHint(dir)));
     buildProjectTree(dir);
@@ -501,6 +557,11 @@ void TMainForm::project_TreeViewSelectionChanged() {
 void TMainForm::refreshFileLists() {
     rereadLists({&sources()->list(), &compiled()->list()});
     disableSelectionActions();
+}
+
+void TMainForm::selectSource(const QString &name) {
+    if (const qsizetype row = sources()->list().entries().indexOf(name); row >= 0)
+        sources()->setCurrentRow(int(row));
 }
 
 void TMainForm::setSourceActionsEnabled(bool enabled) {
@@ -578,8 +639,11 @@ void TMainForm::editSelectedSource() {
                               prompter_);
 }
 
+// Without a root there is no directory to browse: the click does nothing, as the command's
+// disabled controls do.
 void TMainForm::browseActiveDirectory() {
-    browseDirectory(WorkspaceState.activeDirectory, prompter_);
+    if (!WorkspaceState.projectRoot.isEmpty())
+        browseDirectory(WorkspaceState.activeDirectory, prompter_);
 }
 
 // Read at each command: a lab may change the settings file between two compiles.
@@ -607,12 +671,21 @@ void TMainForm::setCommandsEnabled(bool enabled) {
         disableSelectionActions();
     ui->centralwidget->setEnabled(enabled);
     for (QAction *action :
-         {ui->setRoot_menuitem, ui->newFile_menuitem, ui->browseRoot_menuitem,
-          ui->browerActive_menuitem, ui->refresh_menuitem, ui->preferences_menuitem,
-          ui->compile_menuitem, ui->actionCompileDirectory, ui->actionRunTests,
-          ui->commandArgs_menuitem, ui->compilerInfo_menuitem, ui->nextDiagnostic_action,
-          ui->previousDiagnostic_action})
+         {ui->setRoot_menuitem, ui->preferences_menuitem, ui->commandArgs_menuitem,
+          ui->compilerInfo_menuitem, ui->nextDiagnostic_action, ui->previousDiagnostic_action})
         action->setEnabled(enabled);
+    setRootCommandsEnabled(enabled && !WorkspaceState.projectRoot.isEmpty());
+}
+
+// The commands that act in the root or the active directory; off while there is no root.
+void TMainForm::setRootCommandsEnabled(bool enabled) {
+    for (QAction *action : {ui->newFile_menuitem, ui->browseRoot_menuitem,
+                            ui->browerActive_menuitem, ui->refresh_menuitem, ui->compile_menuitem,
+                            ui->actionCompileDirectory, ui->actionRunTests})
+        action->setEnabled(enabled);
+    for (QPushButton *button :
+         {ui->newFile_button, ui->compile_button, ui->browserRoot_button, ui->browseFileDir_button})
+        button->setEnabled(enabled);
 }
 
 void TMainForm::runSelectedClass() {
@@ -700,6 +773,13 @@ void TMainForm::commandArgs_menuitemClick() {
 
 void TMainForm::runSelected_menuitemClick() { runSelectedClass(); }
 
+void TMainForm::stopRunningProgram() {
+    QString error;
+    stopRunningPrograms(
+        platform::runScriptDirectory(&error), prompter_, this,
+        [this](const QString &text) { ui->statusBarMain->showMessage(text, 10000); });
+}
+
 void TMainForm::progamHelp_menuitemClick() {
     const QString address =
         helpAddress({QCoreApplication::applicationDirPath(), buildDirectory(), sourceDirectory()},
@@ -734,9 +814,7 @@ void TMainForm::previousDiagnostic_actionClick() {
 // The file may have gone since the compile: the edit command's box says so.
 void TMainForm::openDiagnostic(const Diagnostic &diagnostic) {
     if (!QFileInfo(diagnostic.file).isFile()) {
-        prompter_.message(BoxKind::Error, tr("No such file"),
-                          tr("The file\r\n%1\r\n does not exist.").arg(diagnostic.file),
-                          BoxButtons::Ok);
+        showNoSuchFile(prompter_, diagnostic.file);
         return;
     }
     openAtLine(WorkspaceState.editorPath, diagnostic.file, diagnostic.line, diagnostic.column);

@@ -88,6 +88,7 @@ private:
     void compileDirectory();
     void commandArgs_menuitemClick();
     void runSelected_menuitemClick();
+    void stopRunningProgram();
     void runTests();
     void deleteCompiled_menuitemClick();
     void progamHelp_menuitemClick();
@@ -126,7 +127,10 @@ private:
     void keepChangedSettings();
     void markRunnableClasses();
     void restoreProjectRoot(const QByteArray &stored);
+    void offerJavaWorkFolder();
     void warnAndChooseAtHome(const QString &text);
+    void chooseAtHome();
+    void openKeptActiveDirectory();
     void openStartRoot();
     void chooseProjectRoot();
     void changeProjectRoot();
@@ -136,6 +140,8 @@ private:
     void compileSelectedFile();
     tamso::ClassPathSources classPathSources() const;
     void setCommandsEnabled(bool enabled);
+    void setRootCommandsEnabled(bool enabled);
+    void selectSource(const QString &name);
     void openDiagnostic(const tamso::Diagnostic &diagnostic);
     void runSelectedClass();
     void editSelectedSource();

@@ -7,6 +7,7 @@ namespace tamso {
 namespace {
 
 const QByteArray projectRootKey = QByteArrayLiteral("project_root");
+const QByteArray activeDirectoryKey = QByteArrayLiteral("active_directory");
 const QByteArray editorKey = QByteArrayLiteral("editor");
 const QByteArray jdkKey = QByteArrayLiteral("jdk_path");
 
@@ -58,6 +59,10 @@ bool Settings::keep(const WorkspaceState &state) {
     return root || editor || jdk;
 }
 
+void Settings::keepActiveDirectory(const QString &relative) {
+    keepValue(propstorage_general, activeDirectoryKey, relative);
+}
+
 bool Settings::save() {
     const bool win = propstorage_win.save();
     const bool linuxOnly = propstorage_linux.save();
@@ -70,6 +75,9 @@ QString Settings::storedProjectRoot() const {
 }
 QByteArray Settings::storedProjectRootBytes() const {
     return propstorage_general.value(projectRootKey);
+}
+QString Settings::storedActiveDirectory() const {
+    return asText(propstorage_general.value(activeDirectoryKey));
 }
 QString Settings::storedEditor() const { return asText(propstorage_win.value(editorKey)); }
 QString Settings::storedJdk() const { return asText(propstorage_win.value(jdkKey)); }
