@@ -1,8 +1,10 @@
 // Marking runnable classes: classFileRunnable over thousands of class files, against listing the
-// same folder and against reading every file whole.
+// same folder and against reading every file whole; and classFileMark, which also tells test
+// classes, against classFileRunnable.
 //   class_marking [FILES]   (default 5000)
 #include "timing.h"
 #include "toolchain/class_file.h"
+#include "toolchain/test_class.h"
 #include "toolchain/tool_locations.h"
 
 #include <QCoreApplication>
@@ -49,10 +51,18 @@ int main(int argc, char *argv[]) {
         for (const QString &path : paths)
             runnable += int(classFileRunnable(path, 25));
     });
+    int marks = 0;
+    const double withTests = bench::bestMilliseconds(5, [&] {
+        marks = 0;
+        for (const QString &path : paths)
+            marks += int(classFileMark(path, 25) == ClassMark::Runnable);
+    });
     std::printf("%lld class files, %d runnable\n", static_cast<long long>(paths.size()), runnable);
     std::printf("listing with file info: %8.1f ms\n", listed);
     std::printf("reading each whole:     %8.1f ms\n", read);
     std::printf("classFileRunnable:      %8.1f ms  (%.2f x listing, %.2f x reading)\n", marked,
                 marked / listed, marked / read);
+    std::printf("classFileMark:          %8.1f ms  (%.2f x classFileRunnable, %d runnable)\n",
+                withTests, withTests / marked, marks);
     return 0;
 }
