@@ -51,6 +51,7 @@ private slots:
     void coloursReadable();
     void kindsAreDrawnInTheirColours();
     void clickOnALink();
+    void indentedLinkStartsAtItsText();
     void tabWalksTheLinksAndEnterOpens();
     void selectAllAndCopy();
     void newTextDropsTheOldLinks();
@@ -269,6 +270,28 @@ void TestOutputView::clickOnALink() {
                         view.linkRect(0).topRight() + QPoint(-2, 4));
     QCOMPARE(activated.size(), 1);
     QVERIFY(view.selectedText().startsWith("./A.java"));
+}
+
+// A stack frame's link begins after its indent: a click on the blanks before it opens nothing.
+void TestOutputView::indentedLinkStartsAtItsText() {
+    OutputView view;
+    view.resize(600, 200);
+    view.setText(QStringLiteral("    => AssertionFailedError\r\n"
+                                "       CalculatorTest.twice(CalculatorTest.java:8)\r\n"));
+    Diagnostic frame = diagnostic(DiagnosticKind::Other, 1, 43);
+    frame.linkStart = 7;
+    view.setDiagnostics({frame});
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QSignalSpy activated(&view, &OutputView::linkActivated);
+    const QRect link = view.linkRect(0);
+    QVERIFY2(link.left() > 6 * link.width() / 43, qPrintable(QString::number(link.left())));
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {},
+                      QPoint(link.left() / 2, link.center().y()));
+    QCOMPARE(activated.size(), 0);
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, link.topRight() + QPoint(-2, 4));
+    QCOMPARE(activated.size(), 1);
+    QCOMPARE(activated[0][0].toInt(), 0);
 }
 
 void TestOutputView::tabWalksTheLinksAndEnterOpens() {
