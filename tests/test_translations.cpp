@@ -11,6 +11,7 @@
 #include "toolchain/environment_information.h"
 #include "toolchain/preferences.h"
 #include "toolchain/run_script.h"
+#include "toolchain/test_commands.h"
 #include "toolchain/tool_locations.h"
 #include "ui/UCompilerResultsForm.h"
 #include "ui/UPreferencesForm_Win.h"
@@ -384,6 +385,16 @@ void TestTranslations::boxesSpeakTheLanguage_data() {
         const ScopedVariable path("PATH", QFile::encodeName(home));
         showEnvironmentInformation(home + QStringLiteral("/jdk"), QString(), {}, prompter);
     });
+    const BoxScenario noJUnit = shown([](Prompter &prompter, const QString &home) {
+        LastText output;
+        TestRun run(output);
+        runTests(run, {0, QString(), home, QString(), {home, {}}, 10}, prompter);
+    });
+    const BoxScenario noTestClass = shown([](Prompter &prompter, const QString &home) {
+        LastText output;
+        TestRun run(output);
+        runTests(run, {0, QString(), home + "/p", QString(), {home, {}, "/j.jar"}, 10}, prompter);
+    });
     QTest::newRow("German file error")
         << de << fileError << "Dateifehler"
         << "/p/A.java: disc full\r\nMögliche Gründe sind unter anderem:\r\n * Sie dürfen in "
@@ -495,6 +506,16 @@ void TestTranslations::boxesSpeakTheLanguage_data() {
     QTest::newRow("Spanish arguments")
         << es << arguments << "Establecer argumentos de línea de comandos: Hello.class"
         << "Argumentos de línea de comandos:";
+    QTest::newRow("Spanish no JUnit")
+        << es << noJUnit << "No se encontró JUnit"
+        << "Tamso ejecuta las pruebas con JUnit 5, que no está instalado.\r\n\r\nInstale el "
+           "paquete de Debian junit5, o ponga junit-platform-console-standalone.jar en la "
+           "carpeta lib del proyecto, y vuelva a ejecutar las pruebas.";
+    QTest::newRow("German no test classes")
+        << de << noTestClass << "Keine Testklassen"
+        << "In <dir>/home/p gibt es keine kompilierte Testklasse.\r\n\r\nEine Testklasse hat "
+           "mit @Test markierte Methoden. Kompilieren Sie sie (F9, F6 oder Umschalt+F9) und "
+           "führen Sie die Tests erneut aus.";
     QTest::newRow("German no Java")
         << de << noJava << "Umgebungsinformationen"
         << "Laufzeitumgebung: \r\nFehler: nicht gefunden\r\nCompiler:\r\nFehler: nicht "
