@@ -1,12 +1,12 @@
 // What a screen reader announces for the controls of the four windows.
 #include "support/user_folders_fixture.h"
 #include "support/windows_fixture.h"
-#include "ui/UAboutForm.h"
-#include "ui/UCompilerResultsForm.h"
-#include "ui/UPreferencesForm_Win.h"
+#include "ui/aboutdialog.h"
 #include "ui/accessible_names.h"
-#include "ui/main.h"
+#include "ui/compileroutputwindow.h"
+#include "ui/mainwindow.h"
 #include "ui/path_edit.h"
+#include "ui/preferencesdialog.h"
 #include "ui/translations.h"
 
 #include <QAbstractButton>
@@ -114,9 +114,9 @@ void TestAccessibleNames::everyControlHasAName() {
         for (QWidget *window : windows())
             window->show();
     // The walk reaches the lists, the fields inside compound controls and the button rows.
-    QVERIFY(controlsOf(MainForm).contains(MainForm->findChild<QWidget *>("compiled_filelistbox")));
+    QVERIFY(controlsOf(MainForm).contains(MainForm->findChild<QWidget *>("classList")));
     QVERIFY(controlsOf(PreferencesForm)
-                .contains(control(PreferencesForm, QStringLiteral("jdkpath_directoryedit"))));
+                .contains(control(PreferencesForm, QStringLiteral("jdkPathEdit"))));
     QVERIFY(controlsOf(AboutForm).contains(AboutForm->findChild<QPushButton *>()));
     for (QWidget *window : windows()) {
         for (QWidget *widget : controlsOf(window)) {
@@ -133,52 +133,52 @@ void TestAccessibleNames::namesAndDescriptions_data() {
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("description");
-    QTest::newRow("an image button: its hint") << "MainForm"
-                                               << "projectRoot_button"
+    QTest::newRow("an image button: its hint") << "MainWindow"
+                                               << "chooseRootButton"
                                                << "Select the root for the project"
                                                << "Select the root for the project";
-    QTest::newRow("a disabled image button") << "MainForm"
-                                             << "runSelected_button"
+    QTest::newRow("a disabled image button") << "MainWindow"
+                                             << "runClassButton"
                                              << "Execute 'main' method of the selected class"
                                              << "Execute 'main' method of the selected class";
-    QTest::newRow("the tree: its group") << "MainForm"
-                                         << "project_TreeView"
+    QTest::newRow("the tree: its group") << "MainWindow"
+                                         << "projectTree"
                                          << "Project tree"
                                          << "";
-    QTest::newRow("the Sources list: the label above it") << "MainForm"
-                                                          << "sources_filelistbox"
+    QTest::newRow("the Sources list: the label above it") << "MainWindow"
+                                                          << "sourceList"
                                                           << "Sources"
                                                           << "";
-    QTest::newRow("the classes list: the label above it") << "MainForm"
-                                                          << "compiled_filelistbox"
+    QTest::newRow("the classes list: the label above it") << "MainWindow"
+                                                          << "classList"
                                                           << "Compiled classes"
                                                           << "";
-    QTest::newRow("a group: its title") << "MainForm"
-                                        << "file_groupbox"
+    QTest::newRow("a group: its title") << "MainWindow"
+                                        << "filesGroup"
                                         << "Files"
                                         << "";
     QTest::newRow("a field in a group, with the field's hint")
-        << "PreferencesForm"
-        << "jdkpath_directoryedit"
+        << "PreferencesDialog"
+        << "jdkPathEdit"
         << "Path to JDK"
         << "Select the directory that has the JDK you want to use. It should look something like "
            "\"/usr/lib/jvm/java-17-openjdk-amd64\"";
     QTest::newRow("a field under a label: no colon")
-        << "PreferencesForm"
-        << "editorpath_filenameedit"
+        << "PreferencesDialog"
+        << "editorPathEdit"
         << "Text editor"
         << "Set the text editor you want to use for editing files.";
-    QTest::newRow("a chooser button: its chooser's title") << "PreferencesForm"
-                                                           << "editorpath_filenameedit.button"
+    QTest::newRow("a chooser button: its chooser's title") << "PreferencesDialog"
+                                                           << "editorPathEdit.button"
                                                            << "Select preferred text editor"
                                                            << "";
     QTest::newRow("a directory chooser button: its title on one line")
-        << "PreferencesForm"
-        << "jdkpath_directoryedit.button"
+        << "PreferencesDialog"
+        << "jdkPathEdit.button"
         << "Select path to the Java JDK directory. Example: /usr/lib/jvm/java-17-openjdk-amd64"
         << "";
-    QTest::newRow("the output text: its window") << "CompilerResultsForm"
-                                                 << "output_memo"
+    QTest::newRow("the output text: its window") << "CompilerOutputWindow"
+                                                 << "outputView"
                                                  << "Compiler output"
                                                  << "";
 }
@@ -206,10 +206,10 @@ void TestAccessibleNames::namesComeInTheWindowsLanguage() {
     const Translations german(environment);
     QCOMPARE(german.language(), QStringLiteral("de"));
     makeWindows();
-    QCOMPARE(announced(control(MainForm, QStringLiteral("sources_filelistbox")), QAccessible::Name),
+    QCOMPARE(announced(control(MainForm, QStringLiteral("sourceList")), QAccessible::Name),
              QStringLiteral("Quelldateien"));
-    QCOMPARE(announced(control(MainForm, QStringLiteral("projectRoot_button")), QAccessible::Name),
-             QCoreApplication::translate("TMainForm", "Select the root for the project"));
+    QCOMPARE(announced(control(MainForm, QStringLiteral("chooseRootButton")), QAccessible::Name),
+             QCoreApplication::translate("MainWindow", "Select the root for the project"));
 }
 
 void TestAccessibleNames::aHintChangedLaterIsAnnounced() {
@@ -228,7 +228,7 @@ void TestAccessibleNames::aHintChangedLaterIsAnnounced() {
 void TestAccessibleNames::aNameGivenElsewhereIsKept() {
     windows_ =
         std::make_unique<test::WindowsFixture>(test::fakeToolPlaces(folders_->home() + "/tools"));
-    QWidget *button = control(MainForm, QStringLiteral("compile_button"));
+    QWidget *button = control(MainForm, QStringLiteral("compileProjectButton"));
     button->setAccessibleName(QStringLiteral("Build everything"));
     nameControls(MainForm);
     button->setToolTip(QStringLiteral("Compile it all"));

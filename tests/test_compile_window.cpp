@@ -3,11 +3,11 @@
 #include "support/windows_fixture.h"
 #include "toolchain/compilation.h"
 #include "toolchain/tool_locations.h"
-#include "ui/UCompilerResultsForm.h"
-#include "ui/main.h"
+#include "ui/compileroutputwindow.h"
+#include "ui/mainwindow.h"
 #include "ui/output_view.h"
 
-#include "ui_main.h"
+#include "ui_mainwindow.h"
 
 #include <QDir>
 #include <QFile>
@@ -48,7 +48,7 @@ private slots:
 
 private:
     void start(const QString &jdk);
-    Ui::TMainForm *ui() const { return MainForm->controls(); }
+    Ui::MainWindow *ui() const { return MainForm->controls(); }
     QString log(const QString &name) const {
         return QString::fromUtf8(test::readFile(folders_->home() + "/" + name + ".log"));
     }
@@ -103,11 +103,11 @@ void TestCompileWindow::compileRunsInTheBackground() {
     QTRY_COMPARE(CompilerResultsForm->outputText(), QStringLiteral("working\r\n"));
     QVERIFY(MainForm->compilation().isRunning());
     QVERIFY(CompilerResultsForm->stopButton()->isVisible());
-    QVERIFY(!ui()->compile_menuitem->isEnabled());
-    QVERIFY(!ui()->setRoot_menuitem->isEnabled());
-    QVERIFY(!ui()->nextDiagnostic_action->isEnabled());
-    QVERIFY(!ui()->centralwidget->isEnabled());
-    QVERIFY(ui()->quit_menuitem->isEnabled());
+    QVERIFY(!ui()->actionCompileProject->isEnabled());
+    QVERIFY(!ui()->actionChooseProjectRoot->isEnabled());
+    QVERIFY(!ui()->actionNextDiagnostic->isEnabled());
+    QVERIFY(!ui()->centralWidget->isEnabled());
+    QVERIFY(ui()->actionQuit->isEnabled());
     MainForm->activateWindow();
     QTest::keyClick(MainForm, Qt::Key_F9);
     QTest::keyClick(MainForm, Qt::Key_F6);
@@ -120,8 +120,8 @@ void TestCompileWindow::compileRunsInTheBackground() {
     QVERIFY(::kill(log("javac").trimmed().toInt(), 0) != 0);
     QVERIFY(CompilerResultsForm->isVisible()); // the first Escape only stopped
     QVERIFY(!CompilerResultsForm->stopButton()->isVisible());
-    QVERIFY(ui()->compile_menuitem->isEnabled() && ui()->centralwidget->isEnabled());
-    QVERIFY(!ui()->compileFile_menuitem->isEnabled()); // until a source is selected again
+    QVERIFY(ui()->actionCompileProject->isEnabled() && ui()->centralWidget->isEnabled());
+    QVERIFY(!ui()->actionCompileSelectedFile->isEnabled()); // until a source is selected again
     QTest::keyClick(CompilerResultsForm->view(), Qt::Key_Escape);
     QVERIFY(!CompilerResultsForm->isVisible());
     QCOMPARE(log("javac").count(u'\n'), 1);

@@ -1,10 +1,10 @@
 // Every text of the four windows stays readable when the desktop's palette is dark.
 #include "support/user_folders_fixture.h"
 #include "support/windows_fixture.h"
-#include "ui/UAboutForm.h"
-#include "ui/UCompilerResultsForm.h"
-#include "ui/UPreferencesForm_Win.h"
-#include "ui/main.h"
+#include "ui/aboutdialog.h"
+#include "ui/compileroutputwindow.h"
+#include "ui/mainwindow.h"
+#include "ui/preferencesdialog.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

@@ -5,11 +5,11 @@
 #include "process/failure.h"
 #include "support/user_folders_fixture.h"
 #include "support/windows_fixture.h"
-#include "ui/UAboutForm.h"
-#include "ui/UCompilerResultsForm.h"
-#include "ui/UPreferencesForm_Win.h"
+#include "ui/aboutdialog.h"
+#include "ui/compileroutputwindow.h"
 #include "ui/first_paint.h"
-#include "ui/main.h"
+#include "ui/mainwindow.h"
+#include "ui/preferencesdialog.h"
 #include "ui/secondary_windows.h"
 
 #include <QDir>
@@ -298,14 +298,14 @@ void TestDesktopIntegration::workAfterFirstPaint() {
 
 void TestDesktopIntegration::secondaryWindowsBuiltOnce() {
     test::ScriptedPrompter prompter;
-    MainForm = new TMainForm(prompter, test::fakeToolPlaces(folders_->home()));
+    MainForm = new MainWindow(prompter, test::fakeToolPlaces(folders_->home()));
     QCOMPARE(AboutForm, nullptr);
     QCOMPARE(PreferencesForm, nullptr);
     QCOMPARE(CompilerResultsForm, nullptr);
     ensureSecondaryWindows();
-    TAboutForm *about = AboutForm;
-    TPreferencesForm *preferences = PreferencesForm;
-    TCompilerResultsForm *output = CompilerResultsForm;
+    AboutDialog *about = AboutForm;
+    PreferencesDialog *preferences = PreferencesForm;
+    CompilerOutputWindow *output = CompilerResultsForm;
     QVERIFY(about && preferences && output);
     // Built in the order About, preferences, output: the main window's children in that order.
     const QObjectList children = MainForm->children();

@@ -3,10 +3,10 @@
 #include "support/user_folders_fixture.h"
 #include "support/windows_fixture.h"
 #include "toolchain/compilation.h"
-#include "ui/UCompilerResultsForm.h"
-#include "ui/main.h"
+#include "ui/compileroutputwindow.h"
+#include "ui/mainwindow.h"
 
-#include "ui_main.h"
+#include "ui_mainwindow.h"
 
 #include <QDir>
 #include <QFile>
@@ -44,7 +44,7 @@ private:
     QString fake(const QString &name, const QString &body = QString());
     int logLines(const QString &name) const;
     void select(FileListBox *list, int row);
-    Ui::TMainForm *ui() const { return MainForm->controls(); }
+    Ui::MainWindow *ui() const { return MainForm->controls(); }
     QList<bool> sourceGroup() const;
     QList<bool> classGroup() const;
 
@@ -107,31 +107,30 @@ void TestMainWindowBehaviour::select(FileListBox *list, int row) {
 
 QList<bool> TestMainWindowBehaviour::sourceGroup() const {
     return {
-        ui()->editSelected_button->isEnabled(),    ui()->openSource_menuitem->isEnabled(),
-        ui()->compileSelected_button->isEnabled(), ui()->compileFile_menuitem->isEnabled(),
-        ui()->deleteSource_menuitem->isEnabled(),  ui()->deleteSelectedSource_button->isEnabled()};
+        ui()->editSourceButton->isEnabled(),           ui()->actionEditSelectedSource->isEnabled(),
+        ui()->compileSourceButton->isEnabled(),        ui()->actionCompileSelectedFile->isEnabled(),
+        ui()->actionDeleteSelectedSource->isEnabled(), ui()->deleteSourceButton->isEnabled()};
 }
 
 QList<bool> TestMainWindowBehaviour::classGroup() const {
-    return {ui()->runSelected_button->isEnabled(), ui()->runSelected_menuitem->isEnabled(),
-            ui()->deleteSelectedClass_button->isEnabled(),
-            ui()->deleteCompiled_menuitem->isEnabled()};
+    return {ui()->runClassButton->isEnabled(), ui()->actionRunSelectedClass->isEnabled(),
+            ui()->deleteClassButton->isEnabled(), ui()->actionDeleteSelectedClass->isEnabled()};
 }
 
 void TestMainWindowBehaviour::selectingEnablesItsGroupOnly() {
     const QList<bool> off(6, false), on(6, true);
     QCOMPARE(sourceGroup(), off);
     QCOMPARE(classGroup(), QList<bool>(4, false));
-    select(ui()->sources_filelistbox, 1);
+    select(ui()->sourceList, 1);
     QCOMPARE(sourceGroup(), on);
     QCOMPARE(classGroup(), QList<bool>(4, false));
-    select(ui()->compiled_filelistbox, 0);
+    select(ui()->classList, 0);
     QCOMPARE(classGroup(), QList<bool>(4, true));
-    for (QWidget *always : {static_cast<QWidget *>(ui()->projectRoot_button),
-                            static_cast<QWidget *>(ui()->newFile_button),
-                            static_cast<QWidget *>(ui()->browseFileDir_button)})
+    for (QWidget *always : {static_cast<QWidget *>(ui()->chooseRootButton),
+                            static_cast<QWidget *>(ui()->newSourceButton),
+                            static_cast<QWidget *>(ui()->browseActiveDirectoryButton)})
         QVERIFY(always->isEnabled());
-    QVERIFY(ui()->commandArgs_menuitem->isEnabled());
+    QVERIFY(ui()->actionSetCommandLineArguments->isEnabled());
 }
 
 void TestMainWindowBehaviour::selectionActionsDisabledAfter_data() {
@@ -145,30 +144,30 @@ void TestMainWindowBehaviour::selectionActionsDisabledAfter_data() {
 
 void TestMainWindowBehaviour::selectionActionsDisabledAfter() {
     QFETCH(QString, what);
-    select(ui()->sources_filelistbox, 0);
-    select(ui()->compiled_filelistbox, 0);
+    select(ui()->sourceList, 0);
+    select(ui()->classList, 0);
     if (what == "refresh") {
         QTest::keyClick(MainForm, Qt::Key_R, Qt::ControlModifier);
     } else if (what == "tree") {
-        QTreeWidget *tree = ui()->project_TreeView;
+        QTreeWidget *tree = ui()->projectTree;
         QTest::mouseClick(tree->viewport(), Qt::LeftButton, {},
                           tree->visualItemRect(tree->topLevelItem(0)).center());
     } else if (what == "new") {
         windows_->prompter.answerText(project_ + "/C.java");
         QTest::keyClick(MainForm, Qt::Key_N, Qt::ControlModifier);
-        QCOMPARE(ui()->sources_filelistbox->count(), 3);
+        QCOMPARE(ui()->sourceList->count(), 3);
     } else if (what == "delete") {
         windows_->prompter.answer(BoxAnswer::Yes);
         QTest::keyClick(MainForm, Qt::Key_Delete, Qt::ShiftModifier);
-        QCOMPARE(ui()->compiled_filelistbox->count(), 0);
+        QCOMPARE(ui()->classList->count(), 0);
     } else {
         QTest::keyClick(MainForm, Qt::Key_F9);
         QTRY_VERIFY(!MainForm->compilation().isRunning());
     }
     QCOMPARE(sourceGroup(), QList<bool>(6, false));
     QCOMPARE(classGroup(), QList<bool>(4, false));
-    QCOMPARE(ui()->sources_filelistbox->list().selectedCount(), 0);
-    QCOMPARE(ui()->compiled_filelistbox->list().selectedFileName(), QString());
+    QCOMPARE(ui()->sourceList->list().selectedCount(), 0);
+    QCOMPARE(ui()->classList->list().selectedFileName(), QString());
 }
 
 void TestMainWindowBehaviour::deleteKeysDoNothingWhileDisabled() {
@@ -179,7 +178,7 @@ void TestMainWindowBehaviour::deleteKeysDoNothingWhileDisabled() {
 }
 
 void TestMainWindowBehaviour::deleteKeyAsksOnASelection() {
-    select(ui()->sources_filelistbox, 1);
+    select(ui()->sourceList, 1);
     windows_->prompter.answer(BoxAnswer::No);
     QTest::keyClick(MainForm, Qt::Key_Delete);
     QCOMPARE(windows_->prompter.asked.size(), 1);
@@ -202,16 +201,16 @@ void TestMainWindowBehaviour::enterOpensTheSelectedSource() {
     QFETCH(Qt::KeyboardModifiers, modifiers);
     QFETCH(int, opened);
     if (selected)
-        select(ui()->sources_filelistbox, 0);
-    ui()->sources_filelistbox->setFocus();
-    QTest::keyClick(ui()->sources_filelistbox, Qt::Key_Return, modifiers);
+        select(ui()->sourceList, 0);
+    ui()->sourceList->setFocus();
+    QTest::keyClick(ui()->sourceList, Qt::Key_Return, modifiers);
     QTest::qWait(150);
     QTRY_COMPARE(logLines("xdg-open"), opened);
     QVERIFY(windows_->prompter.asked.isEmpty());
 }
 
 void TestMainWindowBehaviour::doubleClicksOnSources() {
-    FileListBox *list = ui()->sources_filelistbox;
+    FileListBox *list = ui()->sourceList;
     select(list, 0);
     const QPoint empty(list->viewport()->width() / 2, list->viewport()->height() - 5);
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, empty); // acts on the selected entry
@@ -221,7 +220,7 @@ void TestMainWindowBehaviour::doubleClicksOnSources() {
 }
 
 void TestMainWindowBehaviour::doubleClickGuardOnClasses() {
-    FileListBox *list = ui()->compiled_filelistbox;
+    FileListBox *list = ui()->classList;
     const QPoint empty(list->viewport()->width() / 2, list->viewport()->height() - 5);
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, empty);
     QVERIFY(!MainForm->doubleClickGuard().isActive()); // nothing selected: nothing ran, no guard
@@ -248,7 +247,7 @@ void TestMainWindowBehaviour::clicksThatBrowse_data() {
 
 void TestMainWindowBehaviour::clicksThatBrowse() {
     QFETCH(QString, where);
-    QTreeWidget *tree = ui()->project_TreeView;
+    QTreeWidget *tree = ui()->projectTree;
     const QPoint sub = tree->visualItemRect(tree->topLevelItem(0)->child(0)).center();
     QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, sub);
     QCOMPARE(MainForm->workspace().activeDirectory, project_ + "/sub");
@@ -257,7 +256,7 @@ void TestMainWindowBehaviour::clicksThatBrowse() {
     else if (where == "tree")
         QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, sub);
     else
-        ui()->browseFileDir_button->click();
+        ui()->browseActiveDirectoryButton->click();
     QTRY_COMPARE(QString::fromUtf8(test::readFile(folders_->home() + "/xdg-open.log")),
                  project_ + "/sub\n");
 }
@@ -265,11 +264,11 @@ void TestMainWindowBehaviour::clicksThatBrowse() {
 void TestMainWindowBehaviour::labelClickChoosesARoot() {
     const QString other = folders_->makeDirectory("other");
     windows_->prompter.answerText(other);
-    QTest::mouseClick(ui()->projectName_label, Qt::LeftButton);
+    QTest::mouseClick(ui()->projectNameLabel, Qt::LeftButton);
     QCOMPARE(windows_->prompter.asked.size(), 1);
     QCOMPARE(windows_->prompter.asked[0].what, QStringLiteral("directory"));
     QCOMPARE(MainForm->workspace().projectRoot, other);
-    QCOMPARE(ui()->projectName_label->text(), QStringLiteral("other"));
+    QCOMPARE(ui()->projectNameLabel->text(), QStringLiteral("other"));
 }
 
 void TestMainWindowBehaviour::compileShortcutShowsTheOutput() {
@@ -286,7 +285,7 @@ void TestMainWindowBehaviour::compileShortcutShowsTheOutput() {
 void TestMainWindowBehaviour::unhandledFailureReachesTheGeneralReport() {
     QFile::remove(folders_->home() + "/bin/xdg-open");
     qputenv("PATH", (folders_->home() + "/bin").toUtf8());
-    select(ui()->sources_filelistbox, 0);
+    select(ui()->sourceList, 0);
     windows_->prompter.answer(BoxAnswer::Ok);
     QTest::keyClick(MainForm, Qt::Key_E, Qt::ControlModifier);
     QCOMPARE(windows_->prompter.asked.size(), 1);
@@ -313,15 +312,15 @@ void TestMainWindowBehaviour::runnableClassesCarryTheRunIcon() {
     javac.start("javac", {"Main.java"});
     QVERIFY(javac.waitForFinished(60000));
     QCOMPARE(javac.exitCode(), 0);
-    ui()->refresh_menuitem->trigger();
-    FileListBox *classes = ui()->compiled_filelistbox;
+    ui()->actionRefresh->trigger();
+    FileListBox *classes = ui()->classList;
     QCOMPARE(classes->count(), 2);
     QCOMPARE(classes->item(1)->text(), QStringLiteral("Main.class"));
     QTRY_VERIFY(classes->rowMarkedRunnable(1));
     QVERIFY(!classes->rowMarkedRunnable(0)); // A.class declares no main
     // Preferences that leave the runtime as it was leave the marks as they are, not asked again.
     windows_->prompter.answerPreferences([](PreferenceFields &) { return true; });
-    ui()->preferences_menuitem->trigger();
+    ui()->actionPreferences->trigger();
     QVERIFY(classes->rowMarkedRunnable(1));
 }
 

@@ -1,12 +1,12 @@
 // The main window and the other three windows as start-up creates them.
 #include "support/user_folders_fixture.h"
 #include "support/windows_fixture.h"
-#include "ui/UAboutForm.h"
-#include "ui/UCompilerResultsForm.h"
-#include "ui/UPreferencesForm_Win.h"
-#include "ui/main.h"
+#include "ui/aboutdialog.h"
+#include "ui/compileroutputwindow.h"
+#include "ui/mainwindow.h"
+#include "ui/preferencesdialog.h"
 
-#include "ui_main.h"
+#include "ui_mainwindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -67,21 +67,21 @@ QWidget *TestMainWindowLayout::child(const char *name) const {
 }
 
 void TestMainWindowLayout::window() {
-    QCOMPARE(MainForm->objectName(), QStringLiteral("MainForm"));
+    QCOMPARE(MainForm->objectName(), QStringLiteral("MainWindow"));
     QCOMPARE(MainForm->windowTitle(), QStringLiteral("Tamso"));
     QCOMPARE(MainForm->minimumSize(), QSize(600, 500));
     QCOMPARE(MainForm->maximumSize(), QSize(600, 500));
     QVERIFY(!MainForm->isVisible());
-    auto *label = qobject_cast<QLabel *>(child("projectName_label"));
+    auto *label = qobject_cast<QLabel *>(child("projectNameLabel"));
     QCOMPARE(label->text(), QStringLiteral("Tamso"));
     QVERIFY(label->font().bold());
     QCOMPARE(label->x(), 8 + 40 + 6);
     QCOMPARE(label->y() + label->height() / 2, 8 + 20);
     QStatusBar *bar = MainForm->statusBar();
-    QCOMPARE(bar->objectName(), QStringLiteral("statusBarMain"));
+    QCOMPARE(bar->objectName(), QStringLiteral("statusBar"));
     QCOMPARE(bar->findChildren<QLabel *>().size(), 1);
     QVERIFY(MainForm->statusPanel()->text().isEmpty());
-    auto *tree = qobject_cast<QTreeWidget *>(child("project_TreeView"));
+    auto *tree = qobject_cast<QTreeWidget *>(child("projectTree"));
     QCOMPARE(tree->topLevelItemCount(), 0);
     QVERIFY(!tree->expandsOnDoubleClick());
     QCOMPARE(tree->editTriggers(), QAbstractItemView::NoEditTriggers);
@@ -89,10 +89,10 @@ void TestMainWindowLayout::window() {
     QCOMPARE(MainForm->doubleClickGuard().interval(), 100);
     QCOMPARE(MainForm->directoryDialog().title, QStringLiteral("Select Directory"));
     QVERIFY(MainForm->workspace().commandLineArgs.isEmpty());
-    QCOMPARE(MainForm->controls()->sources_filelistbox->list().mask(),
+    QCOMPARE(MainForm->controls()->sourceList->list().mask(),
              QStringLiteral("*.java; *.JAVA; *.txt; *.TXT; *.html; *.HTML; *.htm; *.HTM; "));
-    QCOMPARE(MainForm->controls()->compiled_filelistbox->list().mask(), QStringLiteral("*.class"));
-    QCOMPARE(MainForm->controls()->sources_filelistbox->count(), 0);
+    QCOMPARE(MainForm->controls()->classList->list().mask(), QStringLiteral("*.class"));
+    QCOMPARE(MainForm->controls()->sourceList->count(), 0);
 }
 
 // The status bar acts on a click: it shows the hand, set once the window has been painted.
@@ -110,54 +110,51 @@ void TestMainWindowLayout::controls_data() {
     QTest::addColumn<bool>("enabled");
     QTest::addColumn<int>("iconSize"); // 0: no image
 
-    QTest::newRow("projectRoot_button")
-        << "projectRoot_button"
+    QTest::newRow("chooseRootButton")
+        << "chooseRootButton"
         << "" << QRect(8, 8, 40, 40) << "Select the root for the project" << true << 24;
-    QTest::newRow("compile_button") << "compile_button"
-                                    << "" << QRect(512, 8, 40, 40)
-                                    << "Compile entire project from root directory" << true << 24;
-    QTest::newRow("browserRoot_button")
-        << "browserRoot_button"
+    QTest::newRow("compileProjectButton")
+        << "compileProjectButton"
+        << "" << QRect(512, 8, 40, 40) << "Compile entire project from root directory" << true
+        << 24;
+    QTest::newRow("browseRootButton")
+        << "browseRootButton"
         << "" << QRect(552, 8, 40, 40) << "Browse the root directory" << true << 24;
-    QTest::newRow("projectTree_groupbox") << "projectTree_groupbox"
-                                          << "" << QRect(8, 56, 200, 394) << "" << true << 0;
-    QTest::newRow("file_groupbox") << "file_groupbox"
-                                   << "" << QRect(216, 56, 376, 394) << "" << true << 0;
-    QTest::newRow("project_TreeView")
-        << "project_TreeView"
-        << "projectTree_groupbox" << QRect(6, 3, 184, 368) << "" << true << 0;
-    QTest::newRow("sources_label") << "sources_label"
-                                   << "file_groupbox" << QRect(6, 3, 170, 16) << "" << true << 0;
-    QTest::newRow("compiled_label") << "compiled_label"
-                                    << "file_groupbox" << QRect(190, 3, 170, 16) << "" << true << 0;
-    QTest::newRow("newFile_button")
-        << "newFile_button"
-        << "file_groupbox" << QRect(6, 19, 28, 28) << "Create a new source file" << true << 16;
-    QTest::newRow("editSelected_button")
-        << "editSelected_button"
-        << "file_groupbox" << QRect(38, 19, 28, 28) << "Edit selected source file" << false << 16;
-    QTest::newRow("compileSelected_button") << "compileSelected_button"
-                                            << "file_groupbox" << QRect(70, 19, 28, 28)
-                                            << "Compile selected source file" << false << 16;
-    QTest::newRow("deleteSelectedSource_button") << "deleteSelectedSource_button"
-                                                 << "file_groupbox" << QRect(102, 19, 28, 28)
-                                                 << "Delete selected source file" << false << 16;
-    QTest::newRow("sources_filelistbox")
-        << "sources_filelistbox"
-        << "file_groupbox" << QRect(6, 52, 176, 319) << "" << true << 0;
-    QTest::newRow("runSelected_button")
-        << "runSelected_button"
-        << "file_groupbox" << QRect(190, 19, 28, 28)
-        << "Execute 'main' method of the selected class" << false << 16;
-    QTest::newRow("deleteSelectedClass_button") << "deleteSelectedClass_button"
-                                                << "file_groupbox" << QRect(222, 19, 28, 28)
-                                                << "Delete the selected class file" << false << 16;
-    QTest::newRow("browseFileDir_button")
-        << "browseFileDir_button"
-        << "file_groupbox" << QRect(338, 19, 28, 28) << "Browse this directory" << true << 16;
-    QTest::newRow("compiled_filelistbox")
-        << "compiled_filelistbox"
-        << "file_groupbox" << QRect(190, 52, 176, 319) << "" << true << 0;
+    QTest::newRow("projectTreeGroup") << "projectTreeGroup"
+                                      << "" << QRect(8, 56, 200, 394) << "" << true << 0;
+    QTest::newRow("filesGroup") << "filesGroup"
+                                << "" << QRect(216, 56, 376, 394) << "" << true << 0;
+    QTest::newRow("projectTree") << "projectTree"
+                                 << "projectTreeGroup" << QRect(6, 3, 184, 368) << "" << true << 0;
+    QTest::newRow("sourcesLabel") << "sourcesLabel"
+                                  << "filesGroup" << QRect(6, 3, 170, 16) << "" << true << 0;
+    QTest::newRow("classesLabel") << "classesLabel"
+                                  << "filesGroup" << QRect(190, 3, 170, 16) << "" << true << 0;
+    QTest::newRow("newSourceButton")
+        << "newSourceButton"
+        << "filesGroup" << QRect(6, 19, 28, 28) << "Create a new source file" << true << 16;
+    QTest::newRow("editSourceButton")
+        << "editSourceButton"
+        << "filesGroup" << QRect(38, 19, 28, 28) << "Edit selected source file" << false << 16;
+    QTest::newRow("compileSourceButton")
+        << "compileSourceButton"
+        << "filesGroup" << QRect(70, 19, 28, 28) << "Compile selected source file" << false << 16;
+    QTest::newRow("deleteSourceButton")
+        << "deleteSourceButton"
+        << "filesGroup" << QRect(102, 19, 28, 28) << "Delete selected source file" << false << 16;
+    QTest::newRow("sourceList") << "sourceList"
+                                << "filesGroup" << QRect(6, 52, 176, 319) << "" << true << 0;
+    QTest::newRow("runClassButton") << "runClassButton"
+                                    << "filesGroup" << QRect(190, 19, 28, 28)
+                                    << "Execute 'main' method of the selected class" << false << 16;
+    QTest::newRow("deleteClassButton") << "deleteClassButton"
+                                       << "filesGroup" << QRect(222, 19, 28, 28)
+                                       << "Delete the selected class file" << false << 16;
+    QTest::newRow("browseActiveDirectoryButton")
+        << "browseActiveDirectoryButton"
+        << "filesGroup" << QRect(338, 19, 28, 28) << "Browse this directory" << true << 16;
+    QTest::newRow("classList") << "classList"
+                               << "filesGroup" << QRect(190, 52, 176, 319) << "" << true << 0;
 }
 
 void TestMainWindowLayout::controls() {
@@ -190,48 +187,48 @@ void TestMainWindowLayout::menuItems_data() {
     QTest::addColumn<QKeySequence>("shortcut");
     QTest::addColumn<bool>("image");
 
-    QTest::newRow("setRoot") << "setRoot_menuitem"
+    QTest::newRow("setRoot") << "actionChooseProjectRoot"
                              << "Set &project root ..." << QKeySequence(Qt::CTRL | Qt::Key_P)
                              << true;
-    QTest::newRow("newFile") << "newFile_menuitem"
+    QTest::newRow("newFile") << "actionNewSourceFile"
                              << "&New source file ..." << QKeySequence(Qt::CTRL | Qt::Key_N)
                              << true;
-    QTest::newRow("openSource") << "openSource_menuitem"
+    QTest::newRow("openSource") << "actionEditSelectedSource"
                                 << "&Edit selected source file"
                                 << QKeySequence(Qt::CTRL | Qt::Key_E) << true;
-    QTest::newRow("deleteSource") << "deleteSource_menuitem"
+    QTest::newRow("deleteSource") << "actionDeleteSelectedSource"
                                   << "Dele&te selected source file" << QKeySequence(Qt::Key_Delete)
                                   << true;
-    QTest::newRow("browseRoot") << "browseRoot_menuitem"
+    QTest::newRow("browseRoot") << "actionBrowseProjectRoot"
                                 << "&Browse project directory" << QKeySequence() << true;
-    QTest::newRow("browerActive") << "browerActive_menuitem"
-                                  << "Browse &active directory" << QKeySequence() << true;
-    QTest::newRow("refresh") << "refresh_menuitem"
+    QTest::newRow("browseActiveDirectory") << "actionBrowseActiveDirectory"
+                                           << "Browse &active directory" << QKeySequence() << true;
+    QTest::newRow("refresh") << "actionRefresh"
                              << "&Refresh lists" << QKeySequence(Qt::CTRL | Qt::Key_R) << true;
-    QTest::newRow("quit") << "quit_menuitem"
+    QTest::newRow("quit") << "actionQuit"
                           << "&Quit" << QKeySequence(Qt::CTRL | Qt::Key_Q) << false;
-    QTest::newRow("preferences") << "preferences_menuitem"
+    QTest::newRow("preferences") << "actionPreferences"
                                  << "&Preferences" << QKeySequence() << true;
-    QTest::newRow("compile") << "compile_menuitem"
+    QTest::newRow("compile") << "actionCompileProject"
                              << "&Compile project from root" << QKeySequence(Qt::Key_F9) << true;
-    QTest::newRow("compileFile") << "compileFile_menuitem"
+    QTest::newRow("compileFile") << "actionCompileSelectedFile"
                                  << "Compile selected &file" << QKeySequence(Qt::Key_F6) << true;
-    QTest::newRow("commandArgs") << "commandArgs_menuitem"
+    QTest::newRow("commandArgs") << "actionSetCommandLineArguments"
                                  << "Set &command line arguments ..."
                                  << QKeySequence(Qt::SHIFT | Qt::Key_F7) << false;
-    QTest::newRow("runSelected") << "runSelected_menuitem"
+    QTest::newRow("runSelected") << "actionRunSelectedClass"
                                  << "&Execute selected class" << QKeySequence(Qt::Key_F7) << true;
     QTest::newRow("deleteCompiled")
-        << "deleteCompiled_menuitem"
+        << "actionDeleteSelectedClass"
         << "Dele&te selected class" << QKeySequence(Qt::SHIFT | Qt::Key_Delete) << true;
-    QTest::newRow("progamHelp") << "progamHelp_menuitem"
+    QTest::newRow("onlineHelp") << "actionOnlineHelp"
                                 << "Online &help" << QKeySequence(Qt::Key_F1) << true;
-    QTest::newRow("homepage") << "homepage_menuitem"
+    QTest::newRow("homepage") << "actionHomePage"
                               << "&Tamso homepage" << QKeySequence() << false;
-    QTest::newRow("compilerInfo") << "compilerInfo_menuitem"
+    QTest::newRow("compilerInfo") << "actionEnvironmentInformation"
                                   << "Environment &information"
                                   << QKeySequence(Qt::CTRL | Qt::Key_I) << false;
-    QTest::newRow("about") << "about_menuitem"
+    QTest::newRow("about") << "actionAbout"
                            << "&About Tamso" << QKeySequence() << true;
 }
 
@@ -250,54 +247,51 @@ void TestMainWindowLayout::menuItems() {
 }
 
 void TestMainWindowLayout::menusHoldTheirItemsInOrder() {
+    // A separator is "-".
     const QStringList expected = {
-        "&File: setRoot_menuitem MenuItem1 newFile_menuitem openSource_menuitem "
-        "deleteSource_menuitem "
-        "MenuItem3 browseRoot_menuitem browerActive_menuitem MenuItem2 refresh_menuitem MenuItem6 "
-        "quit_menuitem",
-        "&Edit: preferences_menuitem",
-        "&Build: compile_menuitem compileFile_menuitem MenuItem5 commandArgs_menuitem MenuItem7 "
-        "runSelected_menuitem deleteCompiled_menuitem",
-        "&Help: progamHelp_menuitem homepage_menuitem compilerInfo_menuitem MenuItem4 "
-        "about_menuitem",
+        "&File: actionChooseProjectRoot - actionNewSourceFile actionEditSelectedSource "
+        "actionDeleteSelectedSource - actionBrowseProjectRoot actionBrowseActiveDirectory - "
+        "actionRefresh - actionQuit",
+        "&Edit: actionPreferences",
+        "&Build: actionCompileProject actionCompileSelectedFile - actionSetCommandLineArguments - "
+        "actionRunSelectedClass actionDeleteSelectedClass",
+        "&Help: actionOnlineHelp actionHomePage actionEnvironmentInformation - actionAbout",
     };
     QStringList actual;
     for (QAction *menuAction : MainForm->menuBar()->actions()) {
         QStringList names;
         for (QAction *item : menuAction->menu()->actions()) {
-            names.append(item->objectName());
-            QCOMPARE(item->isSeparator(), item->objectName().startsWith("MenuItem"));
+            names.append(item->isSeparator() ? QStringLiteral("-") : item->objectName());
             if (item->isSeparator()) // a separator's text would be drawn beside its line
                 QCOMPARE(item->text(), QString());
         }
         actual.append(menuAction->text() + ": " + names.join(u' '));
     }
     QCOMPARE(actual, expected);
-    QCOMPARE(MainForm->findChild<QAction *>("quit_menuitem")->toolTip(),
-             QStringLiteral("Quit Tamso"));
+    QCOMPARE(MainForm->findChild<QAction *>("actionQuit")->toolTip(), QStringLiteral("Quit Tamso"));
 }
 
 void TestMainWindowLayout::tabOrder() {
-    const QStringList expected = {"projectRoot_button",
-                                  "compile_button",
-                                  "browserRoot_button",
-                                  "project_TreeView",
-                                  "newFile_button",
-                                  "editSelected_button",
-                                  "compileSelected_button",
-                                  "deleteSelectedSource_button",
-                                  "sources_filelistbox",
-                                  "runSelected_button",
-                                  "deleteSelectedClass_button",
-                                  "browseFileDir_button",
-                                  "compiled_filelistbox"};
+    const QStringList expected = {"chooseRootButton",
+                                  "compileProjectButton",
+                                  "browseRootButton",
+                                  "projectTree",
+                                  "newSourceButton",
+                                  "editSourceButton",
+                                  "compileSourceButton",
+                                  "deleteSourceButton",
+                                  "sourceList",
+                                  "runClassButton",
+                                  "deleteClassButton",
+                                  "browseActiveDirectoryButton",
+                                  "classList"};
     QStringList actual;
-    QWidget *widget = child("projectRoot_button");
+    QWidget *widget = child("chooseRootButton");
     do {
         if (expected.contains(widget->objectName()))
             actual.append(widget->objectName());
         widget = widget->nextInFocusChain();
-    } while (widget != child("projectRoot_button"));
+    } while (widget != child("chooseRootButton"));
     QCOMPARE(actual, expected);
 }
 
@@ -314,7 +308,7 @@ void TestMainWindowLayout::otherWindowsExistHidden() {
 void TestMainWindowLayout::closingAWindowOnlyHidesIt() {
     CompilerResultsForm->show();
     QVERIFY(QTest::qWaitForWindowExposed(CompilerResultsForm));
-    CompilerResultsForm->findChild<QDialogButtonBox *>("ButtonPanelMain")
+    CompilerResultsForm->findChild<QDialogButtonBox *>("buttonBox")
         ->button(QDialogButtonBox::Close)
         ->click();
     QVERIFY(!CompilerResultsForm->isVisible());
@@ -328,7 +322,7 @@ void TestMainWindowLayout::disabledItemsShortcutDoesNothing() {
     windows_->showMain();
     MainForm->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(MainForm));
-    auto *action = MainForm->findChild<QAction *>("deleteSource_menuitem");
+    auto *action = MainForm->findChild<QAction *>("actionDeleteSelectedSource");
     QSignalSpy triggered(action, &QAction::triggered);
     QTest::keyClick(MainForm, Qt::Key_Delete);
     QCOMPARE(triggered.size(), 1);

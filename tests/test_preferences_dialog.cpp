@@ -2,8 +2,8 @@
 // them: every OK checks both fields again.
 #include "support/user_folders_fixture.h"
 #include "toolchain/preferences.h"
-#include "ui/UPreferencesForm_Win.h"
 #include "ui/path_edit.h"
+#include "ui/preferencesdialog.h"
 #include "ui/qt_prompter.h"
 
 #include <QApplication>
@@ -37,14 +37,14 @@ private:
             box->button(QMessageBox::Ok)->click();
         } else if (modal == PreferencesForm && !steps_.isEmpty()) {
             const QStringList step = steps_.takeFirst().split(u'|');
-            auto *jdk = PreferencesForm->findChild<PathEdit *>("jdkpath_directoryedit");
-            auto *editor = PreferencesForm->findChild<PathEdit *>("editorpath_filenameedit");
+            auto *jdk = PreferencesForm->findChild<PathEdit *>("jdkPathEdit");
+            auto *editor = PreferencesForm->findChild<PathEdit *>("editorPathEdit");
             offered.append(jdk->text() + u'|' + editor->text());
             for (auto [field, text] : {std::pair{jdk, step[0]}, std::pair{editor, step[1]}}) {
                 field->lineEdit()->selectAll();
                 QTest::keyClicks(field->lineEdit(), text);
             }
-            auto *buttons = PreferencesForm->findChild<QDialogButtonBox *>("ButtonPanel1");
+            auto *buttons = PreferencesForm->findChild<QDialogButtonBox *>("buttonBox");
             buttons->button(step[2] == "ok" ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel)
                 ->click();
         }
@@ -94,7 +94,7 @@ void TestPreferencesDialog::bothFieldsCheckedAtEveryOk() {
     test::writeFile(root + "editor", "#!/bin/sh\n");
     for (QString &step : steps)
         step.replace("@/", root);
-    TPreferencesForm form;
+    PreferencesDialog form;
     PreferencesForm = &form;
     QtPrompter prompter;
     WorkspaceState state;

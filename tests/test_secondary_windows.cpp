@@ -1,12 +1,12 @@
 // The preferences dialog, the compiler output window and the About window, driven for real.
 #include "support/user_folders_fixture.h"
 #include "support/windows_fixture.h"
-#include "ui/UAboutForm.h"
-#include "ui/UCompilerResultsForm.h"
-#include "ui/UPreferencesForm_Win.h"
-#include "ui/main.h"
+#include "ui/aboutdialog.h"
+#include "ui/compileroutputwindow.h"
+#include "ui/mainwindow.h"
 #include "ui/output_view.h"
 #include "ui/path_edit.h"
+#include "ui/preferencesdialog.h"
 
 #include <QDialogButtonBox>
 #include <QFontInfo>
@@ -54,17 +54,17 @@ void TestSecondaryWindows::cleanup() {
 }
 
 void TestSecondaryWindows::preferencesDialogLayout() {
-    QCOMPARE(PreferencesForm->objectName(), QStringLiteral("PreferencesForm"));
+    QCOMPARE(PreferencesForm->objectName(), QStringLiteral("PreferencesDialog"));
     QCOMPARE(PreferencesForm->minimumWidth(), 320);
     QCOMPARE(PreferencesForm->maximumWidth(), 320);
-    QCOMPARE(find<QGroupBox>(PreferencesForm, "JDKpath_groupbox")->title(),
+    QCOMPARE(find<QGroupBox>(PreferencesForm, "jdkPathGroup")->title(),
              QStringLiteral("Path to JDK"));
-    QCOMPARE(find<QGroupBox>(PreferencesForm, "prefcmds_groupbox")->title(),
+    QCOMPARE(find<QGroupBox>(PreferencesForm, "toolsGroup")->title(),
              QStringLiteral("Preferred tools"));
-    QCOMPARE(find<QLabel>(PreferencesForm, "editorpath_label")->text(),
+    QCOMPARE(find<QLabel>(PreferencesForm, "editorPathLabel")->text(),
              QStringLiteral("Text editor:"));
-    auto *jdk = find<PathEdit>(PreferencesForm, "jdkpath_directoryedit");
-    auto *editor = find<PathEdit>(PreferencesForm, "editorpath_filenameedit");
+    auto *jdk = find<PathEdit>(PreferencesForm, "jdkPathEdit");
+    auto *editor = find<PathEdit>(PreferencesForm, "editorPathEdit");
     QCOMPARE(jdk->chooserTitle(),
              QStringLiteral("Select path to the Java JDK directory.\r\nExample: "
                             "/usr/lib/jvm/java-17-openjdk-amd64"));
@@ -73,7 +73,7 @@ void TestSecondaryWindows::preferencesDialogLayout() {
              QStringLiteral("Set the text editor you want to use for editing files."));
     QVERIFY(jdk->toolTip().startsWith("Select the directory that has the JDK you want to use."));
     QCOMPARE(jdk->chooserButton()->width(), 23);
-    auto *buttons = find<QDialogButtonBox>(PreferencesForm, "ButtonPanel1");
+    auto *buttons = find<QDialogButtonBox>(PreferencesForm, "buttonBox");
     QVERIFY(buttons->button(QDialogButtonBox::Ok)->isDefault());
     QVERIFY(buttons->button(QDialogButtonBox::Cancel));
 }
@@ -86,8 +86,8 @@ void TestSecondaryWindows::preferencesDialogHandsBackWhatWasTyped_data() {
 
 void TestSecondaryWindows::preferencesDialogHandsBackWhatWasTyped() {
     QFETCH(bool, ok);
-    auto *jdk = find<PathEdit>(PreferencesForm, "jdkpath_directoryedit");
-    auto *editor = find<PathEdit>(PreferencesForm, "editorpath_filenameedit");
+    auto *jdk = find<PathEdit>(PreferencesForm, "jdkPathEdit");
+    auto *editor = find<PathEdit>(PreferencesForm, "editorPathEdit");
     QString offeredJdk, offeredEditor;
     QTimer::singleShot(0, [&] {
         offeredJdk = jdk->text();
@@ -95,7 +95,7 @@ void TestSecondaryWindows::preferencesDialogHandsBackWhatWasTyped() {
         jdk->lineEdit()->clear();
         QTest::keyClicks(jdk->lineEdit(), "/opt/jdk ");
         editor->setText("/usr/bin/kate");
-        auto *buttons = find<QDialogButtonBox>(PreferencesForm, "ButtonPanel1");
+        auto *buttons = find<QDialogButtonBox>(PreferencesForm, "buttonBox");
         buttons->button(ok ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel)->click();
     });
     PreferenceFields fields{"/usr/lib/jvm/old", "xdg-open"};
@@ -108,7 +108,7 @@ void TestSecondaryWindows::preferencesDialogHandsBackWhatWasTyped() {
 }
 
 void TestSecondaryWindows::compilerOutputWindow() {
-    OutputView *memo = find<OutputView>(CompilerResultsForm, "output_memo");
+    OutputView *memo = find<OutputView>(CompilerResultsForm, "outputView");
     QVERIFY(QFontInfo(memo->font()).fixedPitch());
     CompilerResultsForm->setOutputText("A.java:1: error\r\nsecond line\r\n");
     QCOMPARE(memo->text(), QStringLiteral("A.java:1: error\r\nsecond line\r\n"));
@@ -120,7 +120,7 @@ void TestSecondaryWindows::compilerOutputWindow() {
     QVERIFY(QTest::qWaitForWindowExposed(CompilerResultsForm));
     CompilerResultsForm->raiseOutput();
     QVERIFY(!(CompilerResultsForm->windowFlags() & Qt::WindowStaysOnTopHint));
-    find<QDialogButtonBox>(CompilerResultsForm, "ButtonPanelMain")
+    find<QDialogButtonBox>(CompilerResultsForm, "buttonBox")
         ->button(QDialogButtonBox::Close)
         ->click();
     QVERIFY(!CompilerResultsForm->isVisible());
@@ -213,7 +213,7 @@ void TestSecondaryWindows::choosingDiagnostics() {
     CompilerResultsForm->setDiagnostics(diagnostics);
     CompilerResultsForm->showOutput();
     QVERIFY(QTest::qWaitForWindowExposed(CompilerResultsForm));
-    QSignalSpy chosen(CompilerResultsForm, &TCompilerResultsForm::diagnosticChosen);
+    QSignalSpy chosen(CompilerResultsForm, &CompilerOutputWindow::diagnosticChosen);
     const auto lines = [&] {
         QList<int> out;
         for (const QList<QVariant> &call : chosen)
@@ -240,7 +240,7 @@ void TestSecondaryWindows::aboutWindow() {
     QCOMPARE(title->text(), QStringLiteral("Tamso"));
     QVERIFY(title->font().bold());
     QCOMPARE(title->font().pixelSize(), 32);
-    QCOMPARE(find<QLabel>(AboutForm, "Image1")->pixmap().size(), QSize(64, 64));
+    QCOMPARE(find<QLabel>(AboutForm, "iconLabel")->pixmap().size(), QSize(64, 64));
     const QStringList lines = AboutForm->informationText().split(u'\n');
     QCOMPARE(lines.size(), 11);
     QVERIFY(lines[0].startsWith(QStringLiteral("\u00a9 ")));
@@ -254,9 +254,9 @@ void TestSecondaryWindows::aboutWindow() {
     QTimer::singleShot(0, [&] {
         shownVersion = AboutForm->versionText();
         modal = AboutForm->isModal() && AboutForm->isVisible();
-        find<QDialogButtonBox>(AboutForm, "ButtonPanel1")->button(QDialogButtonBox::Close)->click();
+        find<QDialogButtonBox>(AboutForm, "buttonBox")->button(QDialogButtonBox::Close)->click();
     });
-    MainForm->findChild<QAction *>("about_menuitem")->trigger();
+    MainForm->findChild<QAction *>("actionAbout")->trigger();
     QCOMPARE(shownVersion, QStringLiteral("2.0.0"));
     QVERIFY(modal);
     QVERIFY(!AboutForm->isVisible());

@@ -10,11 +10,11 @@
 #include "toolchain/preferences.h"
 #include "toolchain/run_script.h"
 #include "toolchain/tool_locations.h"
-#include "ui/UCompilerResultsForm.h"
-#include "ui/UPreferencesForm_Win.h"
+#include "ui/compileroutputwindow.h"
 #include "ui/file_list_box.h"
-#include "ui/main.h"
+#include "ui/mainwindow.h"
 #include "ui/path_edit.h"
+#include "ui/preferencesdialog.h"
 #include "ui/project_tree_view.h"
 #include "ui/translations.h"
 #include "workspace/config_directory.h"
@@ -22,7 +22,7 @@
 #include "workspace/file_list.h"
 #include "workspace/project_root.h"
 
-#include "ui_main.h"
+#include "ui_mainwindow.h"
 
 #include <QMenu>
 #include <QMenuBar>
@@ -175,9 +175,9 @@ test::Asked lastAskedByMainWindow(const QString &scenario) {
     test::WindowsFixture windows(test::fakeToolPlaces(home + QStringLiteral("/tools")));
     windows.prompter.cancel();
     windows.showMain();
-    Ui::TMainForm *ui = windows.main()->controls();
+    Ui::MainWindow *ui = windows.main()->controls();
     if (scenario == u"compile without a root") {
-        ui->compile_menuitem->trigger();
+        ui->actionCompileProject->trigger();
     } else if (scenario == u"a diagnostic's file gone") {
         windows.main()->compilation(); // links the output window's diagnostics to the editor
         Diagnostic gone;
@@ -187,12 +187,12 @@ test::Asked lastAskedByMainWindow(const QString &scenario) {
         gone.linkLength = 1;
         CompilerResultsForm->setOutputText(QStringLiteral("x"));
         CompilerResultsForm->setDiagnostics({gone});
-        ui->nextDiagnostic_action->trigger();
+        ui->actionNextDiagnostic->trigger();
     } else if (scenario == u"help not opened") {
         const ScopedVariable path("PATH", QFile::encodeName(home + QStringLiteral("/nothing")));
         const qsizetype before = windows.prompter.asked.size();
         windows.prompter.answer(BoxAnswer::Ok); // Cancel would end the program's event loops
-        ui->progamHelp_menuitem->trigger();
+        ui->actionOnlineHelp->trigger();
         if (!QTest::qWaitFor([&] { return windows.prompter.asked.size() > before; }, 5000))
             return {};
     }
@@ -304,7 +304,7 @@ void TestTranslations::languageFollowsTheEnvironment() {
     QFETCH(QString, language);
     const Translations translations(environmentOf(environment));
     QCOMPARE(translations.language(), language);
-    const QString file = QCoreApplication::translate("TMainForm", "&File");
+    const QString file = QCoreApplication::translate("MainWindow", "&File");
     QCOMPARE(file == QStringLiteral("&File"), language.isEmpty());
 }
 
@@ -332,9 +332,9 @@ void TestTranslations::qtsOwnTextsComeInTheSameLanguage() {
 void TestTranslations::removingTheTextsGivesEnglishAgain() {
     {
         const Translations translations(environmentOf(QStringLiteral("LANG=de_DE.UTF-8")));
-        QCOMPARE(QCoreApplication::translate("TMainForm", "&Quit"), QStringLiteral("&Beenden"));
+        QCOMPARE(QCoreApplication::translate("MainWindow", "&Quit"), QStringLiteral("&Beenden"));
     }
-    QCOMPARE(QCoreApplication::translate("TMainForm", "&Quit"), QStringLiteral("&Quit"));
+    QCOMPARE(QCoreApplication::translate("MainWindow", "&Quit"), QStringLiteral("&Quit"));
     QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
 }
 
@@ -359,7 +359,7 @@ void TestTranslations::windowsSpeakTheLanguage() {
     const Translations translations(environmentOf(environment));
     test::UserFoldersFixture folders;
     test::WindowsFixture windows(test::fakeToolPlaces(folders.home() + QStringLiteral("/tools")));
-    const QList<QAction *> bar = windows.main()->controls()->main_menubar->actions();
+    const QList<QAction *> bar = windows.main()->controls()->menuBar->actions();
     QStringList titles;
     for (const QAction *menu : bar)
         titles.append(menu->text());
@@ -554,9 +554,9 @@ void TestTranslations::preferencesChoosersSpeakTheLanguage() {
     QFETCH(QString, jdkTitle);
     QFETCH(QString, editorTitle);
     const Translations translations(environmentOf(environment));
-    const TPreferencesForm form;
-    const auto *jdk = form.findChild<PathEdit *>(QStringLiteral("jdkpath_directoryedit"));
-    const auto *editor = form.findChild<PathEdit *>(QStringLiteral("editorpath_filenameedit"));
+    const PreferencesDialog form;
+    const auto *jdk = form.findChild<PathEdit *>(QStringLiteral("jdkPathEdit"));
+    const auto *editor = form.findChild<PathEdit *>(QStringLiteral("editorPathEdit"));
     QVERIFY(jdk && editor);
     QCOMPARE(jdk->chooserTitle(), jdkTitle);
     QCOMPARE(editor->chooserTitle(), editorTitle);
@@ -744,7 +744,7 @@ void TestTranslations::outputTitleSpeaksTheLanguage() {
     QFETCH(QList<int>, kinds);
     QFETCH(QString, title);
     const Translations translations(environmentOf(environment));
-    TCompilerResultsForm window;
+    CompilerOutputWindow window;
     QList<Diagnostic> diagnostics;
     for (int i = 0; i < kinds.size(); ++i) {
         Diagnostic d;

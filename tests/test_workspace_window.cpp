@@ -2,10 +2,10 @@
 #include "support/user_folders_fixture.h"
 #include "support/windows_fixture.h"
 #include "ui/file_list_box.h"
-#include "ui/main.h"
+#include "ui/mainwindow.h"
 #include "workspace/file_mask.h"
 
-#include "ui_main.h"
+#include "ui_mainwindow.h"
 
 #include <QAbstractButton>
 #include <QDateTime>
@@ -50,7 +50,7 @@ private:
     void makeRaw(const QByteArray &relative, bool directory = false);
     void clickRow(FileListBox *list, int row, Qt::MouseButton button = Qt::LeftButton);
     QStringList treeTexts() const;
-    Ui::TMainForm *ui() const { return MainForm->controls(); }
+    Ui::MainWindow *ui() const { return MainForm->controls(); }
     test::ScriptedPrompter &prompter() { return windows_->prompter; }
 
     std::unique_ptr<test::UserFoldersFixture> folders_;
@@ -102,7 +102,7 @@ void TestWorkspaceWindow::clickRow(FileListBox *list, int row, Qt::MouseButton b
 
 QStringList TestWorkspaceWindow::treeTexts() const {
     QStringList texts;
-    for (QTreeWidgetItemIterator it(ui()->project_TreeView); *it; ++it) {
+    for (QTreeWidgetItemIterator it(ui()->projectTree); *it; ++it) {
         int depth = 0;
         for (QTreeWidgetItem *p = (*it)->parent(); p; p = p->parent())
             ++depth;
@@ -131,30 +131,30 @@ void TestWorkspaceWindow::firstStartAsksAtHomeAndAdoptsTheChoice() {
 
     QCOMPARE(MainForm->workspace().projectRoot, project_);
     QCOMPARE(MainForm->workspace().activeDirectory, project_);
-    QCOMPARE(ui()->projectName_label->text(), QStringLiteral("proj"));
-    QCOMPARE(ui()->projectName_label->toolTip(), "Project root: \r\n" + project_);
+    QCOMPARE(ui()->projectNameLabel->text(), QStringLiteral("proj"));
+    QCOMPARE(ui()->projectNameLabel->toolTip(), "Project root: \r\n" + project_);
     QCOMPARE(MainForm->statusPanel()->text(), project_);
     QCOMPARE(MainForm->statusBar()->toolTip(), "Active directory: \r\n" + project_);
     QCOMPARE(treeTexts(), QStringList({project_, "  lib", "  src", "    util"}));
-    QCOMPARE(ui()->sources_filelistbox->list().entries(), QStringList{"Main.java"});
-    QCOMPARE(ui()->compiled_filelistbox->list().entries(), QStringList{"Main.class"});
-    QCOMPARE(ui()->sources_filelistbox->count(), 1);
+    QCOMPARE(ui()->sourceList->list().entries(), QStringList{"Main.java"});
+    QCOMPARE(ui()->classList->list().entries(), QStringList{"Main.class"});
+    QCOMPARE(ui()->sourceList->count(), 1);
     QCOMPARE(MainForm->directoryDialog().fileName, project_);
-    QVERIFY(!ui()->openSource_menuitem->isEnabled());
-    QVERIFY(!ui()->deleteCompiled_menuitem->isEnabled());
+    QVERIFY(!ui()->actionEditSelectedSource->isEnabled());
+    QVERIFY(!ui()->actionDeleteSelectedClass->isEnabled());
 }
 
 void TestWorkspaceWindow::cancelledFirstStartLeavesTheWindowEmpty() {
     start(project_ + "/gone");
     QCOMPARE(prompter().asked.size(), 2);
     QCOMPARE(MainForm->workspace().projectRoot, QString());
-    QCOMPARE(ui()->projectName_label->text(), QStringLiteral("Tamso"));
-    QCOMPARE(ui()->project_TreeView->topLevelItemCount(), 0);
-    QCOMPARE(ui()->sources_filelistbox->count(), 0);
+    QCOMPARE(ui()->projectNameLabel->text(), QStringLiteral("Tamso"));
+    QCOMPARE(ui()->projectTree->topLevelItemCount(), 0);
+    QCOMPARE(ui()->sourceList->count(), 0);
     QVERIFY(MainForm->statusPanel()->text().isEmpty());
     // No active directory was adopted: the menu items stay enabled, their buttons disabled.
-    QVERIFY(ui()->openSource_menuitem->isEnabled());
-    QVERIFY(!ui()->editSelected_button->isEnabled());
+    QVERIFY(ui()->actionEditSelectedSource->isEnabled());
+    QVERIFY(!ui()->editSourceButton->isEnabled());
 }
 
 void TestWorkspaceWindow::refusedAtStartUp_data() {
@@ -216,56 +216,56 @@ void TestWorkspaceWindow::refusedInTheDialog() {
     choice.replace(QRegularExpression("^home"), folders_->home());
     start(project_);
     prompter().answerText(choice);
-    ui()->setRoot_menuitem->trigger();
+    ui()->actionChooseProjectRoot->trigger();
     QCOMPARE(prompter().asked.size(), 2);
     QCOMPARE(prompter().asked[0].text, project_); // the dialog opens at the current root
     QCOMPARE(prompter().asked[1].caption, QStringLiteral("Directory not allowed"));
     QCOMPARE(prompter().asked[1].text, text);
     QCOMPARE(MainForm->workspace().projectRoot, project_);
-    QCOMPARE(ui()->projectName_label->text(), QStringLiteral("proj"));
+    QCOMPARE(ui()->projectNameLabel->text(), QStringLiteral("proj"));
 }
 
 void TestWorkspaceWindow::treeNodeBecomesTheActiveDirectory() {
     start(project_);
-    QTreeWidgetItem *src = ui()->project_TreeView->topLevelItem(0)->child(1);
+    QTreeWidgetItem *src = ui()->projectTree->topLevelItem(0)->child(1);
     QTreeWidgetItem *util = src->child(0);
-    const QRect place = ui()->project_TreeView->visualItemRect(util);
-    QTest::mouseClick(ui()->project_TreeView->viewport(), Qt::LeftButton, {}, place.center());
-    QCOMPARE(ui()->project_TreeView->currentItem(), util);
+    const QRect place = ui()->projectTree->visualItemRect(util);
+    QTest::mouseClick(ui()->projectTree->viewport(), Qt::LeftButton, {}, place.center());
+    QCOMPARE(ui()->projectTree->currentItem(), util);
     const QString dir = project_ + "/src/util";
     QCOMPARE(MainForm->workspace().activeDirectory, dir);
     QCOMPARE(MainForm->statusPanel()->text(), dir);
     QCOMPARE(MainForm->statusBar()->toolTip(), "Active directory: \r\n" + dir);
-    QCOMPARE(ui()->sources_filelistbox->list().entries(), QStringList{"Tool.java"});
-    QCOMPARE(ui()->compiled_filelistbox->count(), 0);
+    QCOMPARE(ui()->sourceList->list().entries(), QStringList{"Tool.java"});
+    QCOMPARE(ui()->classList->count(), 0);
     QCOMPARE(MainForm->workspace().projectRoot, project_);
-    QCOMPARE(ui()->projectName_label->text(), QStringLiteral("proj"));
+    QCOMPARE(ui()->projectNameLabel->text(), QStringLiteral("proj"));
     QCOMPARE(MainForm->directoryDialog().fileName, project_);
 }
 
 void TestWorkspaceWindow::refreshRebuildsTheTreeAndReturnsToTheRoot() {
     start(project_);
-    ui()->project_TreeView->setCurrentItem(ui()->project_TreeView->topLevelItem(0)->child(0));
+    ui()->projectTree->setCurrentItem(ui()->projectTree->topLevelItem(0)->child(0));
     QCOMPARE(MainForm->workspace().activeDirectory, project_ + "/lib");
     QDir().mkpath(project_ + "/added");
-    ui()->refresh_menuitem->trigger();
+    ui()->actionRefresh->trigger();
     QCOMPARE(MainForm->workspace().activeDirectory, project_);
     QCOMPARE(treeTexts(), QStringList({project_, "  added", "  lib", "  src", "    util"}));
-    QVERIFY(ui()->project_TreeView->selectedItems().isEmpty());
+    QVERIFY(ui()->projectTree->selectedItems().isEmpty());
 }
 
 void TestWorkspaceWindow::refreshWithoutARootScansNothing() {
     start(project_ + "/gone");
     const int asked = prompter().asked.size();
-    ui()->refresh_menuitem->trigger();
+    ui()->actionRefresh->trigger();
     QCOMPARE(prompter().asked.size(), asked);
-    QCOMPARE(ui()->project_TreeView->topLevelItemCount(), 0);
+    QCOMPARE(ui()->projectTree->topLevelItemCount(), 0);
     QCOMPARE(MainForm->workspace().activeDirectory, QString());
 }
 
 void TestWorkspaceWindow::clickBesideTheNodesKeepsTheActiveDirectory() {
     start(project_);
-    QTreeWidget *tree = ui()->project_TreeView;
+    QTreeWidget *tree = ui()->projectTree;
     QTreeWidgetItem *util = tree->topLevelItem(0)->child(1)->child(0);
     QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(util).center());
     test::writeFile(project_ + "/src/util/Added.java");
@@ -275,7 +275,7 @@ void TestWorkspaceWindow::clickBesideTheNodesKeepsTheActiveDirectory() {
     QCOMPARE(tree->selectedItems(), QList<QTreeWidgetItem *>{util});
     QCOMPARE(MainForm->workspace().activeDirectory, project_ + "/src/util");
     // The click still re-reads the lists.
-    QCOMPARE(ui()->sources_filelistbox->list().entries(), QStringList({"Added.java", "Tool.java"}));
+    QCOMPARE(ui()->sourceList->list().entries(), QStringList({"Added.java", "Tool.java"}));
     // A double-click there browses the active directory (with a file manager that only logs).
     test::writeFile(folders_->home() + "/bin/xdg-open",
                     ("#!/bin/sh\necho \"$1\" >> '" + folders_->home() + "/opened'\n").toUtf8());
@@ -299,34 +299,33 @@ void TestWorkspaceWindow::onlyTheLeftButtonActs() {
     QFETCH(Qt::MouseButton, button);
     start(project_);
     const int asked = prompter().asked.size();
-    QTreeWidget *tree = ui()->project_TreeView;
+    QTreeWidget *tree = ui()->projectTree;
     test::writeFile(project_ + "/Added.java");
     QTest::mouseClick(tree->viewport(), button, {},
                       tree->visualItemRect(tree->topLevelItem(0)->child(0)).center());
     QVERIFY(tree->selectedItems().isEmpty());
     QCOMPARE(MainForm->workspace().activeDirectory, project_);
-    QCOMPARE(ui()->sources_filelistbox->list().entries(), QStringList{"Main.java"}); // not re-read
+    QCOMPARE(ui()->sourceList->list().entries(), QStringList{"Main.java"}); // not re-read
     QTest::mouseDClick(tree->viewport(), button, {},
                        tree->visualItemRect(tree->topLevelItem(0)).center());
-    clickRow(ui()->sources_filelistbox, 0, button);
-    QTest::mouseDClick(
-        ui()->sources_filelistbox->viewport(), button, {},
-        ui()->sources_filelistbox->visualItemRect(ui()->sources_filelistbox->item(0)).center());
-    QCOMPARE(ui()->sources_filelistbox->list().selection(), -1);
-    QVERIFY(!ui()->editSelected_button->isEnabled());
-    QTest::mouseClick(ui()->projectName_label, button);
+    clickRow(ui()->sourceList, 0, button);
+    QTest::mouseDClick(ui()->sourceList->viewport(), button, {},
+                       ui()->sourceList->visualItemRect(ui()->sourceList->item(0)).center());
+    QCOMPARE(ui()->sourceList->list().selection(), -1);
+    QVERIFY(!ui()->editSourceButton->isEnabled());
+    QTest::mouseClick(ui()->projectNameLabel, button);
     QCOMPARE(prompter().asked.size(), asked); // no dialog, no editor, no box
 }
 
 void TestWorkspaceWindow::namesThatAreNotUtf8AreNeverActedOn_data() {
     QTest::addColumn<bool>("classes");
     QTest::addColumn<QString>("control");
-    QTest::newRow("edit") << false << "editSelected_button";
-    QTest::newRow("compile") << false << "compileSelected_button";
-    QTest::newRow("delete source") << false << "deleteSelectedSource_button";
+    QTest::newRow("edit") << false << "editSourceButton";
+    QTest::newRow("compile") << false << "compileSourceButton";
+    QTest::newRow("delete source") << false << "deleteSourceButton";
     QTest::newRow("Enter on a source") << false << "Enter";
-    QTest::newRow("run") << true << "runSelected_button";
-    QTest::newRow("delete class") << true << "deleteSelectedClass_button";
+    QTest::newRow("run") << true << "runClassButton";
+    QTest::newRow("delete class") << true << "deleteClassButton";
     QTest::newRow("double-click on a class") << true << "double-click";
 }
 
@@ -339,7 +338,7 @@ void TestWorkspaceWindow::namesThatAreNotUtf8AreNeverActedOn() {
     makeRaw("a\xff" + extension);
     makeRaw("a\xef\xbf\xbd" + extension);
     start(project_);
-    FileListBox *list = classes ? ui()->compiled_filelistbox : ui()->sources_filelistbox;
+    FileListBox *list = classes ? ui()->classList : ui()->sourceList;
     const QStringList shown = list->list().entries();
     const int odd = int(shown.indexOf("a\\xFF" + QString(extension)));
     QVERIFY(odd >= 0);
@@ -373,10 +372,10 @@ void TestWorkspaceWindow::deletingTheLookAlikeDeletesOnlyIt() {
     makeRaw("a\xff.java");
     makeRaw("a\xef\xbf\xbd.java");
     start(project_);
-    FileListBox *list = ui()->sources_filelistbox;
+    FileListBox *list = ui()->sourceList;
     clickRow(list, int(list->list().entries().indexOf(u"a\uFFFD.java"_qs)));
     prompter().answer(BoxAnswer::Yes);
-    ui()->deleteSelectedSource_button->click();
+    ui()->deleteSourceButton->click();
     QCOMPARE(prompter().asked.last().caption, QStringLiteral("Confirm delete"));
     QVERIFY(::access(raw_[0].constData(), F_OK) == 0);
     QVERIFY(::access(raw_[1].constData(), F_OK) != 0);
@@ -388,7 +387,7 @@ void TestWorkspaceWindow::directoryThatIsNotUtf8IsGreyed() {
     makeRaw("odd\xff", true);
     makeRaw("odd\xff/inner", true);
     start(project_);
-    QTreeWidget *tree = ui()->project_TreeView;
+    QTreeWidget *tree = ui()->projectTree;
     QCOMPARE(treeTexts(), QStringList({project_, "  lib", "  odd\\xFF", "  src", "    util"}));
     QTreeWidgetItem *odd = tree->topLevelItem(0)->child(1);
     QCOMPARE(odd->flags(), Qt::NoItemFlags);

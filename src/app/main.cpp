@@ -1,11 +1,11 @@
 // Tamso's start-up: the command line, title, image policy, the four windows, the event loop.
-#include "ui/main.h"
 #include "app/command_line_options.h"
 #include "build_settings.h"
 #include "toolchain/tool_locations.h"
-#include "ui/UCompilerResultsForm.h"
 #include "ui/accessible_names.h"
+#include "ui/compileroutputwindow.h"
 #include "ui/first_paint.h"
+#include "ui/mainwindow.h"
 #include "ui/qt_prompter.h"
 #include "ui/secondary_windows.h"
 #include "ui/start_preload.h"
@@ -64,7 +64,7 @@ int main(int argc, char *argv[]) {
     QApplication application(argc, argv);
     // Started after the display connection, which they slow more than they gain when all load
     // libraries at once.
-    const tamso::StartPreload preload(TMainForm::pictureNames());
+    const tamso::StartPreload preload(MainWindow::pictureNames());
     const tamso::Translations translations;
     Q_INIT_RESOURCE(icons);
     QApplication::setApplicationName(QStringLiteral("Tamso"));
@@ -74,7 +74,7 @@ int main(int argc, char *argv[]) {
     QApplication::setAttribute(Qt::AA_DontShowIconsInMenus, false);
 
     tamso::QtPrompter prompter;
-    MainForm = new TMainForm(prompter, tamso::ToolPlaces::standard());
+    MainForm = new MainWindow(prompter, tamso::ToolPlaces::standard());
     if (!options.projectRoot.isEmpty())
         MainForm->openAtStart(options.projectRoot);
     // The icon's pictures, the screen reader's names and the other three windows are not needed

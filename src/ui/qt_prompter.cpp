@@ -1,6 +1,6 @@
 #include "qt_prompter.h"
 
-#include "UPreferencesForm_Win.h"
+#include "preferencesdialog.h"
 #include "secondary_windows.h"
 
 #include <QApplication>

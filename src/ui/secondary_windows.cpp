@@ -1,21 +1,21 @@
 #include "secondary_windows.h"
 
-#include "UAboutForm.h"
-#include "UCompilerResultsForm.h"
-#include "UPreferencesForm_Win.h"
+#include "aboutdialog.h"
 #include "accessible_names.h"
-#include "main.h"
+#include "compileroutputwindow.h"
+#include "mainwindow.h"
+#include "preferencesdialog.h"
 
 namespace tamso {
 
 void ensureSecondaryWindows() {
     if (!AboutForm)
-        nameControls(AboutForm = new TAboutForm(MainForm));
+        nameControls(AboutForm = new AboutDialog(MainForm));
     if (!PreferencesForm)
-        nameControls(PreferencesForm = new TPreferencesForm(MainForm));
+        nameControls(PreferencesForm = new PreferencesDialog(MainForm));
     // No owner: the output window must be able to go behind the main window again.
     if (!CompilerResultsForm)
-        nameControls(CompilerResultsForm = new TCompilerResultsForm);
+        nameControls(CompilerResultsForm = new CompilerOutputWindow);
 }
 
 } // namespace tamso

@@ -1,10 +1,10 @@
 #include "windows_fixture.h"
 
 #include "support/user_folders_fixture.h"
-#include "ui/UAboutForm.h"
-#include "ui/UCompilerResultsForm.h"
-#include "ui/UPreferencesForm_Win.h"
-#include "ui/main.h"
+#include "ui/aboutdialog.h"
+#include "ui/compileroutputwindow.h"
+#include "ui/mainwindow.h"
+#include "ui/preferencesdialog.h"
 
 #include <QDir>
 #include <QTest>
@@ -15,10 +15,10 @@ namespace tamso::test {
 
 WindowsFixture::WindowsFixture(ToolPlaces places) {
     initResources();
-    MainForm = new TMainForm(prompter, std::move(places));
-    AboutForm = new TAboutForm(MainForm);
-    PreferencesForm = new TPreferencesForm(MainForm);
-    CompilerResultsForm = new TCompilerResultsForm;
+    MainForm = new MainWindow(prompter, std::move(places));
+    AboutForm = new AboutDialog(MainForm);
+    PreferencesForm = new PreferencesDialog(MainForm);
+    CompilerResultsForm = new CompilerOutputWindow;
 }
 
 WindowsFixture::~WindowsFixture() {
@@ -30,7 +30,7 @@ WindowsFixture::~WindowsFixture() {
     MainForm = nullptr;
 }
 
-TMainForm *WindowsFixture::main() const { return MainForm; }
+MainWindow *WindowsFixture::main() const { return MainForm; }
 
 void WindowsFixture::showMain() {
     MainForm->show();

@@ -4,7 +4,7 @@
 #include "support/scripted_prompter.h"
 #include "toolchain/tool_locations.h"
 
-class TMainForm;
+class MainWindow;
 
 namespace tamso::test {
 
@@ -17,7 +17,7 @@ public:
     void showMain();
 
     ScriptedPrompter prompter;
-    TMainForm *main() const;
+    MainWindow *main() const;
 };
 
 /// A tool place set with one fake JDK (a file at bin/javac) and no editors, below `root`.

@@ -16,7 +16,7 @@
 class QLabel;
 
 namespace Ui {
-class TMainForm;
+class MainWindow;
 }
 
 namespace tamso {
@@ -26,85 +26,70 @@ class FileListBox;
 struct Diagnostic;
 } // namespace tamso
 
-class TMainForm final : public QMainWindow {
+class MainWindow final : public QMainWindow {
     Q_OBJECT
-    Q_DISABLE_COPY_MOVE(TMainForm)
+    Q_DISABLE_COPY_MOVE(MainWindow)
 public:
-    TMainForm(tamso::Prompter &prompter, tamso::ToolPlaces places, QWidget *parent = nullptr);
-    ~TMainForm() override;
+    MainWindow(tamso::Prompter &prompter, tamso::ToolPlaces places, QWidget *parent = nullptr);
+    ~MainWindow() override;
 
     /// The pictures the window shows, each named once: for reading them ahead of the window.
     static QList<QStringView> pictureNames();
 
-    const tamso::WorkspaceState &workspace() const { return WorkspaceState; }
+    const tamso::WorkspaceState &workspace() const { return state_; }
     /// Makes `dir` this run's project root in place of the stored one, under the same refusal
     /// rules; the stored root is written back at the end unless the user chose another.
     void openAtStart(const QString &dir) { startRoot_ = dir; }
-    Ui::TMainForm *controls() const { return ui; }
+    Ui::MainWindow *controls() const { return ui_; }
     QLabel *statusPanel() const { return statusPanel_; }
-    const QTimer &doubleClickGuard() const { return dblClickKludge_timer; }
+    const QTimer &doubleClickGuard() const { return doubleClickGuard_; }
     /// The compile in the background, made at the first use (the output window exists by then).
     tamso::Compilation &compilation();
 
     /// The directory dialog's memory: the adopted root and the first start's place.
     struct DirectoryDialog {
-        QString title = QCoreApplication::translate("TMainForm", "Select Directory");
+        QString title = QCoreApplication::translate("MainWindow", "Select Directory");
         QString fileName;
         QString initialDir;
     };
-    const DirectoryDialog &directoryDialog() const { return selectDirectory_dialog; }
+    const DirectoryDialog &directoryDialog() const { return directoryDialog_; }
 
 protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
-    void changeEvent(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+
+private slots:
+    void chooseProjectRoot();
+    void newSourceFile();
+    void editSelectedSource();
+    void deleteSelectedSource();
+    void browseProjectRoot();
+    void browseActiveDirectory();
+    void refresh();
+    void showPreferences();
+    void compileProject();
+    void compileSelectedFile();
+    void setCommandLineArguments();
+    void runSelectedClass();
+    void deleteSelectedClass();
+    void openOnlineHelp();
+    void openHomePage();
+    void showEnvironmentInformation();
+    void showAbout();
+    /// F8 and Shift+F8 here as in the output window: the editor opens at the next (previous) place.
+    void nextDiagnostic();
+    void previousDiagnostic();
 
 private:
     void showPictures();
-    void FormCreate();
-    void FormShow();
-    void FormActivate();
-    void FormClose();
-
-    void setRoot_menuitemClick();
-    void newFile_menuitemClick();
-    void openSource_menuitemClick();
-    void deleteSource_menuitemClick();
-    void browseRoot_menuitemClick();
-    void browerActive_menuitemClick();
-    void refresh_menuitemClick();
-    void quit_menuitemClick();
-    void preferences_menuitemClick();
-    void compile_menuitemClick();
-    void compileFile_menuitemClick();
-    void commandArgs_menuitemClick();
-    void runSelected_menuitemClick();
-    void deleteCompiled_menuitemClick();
-    void progamHelp_menuitemClick();
-    void homepage_menuitemClick();
-    void compilerInfo_menuitemClick();
-    void about_menuitemClick();
-    void nextDiagnostic_actionClick();
-    void previousDiagnostic_actionClick();
-    void projectRoot_buttonClick();
-    void compile_buttonClick();
-    void browserRoot_buttonClick();
-    void editSelected_buttonClick();
-    void deleteSelectedSource_buttonClick();
-    void deleteSelectedClass_buttonClick();
-    void projectName_labelClick();
-    void statusBarMainClick();
-    void project_TreeViewClick();
-    void project_TreeViewDblClick();
-    void project_TreeViewSelectionChanged();
-    void sources_filelistboxChange();
-    void sources_filelistboxDblClick();
-    void sources_filelistboxKeyPress(QChar key);
-    void compiled_filelistboxChange();
-    void compiled_filelistboxDblClick();
-    void compiled_filelistboxKeyPress(QChar key);
-    void dblClickKludge_timerTimer();
+    void projectTreeSelectionChanged();
+    void sourceSelectionChanged();
+    void sourceDoubleClicked();
+    void sourceKeyPressed(QChar key);
+    void classSelectionChanged();
+    void classDoubleClicked();
+    void classKeyPressed(QChar key);
 
     void setProjectRoot(const QString &dir);
     void setActiveDirectory(const QString &dir);
@@ -115,16 +100,10 @@ private:
     void markRunnableClasses();
     void restoreProjectRoot(const QString &stored);
     void openStartRoot();
-    void chooseProjectRoot();
     void buildProjectTree(const QString &root);
     void showProjectName(const QString &caption);
-    void compileProject();
-    void compileSelectedFile();
     void setCommandsEnabled(bool enabled);
     void openDiagnostic(const tamso::Diagnostic &diagnostic);
-    void runSelectedClass();
-    void editSelectedSource();
-    void browseActiveDirectory();
     void setSourceActionsEnabled(bool enabled);
     void setClassActionsEnabled(bool enabled);
     /// Shows why no command acts on a selected name that is not valid UTF-8; true then.
@@ -138,13 +117,13 @@ private:
     tamso::FileListBox *sources() const;
     tamso::FileListBox *compiled() const;
 
-    Ui::TMainForm *ui;
+    Ui::MainWindow *ui_;
     tamso::Prompter &prompter_;
     tamso::ToolPlaces places_;
-    tamso::WorkspaceState WorkspaceState;
+    tamso::WorkspaceState state_;
     tamso::Settings settings_;
-    DirectoryDialog selectDirectory_dialog;
-    QTimer dblClickKludge_timer;
+    DirectoryDialog directoryDialog_;
+    QTimer doubleClickGuard_;
     QLabel *statusPanel_;
     bool settingsLoaded_ = false;
     QString startRoot_;
@@ -152,4 +131,4 @@ private:
     std::unique_ptr<tamso::Compilation> compilation_;
 };
 
-extern TMainForm *MainForm;
+extern MainWindow *MainForm;

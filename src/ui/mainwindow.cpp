@@ -1,0 +1,605 @@
+#include "mainwindow.h"
+
+#include "aboutdialog.h"
+#include "build_settings.h"
+#include "bundled_icon.h"
+#include "compileroutputwindow.h"
+#include "file_list_box.h"
+#include "first_paint.h"
+#include "platform/conventions.h"
+#include "platform/desktop_services.h"
+#include "platform/runtime_directory.h"
+#include "platform/user_folders.h"
+#include "process/failure.h"
+#include "project_tree_view.h"
+#include "screen_place.h"
+#include "secondary_windows.h"
+#include "sources/editor_line.h"
+#include "sources/source_files.h"
+#include "toolchain/class_file.h"
+#include "toolchain/class_runner.h"
+#include "toolchain/compilation.h"
+#include "toolchain/environment_information.h"
+#include "toolchain/jdk_tools.h"
+#include "toolchain/preferences.h"
+#include "workspace/config_directory.h"
+#include "workspace/file_mask.h"
+#include "workspace/project_root.h"
+
+#include "ui_mainwindow.h"
+
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QHash>
+#include <QHelpEvent>
+#include <QLabel>
+#include <QMouseEvent>
+
+MainWindow *MainForm = nullptr;
+
+using namespace tamso;
+
+MainWindow::MainWindow(Prompter &prompter, ToolPlaces places, QWidget *parent)
+    : QMainWindow(parent), ui_(new Ui::MainWindow), prompter_(prompter), places_(std::move(places)),
+      statusPanel_(new QLabel(this)) {
+    ui_->setupUi(this);
+    showPictures();
+    setFixedSize(600, 500);
+    placeOnScreen(this, {486, 149});
+    statusPanel_->setObjectName(QStringLiteral("statusPanel"));
+    ui_->statusBar->addWidget(statusPanel_, 1);
+    ui_->statusBar->setFixedHeight(23);
+    QPalette palette = ui_->projectTree->palette();
+    palette.setColor(QPalette::Inactive, QPalette::Highlight, palette.color(QPalette::Base));
+    palette.setColor(QPalette::Inactive, QPalette::HighlightedText, palette.color(QPalette::Text));
+    ui_->projectTree->setPalette(palette);
+    doubleClickGuard_.setSingleShot(true);
+    doubleClickGuard_.setInterval(100);
+    showProjectName(ui_->projectNameLabel->text());
+    connectHandlers();
+    const QString directory = getConfigDirectory();
+    if (!ensureConfigDirectory(directory))
+        prompter_.message(BoxKind::Error, configDirectoryErrorCaption(),
+                          configDirectoryErrorText(directory), BoxButtons::Ok);
+    settings_.bind(settingsFilePath(directory));
+    sources()->list().setMask(sourcesMask());
+    compiled()->list().setMask(classesMask());
+    // Not needed for the first sight: the hand over the status bar (loading a cursor takes a
+    // cursor theme and a library) and the run scripts left by a crash (younger ones may be
+    // another Tamso's).
+    runAfterFirstPaint(this, [this] {
+        ui_->statusBar->setCursor(Qt::PointingHandCursor);
+        platform::removeStaleRunScripts();
+    });
+}
+
+MainWindow::~MainWindow() { delete ui_; }
+
+Compilation &MainWindow::compilation() {
+    if (!compilation_) {
+        ensureSecondaryWindows(); // the output window may not be built yet so early after start
+        compilation_ =
+            std::make_unique<Compilation>(*CompilerResultsForm, [this] { refreshFileLists(); });
+        connect(compilation_.get(), &Compilation::started, this,
+                [this] { setCommandsEnabled(false); });
+        connect(compilation_.get(), &Compilation::finished, this,
+                [this] { setCommandsEnabled(true); });
+        connect(CompilerResultsForm, &CompilerOutputWindow::diagnosticChosen, this,
+                [this](const Diagnostic &d) { guarded([&] { openDiagnostic(d); }); });
+    }
+    return *compilation_;
+}
+
+FileListBox *MainWindow::sources() const { return ui_->sourceList; }
+FileListBox *MainWindow::compiled() const { return ui_->classList; }
+
+template <typename Handler> void MainWindow::guarded(Handler handler) {
+    try {
+        if constexpr (std::is_member_function_pointer_v<Handler>)
+            (this->*handler)();
+        else
+            handler();
+    } catch (const Failure &failure) {
+        reportFailure(failure.message);
+    }
+}
+
+void MainWindow::reportFailure(const QString &message) {
+    if (prompter_.message(BoxKind::Error, QCoreApplication::applicationName(),
+                          generalErrorText(message), BoxButtons::OkCancel) == BoxAnswer::Cancel)
+        QCoreApplication::exit(1);
+}
+
+namespace {
+
+// The main window's pictures, set here rather than in the form, whose icons would each be read
+// through every image plugin.
+const std::pair<QAction * Ui::MainWindow::*, QStringView> actionPictures[] = {
+    {&Ui::MainWindow::actionChooseProjectRoot, u"set-root"},
+    {&Ui::MainWindow::actionNewSourceFile, u"new-file"},
+    {&Ui::MainWindow::actionEditSelectedSource, u"edit"},
+    {&Ui::MainWindow::actionDeleteSelectedSource, u"delete"},
+    {&Ui::MainWindow::actionBrowseProjectRoot, u"browse"},
+    {&Ui::MainWindow::actionBrowseActiveDirectory, u"browse"},
+    {&Ui::MainWindow::actionRefresh, u"refresh"},
+    {&Ui::MainWindow::actionPreferences, u"preferences"},
+    {&Ui::MainWindow::actionCompileProject, u"compile"},
+    {&Ui::MainWindow::actionCompileSelectedFile, u"compile"},
+    {&Ui::MainWindow::actionRunSelectedClass, u"run"},
+    {&Ui::MainWindow::actionDeleteSelectedClass, u"delete"},
+    {&Ui::MainWindow::actionOnlineHelp, u"help"},
+    {&Ui::MainWindow::actionAbout, u"about"}};
+const std::pair<QPushButton * Ui::MainWindow::*, QStringView> buttonPictures[] = {
+    {&Ui::MainWindow::chooseRootButton, u"project-root-24"},
+    {&Ui::MainWindow::compileProjectButton, u"compile-project-24"},
+    {&Ui::MainWindow::browseRootButton, u"browse-root-24"},
+    {&Ui::MainWindow::newSourceButton, u"new-file"},
+    {&Ui::MainWindow::editSourceButton, u"edit"},
+    {&Ui::MainWindow::compileSourceButton, u"compile"},
+    {&Ui::MainWindow::deleteSourceButton, u"delete"},
+    {&Ui::MainWindow::runClassButton, u"run"},
+    {&Ui::MainWindow::deleteClassButton, u"delete"},
+    {&Ui::MainWindow::browseActiveDirectoryButton, u"browse"}};
+
+} // namespace
+
+QList<QStringView> MainWindow::pictureNames() {
+    QList<QStringView> names;
+    const auto add = [&names](QStringView name) {
+        if (!names.contains(name))
+            names.append(name);
+    };
+    for (const auto &picture : actionPictures)
+        add(picture.second);
+    for (const auto &picture : buttonPictures)
+        add(picture.second);
+    return names;
+}
+
+void MainWindow::showPictures() {
+    QHash<QStringView, QIcon> icons;
+    const auto icon = [&icons](QStringView name) { // each picture read once
+        if (!icons.contains(name))
+            icons.insert(name, bundledIcon(name));
+        return icons.value(name);
+    };
+    for (const auto &[action, name] : actionPictures)
+        (ui_->*action)->setIcon(icon(name));
+    for (const auto &[button, name] : buttonPictures)
+        (ui_->*button)->setIcon(icon(name));
+}
+
+void MainWindow::connectHandlers() {
+    const auto bind = [this](QAction *action, void (MainWindow::*handler)()) {
+        connect(action, &QAction::triggered, this, [this, handler] { guarded(handler); });
+    };
+    bind(ui_->actionChooseProjectRoot, &MainWindow::chooseProjectRoot);
+    bind(ui_->actionNewSourceFile, &MainWindow::newSourceFile);
+    bind(ui_->actionEditSelectedSource, &MainWindow::editSelectedSource);
+    bind(ui_->actionDeleteSelectedSource, &MainWindow::deleteSelectedSource);
+    bind(ui_->actionBrowseProjectRoot, &MainWindow::browseProjectRoot);
+    bind(ui_->actionBrowseActiveDirectory, &MainWindow::browseActiveDirectory);
+    bind(ui_->actionRefresh, &MainWindow::refresh);
+    connect(ui_->actionQuit, &QAction::triggered, this, &MainWindow::close);
+    bind(ui_->actionPreferences, &MainWindow::showPreferences);
+    bind(ui_->actionCompileProject, &MainWindow::compileProject);
+    bind(ui_->actionCompileSelectedFile, &MainWindow::compileSelectedFile);
+    bind(ui_->actionSetCommandLineArguments, &MainWindow::setCommandLineArguments);
+    bind(ui_->actionRunSelectedClass, &MainWindow::runSelectedClass);
+    bind(ui_->actionDeleteSelectedClass, &MainWindow::deleteSelectedClass);
+    bind(ui_->actionOnlineHelp, &MainWindow::openOnlineHelp);
+    bind(ui_->actionHomePage, &MainWindow::openHomePage);
+    bind(ui_->actionEnvironmentInformation, &MainWindow::showEnvironmentInformation);
+    bind(ui_->actionAbout, &MainWindow::showAbout);
+    bind(ui_->actionNextDiagnostic, &MainWindow::nextDiagnostic);
+    bind(ui_->actionPreviousDiagnostic, &MainWindow::previousDiagnostic);
+
+    const auto click = [this](QAbstractButton *button, void (MainWindow::*handler)()) {
+        connect(button, &QAbstractButton::clicked, this, [this, handler] { guarded(handler); });
+    };
+    click(ui_->chooseRootButton, &MainWindow::chooseProjectRoot);
+    click(ui_->compileProjectButton, &MainWindow::compileProject);
+    click(ui_->browseRootButton, &MainWindow::browseProjectRoot);
+    click(ui_->newSourceButton, &MainWindow::newSourceFile);
+    click(ui_->editSourceButton, &MainWindow::editSelectedSource);
+    click(ui_->compileSourceButton, &MainWindow::compileSelectedFile);
+    click(ui_->deleteSourceButton, &MainWindow::deleteSelectedSource);
+    click(ui_->runClassButton, &MainWindow::runSelectedClass);
+    click(ui_->deleteClassButton, &MainWindow::deleteSelectedClass);
+    click(ui_->browseActiveDirectoryButton, &MainWindow::browseActiveDirectory);
+
+    connect(ui_->projectTree, &QTreeWidget::itemSelectionChanged, this,
+            [this] { guarded(&MainWindow::projectTreeSelectionChanged); });
+    ui_->projectTree->viewport()->installEventFilter(this);
+    ui_->projectNameLabel->installEventFilter(this);
+    ui_->statusBar->installEventFilter(this);
+    statusPanel_->installEventFilter(this);
+
+    FileList &sourceList = sources()->list();
+    FileList &classList = compiled()->list();
+    connect(&sourceList, &FileList::change, this,
+            [this] { guarded(&MainWindow::sourceSelectionChanged); });
+    connect(&sourceList, &FileList::click, this,
+            [this] { guarded(&MainWindow::sourceSelectionChanged); });
+    connect(sources(), &FileListBox::doubleClicked, this,
+            [this] { guarded(&MainWindow::sourceDoubleClicked); });
+    connect(sources(), &FileListBox::keyPressed, this,
+            [this](QChar key) { guarded([&] { sourceKeyPressed(key); }); });
+    connect(&classList, &FileList::change, this,
+            [this] { guarded(&MainWindow::classSelectionChanged); });
+    connect(&classList, &FileList::click, this,
+            [this] { guarded(&MainWindow::classSelectionChanged); });
+    connect(compiled(), &FileListBox::doubleClicked, this,
+            [this] { guarded(&MainWindow::classDoubleClicked); });
+    connect(compiled(), &FileListBox::keyPressed, this,
+            [this](QChar key) { guarded([&] { classKeyPressed(key); }); });
+}
+
+bool MainWindow::eventFilter(QObject *watched, QEvent *event) {
+    const QEvent::Type type = event->type();
+    const bool press = type == QEvent::MouseButtonPress;
+    const bool release = type == QEvent::MouseButtonRelease;
+    const bool doubleClick = type == QEvent::MouseButtonDblClick;
+    const bool left = (press || release || doubleClick) &&
+                      static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton;
+    if (watched == ui_->projectTree->viewport()) {
+        if (type == QEvent::ToolTip) {
+            showCutNodeTip(ui_->projectTree, *static_cast<QHelpEvent *>(event));
+            return true;
+        }
+        if (!(press || release || doubleClick))
+            return false;
+        if (!left)
+            return true; // only the left button acts in the tree
+        if (release)
+            guarded(&MainWindow::refreshFileLists);
+        else if (doubleClick)
+            guarded(&MainWindow::browseActiveDirectory);
+        // A press beside the nodes would clear the selection, and with it the active directory.
+        const QPoint place = static_cast<QMouseEvent *>(event)->position().toPoint();
+        const QTreeWidgetItem *node = ui_->projectTree->itemAt(place);
+        return !release && !(node && (node->flags() & Qt::ItemIsSelectable));
+    }
+    void (MainWindow::*handler)() = nullptr;
+    if (watched == ui_->projectNameLabel)
+        handler = &MainWindow::chooseProjectRoot;
+    else if (watched == ui_->statusBar || watched == statusPanel_)
+        handler = &MainWindow::browseActiveDirectory;
+    if (!handler || !(press || release))
+        return QMainWindow::eventFilter(watched, event);
+    if (release && left)
+        guarded(handler);
+    return true; // keep the press, so that its release comes here too
+}
+
+// Window events.
+
+void MainWindow::showEvent(QShowEvent *event) {
+    QMainWindow::showEvent(event);
+    if (settingsLoaded_ || event->spontaneous())
+        return;
+    settingsLoaded_ = true;
+    ui_->chooseRootButton->setFocus();
+    settings_.load();
+    guarded(&MainWindow::loadSettings);
+}
+
+void MainWindow::closeEvent(QCloseEvent *event) {
+    if (compilation_ && compilation_->isRunning()) {
+        compilation_->stop();
+        compilation_->waitForEnd();
+    }
+    saveSettings();
+    settings_.save();
+    event->accept();
+    QCoreApplication::quit();
+}
+
+void MainWindow::loadSettings() {
+    if (startRoot_.isEmpty())
+        restoreProjectRoot(settings_.storedProjectRoot());
+    else
+        openStartRoot();
+    state_.editorPath = locateEditor(settings_.storedEditor(), places_);
+    state_.jdkPath = settings_.storedJdk();
+    locateJdk(state_, places_, prompter_);
+    markRunnableClasses();
+}
+
+// The run icons depend on the runtime that runs classes: asked again whenever the JDK may change;
+// the marks already made stand while its version stays the same.
+void MainWindow::markRunnableClasses() {
+    const int feature = runtimeFeature(runtimeFor(state_.jdkPath));
+    if (feature == markedFeature_)
+        return;
+    markedFeature_ = feature;
+    compiled()->setRunnableTest(
+        [feature](const QString &path) { return classFileRunnable(path, feature); });
+}
+
+void MainWindow::saveSettings() {
+    tamso::WorkspaceState kept = state_;
+    if (!startRoot_.isEmpty() && (kept.projectRoot.isEmpty() || kept.projectRoot == startRoot_))
+        kept.projectRoot = settings_.storedProjectRoot();
+    settings_.keep(kept);
+}
+
+// Project root and active directory.
+
+void MainWindow::restoreProjectRoot(const QString &stored) {
+    const RestoreAction action =
+        restoreActionFor(stored, QFileInfo(stored).isDir(), ForbiddenRoots::current());
+    switch (action) {
+    case RestoreAction::WarnAndChooseAtHome:
+        prompter_.message(BoxKind::Warning, invalidProjectDirectoryCaption(),
+                          invalidProjectDirectoryText(), BoxButtons::Ok);
+        directoryDialog_.initialDir = platform::homeFolder() + platform::pathSeparator;
+        chooseProjectRoot();
+        break;
+    case RestoreAction::RefuseHomeAndChoose:
+    case RestoreAction::RefuseSystemRootAndChoose:
+        prompter_.message(BoxKind::Error, refusalCaption(), restoreRefusalText(action),
+                          BoxButtons::Ok);
+        chooseProjectRoot();
+        break;
+    case RestoreAction::Adopt:
+        setProjectRoot(stored);
+        break;
+    }
+}
+
+// A refused root from the command line is answered like a refused stored one: by asking.
+void MainWindow::openStartRoot() {
+    setProjectRoot(startRoot_);
+    if (state_.projectRoot.isEmpty())
+        chooseProjectRoot();
+}
+
+void MainWindow::chooseProjectRoot() {
+    const QString start = !directoryDialog_.fileName.isEmpty() ? directoryDialog_.fileName
+                                                               : directoryDialog_.initialDir;
+    if (const auto chosen = prompter_.chooseDirectory(directoryDialog_.title, start))
+        setProjectRoot(*chosen);
+}
+
+void MainWindow::setProjectRoot(const QString &dir) {
+    if (dir.isEmpty()) // no root adopted yet: never scan from the top of the file system
+        return;
+    if (const RootRefusal refusal = refusalOf(dir, ForbiddenRoots::current());
+        refusal != RootRefusal::None) {
+        prompter_.message(BoxKind::Error, refusalCaption(), refusalText(refusal), BoxButtons::Ok);
+        return;
+    }
+    state_.projectRoot = dir;
+    showProjectName(projectNameCaption(dir));
+    ui_->projectNameLabel->setToolTip(projectNameHint(dir));
+    buildProjectTree(dir);
+    setActiveDirectory(dir);
+    directoryDialog_.fileName = dir;
+}
+
+void MainWindow::showProjectName(const QString &caption) {
+    QLabel *label = ui_->projectNameLabel;
+    label->setText(caption);
+    label->adjustSize();
+    const QRect button = ui_->chooseRootButton->geometry();
+    label->move(button.right() + 1 + 6, button.top() + (button.height() - label->height()) / 2);
+}
+
+// Clearing the old tree drops its selection, which adopts the empty active directory for a moment.
+void MainWindow::buildProjectTree(const QString &root) {
+    showDirectoryTree(ui_->projectTree, scanDirectoryTree(root));
+}
+
+void MainWindow::setActiveDirectory(const QString &dir) {
+    state_.activeDirectory = dir;
+    setDirectoryOfLists(dir, {&sources()->list(), &compiled()->list()});
+    disableSelectionActions();
+    statusPanel_->setText(dir);
+    ui_->statusBar->setToolTip(activeDirectoryHint(dir));
+}
+
+void MainWindow::projectTreeSelectionChanged() {
+    const QList<QTreeWidgetItem *> selected = ui_->projectTree->selectedItems();
+    QStringList texts;
+    for (QTreeWidgetItem *item = selected.isEmpty() ? nullptr : selected.front(); item;
+         item = item->parent())
+        texts.prepend(item->text(0));
+    setActiveDirectory(nodePath(texts));
+}
+
+// File lists and their commands.
+
+void MainWindow::refreshFileLists() {
+    rereadLists({&sources()->list(), &compiled()->list()});
+    disableSelectionActions();
+}
+
+void MainWindow::setSourceActionsEnabled(bool enabled) {
+    ui_->editSourceButton->setEnabled(enabled);
+    ui_->actionEditSelectedSource->setEnabled(enabled);
+    ui_->compileSourceButton->setEnabled(enabled);
+    ui_->actionCompileSelectedFile->setEnabled(enabled);
+    ui_->actionDeleteSelectedSource->setEnabled(enabled);
+    ui_->deleteSourceButton->setEnabled(enabled);
+}
+
+void MainWindow::setClassActionsEnabled(bool enabled) {
+    ui_->runClassButton->setEnabled(enabled);
+    ui_->actionRunSelectedClass->setEnabled(enabled);
+    ui_->deleteClassButton->setEnabled(enabled);
+    ui_->actionDeleteSelectedClass->setEnabled(enabled);
+}
+
+void MainWindow::disableSelectionActions() {
+    setSourceActionsEnabled(false);
+    setClassActionsEnabled(false);
+}
+
+void MainWindow::sourceSelectionChanged() {
+    if (sources()->list().selectedCount() > 0)
+        setSourceActionsEnabled(true);
+}
+
+void MainWindow::classSelectionChanged() {
+    if (compiled()->list().selectedCount() > 0)
+        setClassActionsEnabled(true);
+}
+
+void MainWindow::sourceDoubleClicked() {
+    if (sources()->list().selectedCount() > 0)
+        editSelectedSource();
+}
+
+void MainWindow::sourceKeyPressed(QChar key) {
+    if ((key == QChar(13) || key == QChar(10)) && sources()->list().selectedCount() == 1)
+        editSelectedSource();
+}
+
+// The guard drops the double-clicks that come within 100 ms of a run it started.
+void MainWindow::classDoubleClicked() {
+    if (doubleClickGuard_.isActive())
+        return;
+    if (compiled()->list().selectedCount() > 0) {
+        runSelectedClass();
+        doubleClickGuard_.start();
+    }
+}
+
+void MainWindow::classKeyPressed(QChar key) {
+    if ((key == QChar(13) || key == QChar(10)) && compiled()->list().selectedCount() == 1)
+        runSelectedClass();
+}
+
+// A name that is not valid UTF-8 has no text that names its file: no command may guess one.
+bool MainWindow::refusesInexactSelection(const FileList &list) {
+    if (list.selectionExact())
+        return false;
+    prompter_.message(BoxKind::Error, inexactNameCaption(), inexactNameText(), BoxButtons::Ok);
+    return true;
+}
+
+// While the compiler runs nothing else starts: the commands are off, not queued. Quitting, the
+// web pages and About stay; the selection groups come back with a selection, as always.
+void MainWindow::setCommandsEnabled(bool enabled) {
+    if (!enabled)
+        disableSelectionActions();
+    ui_->centralWidget->setEnabled(enabled);
+    for (QAction *action : {ui_->actionChooseProjectRoot, ui_->actionNewSourceFile,
+                            ui_->actionBrowseProjectRoot, ui_->actionBrowseActiveDirectory,
+                            ui_->actionRefresh, ui_->actionPreferences, ui_->actionCompileProject,
+                            ui_->actionSetCommandLineArguments, ui_->actionEnvironmentInformation,
+                            ui_->actionNextDiagnostic, ui_->actionPreviousDiagnostic})
+        action->setEnabled(enabled);
+}
+
+// The commands.
+
+void MainWindow::newSourceFile() {
+    tamso::newSourceFile(state_.activeDirectory, state_.editorPath, prompter_,
+                         [this] { refreshFileLists(); });
+}
+
+void MainWindow::editSelectedSource() {
+    if (refusesInexactSelection(sources()->list()))
+        return;
+    tamso::editSelectedSource(sources()->list().selectedCount(),
+                              sources()->list().selectedFileName(), state_.editorPath, prompter_);
+}
+
+void MainWindow::deleteSelectedSource() {
+    if (refusesInexactSelection(sources()->list()))
+        return;
+    if (sources()->list().selectedCount() == 1)
+        deleteFileConfirmed(sources()->list().selectedFileName(), prompter_,
+                            [this] { refreshFileLists(); });
+}
+
+void MainWindow::deleteSelectedClass() {
+    if (refusesInexactSelection(compiled()->list()))
+        return;
+    if (compiled()->list().selectedCount() == 1)
+        deleteFileConfirmed(compiled()->list().selectedFileName(), prompter_,
+                            [this] { refreshFileLists(); });
+}
+
+void MainWindow::browseProjectRoot() { browseDirectory(state_.projectRoot, prompter_); }
+
+void MainWindow::browseActiveDirectory() { browseDirectory(state_.activeDirectory, prompter_); }
+
+void MainWindow::refresh() {
+    setProjectRoot(state_.projectRoot);
+    refreshFileLists();
+}
+
+void MainWindow::showPreferences() {
+    tamso::showPreferences(state_, prompter_);
+    markRunnableClasses();
+}
+
+void MainWindow::compileProject() {
+    tamso::compileProject(compilation(), state_.projectRoot, state_.jdkPath, prompter_);
+}
+
+void MainWindow::compileSelectedFile() {
+    if (refusesInexactSelection(sources()->list()))
+        return;
+    tamso::compileSelectedFile(compilation(), sources()->list().selectedCount(),
+                               sources()->list().selectedFileName(), state_.projectRoot,
+                               state_.jdkPath, prompter_);
+}
+
+void MainWindow::setCommandLineArguments() {
+    tamso::setCommandLineArguments(state_.commandLineArgs, compiled()->list().selectedFileName(),
+                                   prompter_);
+}
+
+void MainWindow::runSelectedClass() {
+    if (refusesInexactSelection(compiled()->list()))
+        return;
+    tamso::runSelectedClass({compiled()->list().selectedCount(),
+                             compiled()->list().selectedFileName(), state_.commandLineArgs,
+                             state_.jdkPath},
+                            prompter_);
+}
+
+void MainWindow::openOnlineHelp() {
+    const QString address =
+        helpAddress({QCoreApplication::applicationDirPath(), buildDirectory(), sourceDirectory()},
+                    onlineHelpUrl());
+    openDocument(address, this, [this, address](const QString &reason) {
+        reportFailure(tr("The help at %1 could not be opened: %2").arg(address, reason));
+    });
+}
+
+void MainWindow::openHomePage() { openUrl(homePageUrl()); }
+
+void MainWindow::showEnvironmentInformation() {
+    tamso::showEnvironmentInformation(state_.jdkPath, prompter_);
+}
+
+void MainWindow::showAbout() {
+    ensureSecondaryWindows();
+    AboutForm->showAbout(this);
+}
+
+void MainWindow::nextDiagnostic() {
+    ensureSecondaryWindows();
+    CompilerResultsForm->nextDiagnostic();
+}
+
+void MainWindow::previousDiagnostic() {
+    ensureSecondaryWindows();
+    CompilerResultsForm->previousDiagnostic();
+}
+
+// The file may have gone since the compile: the edit command's box says so.
+void MainWindow::openDiagnostic(const Diagnostic &diagnostic) {
+    if (!QFileInfo(diagnostic.file).isFile()) {
+        prompter_.message(BoxKind::Error, tr("No such file"),
+                          tr("The file\r\n%1\r\n does not exist.").arg(diagnostic.file),
+                          BoxButtons::Ok);
+        return;
+    }
+    openAtLine(state_.editorPath, diagnostic.file, diagnostic.line, diagnostic.column);
+}
