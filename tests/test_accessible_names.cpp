@@ -23,8 +23,6 @@ using namespace tamso;
 
 namespace {
 
-QList<QWidget *> windows() { return {MainForm, AboutForm, PreferencesForm, CompilerResultsForm}; }
-
 QString announced(QWidget *widget, QAccessible::Text text) {
     QAccessibleInterface *face = QAccessible::queryAccessibleInterface(widget);
     return face ? face->text(text) : QString();
@@ -82,6 +80,10 @@ private slots:
 
 private:
     void makeWindows();
+    /// The main window and the three it owns, which are named when they are made.
+    QList<QWidget *> windows() const {
+        return {windows_->main(), windows_->about(), windows_->preferences(), windows_->output()};
+    }
     std::unique_ptr<test::UserFoldersFixture> folders_;
     std::unique_ptr<test::WindowsFixture> windows_;
 };
@@ -93,12 +95,14 @@ void TestAccessibleNames::cleanup() {
     folders_.reset();
 }
 
-// As start-up does: the four windows, then their names.
+// As start-up does: the main window named, the other three named as they are made.
 void TestAccessibleNames::makeWindows() {
     windows_ =
         std::make_unique<test::WindowsFixture>(test::fakeToolPlaces(folders_->home() + "/tools"));
-    for (QWidget *window : windows())
-        nameControls(window);
+    nameControls(windows_->main());
+    windows_->about();
+    windows_->preferences();
+    windows_->output();
 }
 
 void TestAccessibleNames::everyControlHasAName_data() {
@@ -114,10 +118,11 @@ void TestAccessibleNames::everyControlHasAName() {
         for (QWidget *window : windows())
             window->show();
     // The walk reaches the lists, the fields inside compound controls and the button rows.
-    QVERIFY(controlsOf(MainForm).contains(MainForm->findChild<QWidget *>("classList")));
-    QVERIFY(controlsOf(PreferencesForm)
-                .contains(control(PreferencesForm, QStringLiteral("jdkPathEdit"))));
-    QVERIFY(controlsOf(AboutForm).contains(AboutForm->findChild<QPushButton *>()));
+    QVERIFY(
+        controlsOf(windows_->main()).contains(windows_->main()->findChild<QWidget *>("classList")));
+    QVERIFY(controlsOf(windows_->preferences())
+                .contains(control(windows_->preferences(), QStringLiteral("jdkPathEdit"))));
+    QVERIFY(controlsOf(windows_->about()).contains(windows_->about()->findChild<QPushButton *>()));
     for (QWidget *window : windows()) {
         for (QWidget *widget : controlsOf(window)) {
             const QString name = announced(widget, QAccessible::Name);
@@ -206,15 +211,16 @@ void TestAccessibleNames::namesComeInTheWindowsLanguage() {
     const Translations german(environment);
     QCOMPARE(german.language(), QStringLiteral("de"));
     makeWindows();
-    QCOMPARE(announced(control(MainForm, QStringLiteral("sourceList")), QAccessible::Name),
+    QCOMPARE(announced(control(windows_->main(), QStringLiteral("sourceList")), QAccessible::Name),
              QStringLiteral("Quelldateien"));
-    QCOMPARE(announced(control(MainForm, QStringLiteral("chooseRootButton")), QAccessible::Name),
-             QCoreApplication::translate("MainWindow", "Select the root for the project"));
+    QCOMPARE(
+        announced(control(windows_->main(), QStringLiteral("chooseRootButton")), QAccessible::Name),
+        QCoreApplication::translate("MainWindow", "Select the root for the project"));
 }
 
 void TestAccessibleNames::aHintChangedLaterIsAnnounced() {
     makeWindows();
-    QStatusBar *bar = MainForm->statusBar();
+    QStatusBar *bar = windows_->main()->statusBar();
     bar->setToolTip(QStringLiteral("Active directory: \r\n/home/student/java"));
     QCOMPARE(announced(bar, QAccessible::Name),
              QStringLiteral("Active directory: /home/student/java"));
@@ -228,9 +234,9 @@ void TestAccessibleNames::aHintChangedLaterIsAnnounced() {
 void TestAccessibleNames::aNameGivenElsewhereIsKept() {
     windows_ =
         std::make_unique<test::WindowsFixture>(test::fakeToolPlaces(folders_->home() + "/tools"));
-    QWidget *button = control(MainForm, QStringLiteral("compileProjectButton"));
+    QWidget *button = control(windows_->main(), QStringLiteral("compileProjectButton"));
     button->setAccessibleName(QStringLiteral("Build everything"));
-    nameControls(MainForm);
+    nameControls(windows_->main());
     button->setToolTip(QStringLiteral("Compile it all"));
     QCOMPARE(announced(button, QAccessible::Name), QStringLiteral("Build everything"));
     QCOMPARE(announced(button, QAccessible::Description), QStringLiteral("Compile it all"));
@@ -238,11 +244,11 @@ void TestAccessibleNames::aNameGivenElsewhereIsKept() {
 
 void TestAccessibleNames::aControlAddedLaterIsNamedWhenShown() {
     makeWindows();
-    auto *stop = new QPushButton(CompilerResultsForm);
+    auto *stop = new QPushButton(windows_->output());
     stop->setIcon(QIcon(QStringLiteral(":/icons/delete.png")));
     stop->setToolTip(QStringLiteral("Stop the compiler"));
-    CompilerResultsForm->show();
-    QVERIFY(QTest::qWaitForWindowExposed(CompilerResultsForm));
+    windows_->output()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(windows_->output()));
     QCOMPARE(announced(stop, QAccessible::Name), QStringLiteral("Stop the compiler"));
 }
 

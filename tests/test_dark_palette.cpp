@@ -89,8 +89,9 @@ void TestDarkPalette::everyTextIsReadable() {
     test::WindowsFixture windows(test::fakeToolPlaces(folders.home() + QStringLiteral("/tools")));
     windows.showMain();
     for (QWidget *window :
-         {static_cast<QWidget *>(MainForm), static_cast<QWidget *>(AboutForm),
-          static_cast<QWidget *>(PreferencesForm), static_cast<QWidget *>(CompilerResultsForm)}) {
+         {static_cast<QWidget *>(windows.main()), static_cast<QWidget *>(windows.about()),
+          static_cast<QWidget *>(windows.preferences()),
+          static_cast<QWidget *>(windows.output())}) {
         QList<QWidget *> widgets = window->findChildren<QWidget *>();
         widgets.prepend(window);
         for (QWidget *widget : widgets) {

@@ -44,7 +44,7 @@ private:
     QString fake(const QString &name, const QString &body = QString());
     int logLines(const QString &name) const;
     void select(FileListBox *list, int row);
-    Ui::MainWindow *ui() const { return MainForm->controls(); }
+    Ui::MainWindow *ui() const { return windows_->main()->controls(); }
     QList<bool> sourceGroup() const;
     QList<bool> classGroup() const;
 
@@ -87,9 +87,9 @@ void TestMainWindowBehaviour::init() {
     windows_ =
         std::make_unique<test::WindowsFixture>(test::fakeToolPlaces(folders_->home() + "/tools"));
     windows_->showMain();
-    MainForm->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(MainForm));
-    QCOMPARE(MainForm->workspace().activeDirectory, project_);
+    windows_->main()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(windows_->main()));
+    QCOMPARE(windows_->main()->workspace().activeDirectory, project_);
 }
 
 void TestMainWindowBehaviour::cleanup() {
@@ -147,22 +147,22 @@ void TestMainWindowBehaviour::selectionActionsDisabledAfter() {
     select(ui()->sourceList, 0);
     select(ui()->classList, 0);
     if (what == "refresh") {
-        QTest::keyClick(MainForm, Qt::Key_R, Qt::ControlModifier);
+        QTest::keyClick(windows_->main(), Qt::Key_R, Qt::ControlModifier);
     } else if (what == "tree") {
         QTreeWidget *tree = ui()->projectTree;
         QTest::mouseClick(tree->viewport(), Qt::LeftButton, {},
                           tree->visualItemRect(tree->topLevelItem(0)).center());
     } else if (what == "new") {
         windows_->prompter.answerText(project_ + "/C.java");
-        QTest::keyClick(MainForm, Qt::Key_N, Qt::ControlModifier);
+        QTest::keyClick(windows_->main(), Qt::Key_N, Qt::ControlModifier);
         QCOMPARE(ui()->sourceList->count(), 3);
     } else if (what == "delete") {
         windows_->prompter.answer(BoxAnswer::Yes);
-        QTest::keyClick(MainForm, Qt::Key_Delete, Qt::ShiftModifier);
+        QTest::keyClick(windows_->main(), Qt::Key_Delete, Qt::ShiftModifier);
         QCOMPARE(ui()->classList->count(), 0);
     } else {
-        QTest::keyClick(MainForm, Qt::Key_F9);
-        QTRY_VERIFY(!MainForm->compilation().isRunning());
+        QTest::keyClick(windows_->main(), Qt::Key_F9);
+        QTRY_VERIFY(!windows_->main()->compilation().isRunning());
     }
     QCOMPARE(sourceGroup(), QList<bool>(6, false));
     QCOMPARE(classGroup(), QList<bool>(4, false));
@@ -171,8 +171,8 @@ void TestMainWindowBehaviour::selectionActionsDisabledAfter() {
 }
 
 void TestMainWindowBehaviour::deleteKeysDoNothingWhileDisabled() {
-    QTest::keyClick(MainForm, Qt::Key_Delete);
-    QTest::keyClick(MainForm, Qt::Key_Delete, Qt::ShiftModifier);
+    QTest::keyClick(windows_->main(), Qt::Key_Delete);
+    QTest::keyClick(windows_->main(), Qt::Key_Delete, Qt::ShiftModifier);
     QVERIFY(windows_->prompter.asked.isEmpty());
     QVERIFY(QFile::exists(project_ + "/A.class"));
 }
@@ -180,7 +180,7 @@ void TestMainWindowBehaviour::deleteKeysDoNothingWhileDisabled() {
 void TestMainWindowBehaviour::deleteKeyAsksOnASelection() {
     select(ui()->sourceList, 1);
     windows_->prompter.answer(BoxAnswer::No);
-    QTest::keyClick(MainForm, Qt::Key_Delete);
+    QTest::keyClick(windows_->main(), Qt::Key_Delete);
     QCOMPARE(windows_->prompter.asked.size(), 1);
     QCOMPARE(windows_->prompter.asked[0].text, "Really delete " + project_ + "/B.java ?");
     QVERIFY(QFile::exists(project_ + "/B.java"));
@@ -223,15 +223,17 @@ void TestMainWindowBehaviour::doubleClickGuardOnClasses() {
     FileListBox *list = ui()->classList;
     const QPoint empty(list->viewport()->width() / 2, list->viewport()->height() - 5);
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, empty);
-    QVERIFY(!MainForm->doubleClickGuard().isActive()); // nothing selected: nothing ran, no guard
+    QVERIFY(!windows_->main()
+                 ->doubleClickGuard()
+                 .isActive()); // nothing selected: nothing ran, no guard
     QCOMPARE(logLines("x-terminal-emulator"), 0);
 
     select(list, 0);
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, empty);
-    QVERIFY(MainForm->doubleClickGuard().isActive());
+    QVERIFY(windows_->main()->doubleClickGuard().isActive());
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, empty); // dropped by the guard
     QTRY_COMPARE(logLines("x-terminal-emulator"), 1);                // the terminal starts detached
-    QTRY_VERIFY(!MainForm->doubleClickGuard().isActive());
+    QTRY_VERIFY(!windows_->main()->doubleClickGuard().isActive());
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, empty);
     QTRY_COMPARE(logLines("x-terminal-emulator"), 2);
     QTest::qWait(200);
@@ -250,9 +252,9 @@ void TestMainWindowBehaviour::clicksThatBrowse() {
     QTreeWidget *tree = ui()->projectTree;
     const QPoint sub = tree->visualItemRect(tree->topLevelItem(0)->child(0)).center();
     QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, sub);
-    QCOMPARE(MainForm->workspace().activeDirectory, project_ + "/sub");
+    QCOMPARE(windows_->main()->workspace().activeDirectory, project_ + "/sub");
     if (where == "status")
-        QTest::mouseClick(MainForm->statusPanel(), Qt::LeftButton);
+        QTest::mouseClick(windows_->main()->statusPanel(), Qt::LeftButton);
     else if (where == "tree")
         QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, sub);
     else
@@ -267,17 +269,17 @@ void TestMainWindowBehaviour::labelClickChoosesARoot() {
     QTest::mouseClick(ui()->projectNameLabel, Qt::LeftButton);
     QCOMPARE(windows_->prompter.asked.size(), 1);
     QCOMPARE(windows_->prompter.asked[0].what, QStringLiteral("directory"));
-    QCOMPARE(MainForm->workspace().projectRoot, other);
+    QCOMPARE(windows_->main()->workspace().projectRoot, other);
     QCOMPARE(ui()->projectNameLabel->text(), QStringLiteral("other"));
 }
 
 void TestMainWindowBehaviour::compileShortcutShowsTheOutput() {
-    QTest::keyClick(MainForm, Qt::Key_F9);
-    QVERIFY(CompilerResultsForm->isVisible());
-    QTRY_VERIFY(!MainForm->compilation().isRunning());
+    QTest::keyClick(windows_->main(), Qt::Key_F9);
+    QVERIFY(windows_->output()->isVisible());
+    QTRY_VERIFY(!windows_->main()->compilation().isRunning());
     // The fake JDK's compiler has no run bits: said so, never reported as success.
-    QCOMPARE(CompilerResultsForm->outputText(),
-             "The Java compiler could not be started: " + MainForm->workspace().jdkPath +
+    QCOMPARE(windows_->output()->outputText(),
+             "The Java compiler could not be started: " + windows_->main()->workspace().jdkPath +
                  "/bin/javac: Permission denied. Choose a JDK in Edit > Preferences.");
     QCOMPARE(QDir::currentPath(), QDir(project_).canonicalPath());
 }
@@ -287,7 +289,7 @@ void TestMainWindowBehaviour::unhandledFailureReachesTheGeneralReport() {
     qputenv("PATH", (folders_->home() + "/bin").toUtf8());
     select(ui()->sourceList, 0);
     windows_->prompter.answer(BoxAnswer::Ok);
-    QTest::keyClick(MainForm, Qt::Key_E, Qt::ControlModifier);
+    QTest::keyClick(windows_->main(), Qt::Key_E, Qt::ControlModifier);
     QCOMPARE(windows_->prompter.asked.size(), 1);
     const test::Asked report = windows_->prompter.asked[0];
     QCOMPARE(report.kind, BoxKind::Error);
@@ -298,7 +300,7 @@ void TestMainWindowBehaviour::unhandledFailureReachesTheGeneralReport() {
         "Failed to execute \"xdg-open\" \"" + project_ +
             "/A.java\" : 2.\r\n\r\n"
             "Press OK to ignore and risk data corruption.\r\nPress Cancel to kill the program.");
-    QVERIFY(MainForm->isVisible()); // OK goes on
+    QVERIFY(windows_->main()->isVisible()); // OK goes on
 }
 
 void TestMainWindowBehaviour::emptyAddressOpensNothing() { QVERIFY(!openUrl(QString())); }

@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStatusBar>
@@ -39,6 +40,7 @@ private slots:
     void menusHoldTheirItemsInOrder();
     void tabOrder();
     void otherWindowsExistHidden();
+    void closingAWindowOnlyHidesIt_data();
     void closingAWindowOnlyHidesIt();
     void disabledItemsShortcutDoesNothing();
     void configDirectoryErrorAtCreation();
@@ -53,6 +55,7 @@ private:
 
 void TestMainWindowLayout::init() {
     folders_ = std::make_unique<test::UserFoldersFixture>();
+    QApplication::setAttribute(Qt::AA_DontShowIconsInMenus, true); // as some desktops have it
     windows_ =
         std::make_unique<test::WindowsFixture>(test::fakeToolPlaces(folders_->home() + "/tools"));
 }
@@ -63,42 +66,42 @@ void TestMainWindowLayout::cleanup() {
 }
 
 QWidget *TestMainWindowLayout::child(const char *name) const {
-    return MainForm->findChild<QWidget *>(QString::fromLatin1(name));
+    return windows_->main()->findChild<QWidget *>(QString::fromLatin1(name));
 }
 
 void TestMainWindowLayout::window() {
-    QCOMPARE(MainForm->objectName(), QStringLiteral("MainWindow"));
-    QCOMPARE(MainForm->windowTitle(), QStringLiteral("Tamso"));
-    QCOMPARE(MainForm->minimumSize(), QSize(600, 500));
-    QCOMPARE(MainForm->maximumSize(), QSize(600, 500));
-    QVERIFY(!MainForm->isVisible());
+    QCOMPARE(windows_->main()->objectName(), QStringLiteral("MainWindow"));
+    QCOMPARE(windows_->main()->windowTitle(), QStringLiteral("Tamso"));
+    QCOMPARE(windows_->main()->minimumSize(), QSize(600, 500));
+    QCOMPARE(windows_->main()->maximumSize(), QSize(600, 500));
+    QVERIFY(!windows_->main()->isVisible());
     auto *label = qobject_cast<QLabel *>(child("projectNameLabel"));
     QCOMPARE(label->text(), QStringLiteral("Tamso"));
     QVERIFY(label->font().bold());
     QCOMPARE(label->x(), 8 + 40 + 6);
     QCOMPARE(label->y() + label->height() / 2, 8 + 20);
-    QStatusBar *bar = MainForm->statusBar();
+    QStatusBar *bar = windows_->main()->statusBar();
     QCOMPARE(bar->objectName(), QStringLiteral("statusBar"));
     QCOMPARE(bar->findChildren<QLabel *>().size(), 1);
-    QVERIFY(MainForm->statusPanel()->text().isEmpty());
+    QVERIFY(windows_->main()->statusPanel()->text().isEmpty());
     auto *tree = qobject_cast<QTreeWidget *>(child("projectTree"));
     QCOMPARE(tree->topLevelItemCount(), 0);
     QVERIFY(!tree->expandsOnDoubleClick());
     QCOMPARE(tree->editTriggers(), QAbstractItemView::NoEditTriggers);
-    QVERIFY(!MainForm->doubleClickGuard().isActive());
-    QCOMPARE(MainForm->doubleClickGuard().interval(), 100);
-    QCOMPARE(MainForm->directoryDialog().title, QStringLiteral("Select Directory"));
-    QVERIFY(MainForm->workspace().commandLineArgs.isEmpty());
-    QCOMPARE(MainForm->controls()->sourceList->list().mask(),
+    QVERIFY(!windows_->main()->doubleClickGuard().isActive());
+    QCOMPARE(windows_->main()->doubleClickGuard().interval(), 100);
+    QCOMPARE(windows_->main()->directoryDialog().title, QStringLiteral("Select Directory"));
+    QVERIFY(windows_->main()->workspace().commandLineArgs.isEmpty());
+    QCOMPARE(windows_->main()->controls()->sourceList->list().mask(),
              QStringLiteral("*.java; *.JAVA; *.txt; *.TXT; *.html; *.HTML; *.htm; *.HTM; "));
-    QCOMPARE(MainForm->controls()->classList->list().mask(), QStringLiteral("*.class"));
-    QCOMPARE(MainForm->controls()->sourceList->count(), 0);
+    QCOMPARE(windows_->main()->controls()->classList->list().mask(), QStringLiteral("*.class"));
+    QCOMPARE(windows_->main()->controls()->sourceList->count(), 0);
 }
 
 // The status bar acts on a click: it shows the hand, set once the window has been painted.
 void TestMainWindowLayout::statusBarShowsTheHandOnceShown() {
     windows_->showMain();
-    QTRY_COMPARE(MainForm->statusBar()->cursor().shape(), Qt::PointingHandCursor);
+    QTRY_COMPARE(windows_->main()->statusBar()->cursor().shape(), Qt::PointingHandCursor);
 }
 
 // Positions inside a group box are given within its client area.
@@ -164,7 +167,7 @@ void TestMainWindowLayout::controls() {
     QFETCH(QString, hint);
     QFETCH(bool, enabled);
     QFETCH(int, iconSize);
-    QWidget *widget = MainForm->findChild<QWidget *>(name);
+    QWidget *widget = windows_->main()->findChild<QWidget *>(name);
     QVERIFY(widget);
     QRect actual = widget->geometry();
     if (!parent.isEmpty()) {
@@ -237,13 +240,13 @@ void TestMainWindowLayout::menuItems() {
     QFETCH(QString, caption);
     QFETCH(QKeySequence, shortcut);
     QFETCH(bool, image);
-    auto *action = MainForm->findChild<QAction *>(name);
+    auto *action = windows_->main()->findChild<QAction *>(name);
     QVERIFY(action);
     QCOMPARE(action->text(), caption);
     QCOMPARE(action->shortcut(), shortcut);
     QCOMPARE(!action->icon().isNull(), image);
+    QCOMPARE(action->isIconVisibleInMenu(), true); // whatever the desktop says
     QVERIFY(action->isEnabled());
-    QVERIFY(!QApplication::testAttribute(Qt::AA_DontShowIconsInMenus));
 }
 
 void TestMainWindowLayout::menusHoldTheirItemsInOrder() {
@@ -258,7 +261,7 @@ void TestMainWindowLayout::menusHoldTheirItemsInOrder() {
         "&Help: actionOnlineHelp actionHomePage actionEnvironmentInformation - actionAbout",
     };
     QStringList actual;
-    for (QAction *menuAction : MainForm->menuBar()->actions()) {
+    for (QAction *menuAction : windows_->main()->menuBar()->actions()) {
         QStringList names;
         for (QAction *item : menuAction->menu()->actions()) {
             names.append(item->isSeparator() ? QStringLiteral("-") : item->objectName());
@@ -268,7 +271,8 @@ void TestMainWindowLayout::menusHoldTheirItemsInOrder() {
         actual.append(menuAction->text() + ": " + names.join(u' '));
     }
     QCOMPARE(actual, expected);
-    QCOMPARE(MainForm->findChild<QAction *>("actionQuit")->toolTip(), QStringLiteral("Quit Tamso"));
+    QCOMPARE(windows_->main()->findChild<QAction *>("actionQuit")->toolTip(),
+             QStringLiteral("Quit Tamso"));
 }
 
 void TestMainWindowLayout::tabOrder() {
@@ -296,38 +300,61 @@ void TestMainWindowLayout::tabOrder() {
 }
 
 void TestMainWindowLayout::otherWindowsExistHidden() {
-    QCOMPARE(AboutForm->windowTitle(), QStringLiteral("About Tamso"));
-    QCOMPARE(PreferencesForm->windowTitle(), QStringLiteral("Preferences"));
-    QCOMPARE(CompilerResultsForm->windowTitle(), QStringLiteral("Compiler output"));
-    QCOMPARE(CompilerResultsForm->size(), QSize(600, 250));
-    QVERIFY(!AboutForm->isVisible());
-    QVERIFY(!PreferencesForm->isVisible());
-    QVERIFY(!CompilerResultsForm->isVisible());
+    QCOMPARE(windows_->about()->windowTitle(), QStringLiteral("About Tamso"));
+    QCOMPARE(windows_->preferences()->windowTitle(), QStringLiteral("Preferences"));
+    QCOMPARE(windows_->output()->windowTitle(), QStringLiteral("Compiler output"));
+    QCOMPARE(windows_->output()->size(), QSize(600, 250));
+    QVERIFY(!windows_->about()->isVisible());
+    QVERIFY(!windows_->preferences()->isVisible());
+    QVERIFY(!windows_->output()->isVisible());
 }
 
+void TestMainWindowLayout::closingAWindowOnlyHidesIt_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<int>("button"); // QDialogButtonBox::StandardButton
+    QTest::newRow("About") << "about" << int(QDialogButtonBox::Close);
+    QTest::newRow("preferences") << "preferences" << int(QDialogButtonBox::Cancel);
+    QTest::newRow("compiler output") << "output" << int(QDialogButtonBox::Close);
+}
+
+// Closed by its button or by the window manager, a window is hidden and kept for the next use.
 void TestMainWindowLayout::closingAWindowOnlyHidesIt() {
-    CompilerResultsForm->show();
-    QVERIFY(QTest::qWaitForWindowExposed(CompilerResultsForm));
-    CompilerResultsForm->findChild<QDialogButtonBox *>("buttonBox")
-        ->button(QDialogButtonBox::Close)
+    QFETCH(QString, window);
+    QFETCH(int, button);
+    const auto owned = [&]() -> QWidget * {
+        if (window == "about")
+            return windows_->about();
+        return window == "output" ? static_cast<QWidget *>(windows_->output())
+                                  : windows_->preferences();
+    };
+    const QPointer<QWidget> shown = owned();
+    shown->show();
+    QVERIFY(QTest::qWaitForWindowExposed(shown));
+    shown->findChild<QDialogButtonBox *>("buttonBox")
+        ->button(QDialogButtonBox::StandardButton(button))
         ->click();
-    QVERIFY(!CompilerResultsForm->isVisible());
-    QVERIFY(CompilerResultsForm->close());
-    QVERIFY(CompilerResultsForm);
+    QVERIFY(!shown->isVisible());
+    shown->show();
+    QVERIFY(QTest::qWaitForWindowExposed(shown));
+    QVERIFY(shown->close());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(shown);
+    QVERIFY(!shown->isVisible());
+    QCOMPARE(owned(), shown.data());
 }
 
 void TestMainWindowLayout::disabledItemsShortcutDoesNothing() {
     windows_->prompter.answer(BoxAnswer::Ok); // the first start's warning
     windows_->prompter.cancel();              // and its directory dialog
     windows_->showMain();
-    MainForm->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(MainForm));
-    auto *action = MainForm->findChild<QAction *>("actionDeleteSelectedSource");
+    windows_->main()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(windows_->main()));
+    auto *action = windows_->main()->findChild<QAction *>("actionDeleteSelectedSource");
     QSignalSpy triggered(action, &QAction::triggered);
-    QTest::keyClick(MainForm, Qt::Key_Delete);
+    QTest::keyClick(windows_->main(), Qt::Key_Delete);
     QCOMPARE(triggered.size(), 1);
     action->setEnabled(false);
-    QTest::keyClick(MainForm, Qt::Key_Delete);
+    QTest::keyClick(windows_->main(), Qt::Key_Delete);
     QCOMPARE(triggered.size(), 1);
 }
 
@@ -350,8 +377,8 @@ void TestMainWindowLayout::settingsKeptFromOneRunToTheNext() {
     windows_->prompter.answer(BoxAnswer::Ok);
     windows_->prompter.answerText(project);
     windows_->showMain();
-    QCOMPARE(MainForm->workspace().projectRoot, project);
-    MainForm->close();
+    QCOMPARE(windows_->main()->workspace().projectRoot, project);
+    windows_->main()->close();
     const QString jdk = folders_->home() + "/tools/jvm/fake-jdk";
     QCOMPARE(test::readFile(folders_->config() + "/Tamso/settings.ini"),
              ("[windows_only]\r\njdk_path=" + jdk +
@@ -365,15 +392,15 @@ void TestMainWindowLayout::settingsKeptFromOneRunToTheNext() {
         std::make_unique<test::WindowsFixture>(test::fakeToolPlaces(folders_->home() + "/tools"));
     windows_->showMain();
     QCOMPARE(windows_->prompter.asked.size(), 0);
-    QCOMPARE(MainForm->workspace().projectRoot, project);
-    QCOMPARE(MainForm->workspace().jdkPath, jdk);
+    QCOMPARE(windows_->main()->workspace().projectRoot, project);
+    QCOMPARE(windows_->main()->workspace().jdkPath, jdk);
 }
 
 void TestMainWindowLayout::unwritableSettingsNeverKeepTheWindowOpen() {
     QVERIFY(QDir().mkpath(folders_->config() + "/Tamso/settings.ini/in the way"));
     windows_->showMain();
-    QVERIFY(MainForm->close());
-    QVERIFY(!MainForm->isVisible());
+    QVERIFY(windows_->main()->close());
+    QVERIFY(!windows_->main()->isVisible());
     QVERIFY(QFileInfo(folders_->config() + "/Tamso/settings.ini/in the way").isDir());
 }
 

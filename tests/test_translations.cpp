@@ -179,14 +179,13 @@ test::Asked lastAskedByMainWindow(const QString &scenario) {
     if (scenario == u"compile without a root") {
         ui->actionCompileProject->trigger();
     } else if (scenario == u"a diagnostic's file gone") {
-        windows.main()->compilation(); // links the output window's diagnostics to the editor
         Diagnostic gone;
         gone.kind = DiagnosticKind::Error;
         gone.file = home + QStringLiteral("/gone/A.java");
         gone.line = 3;
         gone.linkLength = 1;
-        CompilerResultsForm->setOutputText(QStringLiteral("x"));
-        CompilerResultsForm->setDiagnostics({gone});
+        windows.output()->setOutputText(QStringLiteral("x"));
+        windows.output()->setDiagnostics({gone});
         ui->actionNextDiagnostic->trigger();
     } else if (scenario == u"help not opened") {
         const ScopedVariable path("PATH", QFile::encodeName(home + QStringLiteral("/nothing")));

@@ -50,7 +50,7 @@ private:
     void makeRaw(const QByteArray &relative, bool directory = false);
     void clickRow(FileListBox *list, int row, Qt::MouseButton button = Qt::LeftButton);
     QStringList treeTexts() const;
-    Ui::MainWindow *ui() const { return MainForm->controls(); }
+    Ui::MainWindow *ui() const { return windows_->main()->controls(); }
     test::ScriptedPrompter &prompter() { return windows_->prompter; }
 
     std::unique_ptr<test::UserFoldersFixture> folders_;
@@ -129,17 +129,17 @@ void TestWorkspaceWindow::firstStartAsksAtHomeAndAdoptsTheChoice() {
     QCOMPARE(prompter().asked[1].caption, QStringLiteral("Select Directory"));
     QCOMPARE(prompter().asked[1].text, folders_->home() + "/");
 
-    QCOMPARE(MainForm->workspace().projectRoot, project_);
-    QCOMPARE(MainForm->workspace().activeDirectory, project_);
+    QCOMPARE(windows_->main()->workspace().projectRoot, project_);
+    QCOMPARE(windows_->main()->workspace().activeDirectory, project_);
     QCOMPARE(ui()->projectNameLabel->text(), QStringLiteral("proj"));
     QCOMPARE(ui()->projectNameLabel->toolTip(), "Project root: \r\n" + project_);
-    QCOMPARE(MainForm->statusPanel()->text(), project_);
-    QCOMPARE(MainForm->statusBar()->toolTip(), "Active directory: \r\n" + project_);
+    QCOMPARE(windows_->main()->statusPanel()->text(), project_);
+    QCOMPARE(windows_->main()->statusBar()->toolTip(), "Active directory: \r\n" + project_);
     QCOMPARE(treeTexts(), QStringList({project_, "  lib", "  src", "    util"}));
     QCOMPARE(ui()->sourceList->list().entries(), QStringList{"Main.java"});
     QCOMPARE(ui()->classList->list().entries(), QStringList{"Main.class"});
     QCOMPARE(ui()->sourceList->count(), 1);
-    QCOMPARE(MainForm->directoryDialog().fileName, project_);
+    QCOMPARE(windows_->main()->directoryDialog().fileName, project_);
     QVERIFY(!ui()->actionEditSelectedSource->isEnabled());
     QVERIFY(!ui()->actionDeleteSelectedClass->isEnabled());
 }
@@ -147,11 +147,11 @@ void TestWorkspaceWindow::firstStartAsksAtHomeAndAdoptsTheChoice() {
 void TestWorkspaceWindow::cancelledFirstStartLeavesTheWindowEmpty() {
     start(project_ + "/gone");
     QCOMPARE(prompter().asked.size(), 2);
-    QCOMPARE(MainForm->workspace().projectRoot, QString());
+    QCOMPARE(windows_->main()->workspace().projectRoot, QString());
     QCOMPARE(ui()->projectNameLabel->text(), QStringLiteral("Tamso"));
     QCOMPARE(ui()->projectTree->topLevelItemCount(), 0);
     QCOMPARE(ui()->sourceList->count(), 0);
-    QVERIFY(MainForm->statusPanel()->text().isEmpty());
+    QVERIFY(windows_->main()->statusPanel()->text().isEmpty());
     // No active directory was adopted: the menu items stay enabled, their buttons disabled.
     QVERIFY(ui()->actionEditSelectedSource->isEnabled());
     QVERIFY(!ui()->editSourceButton->isEnabled());
@@ -193,7 +193,7 @@ void TestWorkspaceWindow::refusedAtStartUp() {
     QCOMPARE(prompter().asked.size() > 1 && prompter().asked[1].what == "directory", dialog);
     if (dialog)
         QCOMPARE(prompter().asked[1].text, QString()); // the system's default place
-    QCOMPARE(MainForm->workspace().projectRoot, QString());
+    QCOMPARE(windows_->main()->workspace().projectRoot, QString());
 }
 
 void TestWorkspaceWindow::refusedInTheDialog_data() {
@@ -221,7 +221,7 @@ void TestWorkspaceWindow::refusedInTheDialog() {
     QCOMPARE(prompter().asked[0].text, project_); // the dialog opens at the current root
     QCOMPARE(prompter().asked[1].caption, QStringLiteral("Directory not allowed"));
     QCOMPARE(prompter().asked[1].text, text);
-    QCOMPARE(MainForm->workspace().projectRoot, project_);
+    QCOMPARE(windows_->main()->workspace().projectRoot, project_);
     QCOMPARE(ui()->projectNameLabel->text(), QStringLiteral("proj"));
 }
 
@@ -233,23 +233,23 @@ void TestWorkspaceWindow::treeNodeBecomesTheActiveDirectory() {
     QTest::mouseClick(ui()->projectTree->viewport(), Qt::LeftButton, {}, place.center());
     QCOMPARE(ui()->projectTree->currentItem(), util);
     const QString dir = project_ + "/src/util";
-    QCOMPARE(MainForm->workspace().activeDirectory, dir);
-    QCOMPARE(MainForm->statusPanel()->text(), dir);
-    QCOMPARE(MainForm->statusBar()->toolTip(), "Active directory: \r\n" + dir);
+    QCOMPARE(windows_->main()->workspace().activeDirectory, dir);
+    QCOMPARE(windows_->main()->statusPanel()->text(), dir);
+    QCOMPARE(windows_->main()->statusBar()->toolTip(), "Active directory: \r\n" + dir);
     QCOMPARE(ui()->sourceList->list().entries(), QStringList{"Tool.java"});
     QCOMPARE(ui()->classList->count(), 0);
-    QCOMPARE(MainForm->workspace().projectRoot, project_);
+    QCOMPARE(windows_->main()->workspace().projectRoot, project_);
     QCOMPARE(ui()->projectNameLabel->text(), QStringLiteral("proj"));
-    QCOMPARE(MainForm->directoryDialog().fileName, project_);
+    QCOMPARE(windows_->main()->directoryDialog().fileName, project_);
 }
 
 void TestWorkspaceWindow::refreshRebuildsTheTreeAndReturnsToTheRoot() {
     start(project_);
     ui()->projectTree->setCurrentItem(ui()->projectTree->topLevelItem(0)->child(0));
-    QCOMPARE(MainForm->workspace().activeDirectory, project_ + "/lib");
+    QCOMPARE(windows_->main()->workspace().activeDirectory, project_ + "/lib");
     QDir().mkpath(project_ + "/added");
     ui()->actionRefresh->trigger();
-    QCOMPARE(MainForm->workspace().activeDirectory, project_);
+    QCOMPARE(windows_->main()->workspace().activeDirectory, project_);
     QCOMPARE(treeTexts(), QStringList({project_, "  added", "  lib", "  src", "    util"}));
     QVERIFY(ui()->projectTree->selectedItems().isEmpty());
 }
@@ -260,7 +260,7 @@ void TestWorkspaceWindow::refreshWithoutARootScansNothing() {
     ui()->actionRefresh->trigger();
     QCOMPARE(prompter().asked.size(), asked);
     QCOMPARE(ui()->projectTree->topLevelItemCount(), 0);
-    QCOMPARE(MainForm->workspace().activeDirectory, QString());
+    QCOMPARE(windows_->main()->workspace().activeDirectory, QString());
 }
 
 void TestWorkspaceWindow::clickBesideTheNodesKeepsTheActiveDirectory() {
@@ -273,7 +273,7 @@ void TestWorkspaceWindow::clickBesideTheNodesKeepsTheActiveDirectory() {
     QVERIFY(!tree->itemAt(beside));
     QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, beside);
     QCOMPARE(tree->selectedItems(), QList<QTreeWidgetItem *>{util});
-    QCOMPARE(MainForm->workspace().activeDirectory, project_ + "/src/util");
+    QCOMPARE(windows_->main()->workspace().activeDirectory, project_ + "/src/util");
     // The click still re-reads the lists.
     QCOMPARE(ui()->sourceList->list().entries(), QStringList({"Added.java", "Tool.java"}));
     // A double-click there browses the active directory (with a file manager that only logs).
@@ -304,7 +304,7 @@ void TestWorkspaceWindow::onlyTheLeftButtonActs() {
     QTest::mouseClick(tree->viewport(), button, {},
                       tree->visualItemRect(tree->topLevelItem(0)->child(0)).center());
     QVERIFY(tree->selectedItems().isEmpty());
-    QCOMPARE(MainForm->workspace().activeDirectory, project_);
+    QCOMPARE(windows_->main()->workspace().activeDirectory, project_);
     QCOMPARE(ui()->sourceList->list().entries(), QStringList{"Main.java"}); // not re-read
     QTest::mouseDClick(tree->viewport(), button, {},
                        tree->visualItemRect(tree->topLevelItem(0)).center());
@@ -354,7 +354,7 @@ void TestWorkspaceWindow::namesThatAreNotUtf8AreNeverActedOn() {
         QTest::mouseDClick(list->viewport(), Qt::LeftButton, {},
                            list->visualItemRect(list->item(odd)).center());
     } else {
-        auto *button = MainForm->findChild<QAbstractButton *>(control);
+        auto *button = windows_->main()->findChild<QAbstractButton *>(control);
         QVERIFY(button && button->isEnabled());
         button->click();
     }
@@ -393,7 +393,7 @@ void TestWorkspaceWindow::directoryThatIsNotUtf8IsGreyed() {
     QCOMPARE(odd->flags(), Qt::NoItemFlags);
     QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(odd).center());
     QVERIFY(tree->selectedItems().isEmpty());
-    QCOMPARE(MainForm->workspace().activeDirectory, project_);
+    QCOMPARE(windows_->main()->workspace().activeDirectory, project_);
 }
 
 // The test is asked only after the rows are shown, only for rows in view, and once per file

@@ -1,13 +1,11 @@
-// Tamso's start-up: the command line, title, image policy, the four windows, the event loop.
+// Tamso's start-up: the command line, title, image policy, the main window, the event loop.
 #include "app/command_line_options.h"
 #include "build_settings.h"
 #include "toolchain/tool_locations.h"
 #include "ui/accessible_names.h"
-#include "ui/compileroutputwindow.h"
 #include "ui/first_paint.h"
 #include "ui/mainwindow.h"
 #include "ui/qt_prompter.h"
-#include "ui/secondary_windows.h"
 #include "ui/start_preload.h"
 #include "ui/translations.h"
 
@@ -70,25 +68,19 @@ int main(int argc, char *argv[]) {
     QApplication::setApplicationName(QStringLiteral("Tamso"));
     QApplication::setApplicationVersion(tamso::versionText());
     QApplication::setDesktopFileName(tamso::applicationId());
-    // Buttons and menu items show their images on every desktop.
-    QApplication::setAttribute(Qt::AA_DontShowIconsInMenus, false);
 
     tamso::QtPrompter prompter;
-    MainForm = new MainWindow(prompter, tamso::ToolPlaces::standard());
+    MainWindow window(prompter, tamso::ToolPlaces::standard());
+    prompter.setMainWindow(&window);
     if (!options.projectRoot.isEmpty())
-        MainForm->openAtStart(options.projectRoot);
-    // The icon's pictures, the screen reader's names and the other three windows are not needed
-    // for the first sight of the main window; the preferences dialog that start-up may run before
-    // that builds them itself.
-    tamso::runAfterFirstPaint(MainForm, [] {
-        tamso::nameControls(MainForm);
+        window.openAtStart(options.projectRoot);
+    // The icon's pictures and the screen reader's names are not needed for the first sight of the
+    // main window.
+    tamso::runAfterFirstPaint(&window, [&window] {
+        tamso::nameControls(&window);
         QApplication::setWindowIcon(applicationIcon());
-        tamso::ensureSecondaryWindows();
     });
 
-    MainForm->show();
-    const int status = application.exec();
-    delete CompilerResultsForm;
-    delete MainForm;
-    return status;
+    window.show();
+    return application.exec();
 }

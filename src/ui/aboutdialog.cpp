@@ -6,8 +6,6 @@
 
 #include <QPushButton>
 
-AboutDialog *AboutForm = nullptr;
-
 AboutDialog::AboutDialog(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint), ui_(new Ui::AboutDialog) {
     ui_->setupUi(this);

@@ -23,5 +23,3 @@ public:
 private:
     Ui::AboutDialog *ui_;
 };
-
-extern AboutDialog *AboutForm;

@@ -9,8 +9,6 @@
 #include <QKeyEvent>
 #include <QPushButton>
 
-CompilerOutputWindow *CompilerResultsForm = nullptr;
-
 using namespace tamso;
 
 CompilerOutputWindow::CompilerOutputWindow(QWidget *parent)

@@ -57,5 +57,3 @@ private:
     std::function<void()> stop_;
     bool live_ = false; // the text is the compiler's output so far
 };
-
-extern CompilerOutputWindow *CompilerResultsForm;

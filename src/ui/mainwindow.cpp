@@ -1,6 +1,7 @@
 #include "mainwindow.h"
 
 #include "aboutdialog.h"
+#include "accessible_names.h"
 #include "build_settings.h"
 #include "bundled_icon.h"
 #include "compileroutputwindow.h"
@@ -10,10 +11,10 @@
 #include "platform/desktop_services.h"
 #include "platform/runtime_directory.h"
 #include "platform/user_folders.h"
+#include "preferencesdialog.h"
 #include "process/failure.h"
 #include "project_tree_view.h"
 #include "screen_place.h"
-#include "secondary_windows.h"
 #include "sources/editor_line.h"
 #include "sources/source_files.h"
 #include "toolchain/class_file.h"
@@ -28,6 +29,7 @@
 
 #include "ui_mainwindow.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QHash>
@@ -35,14 +37,14 @@
 #include <QLabel>
 #include <QMouseEvent>
 
-MainWindow *MainForm = nullptr;
-
 using namespace tamso;
 
 MainWindow::MainWindow(Prompter &prompter, ToolPlaces places, QWidget *parent)
-    : QMainWindow(parent), ui_(new Ui::MainWindow), prompter_(prompter), places_(std::move(places)),
-      statusPanel_(new QLabel(this)) {
+    : QMainWindow(parent), ui_(std::make_unique<Ui::MainWindow>()), prompter_(prompter),
+      places_(std::move(places)), statusPanel_(new QLabel(this)) {
     ui_->setupUi(this);
+    // Menu items show their pictures on every desktop, also where the desktop hides them.
+    QApplication::setAttribute(Qt::AA_DontShowIconsInMenus, false);
     showPictures();
     setFixedSize(600, 500);
     placeOnScreen(this, {486, 149});
@@ -65,29 +67,55 @@ MainWindow::MainWindow(Prompter &prompter, ToolPlaces places, QWidget *parent)
     sources()->list().setMask(sourcesMask());
     compiled()->list().setMask(classesMask());
     // Not needed for the first sight: the hand over the status bar (loading a cursor takes a
-    // cursor theme and a library) and the run scripts left by a crash (younger ones may be
-    // another Tamso's).
+    // cursor theme and a library), the run scripts left by a crash (younger ones may be
+    // another Tamso's) and the other windows.
     runAfterFirstPaint(this, [this] {
         ui_->statusBar->setCursor(Qt::PointingHandCursor);
         platform::removeStaleRunScripts();
+        aboutDialog();
+        preferencesDialog();
+        outputWindow();
     });
 }
 
-MainWindow::~MainWindow() { delete ui_; }
+MainWindow::~MainWindow() = default;
 
 Compilation &MainWindow::compilation() {
     if (!compilation_) {
-        ensureSecondaryWindows(); // the output window may not be built yet so early after start
         compilation_ =
-            std::make_unique<Compilation>(*CompilerResultsForm, [this] { refreshFileLists(); });
+            std::make_unique<Compilation>(outputWindow(), [this] { refreshFileLists(); });
         connect(compilation_.get(), &Compilation::started, this,
                 [this] { setCommandsEnabled(false); });
         connect(compilation_.get(), &Compilation::finished, this,
                 [this] { setCommandsEnabled(true); });
-        connect(CompilerResultsForm, &CompilerOutputWindow::diagnosticChosen, this,
-                [this](const Diagnostic &d) { guarded([&] { openDiagnostic(d); }); });
     }
     return *compilation_;
+}
+
+AboutDialog &MainWindow::aboutDialog() {
+    if (!aboutDialog_) {
+        aboutDialog_ = std::make_unique<AboutDialog>(this);
+        nameControls(aboutDialog_.get());
+    }
+    return *aboutDialog_;
+}
+
+PreferencesDialog &MainWindow::preferencesDialog() {
+    if (!preferencesDialog_) {
+        preferencesDialog_ = std::make_unique<PreferencesDialog>(this);
+        nameControls(preferencesDialog_.get());
+    }
+    return *preferencesDialog_;
+}
+
+CompilerOutputWindow &MainWindow::outputWindow() {
+    if (!outputWindow_) {
+        outputWindow_ = std::make_unique<CompilerOutputWindow>();
+        nameControls(outputWindow_.get());
+        connect(outputWindow_.get(), &CompilerOutputWindow::diagnosticChosen, this,
+                [this](const Diagnostic &d) { guarded([&] { openDiagnostic(d); }); });
+    }
+    return *outputWindow_;
 }
 
 FileListBox *MainWindow::sources() const { return ui_->sourceList; }
@@ -164,9 +192,9 @@ void MainWindow::showPictures() {
         return icons.value(name);
     };
     for (const auto &[action, name] : actionPictures)
-        (ui_->*action)->setIcon(icon(name));
+        (ui_.get()->*action)->setIcon(icon(name));
     for (const auto &[button, name] : buttonPictures)
-        (ui_->*button)->setIcon(icon(name));
+        (ui_.get()->*button)->setIcon(icon(name));
 }
 
 void MainWindow::connectHandlers() {
@@ -578,20 +606,11 @@ void MainWindow::showEnvironmentInformation() {
     tamso::showEnvironmentInformation(state_.jdkPath, prompter_);
 }
 
-void MainWindow::showAbout() {
-    ensureSecondaryWindows();
-    AboutForm->showAbout(this);
-}
+void MainWindow::showAbout() { aboutDialog().showAbout(this); }
 
-void MainWindow::nextDiagnostic() {
-    ensureSecondaryWindows();
-    CompilerResultsForm->nextDiagnostic();
-}
+void MainWindow::nextDiagnostic() { outputWindow().nextDiagnostic(); }
 
-void MainWindow::previousDiagnostic() {
-    ensureSecondaryWindows();
-    CompilerResultsForm->previousDiagnostic();
-}
+void MainWindow::previousDiagnostic() { outputWindow().previousDiagnostic(); }
 
 // The file may have gone since the compile: the edit command's box says so.
 void MainWindow::openDiagnostic(const Diagnostic &diagnostic) {

@@ -13,6 +13,9 @@
 #include <memory>
 #include <optional>
 
+class AboutDialog;
+class CompilerOutputWindow;
+class PreferencesDialog;
 class QLabel;
 
 namespace Ui {
@@ -40,11 +43,17 @@ public:
     /// Makes `dir` this run's project root in place of the stored one, under the same refusal
     /// rules; the stored root is written back at the end unless the user chose another.
     void openAtStart(const QString &dir) { startRoot_ = dir; }
-    Ui::MainWindow *controls() const { return ui_; }
+    Ui::MainWindow *controls() const { return ui_.get(); }
     QLabel *statusPanel() const { return statusPanel_; }
     const QTimer &doubleClickGuard() const { return doubleClickGuard_; }
-    /// The compile in the background, made at the first use (the output window exists by then).
+    /// The compile in the background, made at the first use.
     tamso::Compilation &compilation();
+    /// The windows this one owns, each made at its first use or else after the first paint, in
+    /// this order. The About and preferences dialogs are children of this window; the output
+    /// window has no parent, so that it can go behind this one.
+    AboutDialog &aboutDialog();
+    PreferencesDialog &preferencesDialog();
+    CompilerOutputWindow &outputWindow();
 
     /// The directory dialog's memory: the adopted root and the first start's place.
     struct DirectoryDialog {
@@ -117,7 +126,7 @@ private:
     tamso::FileListBox *sources() const;
     tamso::FileListBox *compiled() const;
 
-    Ui::MainWindow *ui_;
+    std::unique_ptr<Ui::MainWindow> ui_;
     tamso::Prompter &prompter_;
     tamso::ToolPlaces places_;
     tamso::WorkspaceState state_;
@@ -128,7 +137,8 @@ private:
     bool settingsLoaded_ = false;
     QString startRoot_;
     std::optional<int> markedFeature_; // the runtime version the run marks were made for
-    std::unique_ptr<tamso::Compilation> compilation_;
+    std::unique_ptr<AboutDialog> aboutDialog_;
+    std::unique_ptr<PreferencesDialog> preferencesDialog_;
+    std::unique_ptr<CompilerOutputWindow> outputWindow_;
+    std::unique_ptr<tamso::Compilation> compilation_; // reports to the output window
 };
-
-extern MainWindow *MainForm;

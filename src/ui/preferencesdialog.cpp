@@ -5,8 +5,6 @@
 
 #include <QPushButton>
 
-PreferencesDialog *PreferencesForm = nullptr;
-
 PreferencesDialog::PreferencesDialog(QWidget *parent)
     : QDialog(parent), ui_(new Ui::PreferencesDialog) {
     ui_->setupUi(this);

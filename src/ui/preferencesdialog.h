@@ -22,5 +22,3 @@ public:
 private:
     Ui::PreferencesDialog *ui_;
 };
-
-extern PreferencesDialog *PreferencesForm;

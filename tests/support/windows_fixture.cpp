@@ -1,10 +1,7 @@
 #include "windows_fixture.h"
 
 #include "support/user_folders_fixture.h"
-#include "ui/aboutdialog.h"
-#include "ui/compileroutputwindow.h"
 #include "ui/mainwindow.h"
-#include "ui/preferencesdialog.h"
 
 #include <QDir>
 #include <QTest>
@@ -15,26 +12,18 @@ namespace tamso::test {
 
 WindowsFixture::WindowsFixture(ToolPlaces places) {
     initResources();
-    MainForm = new MainWindow(prompter, std::move(places));
-    AboutForm = new AboutDialog(MainForm);
-    PreferencesForm = new PreferencesDialog(MainForm);
-    CompilerResultsForm = new CompilerOutputWindow;
+    main_ = std::make_unique<MainWindow>(prompter, std::move(places));
 }
 
-WindowsFixture::~WindowsFixture() {
-    delete CompilerResultsForm;
-    delete MainForm;
-    CompilerResultsForm = nullptr;
-    PreferencesForm = nullptr;
-    AboutForm = nullptr;
-    MainForm = nullptr;
-}
+WindowsFixture::~WindowsFixture() = default;
 
-MainWindow *WindowsFixture::main() const { return MainForm; }
+AboutDialog *WindowsFixture::about() const { return &main_->aboutDialog(); }
+PreferencesDialog *WindowsFixture::preferences() const { return &main_->preferencesDialog(); }
+CompilerOutputWindow *WindowsFixture::output() const { return &main_->outputWindow(); }
 
 void WindowsFixture::showMain() {
-    MainForm->show();
-    QVERIFY(QTest::qWaitForWindowExposed(MainForm));
+    main_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(main_.get()));
 }
 
 ToolPlaces fakeToolPlaces(const QString &root) {

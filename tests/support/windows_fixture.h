@@ -1,10 +1,16 @@
-// The four windows as start-up creates them, with a scripted prompter and chosen tool places.
+// The main window as start-up creates it, with a scripted prompter and chosen tool places; the
+// windows it owns are made at their first use.
 #pragma once
 
 #include "support/scripted_prompter.h"
 #include "toolchain/tool_locations.h"
 
+#include <memory>
+
+class AboutDialog;
+class CompilerOutputWindow;
 class MainWindow;
+class PreferencesDialog;
 
 namespace tamso::test {
 
@@ -17,7 +23,13 @@ public:
     void showMain();
 
     ScriptedPrompter prompter;
-    MainWindow *main() const;
+    MainWindow *main() const { return main_.get(); }
+    AboutDialog *about() const;
+    PreferencesDialog *preferences() const;
+    CompilerOutputWindow *output() const;
+
+private:
+    std::unique_ptr<MainWindow> main_;
 };
 
 /// A tool place set with one fake JDK (a file at bin/javac) and no editors, below `root`.
