@@ -22,6 +22,7 @@
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTest>
+#include <QToolButton>
 #include <QTreeWidget>
 
 using namespace tamso;
@@ -42,7 +43,7 @@ private slots:
     void otherWindowsExistHidden();
     void closingAWindowOnlyHidesIt_data();
     void closingAWindowOnlyHidesIt();
-    void disabledItemsShortcutDoesNothing();
+    void disabledCommandsShortcutAndButtonDoNothing();
     void configDirectoryErrorAtCreation();
     void settingsKeptFromOneRunToTheNext();
     void unwritableSettingsNeverKeepTheWindowOpen();
@@ -111,53 +112,64 @@ void TestMainWindowLayout::controls_data() {
     QTest::addColumn<QRect>("geometry");
     QTest::addColumn<QString>("hint");
     QTest::addColumn<bool>("enabled");
-    QTest::addColumn<int>("iconSize"); // 0: no image
+    QTest::addColumn<int>("iconSize");   // 0: no image
+    QTest::addColumn<QString>("action"); // a button's: the command it shares with the menu
 
     QTest::newRow("chooseRootButton")
         << "chooseRootButton"
-        << "" << QRect(8, 8, 40, 40) << "Select the root for the project" << true << 24;
+        << "" << QRect(8, 8, 40, 40) << "Select the root for the project" << true << 24
+        << "actionChooseProjectRoot";
     QTest::newRow("compileProjectButton")
         << "compileProjectButton"
-        << "" << QRect(512, 8, 40, 40) << "Compile entire project from root directory" << true
-        << 24;
-    QTest::newRow("browseRootButton")
-        << "browseRootButton"
-        << "" << QRect(552, 8, 40, 40) << "Browse the root directory" << true << 24;
+        << "" << QRect(512, 8, 40, 40) << "Compile entire project from root directory" << true << 24
+        << "actionCompileProject";
+    QTest::newRow("browseRootButton") << "browseRootButton"
+                                      << "" << QRect(552, 8, 40, 40) << "Browse the root directory"
+                                      << true << 24 << "actionBrowseProjectRoot";
     QTest::newRow("projectTreeGroup") << "projectTreeGroup"
-                                      << "" << QRect(8, 56, 200, 394) << "" << true << 0;
+                                      << "" << QRect(8, 56, 200, 394) << "" << true << 0 << "";
     QTest::newRow("filesGroup") << "filesGroup"
-                                << "" << QRect(216, 56, 376, 394) << "" << true << 0;
+                                << "" << QRect(216, 56, 376, 394) << "" << true << 0 << "";
     QTest::newRow("projectTree") << "projectTree"
-                                 << "projectTreeGroup" << QRect(6, 3, 184, 368) << "" << true << 0;
+                                 << "projectTreeGroup" << QRect(6, 3, 184, 368) << "" << true << 0
+                                 << "";
     QTest::newRow("sourcesLabel") << "sourcesLabel"
-                                  << "filesGroup" << QRect(6, 3, 170, 16) << "" << true << 0;
+                                  << "filesGroup" << QRect(6, 3, 170, 16) << "" << true << 0 << "";
     QTest::newRow("classesLabel") << "classesLabel"
-                                  << "filesGroup" << QRect(190, 3, 170, 16) << "" << true << 0;
+                                  << "filesGroup" << QRect(190, 3, 170, 16) << "" << true << 0
+                                  << "";
     QTest::newRow("newSourceButton")
         << "newSourceButton"
-        << "filesGroup" << QRect(6, 19, 28, 28) << "Create a new source file" << true << 16;
+        << "filesGroup" << QRect(6, 19, 28, 28) << "Create a new source file" << true << 16
+        << "actionNewSourceFile";
     QTest::newRow("editSourceButton")
         << "editSourceButton"
-        << "filesGroup" << QRect(38, 19, 28, 28) << "Edit selected source file" << false << 16;
+        << "filesGroup" << QRect(38, 19, 28, 28) << "Edit selected source file" << false << 16
+        << "actionEditSelectedSource";
     QTest::newRow("compileSourceButton")
         << "compileSourceButton"
-        << "filesGroup" << QRect(70, 19, 28, 28) << "Compile selected source file" << false << 16;
+        << "filesGroup" << QRect(70, 19, 28, 28) << "Compile selected source file" << false << 16
+        << "actionCompileSelectedFile";
     QTest::newRow("deleteSourceButton")
         << "deleteSourceButton"
-        << "filesGroup" << QRect(102, 19, 28, 28) << "Delete selected source file" << false << 16;
+        << "filesGroup" << QRect(102, 19, 28, 28) << "Delete selected source file" << false << 16
+        << "actionDeleteSelectedSource";
     QTest::newRow("sourceList") << "sourceList"
-                                << "filesGroup" << QRect(6, 52, 176, 319) << "" << true << 0;
-    QTest::newRow("runClassButton") << "runClassButton"
-                                    << "filesGroup" << QRect(190, 19, 28, 28)
-                                    << "Execute 'main' method of the selected class" << false << 16;
-    QTest::newRow("deleteClassButton") << "deleteClassButton"
-                                       << "filesGroup" << QRect(222, 19, 28, 28)
-                                       << "Delete the selected class file" << false << 16;
+                                << "filesGroup" << QRect(6, 52, 176, 319) << "" << true << 0 << "";
+    QTest::newRow("runClassButton")
+        << "runClassButton"
+        << "filesGroup" << QRect(190, 19, 28, 28) << "Execute 'main' method of the selected class"
+        << false << 16 << "actionRunSelectedClass";
+    QTest::newRow("deleteClassButton")
+        << "deleteClassButton"
+        << "filesGroup" << QRect(222, 19, 28, 28) << "Delete the selected class file" << false << 16
+        << "actionDeleteSelectedClass";
     QTest::newRow("browseActiveDirectoryButton")
         << "browseActiveDirectoryButton"
-        << "filesGroup" << QRect(338, 19, 28, 28) << "Browse this directory" << true << 16;
+        << "filesGroup" << QRect(338, 19, 28, 28) << "Browse this directory" << true << 16
+        << "actionBrowseActiveDirectory";
     QTest::newRow("classList") << "classList"
-                               << "filesGroup" << QRect(190, 52, 176, 319) << "" << true << 0;
+                               << "filesGroup" << QRect(190, 52, 176, 319) << "" << true << 0 << "";
 }
 
 void TestMainWindowLayout::controls() {
@@ -167,6 +179,7 @@ void TestMainWindowLayout::controls() {
     QFETCH(QString, hint);
     QFETCH(bool, enabled);
     QFETCH(int, iconSize);
+    QFETCH(QString, action);
     QWidget *widget = windows_->main()->findChild<QWidget *>(name);
     QVERIFY(widget);
     QRect actual = widget->geometry();
@@ -177,10 +190,13 @@ void TestMainWindowLayout::controls() {
     QCOMPARE(actual, geometry);
     QCOMPARE(widget->toolTip(), hint);
     QCOMPARE(widget->isEnabled(), enabled);
-    if (auto *button = qobject_cast<QPushButton *>(widget)) {
-        QVERIFY(button->text().isEmpty());
-        QVERIFY(!button->icon().isNull());
+    auto *button = qobject_cast<QToolButton *>(widget);
+    QCOMPARE(button != nullptr, !action.isEmpty());
+    if (button) {
+        QCOMPARE(button->defaultAction()->objectName(), action);
+        QCOMPARE(button->toolButtonStyle(), Qt::ToolButtonIconOnly);
         QCOMPARE(button->iconSize(), QSize(iconSize, iconSize));
+        QVERIFY(button->icon().availableSizes().contains(button->iconSize()));
     }
 }
 
@@ -189,50 +205,56 @@ void TestMainWindowLayout::menuItems_data() {
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QKeySequence>("shortcut");
     QTest::addColumn<bool>("image");
+    QTest::addColumn<bool>("enabled"); // before a list shows a selection
 
     QTest::newRow("setRoot") << "actionChooseProjectRoot"
                              << "Set &project root ..." << QKeySequence(Qt::CTRL | Qt::Key_P)
-                             << true;
+                             << true << true;
     QTest::newRow("newFile") << "actionNewSourceFile"
-                             << "&New source file ..." << QKeySequence(Qt::CTRL | Qt::Key_N)
+                             << "&New source file ..." << QKeySequence(Qt::CTRL | Qt::Key_N) << true
                              << true;
     QTest::newRow("openSource") << "actionEditSelectedSource"
                                 << "&Edit selected source file"
-                                << QKeySequence(Qt::CTRL | Qt::Key_E) << true;
+                                << QKeySequence(Qt::CTRL | Qt::Key_E) << true << false;
     QTest::newRow("deleteSource") << "actionDeleteSelectedSource"
                                   << "Dele&te selected source file" << QKeySequence(Qt::Key_Delete)
-                                  << true;
+                                  << true << false;
     QTest::newRow("browseRoot") << "actionBrowseProjectRoot"
-                                << "&Browse project directory" << QKeySequence() << true;
-    QTest::newRow("browseActiveDirectory") << "actionBrowseActiveDirectory"
-                                           << "Browse &active directory" << QKeySequence() << true;
+                                << "&Browse project directory" << QKeySequence() << true << true;
+    QTest::newRow("browseActiveDirectory")
+        << "actionBrowseActiveDirectory"
+        << "Browse &active directory" << QKeySequence() << true << true;
     QTest::newRow("refresh") << "actionRefresh"
-                             << "&Refresh lists" << QKeySequence(Qt::CTRL | Qt::Key_R) << true;
+                             << "&Refresh lists" << QKeySequence(Qt::CTRL | Qt::Key_R) << true
+                             << true;
     QTest::newRow("quit") << "actionQuit"
-                          << "&Quit" << QKeySequence(Qt::CTRL | Qt::Key_Q) << false;
+                          << "&Quit" << QKeySequence(Qt::CTRL | Qt::Key_Q) << false << true;
     QTest::newRow("preferences") << "actionPreferences"
-                                 << "&Preferences" << QKeySequence() << true;
+                                 << "&Preferences" << QKeySequence() << true << true;
     QTest::newRow("compile") << "actionCompileProject"
-                             << "&Compile project from root" << QKeySequence(Qt::Key_F9) << true;
+                             << "&Compile project from root" << QKeySequence(Qt::Key_F9) << true
+                             << true;
     QTest::newRow("compileFile") << "actionCompileSelectedFile"
-                                 << "Compile selected &file" << QKeySequence(Qt::Key_F6) << true;
+                                 << "Compile selected &file" << QKeySequence(Qt::Key_F6) << true
+                                 << false;
     QTest::newRow("commandArgs") << "actionSetCommandLineArguments"
                                  << "Set &command line arguments ..."
-                                 << QKeySequence(Qt::SHIFT | Qt::Key_F7) << false;
+                                 << QKeySequence(Qt::SHIFT | Qt::Key_F7) << false << true;
     QTest::newRow("runSelected") << "actionRunSelectedClass"
-                                 << "&Execute selected class" << QKeySequence(Qt::Key_F7) << true;
+                                 << "&Execute selected class" << QKeySequence(Qt::Key_F7) << true
+                                 << false;
     QTest::newRow("deleteCompiled")
         << "actionDeleteSelectedClass"
-        << "Dele&te selected class" << QKeySequence(Qt::SHIFT | Qt::Key_Delete) << true;
+        << "Dele&te selected class" << QKeySequence(Qt::SHIFT | Qt::Key_Delete) << true << false;
     QTest::newRow("onlineHelp") << "actionOnlineHelp"
-                                << "Online &help" << QKeySequence(Qt::Key_F1) << true;
+                                << "Online &help" << QKeySequence(Qt::Key_F1) << true << true;
     QTest::newRow("homepage") << "actionHomePage"
-                              << "&Tamso homepage" << QKeySequence() << false;
+                              << "&Tamso homepage" << QKeySequence() << false << true;
     QTest::newRow("compilerInfo") << "actionEnvironmentInformation"
                                   << "Environment &information"
-                                  << QKeySequence(Qt::CTRL | Qt::Key_I) << false;
+                                  << QKeySequence(Qt::CTRL | Qt::Key_I) << false << true;
     QTest::newRow("about") << "actionAbout"
-                           << "&About Tamso" << QKeySequence() << true;
+                           << "&About Tamso" << QKeySequence() << true << true;
 }
 
 void TestMainWindowLayout::menuItems() {
@@ -240,13 +262,14 @@ void TestMainWindowLayout::menuItems() {
     QFETCH(QString, caption);
     QFETCH(QKeySequence, shortcut);
     QFETCH(bool, image);
+    QFETCH(bool, enabled);
     auto *action = windows_->main()->findChild<QAction *>(name);
     QVERIFY(action);
     QCOMPARE(action->text(), caption);
     QCOMPARE(action->shortcut(), shortcut);
-    QCOMPARE(!action->icon().isNull(), image);
+    QCOMPARE(action->icon().availableSizes().contains(QSize(16, 16)), image);
     QCOMPARE(action->isIconVisibleInMenu(), true); // whatever the desktop says
-    QVERIFY(action->isEnabled());
+    QCOMPARE(action->isEnabled(), enabled);
 }
 
 void TestMainWindowLayout::menusHoldTheirItemsInOrder() {
@@ -343,19 +366,26 @@ void TestMainWindowLayout::closingAWindowOnlyHidesIt() {
     QCOMPARE(owned(), shown.data());
 }
 
-void TestMainWindowLayout::disabledItemsShortcutDoesNothing() {
+// The menu item, its shortcut and its button are one action: one enabled state governs all three.
+void TestMainWindowLayout::disabledCommandsShortcutAndButtonDoNothing() {
     windows_->prompter.answer(BoxAnswer::Ok); // the first start's warning
     windows_->prompter.cancel();              // and its directory dialog
     windows_->showMain();
     windows_->main()->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(windows_->main()));
     auto *action = windows_->main()->findChild<QAction *>("actionDeleteSelectedSource");
+    auto *button = windows_->main()->findChild<QToolButton *>("deleteSourceButton");
     QSignalSpy triggered(action, &QAction::triggered);
+    action->setEnabled(true);
+    QVERIFY(button->isEnabled());
     QTest::keyClick(windows_->main(), Qt::Key_Delete);
-    QCOMPARE(triggered.size(), 1);
+    button->click();
+    QCOMPARE(triggered.size(), 2);
     action->setEnabled(false);
+    QVERIFY(!button->isEnabled());
     QTest::keyClick(windows_->main(), Qt::Key_Delete);
-    QCOMPARE(triggered.size(), 1);
+    button->click();
+    QCOMPARE(triggered.size(), 2);
 }
 
 void TestMainWindowLayout::configDirectoryErrorAtCreation() {

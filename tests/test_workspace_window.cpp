@@ -152,8 +152,9 @@ void TestWorkspaceWindow::cancelledFirstStartLeavesTheWindowEmpty() {
     QCOMPARE(ui()->projectTree->topLevelItemCount(), 0);
     QCOMPARE(ui()->sourceList->count(), 0);
     QVERIFY(windows_->main()->statusPanel()->text().isEmpty());
-    // No active directory was adopted: the menu items stay enabled, their buttons disabled.
-    QVERIFY(ui()->actionEditSelectedSource->isEnabled());
+    // No list shows a selection: the selection commands are off, menu items and buttons alike.
+    for (QAction *action : {ui()->actionEditSelectedSource, ui()->actionDeleteSelectedClass})
+        QVERIFY(!action->isEnabled());
     QVERIFY(!ui()->editSourceButton->isEnabled());
 }
 

@@ -52,12 +52,19 @@ bool bundledPicturesScaled() {
     return qApp->devicePixelRatio() > 1.0;
 }
 
-QIcon bundledIcon(QStringView name) {
-    const QString base = basePath(name);
+QIcon bundledIcon(QStringView name) { return bundledIcon(QList<QStringView>{name}); }
+
+QIcon bundledIcon(const QList<QStringView> &names) {
     QIcon icon;
-    addPicture(icon, base + QStringLiteral(".png"));
-    if (!icon.isNull() && bundledPicturesScaled())
-        addPicture(icon, base + QStringLiteral("@2x.png"));
+    for (QStringView name : names) {
+        const QString base = basePath(name);
+        const QImage image = picture(base + QStringLiteral(".png"));
+        if (image.isNull())
+            continue;
+        icon.addPixmap(QPixmap::fromImage(image));
+        if (bundledPicturesScaled())
+            addPicture(icon, base + QStringLiteral("@2x.png"));
+    }
     return icon;
 }
 

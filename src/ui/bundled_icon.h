@@ -11,6 +11,9 @@ namespace tamso {
 /// PNG alone: a plain QIcon(file) loads and asks every image plugin first, which costs the start
 /// a few milliseconds. The null icon when the picture is missing.
 QIcon bundledIcon(QStringView name);
+/// One icon of the pictures of all `names`, each read as above: a menu's small picture and a
+/// button's large one, of which Qt draws the one of the size it is asked for.
+QIcon bundledIcon(const QList<QStringView> &names);
 
 /// Reads the pictures of `names` ahead, for bundledIcon to take; `scaled` as bundledIcon decides
 /// it, which only the main thread may ask. For a thread that works ahead of the main window:

@@ -36,6 +36,7 @@
 #include <QHelpEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QToolButton>
 
 using namespace tamso;
 
@@ -45,7 +46,7 @@ MainWindow::MainWindow(Prompter &prompter, ToolPlaces places, QWidget *parent)
     ui_->setupUi(this);
     // Menu items show their pictures on every desktop, also where the desktop hides them.
     QApplication::setAttribute(Qt::AA_DontShowIconsInMenus, false);
-    showPictures();
+    showCommands();
     setFixedSize(600, 500);
     placeOnScreen(this, {486, 149});
     statusPanel_->setObjectName(QStringLiteral("statusPanel"));
@@ -140,61 +141,70 @@ void MainWindow::reportFailure(const QString &message) {
 
 namespace {
 
-// The main window's pictures, set here rather than in the form, whose icons would each be read
-// through every image plugin.
-const std::pair<QAction * Ui::MainWindow::*, QStringView> actionPictures[] = {
-    {&Ui::MainWindow::actionChooseProjectRoot, u"set-root"},
+// The commands' pictures, set here rather than in the form, whose icons would each be read
+// through every image plugin. A command with a large button carries the button's picture beside
+// the menu's.
+struct CommandPicture {
+    QAction *Ui::MainWindow::*action;
+    QStringView menu;
+    QStringView large = {};
+};
+const CommandPicture commandPictures[] = {
+    {&Ui::MainWindow::actionChooseProjectRoot, u"set-root", u"project-root-24"},
     {&Ui::MainWindow::actionNewSourceFile, u"new-file"},
     {&Ui::MainWindow::actionEditSelectedSource, u"edit"},
     {&Ui::MainWindow::actionDeleteSelectedSource, u"delete"},
-    {&Ui::MainWindow::actionBrowseProjectRoot, u"browse"},
+    {&Ui::MainWindow::actionBrowseProjectRoot, u"browse", u"browse-root-24"},
     {&Ui::MainWindow::actionBrowseActiveDirectory, u"browse"},
     {&Ui::MainWindow::actionRefresh, u"refresh"},
     {&Ui::MainWindow::actionPreferences, u"preferences"},
-    {&Ui::MainWindow::actionCompileProject, u"compile"},
+    {&Ui::MainWindow::actionCompileProject, u"compile", u"compile-project-24"},
     {&Ui::MainWindow::actionCompileSelectedFile, u"compile"},
     {&Ui::MainWindow::actionRunSelectedClass, u"run"},
     {&Ui::MainWindow::actionDeleteSelectedClass, u"delete"},
     {&Ui::MainWindow::actionOnlineHelp, u"help"},
     {&Ui::MainWindow::actionAbout, u"about"}};
-const std::pair<QPushButton * Ui::MainWindow::*, QStringView> buttonPictures[] = {
-    {&Ui::MainWindow::chooseRootButton, u"project-root-24"},
-    {&Ui::MainWindow::compileProjectButton, u"compile-project-24"},
-    {&Ui::MainWindow::browseRootButton, u"browse-root-24"},
-    {&Ui::MainWindow::newSourceButton, u"new-file"},
-    {&Ui::MainWindow::editSourceButton, u"edit"},
-    {&Ui::MainWindow::compileSourceButton, u"compile"},
-    {&Ui::MainWindow::deleteSourceButton, u"delete"},
-    {&Ui::MainWindow::runClassButton, u"run"},
-    {&Ui::MainWindow::deleteClassButton, u"delete"},
-    {&Ui::MainWindow::browseActiveDirectoryButton, u"browse"}};
+
+// Each button shows, and triggers, the action of its command.
+const std::pair<QToolButton * Ui::MainWindow::*, QAction * Ui::MainWindow::*> commandButtons[] = {
+    {&Ui::MainWindow::chooseRootButton, &Ui::MainWindow::actionChooseProjectRoot},
+    {&Ui::MainWindow::compileProjectButton, &Ui::MainWindow::actionCompileProject},
+    {&Ui::MainWindow::browseRootButton, &Ui::MainWindow::actionBrowseProjectRoot},
+    {&Ui::MainWindow::newSourceButton, &Ui::MainWindow::actionNewSourceFile},
+    {&Ui::MainWindow::editSourceButton, &Ui::MainWindow::actionEditSelectedSource},
+    {&Ui::MainWindow::compileSourceButton, &Ui::MainWindow::actionCompileSelectedFile},
+    {&Ui::MainWindow::deleteSourceButton, &Ui::MainWindow::actionDeleteSelectedSource},
+    {&Ui::MainWindow::runClassButton, &Ui::MainWindow::actionRunSelectedClass},
+    {&Ui::MainWindow::deleteClassButton, &Ui::MainWindow::actionDeleteSelectedClass},
+    {&Ui::MainWindow::browseActiveDirectoryButton, &Ui::MainWindow::actionBrowseActiveDirectory}};
+
+QList<QStringView> namesOf(const CommandPicture &picture) {
+    if (picture.large.isEmpty())
+        return {picture.menu};
+    return {picture.menu, picture.large};
+}
 
 } // namespace
 
 QList<QStringView> MainWindow::pictureNames() {
     QList<QStringView> names;
-    const auto add = [&names](QStringView name) {
-        if (!names.contains(name))
-            names.append(name);
-    };
-    for (const auto &picture : actionPictures)
-        add(picture.second);
-    for (const auto &picture : buttonPictures)
-        add(picture.second);
+    for (const CommandPicture &picture : commandPictures)
+        for (QStringView name : namesOf(picture))
+            if (!names.contains(name))
+                names.append(name);
     return names;
 }
 
-void MainWindow::showPictures() {
-    QHash<QStringView, QIcon> icons;
-    const auto icon = [&icons](QStringView name) { // each picture read once
-        if (!icons.contains(name))
-            icons.insert(name, bundledIcon(name));
-        return icons.value(name);
-    };
-    for (const auto &[action, name] : actionPictures)
-        (ui_.get()->*action)->setIcon(icon(name));
-    for (const auto &[button, name] : buttonPictures)
-        (ui_.get()->*button)->setIcon(icon(name));
+void MainWindow::showCommands() {
+    QHash<QString, QIcon> icons; // each picture read once
+    for (const CommandPicture &picture : commandPictures) {
+        const QString key = picture.menu.toString() + u'|' + picture.large.toString();
+        if (!icons.contains(key))
+            icons.insert(key, bundledIcon(namesOf(picture)));
+        (ui_.get()->*picture.action)->setIcon(icons.value(key));
+    }
+    for (const auto &[button, action] : commandButtons)
+        (ui_.get()->*button)->setDefaultAction(ui_.get()->*action);
 }
 
 void MainWindow::connectHandlers() {
@@ -221,20 +231,6 @@ void MainWindow::connectHandlers() {
     bind(ui_->actionAbout, &MainWindow::showAbout);
     bind(ui_->actionNextDiagnostic, &MainWindow::nextDiagnostic);
     bind(ui_->actionPreviousDiagnostic, &MainWindow::previousDiagnostic);
-
-    const auto click = [this](QAbstractButton *button, void (MainWindow::*handler)()) {
-        connect(button, &QAbstractButton::clicked, this, [this, handler] { guarded(handler); });
-    };
-    click(ui_->chooseRootButton, &MainWindow::chooseProjectRoot);
-    click(ui_->compileProjectButton, &MainWindow::compileProject);
-    click(ui_->browseRootButton, &MainWindow::browseProjectRoot);
-    click(ui_->newSourceButton, &MainWindow::newSourceFile);
-    click(ui_->editSourceButton, &MainWindow::editSelectedSource);
-    click(ui_->compileSourceButton, &MainWindow::compileSelectedFile);
-    click(ui_->deleteSourceButton, &MainWindow::deleteSelectedSource);
-    click(ui_->runClassButton, &MainWindow::runSelectedClass);
-    click(ui_->deleteClassButton, &MainWindow::deleteSelectedClass);
-    click(ui_->browseActiveDirectoryButton, &MainWindow::browseActiveDirectory);
 
     connect(ui_->projectTree, &QTreeWidget::itemSelectionChanged, this,
             [this] { guarded(&MainWindow::projectTreeSelectionChanged); });
@@ -444,18 +440,13 @@ void MainWindow::refreshFileLists() {
 }
 
 void MainWindow::setSourceActionsEnabled(bool enabled) {
-    ui_->editSourceButton->setEnabled(enabled);
     ui_->actionEditSelectedSource->setEnabled(enabled);
-    ui_->compileSourceButton->setEnabled(enabled);
     ui_->actionCompileSelectedFile->setEnabled(enabled);
     ui_->actionDeleteSelectedSource->setEnabled(enabled);
-    ui_->deleteSourceButton->setEnabled(enabled);
 }
 
 void MainWindow::setClassActionsEnabled(bool enabled) {
-    ui_->runClassButton->setEnabled(enabled);
     ui_->actionRunSelectedClass->setEnabled(enabled);
-    ui_->deleteClassButton->setEnabled(enabled);
     ui_->actionDeleteSelectedClass->setEnabled(enabled);
 }
 

@@ -91,7 +91,8 @@ private slots:
     void previousDiagnostic();
 
 private:
-    void showPictures();
+    /// The commands' pictures, and each button showing the action of its command.
+    void showCommands();
     void projectTreeSelectionChanged();
     void sourceSelectionChanged();
     void sourceDoubleClicked();
