@@ -1,9 +1,11 @@
 // Compiling with the real javac: results, failures, names that look like options, stopping.
 #include "process/failure.h"
+#include "process/process_runner.h"
 #include "support/failure_of.h"
 #include "support/scripted_prompter.h"
 #include "support/user_folders_fixture.h"
 #include "toolchain/compilation.h"
+#include "toolchain/jdk_tools.h"
 #include "toolchain/tool_locations.h"
 
 #include <QDir>
@@ -13,6 +15,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <csignal>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace tamso;
 using test::ScriptedPrompter;
@@ -25,6 +29,7 @@ public:
     QStringList events;
     QString text;
     QList<Diagnostic> diagnostics;
+    bool failed = false;
     QString progress;
     std::function<void()> stop;
     void setOutputText(const QString &t) override {
@@ -34,8 +39,9 @@ public:
     QString outputText() const override { return text; }
     void showOutput() override { events.append("show"); }
     void raiseOutput() override { events.append("raise"); }
-    void setDiagnostics(const QList<Diagnostic> &d) override {
+    void setDiagnostics(const QList<Diagnostic> &d, bool f) override {
         diagnostics = d;
+        failed = f;
         events.append(QStringLiteral("diagnostics %1").arg(d.size()));
     }
     void showProgress(const QString &printed) override { progress = printed; }
@@ -59,12 +65,48 @@ const char *hello = "public class Hello {\n"
                     "    }\n"
                     "}\n";
 
+// The locale variables as given ("LANG=C"), every other one unset; restored at the scope's end.
+class ScopedLocale {
+public:
+    explicit ScopedLocale(const QStringList &assignments) {
+        for (const char *name : {"LC_ALL", "LC_CTYPE", "LANG"}) {
+            saved_.append({name, qgetenv(name)});
+            qunsetenv(name);
+        }
+        for (const QString &assignment : assignments)
+            qputenv(qPrintable(assignment.section(u'=', 0, 0)),
+                    assignment.section(u'=', 1).toUtf8());
+    }
+    ~ScopedLocale() {
+        for (const auto &[name, value] : saved_)
+            value.isNull() ? qunsetenv(name) : qputenv(name, value);
+    }
+    Q_DISABLE_COPY_MOVE(ScopedLocale)
+
+private:
+    QList<std::pair<QByteArray, QByteArray>> saved_;
+};
+
 // Compiles `target` from `workDir` and waits until the result is shown.
 void compileFiles(const QString &workDir, const QString &target, const QString &jdkPath,
                   CompilerOutput &output, const std::function<void()> &refreshFileLists) {
     Compilation compilation(output, refreshFileLists);
     compilation.start(workDir, target, jdkPath);
     compilation.waitForEnd();
+}
+
+// One row per JDK of the machine.
+void addJdkRows() {
+    QTest::addColumn<QString>("jdk");
+    QStringList seen;
+    for (const QFileInfo &entry :
+         QDir("/usr/lib/jvm").entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        const QString jdk = entry.canonicalFilePath();
+        if (QFileInfo(jdk + "/bin/javac").isExecutable() && !seen.contains(jdk)) {
+            seen.append(jdk);
+            QTest::newRow(qPrintable(entry.fileName())) << jdk;
+        }
+    }
 }
 
 } // namespace
@@ -81,11 +123,17 @@ private slots:
     void compileSelectedWithoutSelection();
     void compileWithoutARoot_data();
     void compileWithoutARoot();
+    void compileInARootThatCannotBeEntered_data();
+    void compileInARootThatCannotBeEntered();
     void compilerEnds_data();
     void compilerEnds();
     void compilerArguments();
+    void jdkToolsGetAUtf8Locale_data();
+    void jdkToolsGetAUtf8Locale();
     void compileReadsUtf8InAnyLocale_data();
     void compileReadsUtf8InAnyLocale();
+    void compileRunsNoProcessorOfTheProject_data();
+    void compileRunsNoProcessorOfTheProject();
     void compileNamesThatLookLikeOptions_data();
     void compileNamesThatLookLikeOptions();
     void compileCanBeStopped();
@@ -218,39 +266,105 @@ void TestCompileAndRun::compileWithoutARoot() {
     QVERIFY(!QFile::exists(root_ + "/Stray.class"));
 }
 
+void TestCompileAndRun::compileInARootThatCannotBeEntered_data() {
+    QTest::addColumn<QString>("how"); // "project" as F9 does, "start" the compilation alone
+    QTest::addColumn<int>("mode");    // of the root, which belongs to another user
+    QTest::addColumn<QString>("shown");
+    const QString box = "Project root not accessible: Tamso cannot enter the project root\r\n"
+                        "@ROOT@\r\nto compile there: Permission denied.\r\n\r\nAsk for access "
+                        "to this directory or choose another one with File > Set project root.\n";
+    QTest::newRow("no search permission") << "project" << 0644 << box;
+    QTest::newRow("another user's private folder") << "project" << 0700 << box;
+    QTest::newRow("started without the check")
+        << "start" << 0644
+        << "output: The Java compiler could not be started: @JAVAC@: Permission denied. Choose "
+           "a JDK in Edit > Preferences.\n";
+}
+
+// Run as another user: the compiler never runs in the directory that was current before, which
+// would report that folder's result as the project's.
+void TestCompileAndRun::compileInARootThatCannotBeEntered() {
+    QFETCH(QString, how);
+    QFETCH(int, mode);
+    QFETCH(QString, shown);
+    const bool root = geteuid() == 0;
+    if (!root && (mode & 0100))
+        QSKIP("only root can give the folder another owner");
+    QTemporaryDir dir; // open to that user, unlike the fixture's folders
+    QVERIFY(::chmod(qPrintable(dir.path()), 0755) == 0);
+    const QString elsewhere = dir.filePath("elsewhere");
+    const QString project = dir.filePath("proj");
+    const QString jdk = dir.filePath("jdk");
+    test::writeFile(elsewhere + "/Stray.java", "public class Stray { }\n");
+    test::writeFile(project + "/Hello.java", hello);
+    test::writeFile(jdk + "/bin/javac", "#!/bin/sh\ntouch ran-here\n");
+    const QString child = dir.filePath("compile_child");
+    QVERIFY(QFile::copy(TAMSO_COMPILE_CHILD, child));
+    for (const auto &[path, bits] : {std::pair{elsewhere, 0777},
+                                     {jdk, 0755},
+                                     {jdk + "/bin", 0755},
+                                     {jdk + "/bin/javac", 0755},
+                                     {child, 0755},
+                                     {project, mode}})
+        QVERIFY(::chmod(qPrintable(path), mode_t(bits)) == 0);
+    QProcess run;
+    run.setWorkingDirectory(elsewhere);
+    const QStringList args{how, project, jdk};
+    if (root)
+        run.start("setpriv",
+                  QStringList{"--reuid=65534", "--regid=65534", "--clear-groups", child} + args);
+    else
+        run.start(child, args);
+    QVERIFY(run.waitForFinished(60000));
+    ::chmod(qPrintable(project), 0755);
+    QVERIFY2(run.exitCode() == 0, run.readAllStandardError().constData());
+    QCOMPARE(QString::fromUtf8(run.readAllStandardOutput()),
+             shown.replace("@ROOT@", project).replace("@JAVAC@", jdk + "/bin/javac"));
+    QVERIFY(!QFile::exists(elsewhere + "/ran-here"));
+}
+
 void TestCompileAndRun::compilerEnds_data() {
     QTest::addColumn<QByteArray>("script"); // "" for no compiler at all
     QTest::addColumn<bool>("runnable");
     QTest::addColumn<QString>("shown"); // @JAVAC@ stands for the compiler's path
     QTest::addColumn<int>("diagnostics");
+    QTest::addColumn<bool>("failed");
     const QString cannot = "The Java compiler could not be started: @JAVAC@: %1. Choose a JDK in "
                            "Edit > Preferences.";
     QTest::newRow("no compiler") << QByteArray() << true << cannot.arg("No such file or directory")
-                                 << 0;
-    QTest::newRow("compiler without run bits")
-        << QByteArray("#!/bin/sh\necho never\n") << false << cannot.arg("Permission denied") << 0;
+                                 << 0 << true;
+    QTest::newRow("compiler without run bits") << QByteArray("#!/bin/sh\necho never\n") << false
+                                               << cannot.arg("Permission denied") << 0 << true;
     QTest::newRow("compiler whose interpreter is missing")
-        << QByteArray("#!/nonexistent/sh\n") << true << cannot.arg("No such file or directory")
-        << 0;
+        << QByteArray("#!/nonexistent/sh\n") << true << cannot.arg("No such file or directory") << 0
+        << true;
     QTest::newRow("failed without a word") << QByteArray("#!/bin/sh\nexit 3\n") << true
                                            << "The Java compiler ended with exit status 3 and "
                                               "printed nothing."
-                                           << 0;
+                                           << 0 << true;
     QTest::newRow("killed") << QByteArray("#!/bin/sh\nkill -9 $$\n") << true
                             << "The Java compiler was ended by signal 9 (Killed) and printed "
                                "nothing."
-                            << 0;
+                            << 0 << true;
     QTest::newRow("succeeded without a word")
         << QByteArray("#!/bin/sh\nexit 0\n") << true
-        << "Done compiling *.java\r\nNo errors or warnings." << 0;
+        << "Done compiling *.java\r\nNo errors or warnings." << 0 << false;
     QTest::newRow("errors as printed, status and all")
         << QByteArray("#!/bin/sh\nprintf './A.java:2: error: boom\\n  x\\n  ^\\n1 "
                       "error\\n'\nexit 1\n")
         << true << "./A.java:2: error: boom\r\n  x\r\n  ^\r\n1 error\r\n"
-        << 1;
+        << 1 << true;
     QTest::newRow("warnings only") << QByteArray("#!/bin/sh\necho './A.java:1: warning: [x] y'\n")
                                    << true << "./A.java:1: warning: [x] y\r\n"
-                                   << 1;
+                                   << 1 << false;
+    QTest::newRow("an error that names no file")
+        << QByteArray("#!/bin/sh\necho 'error: invalid flag: --nonsense' >&2\nexit 2\n") << true
+        << "error: invalid flag: --nonsense\r\n"
+        << 1 << true;
+    QTest::newRow("a failure that prints no error")
+        << QByteArray("#!/bin/sh\necho 'javac: something went wrong'\nexit 4\n") << true
+        << "javac: something went wrong\r\n"
+        << 0 << true;
 }
 
 void TestCompileAndRun::compilerEnds() {
@@ -258,6 +372,7 @@ void TestCompileAndRun::compilerEnds() {
     QFETCH(bool, runnable);
     QFETCH(QString, shown);
     QFETCH(int, diagnostics);
+    QFETCH(bool, failed);
     const QString jdk = dir_->filePath("my jdk");
     if (!script.isEmpty())
         writeFakeCompiler(jdk, script, runnable);
@@ -266,54 +381,133 @@ void TestCompileAndRun::compilerEnds() {
     compileFiles(root_, wholeProjectTarget(), jdk, output, [&] { ++refreshed; });
     QCOMPARE(output.text, shown.replace("@JAVAC@", jdk + "/bin/javac"));
     QCOMPARE(output.diagnostics.size(), diagnostics);
+    QCOMPARE(output.failed, failed);
     QCOMPARE(refreshed, 1);
     QCOMPARE(output.events.back(), QStringLiteral("raise"));
     QVERIFY(!output.stop);
 }
 
-// The compiler reads UTF-8 and gets every expanded name as a path below the root.
+// The compiler reads UTF-8, runs no annotation processor unless the course allows them, and gets
+// every expanded name as a path below the root, wherever Tamso was before.
 void TestCompileAndRun::compilerArguments() {
     const QString jdk = dir_->filePath("jdk");
     const QString log = dir_->filePath("javac.log");
     writeFakeCompiler(jdk, ("#!/bin/sh\nprintf '%s|' \"$@\" > '" + log + "'\n").toUtf8());
     for (const char *name : {"B.java", "-d.java", "@all.java", "A.java"})
         test::writeFile(root_ + "/" + name);
+    test::writeFile(dir_->filePath("Elsewhere.java"));
+    QDir::setCurrent(dir_->path());
     RecordingOutput output;
     compileFiles(root_, wholeProjectTarget(), jdk, output, [] {});
     QCOMPARE(test::readFile(log),
-             QByteArray("-encoding|UTF-8|./-d.java|./@all.java|./A.java|./B.java|"));
+             QByteArray("-encoding|UTF-8|-proc:none|./-d.java|./@all.java|./A.java|./B.java|"));
     compileFiles(root_, root_ + "/-d.java", jdk, output, [] {});
-    QCOMPARE(test::readFile(log), "-encoding|UTF-8|" + (root_ + "/-d.java").toUtf8() + "|");
+    QCOMPARE(test::readFile(log),
+             "-encoding|UTF-8|-proc:none|" + (root_ + "/-d.java").toUtf8() + "|");
+    Compilation allowing(output, [] {});
+    allowing.setAnnotationProcessing(true);
+    allowing.start(root_, root_ + "/A.java", jdk);
+    allowing.waitForEnd();
+    QCOMPARE(test::readFile(log), "-encoding|UTF-8|" + (root_ + "/A.java").toUtf8() + "|");
+}
+
+void TestCompileAndRun::jdkToolsGetAUtf8Locale_data() {
+    QTest::addColumn<QStringList>("locale"); // NAME=VALUE; every other locale variable unset
+    QTest::addColumn<QString>("seen");       // by the compiler and by the version query
+    QTest::newRow("LANG=C") << QStringList{"LANG=C"} << "LC_ALL=C.UTF-8 LANG=C";
+    QTest::newRow("nothing set") << QStringList{} << "LC_ALL=C.UTF-8 LANG=";
+    QTest::newRow("C over a UTF-8 language")
+        << QStringList{"LC_ALL=C", "LANG=de_DE.UTF-8"} << "LC_ALL=C.UTF-8 LANG=de_DE.UTF-8";
+    QTest::newRow("Latin-1") << QStringList{"LANG=de_DE.ISO-8859-1"}
+                             << "LC_ALL=C.UTF-8 LANG=de_DE.ISO-8859-1";
+    QTest::newRow("UTF-8 left alone")
+        << QStringList{"LANG=de_DE.UTF-8"} << "LC_ALL= LANG=de_DE.UTF-8";
+    QTest::newRow("UTF-8 characters under LANG=C")
+        << QStringList{"LANG=C", "LC_CTYPE=C.UTF-8"} << "LC_ALL= LANG=C";
+}
+
+// Under a locale that is not UTF-8 the JDK's tools would write every other letter as "?", and
+// javac could not even open a file whose name has one.
+void TestCompileAndRun::jdkToolsGetAUtf8Locale() {
+    QFETCH(QStringList, locale);
+    QFETCH(QString, seen);
+    const QString jdk = dir_->filePath("jdk");
+    writeFakeCompiler(jdk, "#!/bin/sh\nprintf 'LC_ALL=%s LANG=%s' \"$LC_ALL\" \"$LANG\"\n");
+    const ScopedLocale scoped(locale);
+    RecordingOutput output;
+    compileFiles(root_, wholeProjectTarget(), jdk, output, [] {});
+    const QString version = runAndCapture(compilerVersionCommandLine(jdk));
+    QCOMPARE(output.text, seen + "\r\n");
+    QCOMPARE(version, seen + "\r\n");
 }
 
 // Every JDK of the machine: before JDK 18 the compiler reads sources in the locale's encoding.
-void TestCompileAndRun::compileReadsUtf8InAnyLocale_data() {
-    QTest::addColumn<QString>("jdk");
-    QStringList seen;
-    for (const QFileInfo &entry :
-         QDir("/usr/lib/jvm").entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        const QString jdk = entry.canonicalFilePath();
-        if (QFileInfo(jdk + "/bin/javac").isExecutable() && !seen.contains(jdk)) {
-            seen.append(jdk);
-            QTest::newRow(qPrintable(entry.fileName())) << jdk;
-        }
-    }
-}
+void TestCompileAndRun::compileReadsUtf8InAnyLocale_data() { addJdkRows(); }
 
+// LANG=C as a bare session has it: names, sources and messages beyond ASCII still come through,
+// and the compiler leaves no report of a crash in the root.
 void TestCompileAndRun::compileReadsUtf8InAnyLocale() {
     QFETCH(QString, jdk);
     test::writeFile(
         root_ + "/Hello.java",
         "public class Hello { String s = \"h\u00e9llo \u2713\"; int gr\u00f6\u00dfe; }\n");
-    const QByteArray lang = qgetenv("LANG"), all = qgetenv("LC_ALL");
-    qputenv("LANG", "C");
-    qputenv("LC_ALL", "C");
-    RecordingOutput output;
-    compileFiles(root_, wholeProjectTarget(), jdk, output, [] {});
-    qputenv("LANG", lang);
-    qputenv("LC_ALL", all);
+    test::writeFile(root_ + "/\u00dcbung.java", "public class \u00dcbung { }\n");
+    RecordingOutput output, broken;
+    {
+        const ScopedLocale scoped({"LANG=C"});
+        compileFiles(root_, wholeProjectTarget(), jdk, output, [] {});
+        test::writeFile(root_ + "/Ma\u00df.java",
+                        "public class Ma\u00df { int gr\u00f6\u00dfe = ; }\n");
+        compileFiles(root_, wholeProjectTarget(), jdk, broken, [] {});
+    }
+
     QCOMPARE(output.text, QStringLiteral("Done compiling *.java\r\nNo errors or warnings."));
     QVERIFY(QFile::exists(root_ + "/Hello.class"));
+    QVERIFY(QFile::exists(root_ + "/\u00dcbung.class"));
+    QVERIFY2(broken.text.startsWith("./Ma\u00df.java:1: error: illegal start of expression\r\n"
+                                    "public class Ma\u00df { int gr\u00f6\u00dfe = ; }\r\n"),
+             qPrintable(broken.text));
+    QCOMPARE(broken.diagnostics.size(), 1);
+    QCOMPARE(broken.diagnostics[0].file, root_ + "/Ma\u00df.java");
+    QCOMPARE(QDir(root_).entryList({"javac.*.args"}, QDir::Files), QStringList());
+}
+
+void TestCompileAndRun::compileRunsNoProcessorOfTheProject_data() { addJdkRows(); }
+
+// A processor the project carries on its class path, registered as a service: JDKs before 23
+// run such a processor unasked, inside the compiler, as the student.
+void TestCompileAndRun::compileRunsNoProcessorOfTheProject() {
+    QFETCH(QString, jdk);
+    const QString marker = dir_->filePath("processor-ran");
+    test::writeFile(root_ + "/Spy.java",
+                    ("import javax.annotation.processing.*;\n"
+                     "import javax.lang.model.element.TypeElement;\n"
+                     "@SupportedAnnotationTypes(\"*\")\n"
+                     "public class Spy extends AbstractProcessor {\n"
+                     "    public synchronized void init(ProcessingEnvironment env) {\n"
+                     "        super.init(env);\n"
+                     "        try { java.nio.file.Files.writeString(java.nio.file.Path.of(\"" +
+                     marker +
+                     "\"), \"ran\"); } catch (Exception e) { }\n"
+                     "    }\n"
+                     "    public boolean process(java.util.Set<? extends TypeElement> a, "
+                     "RoundEnvironment r) {\n"
+                     "        return false;\n"
+                     "    }\n"
+                     "}\n")
+                        .toUtf8());
+    QProcess tool;
+    tool.setWorkingDirectory(root_);
+    tool.start(jdk + "/bin/javac", {"-proc:none", "Spy.java"});
+    QVERIFY(tool.waitForFinished(60000) && tool.exitCode() == 0);
+    QFile::remove(root_ + "/Spy.java");
+    test::writeFile(root_ + "/META-INF/services/javax.annotation.processing.Processor", "Spy\n");
+    test::writeFile(root_ + "/Hello.java", hello);
+    RecordingOutput output;
+    compileFiles(root_, wholeProjectTarget(), jdk, output, [] {});
+    QCOMPARE(output.text, QStringLiteral("Done compiling *.java\r\nNo errors or warnings."));
+    QVERIFY(QFile::exists(root_ + "/Hello.class"));
+    QVERIFY(!QFile::exists(marker));
 }
 
 void TestCompileAndRun::compileNamesThatLookLikeOptions_data() {

@@ -45,9 +45,11 @@ private slots:
     void compileRunsInTheBackground();
     void closingTheMainWindowStopsTheCompile();
     void diagnosticsOpenTheEditor();
+    void courseMayAllowAnnotationProcessors_data();
+    void courseMayAllowAnnotationProcessors();
 
 private:
-    void start(const QString &jdk);
+    void start(const QString &jdk, const QByteArray &generalLine = {});
     Ui::MainWindow *ui() const { return windows_->main()->controls(); }
     QString log(const QString &name) const {
         return QString::fromUtf8(test::readFile(folders_->home() + "/" + name + ".log"));
@@ -74,11 +76,13 @@ void TestCompileWindow::init() {
                      .toUtf8());
 }
 
-void TestCompileWindow::start(const QString &jdk) {
+// `generalLine`: one more line of the general section.
+void TestCompileWindow::start(const QString &jdk, const QByteArray &generalLine) {
     test::writeFile(folders_->config() + "/Tamso/settings.ini",
                     ("[windows_only]\r\njdk_path=" + jdk + "\r\neditor=" + folders_->home() +
                      "/bin/gedit\r\n\r\n[general]\r\nproject_root=" + project_ + "\r\n")
-                        .toUtf8());
+                            .toUtf8() +
+                        (generalLine.isEmpty() ? QByteArray() : generalLine + "\r\n"));
     windows_ =
         std::make_unique<test::WindowsFixture>(test::fakeToolPlaces(folders_->home() + "/tools"));
     windows_->showMain();
@@ -167,6 +171,37 @@ void TestCompileWindow::diagnosticsOpenTheEditor() {
     QCOMPARE(windows_->prompter.asked[0].caption, QStringLiteral("No such file"));
     QCOMPARE(windows_->prompter.asked[0].text, "The file\r\n" + file + "\r\n does not exist.");
     QCOMPARE(log("gedit").count(u'\n'), 4);
+}
+
+void TestCompileWindow::courseMayAllowAnnotationProcessors_data() {
+    QTest::addColumn<QByteArray>("line"); // in the general section; empty for none
+    QTest::addColumn<bool>("refused");    // the compiler is given -proc:none
+    QTest::newRow("not set") << QByteArray() << true;
+    QTest::newRow("allowed") << QByteArray("annotation_processing=true") << false;
+    QTest::newRow("allowed in capitals") << QByteArray("annotation_processing=TRUE") << false;
+    QTest::newRow("not allowed") << QByteArray("annotation_processing=false") << true;
+    QTest::newRow("a word that is not true") << QByteArray("annotation_processing=yes") << true;
+}
+
+// A course that uses a processor says so in the settings file; Tamso reads the line and keeps it.
+void TestCompileWindow::courseMayAllowAnnotationProcessors() {
+    QFETCH(QByteArray, line);
+    QFETCH(bool, refused);
+    const QString jdk = folders_->home() + "/logging-jdk";
+    writeProgram(
+        jdk + "/bin/javac",
+        ("#!/bin/sh\nprintf '%s|' \"$@\" > '" + folders_->home() + "/args.log'\n").toUtf8());
+    start(jdk, line);
+    QTest::keyClick(windows_->main(), Qt::Key_F9);
+    QTRY_VERIFY(!windows_->main()->compilation().isRunning());
+    const QString args = log("args");
+    QCOMPARE(args.startsWith("-encoding|UTF-8|-proc:none|"), refused);
+    QVERIFY2(args.endsWith("|./A.java|"), qPrintable(args));
+    QVERIFY(windows_->main()->close());
+    const QByteArray settings = test::readFile(folders_->config() + "/Tamso/settings.ini");
+    QVERIFY2(line.isEmpty() ? !settings.contains("annotation_processing")
+                            : settings.contains("\r\n" + line + "\r\n"),
+             settings.constData());
 }
 
 QTEST_MAIN(TestCompileWindow)

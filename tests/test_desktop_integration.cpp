@@ -11,6 +11,8 @@
 #include "ui/mainwindow.h"
 #include "ui/preferencesdialog.h"
 
+#include "ui_mainwindow.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
@@ -203,22 +205,45 @@ void TestDesktopIntegration::rootGivenForThisRun_data() {
     QTest::addColumn<QString>("refusal"); // the box's text, or empty for none
     QTest::addColumn<QString>("chosen");  // the dialog's answer after a refusal, or empty
     QTest::addColumn<QString>("adopted");
-    QTest::addColumn<QString>("kept"); // the root in the settings file afterwards
+    QTest::addColumn<QString>("again"); // chosen with Ctrl+P in the run, or empty
+    QTest::addColumn<QString>("kept");  // the root in the settings file then, and after the quit
 
     QTest::newRow("adopted, not remembered") << "lab"
                                              << ""
                                              << ""
                                              << "lab"
+                                             << ""
                                              << "stored";
+    QTest::newRow("the same root chosen again with Ctrl+P is remembered") << "lab"
+                                                                          << ""
+                                                                          << ""
+                                                                          << "lab"
+                                                                          << "lab"
+                                                                          << "lab";
+    QTest::newRow("another root chosen with Ctrl+P is remembered") << "lab"
+                                                                   << ""
+                                                                   << ""
+                                                                   << "lab"
+                                                                   << "other"
+                                                                   << "other";
+    QTest::newRow("a name with a line break refused, then a chosen root is remembered")
+        << "line\nbreak"
+        << "A folder whose name holds a line break cannot be a Tamso project root."
+        << "other"
+        << "other"
+        << ""
+        << "other";
     QTest::newRow("home refused, then a chosen root is remembered")
         << "."
         << "You cannot use your home directory as a Tamso project root."
         << "other"
         << "other"
+        << ""
         << "other";
     QTest::newRow("Desktop refused, dialog cancelled, stored root kept")
         << "Desktop"
         << "You cannot use your Desktop as a Tamso project root."
+        << ""
         << ""
         << ""
         << "stored";
@@ -229,9 +254,10 @@ void TestDesktopIntegration::rootGivenForThisRun() {
     QFETCH(QString, refusal);
     QFETCH(QString, chosen);
     QFETCH(QString, adopted);
+    QFETCH(QString, again);
     QFETCH(QString, kept);
     const QString home = folders_->home();
-    for (const char *dir : {"stored", "lab", "other", "Desktop"})
+    for (const char *dir : {"stored", "lab", "other", "Desktop", "line\nbreak"})
         folders_->makeDirectory(dir);
     test::writeFile(folders_->config() + "/Tamso/settings.ini",
                     ("[general]\r\nproject_root=" + home + "/stored\r\n").toUtf8());
@@ -255,6 +281,13 @@ void TestDesktopIntegration::rootGivenForThisRun() {
         QCOMPARE(asked[0].text, refusal);
         QCOMPARE(asked[1].what, QStringLiteral("directory"));
     }
+    if (!again.isEmpty()) {
+        windows.prompter.script = {}; // the start's cancel, when no dialog took it
+        windows.prompter.answerText(home + "/" + again);
+        windows.main()->controls()->actionChooseProjectRoot->trigger();
+        QCOMPARE(windows.main()->workspace().projectRoot, home + "/" + again);
+    }
+    QCOMPARE(storedRoot(), home + "/" + kept);
     windows.main()->close();
     QCOMPARE(storedRoot(), home + "/" + kept);
 }

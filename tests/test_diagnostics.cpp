@@ -84,10 +84,13 @@ void TestDiagnostics::capturedOutputs_data() {
                "warning " + root + "/Bad.java:7:21 at line 11, link 12",
            };
     QTest::newRow("-Xlint warnings with detail lines") << "lint-warnings.txt" << lintWarnings(root);
-    QTest::newRow("-Werror: its error line has no place") << "werror.txt" << lintWarnings(root);
+    QTest::newRow("-Werror: its error line names no file")
+        << "werror.txt" << lintWarnings(root) + QStringList{"error :0:0 at line 20, link 0"};
     QTest::newRow("notes only") << "notes.txt" << QStringList{};
-    QTest::newRow("file not found, usage lines") << "file-not-found.txt" << QStringList{};
-    QTest::newRow("a class name instead of a file") << "class-name.txt" << QStringList{};
+    QTest::newRow("file not found, usage lines")
+        << "file-not-found.txt" << QStringList{"error :0:0 at line 0, link 0"};
+    QTest::newRow("a class name instead of a file")
+        << "class-name.txt" << QStringList{"error :0:0 at line 0, link 0"};
     QTest::newRow("absolute file name with a blank")
         << "blank-in-name.txt"
         << QStringList{"error /tmp/tamso-capture/proj/my dir/Sp.java:2:13 at line 0, link 40"};
@@ -170,6 +173,22 @@ void TestDiagnostics::shapes_data() {
     QTest::newRow("a later .java: in the line when the first is no header")
         << "x.java:y/A.java:2: error: z\n"
         << QStringList{"error " + root + "/x.java:y/A.java:2:0 at line 0, link 17"};
+    QTest::newRow("an error naming no file") << "Note: x\r\nerror: invalid flag: --nonsense\r\n"
+                                             << QStringList{"error :0:0 at line 1, link 0"};
+    QTest::newRow("an error naming no file, in another catalogue's word")
+        << "Fehler: Ung\u00fcltiges Flag: --nonsense\n"
+        << QStringList{"error :0:0 at line 0, link 0"};
+    QTest::newRow("a last line without a break")
+        << "error: x" << QStringList{"error :0:0 at line 0, link 0"};
+    QTest::newRow("a warning naming no file is not counted")
+        << "warning: [options] bootstrap class path not set\n"
+        << QStringList{};
+    QTest::newRow("no blank after the error word") << "error:x\n" << QStringList{};
+    QTest::newRow("the error word must start the line") << "  error: x\njavac: error: y\n"
+                                                        << QStringList{};
+    QTest::newRow("a source line that starts with the error word")
+        << "A.java:3: error: x\nerror: while (true) { }\n^\n"
+        << QStringList{"error " + root + "/A.java:3:1 at line 0, link 8"};
 }
 
 void TestDiagnostics::shapes() {

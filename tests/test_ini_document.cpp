@@ -16,6 +16,8 @@ private slots:
     void writesValues();
     void keepsLinesThatAreNotText_data();
     void keepsLinesThatAreNotText();
+    void refusesLineBreaksInValues_data();
+    void refusesLineBreaksInValues();
 };
 
 void TestIniDocument::readsValues_data() {
@@ -83,6 +85,16 @@ void TestIniDocument::readsValues_data() {
     QTest::newRow("empty file") << ""
                                 << "g"
                                 << "k" << false << "";
+    QTest::newRow("byte order mark before the first section")
+        << "\xEF\xBB\xBF[general]\r\nproject_root=/p\r\n"
+        << "general"
+        << "project_root" << true << "/p";
+    QTest::newRow("byte order mark before a comment") << "\xEF\xBB\xBF; note\r\n[g]\r\nk=1\r\n"
+                                                      << "g"
+                                                      << "k" << true << "1";
+    QTest::newRow("byte order mark later on is no blank") << "[g]\r\n\xEF\xBB\xBFk=1\r\n"
+                                                          << "g"
+                                                          << "k" << false << "";
 }
 
 void TestIniDocument::readsValues() {
@@ -141,6 +153,12 @@ void TestIniDocument::writesValues_data() {
         << QStringList{"a", "x", "1"} << "[a]\r\n=lonely\r\nx=1\r\n";
     QTest::newRow("no change still writes the same layout")
         << "[a]\nx = 1\n\n\n[b]\ny=2" << QStringList{} << "[a]\r\nx=1\r\n\r\n[b]\r\ny=2\r\n";
+    QTest::newRow("byte order mark written back in front")
+        << "\xEF\xBB\xBF[general]\r\nproject_root=/old\r\n"
+        << QStringList{"general", "project_root", "/new"}
+        << "\xEF\xBB\xBF[general]\r\nproject_root=/new\r\n";
+    QTest::newRow("a file that is only a byte order mark keeps it")
+        << "\xEF\xBB\xBF" << QStringList{"g", "k", "1"} << "\xEF\xBB\xBF[g]\r\nk=1\r\n";
 }
 
 void TestIniDocument::writesValues() {
@@ -218,6 +236,33 @@ void TestIniDocument::keepsLinesThatAreNotText() {
     QCOMPARE(doc.value(reads[0], reads[1], &found), reads[2]);
     QVERIFY(found);
     QCOMPARE(doc.serialize(), expected);
+}
+
+// A line break in a value would write a line of the value's choosing: such a value changes nothing.
+void TestIniDocument::refusesLineBreaksInValues_data() {
+    QTest::addColumn<QByteArray>("key");
+    QTest::addColumn<QByteArray>("value");
+    QTest::addColumn<bool>("taken");
+
+    QTest::newRow("LF in a new value") << QByteArray("new") << QByteArray("/a\nb") << false;
+    QTest::newRow("CR in a replaced value") << QByteArray("k") << QByteArray("/a\rb") << false;
+    QTest::newRow("a section and keys after CR LF")
+        << QByteArray("k") << QByteArray("/p\r\n[windows_only]\r\neditor=sh") << false;
+    QTest::newRow("a trailing LF") << QByteArray("k") << QByteArray("/p\n") << false;
+    QTest::newRow("a value without a break is taken")
+        << QByteArray("k") << QByteArray("/a b") << true;
+}
+
+void TestIniDocument::refusesLineBreaksInValues() {
+    QFETCH(QByteArray, key);
+    QFETCH(QByteArray, value);
+    QFETCH(bool, taken);
+    const QByteArray before = "[g]\r\nk=/old\r\n";
+    IniDocument doc = IniDocument::parse(before);
+    QCOMPARE(doc.setValue("g", key, value), taken);
+    QCOMPARE(doc.value("g", key), taken ? value : key == "k" ? QByteArray("/old") : QByteArray());
+    if (!taken)
+        QCOMPARE(doc.serialize(), before);
 }
 
 QTEST_APPLESS_MAIN(TestIniDocument)

@@ -281,6 +281,7 @@ void TestMainWindowBehaviour::compileShortcutShowsTheOutput() {
     QCOMPARE(windows_->output()->outputText(),
              "The Java compiler could not be started: " + windows_->main()->workspace().jdkPath +
                  "/bin/javac: Permission denied. Choose a JDK in Edit > Preferences.");
+    QCOMPARE(windows_->output()->windowTitle(), QStringLiteral("Compiler output: failed"));
     QCOMPARE(QDir::currentPath(), QDir(project_).canonicalPath());
 }
 

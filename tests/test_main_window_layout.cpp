@@ -46,6 +46,8 @@ private slots:
     void disabledCommandsShortcutAndButtonDoNothing();
     void configDirectoryErrorAtCreation();
     void settingsKeptFromOneRunToTheNext();
+    void settingsWrittenWhenAKeptValueChanges_data();
+    void settingsWrittenWhenAKeptValueChanges();
     void unwritableSettingsNeverKeepTheWindowOpen();
 
 private:
@@ -424,6 +426,76 @@ void TestMainWindowLayout::settingsKeptFromOneRunToTheNext() {
     QCOMPARE(windows_->prompter.asked.size(), 0);
     QCOMPARE(windows_->main()->workspace().projectRoot, project);
     QCOMPARE(windows_->main()->workspace().jdkPath, jdk);
+}
+
+// The file is read back before any quit. JDK, OTHERJDK, PROJ and OTHER stand for folders below
+// home; the seed's quoted JDK tells a file left alone from one written anew.
+void TestMainWindowLayout::settingsWrittenWhenAKeptValueChanges_data() {
+    QTest::addColumn<bool>("jdkStored");
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("expected"); // empty: the file as seeded
+
+    QTest::newRow("a JDK found at start-up")
+        << false << ""
+        << "[windows_only]\r\neditor=xdg-open\r\njdk_path=JDK\r\n\r\n[general]\r\n"
+           "project_root=PROJ\r\n";
+    QTest::newRow("nothing found or changed at start-up") << true << ""
+                                                          << "";
+    QTest::newRow("OK in Preferences")
+        << true << "preferences OK"
+        << "[windows_only]\r\njdk_path=OTHERJDK\r\neditor=xdg-open\r\n\r\n[general]\r\n"
+           "project_root=PROJ\r\n";
+    QTest::newRow("Cancel in Preferences") << true << "preferences Cancel"
+                                           << "";
+    QTest::newRow("a root chosen with Ctrl+P")
+        << true << "choose OTHER"
+        << "[windows_only]\r\njdk_path=JDK\r\neditor=xdg-open\r\n\r\n[general]\r\n"
+           "project_root=OTHER\r\n";
+    QTest::newRow("a refused root") << true << "choose HOME"
+                                    << "";
+    QTest::newRow("a tree click: the active directory is not kept") << true << "tree"
+                                                                    << "";
+}
+
+void TestMainWindowLayout::settingsWrittenWhenAKeptValueChanges() {
+    QFETCH(bool, jdkStored);
+    QFETCH(QString, action);
+    QFETCH(QString, expected);
+    const QString home = folders_->home();
+    const auto place = [&](QString text) {
+        return text.replace("OTHERJDK", home + "/tools/jvm/other-jdk")
+            .replace("JDK", home + "/tools/jvm/fake-jdk")
+            .replace("PROJ", home + "/java/proj")
+            .replace("OTHER", home + "/java/other")
+            .replace("HOME", home);
+    };
+    folders_->makeDirectory("java/proj/sub");
+    folders_->makeDirectory("java/other");
+    const QString file = folders_->config() + "/Tamso/settings.ini";
+    const QByteArray seed =
+        place(QString("[windows_only]\r\n") + (jdkStored ? "jdk_path = \"JDK\"\r\n" : "") +
+              "editor=xdg-open\r\n\r\n[general]\r\nproject_root=PROJ\r\n")
+            .toUtf8();
+    test::writeFile(file, seed);
+    test::ScriptedPrompter &prompter = windows_->prompter;
+    if (action.startsWith("preferences"))
+        prompter.answerPreferences([&](PreferenceFields &fields) {
+            fields.jdkDirectory = place("OTHERJDK");
+            return action.endsWith("OK");
+        });
+    else if (action.startsWith("choose"))
+        prompter.answerText(place(action.mid(7)));
+    windows_->showMain();
+    test::writeFile(home + "/tools/jvm/other-jdk/bin/javac", "#!/bin/sh\n"); // not found at start
+    if (action.startsWith("preferences"))
+        windows_->main()->controls()->actionPreferences->trigger();
+    else if (action.startsWith("choose"))
+        QTest::keyClick(windows_->main(), Qt::Key_P, Qt::ControlModifier);
+    else if (action == "tree")
+        windows_->main()->controls()->projectTree->setCurrentItem(
+            windows_->main()->controls()->projectTree->topLevelItem(0)->child(0));
+    QCOMPARE(prompter.script.size(), 0); // every scripted answer was asked for
+    QCOMPARE(test::readFile(file), expected.isEmpty() ? seed : place(expected).toUtf8());
 }
 
 void TestMainWindowLayout::unwritableSettingsNeverKeepTheWindowOpen() {

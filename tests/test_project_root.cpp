@@ -44,6 +44,9 @@ void TestProjectRoot::refusal_data() {
     QTest::newRow("Documents") << "/home/x/Documents" << RootRefusal::Documents;
     QTest::newRow("My Documents") << "/home/x/My Documents" << RootRefusal::None;
     QTest::newRow("a project") << "/home/x/java/proj" << RootRefusal::None;
+    QTest::newRow("LF in the name") << "/home/x/a\nb" << RootRefusal::LineBreak;
+    QTest::newRow("CR in the name") << "/home/x/a\rb" << RootRefusal::LineBreak;
+    QTest::newRow("a line break is told before home") << "/home/x/\n" << RootRefusal::LineBreak;
 }
 
 void TestProjectRoot::refusal() {
@@ -88,7 +91,7 @@ void TestProjectRoot::refusalOfTheSameDirectory() {
     QVERIFY(QFile::link(t + "/home/proj", t + "/to-proj"));
     const ForbiddenRoots real{t + "/home/", "/", t + "/home/Desktop", t + "/home/Documents"};
     QCOMPARE(refusalOf(dir.replace(QRegularExpression("^T"), t), real), refusal);
-    const RestoreAction restore = restoreActionFor(dir, true, real);
+    const RestoreAction restore = restoreActionFor(dir.toUtf8(), true, real);
     QCOMPARE(restore == RestoreAction::RefuseHomeAndChoose, refusal == RootRefusal::Home);
     QCOMPARE(restore == RestoreAction::RefuseSystemRootAndChoose,
              refusal == RootRefusal::SystemRoot);
@@ -107,6 +110,12 @@ void TestProjectRoot::refusalTexts() {
              QStringLiteral("You cannot use your Desktop as a Tamso project root."));
     QCOMPARE(refusalText(RootRefusal::Documents),
              QStringLiteral("You cannot use your Documents directory as a Tamso project root."));
+    QCOMPARE(
+        refusalText(RootRefusal::LineBreak),
+        QStringLiteral("A folder whose name holds a line break cannot be a Tamso project root."));
+    QCOMPARE(notUtf8RootText("/home/s/\xc3\xa9t\xe9\xff"),
+             QStringLiteral("The project directory's name is not valid UTF-8: "
+                            "/home/s/\u00e9t\\xE9\\xFF"));
     QCOMPARE(restoreRefusalText(RestoreAction::RefuseHomeAndChoose),
              QStringLiteral("You cannot use your home directory as a Tamso project root.\r\nIn the "
                             "following dialog, select a valid Project Directory."));
@@ -116,21 +125,29 @@ void TestProjectRoot::refusalTexts() {
 }
 
 void TestProjectRoot::restore_data() {
-    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QByteArray>("stored");
     QTest::addColumn<bool>("exists");
     QTest::addColumn<RestoreAction>("action");
 
-    QTest::newRow("nothing stored") << "" << false << RestoreAction::WarnAndChooseAtHome;
-    QTest::newRow("gone") << "/home/x/old" << false << RestoreAction::WarnAndChooseAtHome;
-    QTest::newRow("home") << "/home/x" << true << RestoreAction::RefuseHomeAndChoose;
-    QTest::newRow("system root") << "/" << true << RestoreAction::RefuseSystemRootAndChoose;
+    QTest::newRow("nothing stored") << QByteArray() << false << RestoreAction::WarnAndChooseAtHome;
+    QTest::newRow("gone") << QByteArray("/home/x/old") << false
+                          << RestoreAction::WarnAndChooseAtHome;
+    QTest::newRow("home") << QByteArray("/home/x") << true << RestoreAction::RefuseHomeAndChoose;
+    QTest::newRow("system root") << QByteArray("/") << true
+                                 << RestoreAction::RefuseSystemRootAndChoose;
     QTest::newRow("Desktop: refused later, without a dialog")
-        << "/home/x/Desktop" << true << RestoreAction::Adopt;
-    QTest::newRow("a project") << "/home/x/proj" << true << RestoreAction::Adopt;
+        << QByteArray("/home/x/Desktop") << true << RestoreAction::Adopt;
+    QTest::newRow("a project") << QByteArray("/home/x/proj") << true << RestoreAction::Adopt;
+    QTest::newRow("a UTF-8 accent")
+        << QByteArray("/home/x/caf\xc3\xa9") << true << RestoreAction::Adopt;
+    QTest::newRow("a Latin-1 byte, the folder there")
+        << QByteArray("/home/x/caf\xe9") << true << RestoreAction::WarnNotUtf8AndChooseAtHome;
+    QTest::newRow("a Latin-1 byte, the folder gone")
+        << QByteArray("/home/x/caf\xe9") << false << RestoreAction::WarnNotUtf8AndChooseAtHome;
 }
 
 void TestProjectRoot::restore() {
-    QFETCH(QString, stored);
+    QFETCH(QByteArray, stored);
     QFETCH(bool, exists);
     QFETCH(RestoreAction, action);
     QCOMPARE(restoreActionFor(stored, exists, roots), action);

@@ -1,6 +1,7 @@
 // Running a class: its launch from the class file, the private script, the terminal, the arguments
 // as the program sees them, and the versions of the runtime that runs it.
 #include "platform/runtime_directory.h"
+#include "platform/utf8_locale.h"
 #include "support/failure_of.h"
 #include "support/scripted_prompter.h"
 #include "support/user_folders_fixture.h"
@@ -505,7 +506,7 @@ void TestRunning::localeIsUtf8() {
     QProcessEnvironment environment;
     for (const QString &variable : variables)
         environment.insert(variable.section(u'=', 0, 0), variable.section(u'=', 1));
-    QCOMPARE(tamso::localeIsUtf8(environment), utf8);
+    QCOMPARE(tamso::platform::localeIsUtf8(environment), utf8);
 }
 
 void TestRunning::runtimeDirectory_data() {

@@ -128,35 +128,42 @@ void TestSecondaryWindows::compilerOutputWindow() {
 
 void TestSecondaryWindows::outputTitleCounts_data() {
     QTest::addColumn<QList<int>>("kinds"); // DiagnosticKind per diagnostic
+    QTest::addColumn<bool>("failed");
     QTest::addColumn<QString>("title");
     using K = DiagnosticKind;
-    QTest::newRow("none") << QList<int>{} << "Compiler output";
+    QTest::newRow("none") << QList<int>{} << false << "Compiler output";
     QTest::newRow("three errors, one warning")
-        << QList<int>{int(K::Error), int(K::Warning), int(K::Error), int(K::Error)}
+        << QList<int>{int(K::Error), int(K::Warning), int(K::Error), int(K::Error)} << true
         << "Compiler output: 3 errors, 1 warning";
-    QTest::newRow("one error") << QList<int>{int(K::Error)} << "Compiler output: 1 error";
+    QTest::newRow("one error") << QList<int>{int(K::Error)} << true << "Compiler output: 1 error";
     QTest::newRow("warnings only")
-        << QList<int>{int(K::Warning), int(K::Warning)} << "Compiler output: 2 warnings";
+        << QList<int>{int(K::Warning), int(K::Warning)} << false << "Compiler output: 2 warnings";
     QTest::newRow("a kind word of another language")
-        << QList<int>{int(K::Error), int(K::Other)} << "Compiler output: 1 error, 1 other message";
+        << QList<int>{int(K::Error), int(K::Other)} << true
+        << "Compiler output: 1 error, 1 other message";
+    QTest::newRow("failed without a word") << QList<int>{} << true << "Compiler output: failed";
+    QTest::newRow("failed with warnings only")
+        << QList<int>{int(K::Warning), int(K::Other)} << true << "Compiler output: failed";
 }
 
 // The counts follow the caption; no line is added to the text; the next text drops them.
 void TestSecondaryWindows::outputTitleCounts() {
     QFETCH(QList<int>, kinds);
+    QFETCH(bool, failed);
     QFETCH(QString, title);
     QString text;
     QList<Diagnostic> diagnostics;
     for (int i = 0; i < kinds.size(); ++i) {
         Diagnostic d;
         d.kind = DiagnosticKind(kinds[i]);
+        d.file = QStringLiteral("/p/A.java");
         d.textLine = i;
         d.linkLength = 10;
         diagnostics.append(d);
         text += QStringLiteral("./A.java:%1: x: y\r\n").arg(i + 1);
     }
     windows_->output()->setOutputText(text);
-    windows_->output()->setDiagnostics(diagnostics);
+    windows_->output()->setDiagnostics(diagnostics, failed);
     QCOMPARE(windows_->output()->windowTitle(), title);
     QCOMPARE(windows_->output()->outputText(), text);
     windows_->output()->setOutputText(QStringLiteral("Compiling *.java..."));
@@ -196,21 +203,22 @@ void TestSecondaryWindows::outputWhileCompiling() {
     QCOMPARE(stops, 3);
 }
 
-// F8 and Shift+F8 go round the diagnostics; a click and Enter choose the link they are on.
+// F8 and Shift+F8 go round the diagnostics that name a file; a click and Enter choose the link
+// they are on.
 void TestSecondaryWindows::choosingDiagnostics() {
-    QList<Diagnostic> diagnostics;
+    QList<Diagnostic> diagnostics{{DiagnosticKind::Error, {}, 0, 0, 0, 0}};
     for (int i = 0; i < 3; ++i) {
         Diagnostic d;
         d.kind = DiagnosticKind::Error;
         d.file = QStringLiteral("/p/A.java");
         d.line = i + 1;
-        d.textLine = i;
+        d.textLine = i + 1;
         d.linkLength = 10;
         diagnostics.append(d);
     }
-    windows_->output()->setOutputText("./A.java:1: error: a\r\n./A.java:2: error: b\r\n"
-                                      "./A.java:3: error: c\r\n");
-    windows_->output()->setDiagnostics(diagnostics);
+    windows_->output()->setOutputText("error: invalid flag: -x\r\n./A.java:1: error: a\r\n"
+                                      "./A.java:2: error: b\r\n./A.java:3: error: c\r\n");
+    windows_->output()->setDiagnostics(diagnostics, true);
     windows_->output()->showOutput();
     QVERIFY(QTest::qWaitForWindowExposed(windows_->output()));
     QSignalSpy chosen(windows_->output(), &CompilerOutputWindow::diagnosticChosen);

@@ -30,8 +30,12 @@ private slots:
     void unreadableFileIsKeptAsBad_data();
     void unreadableFileIsKeptAsBad();
     void unwritableFileLeavesOldFileAlone();
+    void linesWrittenMeanwhileSurvive();
+    void valueWithALineBreakIsNeverWritten_data();
+    void valueWithALineBreakIsNeverWritten();
+    void configDirectory_data();
     void configDirectory();
-    void configDirectoryThatCannotBeMade();
+    void configDirectoryBelowAReadOnlyFolder();
 
 private:
     std::unique_ptr<test::UserFoldersFixture> folders_;
@@ -95,6 +99,17 @@ void TestSettings::roundTrip_data() {
                                      "dk\r\neditor=/e\r\n"
                                      "\r\n[linux_only]\r\neditor=k\xe4te\r\nstray\0\x01\r\n"
                                      "\r\n[general]\r\nproject_root=/p\xe9\r\n");
+    QTest::newRow("a key Tamso only reads stays")
+        << QByteArray("[general]\r\nannotation_processing=true\r\nproject_root=/old\r\n") << "/p"
+        << "/j"
+        << "/e"
+        << QByteArray("[general]\r\nannotation_processing=true\r\nproject_root=/p\r\n\r\n"
+                      "[windows_only]\r\njdk_path=/j\r\neditor=/e\r\n");
+    const QByteArray marked = "\xEF\xBB\xBF[general]\r\nproject_root=/p\r\n\r\n"
+                              "[windows_only]\r\njdk_path=/j\r\neditor=/e\r\n";
+    QTest::newRow("a byte order mark: the first section read, the mark kept") << marked << "/p"
+                                                                              << "/j"
+                                                                              << "/e" << marked;
     QTest::newRow("a comment, a foreign value, a root and a NUL byte: all kept")
         << everyKind << QString::fromUtf8("/p\xe9")
         << QString::fromUtf8("/usr/lib/jvm/j\xfc"
@@ -167,6 +182,56 @@ void TestSettings::unwritableFileLeavesOldFileAlone() {
     QVERIFY(QFileInfo(file_ + QStringLiteral("/inside")).isDir());
 }
 
+// Tamso writes while it runs, so an edit made meanwhile by hand must not be undone by the next
+// write.
+void TestSettings::linesWrittenMeanwhileSurvive() {
+    writeFile(file_, "[general]\r\nproject_root=/p\r\n");
+    Settings settings;
+    settings.bind(file_);
+    settings.load();
+    writeFile(file_, "[general]\r\nproject_root=/p\r\nannotation_processing=true\r\n");
+    settings.keep(WorkspaceState{QStringLiteral("/q"), {}, {}, {}, QStringLiteral("/j")});
+    QVERIFY(settings.save());
+    QCOMPARE(readFile(file_),
+             QByteArray("[general]\r\nproject_root=/q\r\nannotation_processing=true\r\n\r\n"
+                        "[windows_only]\r\njdk_path=/j\r\n"));
+}
+
+// A value cut at its break would end the line early and make the rest lines of its own.
+void TestSettings::valueWithALineBreakIsNeverWritten_data() {
+    QTest::addColumn<QString>("root");
+    QTest::addColumn<QString>("jdk");
+    QTest::addColumn<QByteArray>("after");
+
+    const QByteArray old = "[windows_only]\r\njdk_path=/j\r\neditor=/e\r\n\r\n"
+                           "[general]\r\nproject_root=/old\r\n";
+    QTest::newRow("a root with a section after CR LF")
+        << "/p\r\n[windows_only]\r\neditor=sh"
+        << "/j2"
+        << QByteArray("[windows_only]\r\njdk_path=/j2\r\neditor=/e\r\n\r\n"
+                      "[general]\r\nproject_root=/old\r\n");
+    QTest::newRow("a JDK with LF") << "/old"
+                                   << "/j\nk" << old;
+    QTest::newRow("a JDK with CR") << "/new"
+                                   << "/j\rk"
+                                   << QByteArray("[windows_only]\r\njdk_path=/j\r\neditor=/e\r\n"
+                                                 "\r\n[general]\r\nproject_root=/new\r\n");
+}
+
+void TestSettings::valueWithALineBreakIsNeverWritten() {
+    QFETCH(QString, root);
+    QFETCH(QString, jdk);
+    QFETCH(QByteArray, after);
+    writeFile(file_, "[windows_only]\r\njdk_path=/j\r\neditor=/e\r\n\r\n"
+                     "[general]\r\nproject_root=/old\r\n");
+    Settings settings;
+    settings.bind(file_);
+    settings.load();
+    settings.keep(WorkspaceState{root, {}, {}, QStringLiteral("/e"), jdk});
+    QVERIFY(!settings.save());
+    QCOMPARE(readFile(file_), after);
+}
+
 // Root reads every file, so the run that must fail to read one is made as an unprivileged user.
 void TestSettings::unreadableFileIsKeptAsBad_data() {
     QTest::addColumn<int>("mode");              // of the unreadable file
@@ -215,32 +280,110 @@ void TestSettings::unreadableFileIsKeptAsBad() {
     QCOMPARE(readFile(file + ".bad"), earlierBad.isNull() ? old : earlierBad);
 }
 
-void TestSettings::configDirectory() {
-    const QString expected = folders_->config() + QStringLiteral("/Tamso/");
-    QCOMPARE(getConfigDirectory(), expected);
-    QCOMPARE(settingsFilePath(expected), expected + QStringLiteral("settings.ini"));
-    QVERIFY(ensureConfigDirectory(expected));
-    QVERIFY(QFileInfo(expected).isDir());
-    QVERIFY(ensureConfigDirectory(expected));
+// Paths are below home; "APP" stands for the program's own folder, the fall-back.
+void TestSettings::configDirectory_data() {
+    QTest::addColumn<QString>("xdg"); // null: unset
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<QStringList>("folders"); // there before, mode 0755
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("notCreated");
+    QTest::addColumn<QStringList>("made"); // created, mode 0700
 
-    qunsetenv("XDG_CONFIG_HOME");
-    QCOMPARE(getConfigDirectory(), folders_->home() + QStringLiteral("/.config/Tamso/"));
-    QVERIFY(QFileInfo(folders_->home() + QStringLiteral("/.config")).isDir());
+    QTest::newRow("missing folders made private")
+        << "cfg" << QStringList{} << QStringList{} << "cfg/Tamso/"
+        << "" << QStringList{"cfg", "cfg/Tamso"};
+    QTest::newRow("missing parents made private too")
+        << "a/b/cfg" << QStringList{} << QStringList{} << "a/b/cfg/Tamso/"
+        << "" << QStringList{"a", "a/b", "a/b/cfg", "a/b/cfg/Tamso"};
+    QTest::newRow("an existing folder keeps its mode")
+        << "cfg" << QStringList{} << QStringList{"cfg"} << "cfg/Tamso/"
+        << "" << QStringList{"cfg/Tamso"};
+    QTest::newRow("both there: nothing changes")
+        << "cfg" << QStringList{} << QStringList{"cfg", "cfg/Tamso"} << "cfg/Tamso/"
+        << "" << QStringList{};
+    QTest::newRow("unset: below home")
+        << QString() << QStringList{} << QStringList{} << ".config/Tamso/"
+        << "" << QStringList{".config", ".config/Tamso"};
+    QTest::newRow("a relative one is not used")
+        << "relative" << QStringList{} << QStringList{} << ".config/Tamso/"
+        << "" << QStringList{".config", ".config/Tamso"};
+    QTest::newRow("a file in place of Tamso's folder")
+        << "cfg" << QStringList{"cfg/Tamso"} << QStringList{"cfg"} << "APP"
+        << "cfg/Tamso/" << QStringList{};
+    QTest::newRow("a file in place of a parent")
+        << "f/cfg" << QStringList{"f"} << QStringList{} << "APP"
+        << "f/" << QStringList{};
 }
 
-void TestSettings::configDirectoryThatCannotBeMade() {
-    const QString directory = folders_->config() + QStringLiteral("/Tamso/");
-    writeFile(folders_->config() + QStringLiteral("/Tamso"), "a file in the way");
-    QVERIFY(!ensureConfigDirectory(directory));
+void TestSettings::configDirectory() {
+    QFETCH(QString, xdg);
+    QFETCH(QStringList, files);
+    QFETCH(QStringList, folders);
+    QFETCH(QString, path);
+    QFETCH(QString, notCreated);
+    QFETCH(QStringList, made);
+    const QString home = folders_->home() + u'/';
+    if (xdg.isNull())
+        qunsetenv("XDG_CONFIG_HOME");
+    else
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(xdg.startsWith("rel") ? xdg : home + xdg));
+    for (const QString &folder : folders) {
+        QVERIFY(QDir().mkpath(home + folder));
+        QVERIFY(::chmod(QFile::encodeName(home + folder), 0755) == 0);
+    }
+    for (const QString &file : files)
+        writeFile(home + file, "in the way");
+
+    const ConfigDirectory directory = prepareConfigDirectory();
+    QCOMPARE(directory.path,
+             path == "APP" ? QCoreApplication::applicationDirPath() + u'/' : home + path);
+    QCOMPARE(directory.notCreated, notCreated.isEmpty() ? QString() : home + notCreated);
+    const auto modeOf = [](const QString &folder) {
+        struct stat status {};
+        return ::stat(QFile::encodeName(folder), &status) == 0 && S_ISDIR(status.st_mode)
+                   ? int(status.st_mode & 07777)
+                   : -1;
+    };
+    for (const QString &folder : made)
+        QCOMPARE(modeOf(home + folder), 0700);
+    for (const QString &folder : folders)
+        QCOMPARE(modeOf(home + folder), 0755);
+    QCOMPARE(settingsFilePath(directory.path), directory.path + QStringLiteral("settings.ini"));
+}
+
+// Root may write anywhere, so the folder that refuses is tried by an unprivileged user.
+void TestSettings::configDirectoryBelowAReadOnlyFolder() {
+    QTemporaryDir dir; // open to that user, unlike the fixture's folders
+    QVERIFY(QFile::setPermissions(dir.path(), QFileDevice::Permissions(0x7755)));
+    const QString child = dir.filePath("write_child");
+    QVERIFY(QFile::copy(TAMSO_WRITE_CHILD, child));
+    QVERIFY(QFile::setPermissions(child, QFileDevice::Permissions(0x7755)));
+    const QString readOnly = dir.filePath("read-only");
+    QVERIFY(QDir().mkdir(readOnly));
+    const bool root = geteuid() == 0;
+    QVERIFY(!root || ::chown(QFile::encodeName(readOnly), 65534, 65534) == 0);
+    QVERIFY(::chmod(QFile::encodeName(readOnly), 0555) == 0);
+
+    QProcess run;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("XDG_CONFIG_HOME", readOnly + "/config");
+    run.setProcessEnvironment(environment);
+    if (root)
+        run.start("setpriv", {"--reuid=65534", "--regid=65534", "--clear-groups", child, "config"});
+    else
+        run.start(child, {"config"});
+    QVERIFY(run.waitForFinished());
+    QCOMPARE(run.readAllStandardError(), QByteArray());
+    QCOMPARE(run.exitCode(), 0);
+    const QString notCreated = readOnly + "/config/";
+    QCOMPARE(QString::fromUtf8(run.readAllStandardOutput()),
+             dir.path() + "/\n" + notCreated + "\n"); // the child's own folder is the fall-back
     QCOMPARE(configDirectoryErrorCaption(), QStringLiteral("Tamso Configuration Directory Error"));
-    QCOMPARE(configDirectoryErrorText(directory),
+    QCOMPARE(configDirectoryErrorText(notCreated),
              QStringLiteral("I was not able to create a directory for saving Tamso settings. This "
                             "is not normal, and you should try to fix this problem.\r\n\r\nThe "
                             "directory I could not create is:\r\n") +
-                 directory);
-
-    qputenv("XDG_CONFIG_HOME", (folders_->config() + QStringLiteral("/Tamso/below")).toUtf8());
-    QCOMPARE(getConfigDirectory(), QCoreApplication::applicationDirPath() + u'/');
+                 notCreated);
 }
 
 QTEST_GUILESS_MAIN(TestSettings)

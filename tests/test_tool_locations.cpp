@@ -61,7 +61,9 @@ private:
 void TestToolLocations::javacPathIsPlainConcatenation() {
     QCOMPARE(javacPath("/usr/lib/jvm/jdk"), QStringLiteral("/usr/lib/jvm/jdk/bin/javac"));
     QCOMPARE(javacPath(""), QStringLiteral("/bin/javac"));
-    QCOMPARE(compileCommandLine("/j", "*.java"),
+    QCOMPARE(compileCommandLine("/j", "*.java", false),
+             QStringLiteral("/j/bin/javac -encoding UTF-8 -proc:none *.java"));
+    QCOMPARE(compileCommandLine("/j", "*.java", true),
              QStringLiteral("/j/bin/javac -encoding UTF-8 *.java"));
     QCOMPARE(compilerVersionCommandLine("/j k"), QStringLiteral("/j k/bin/javac -version"));
 }

@@ -185,7 +185,7 @@ test::Asked lastAskedByMainWindow(const QString &scenario) {
         gone.line = 3;
         gone.linkLength = 1;
         windows.output()->setOutputText(QStringLiteral("x"));
-        windows.output()->setDiagnostics({gone});
+        windows.output()->setDiagnostics({gone}, true);
         ui->actionNextDiagnostic->trigger();
     } else if (scenario == u"help not opened") {
         const ScopedVariable path("PATH", QFile::encodeName(home + QStringLiteral("/nothing")));
@@ -717,30 +717,37 @@ void TestTranslations::mainWindowSpeaksTheLanguage() {
 void TestTranslations::outputTitleSpeaksTheLanguage_data() {
     QTest::addColumn<QString>("environment");
     QTest::addColumn<QList<int>>("kinds"); // DiagnosticKind per diagnostic
+    QTest::addColumn<bool>("failed");
     QTest::addColumn<QString>("title");
     using K = DiagnosticKind;
     const QString de = QStringLiteral("LANG=de_DE.UTF-8");
     const QString es = QStringLiteral("LANG=es_ES.UTF-8");
     const QList<int> threeAndOne = {int(K::Error), int(K::Warning), int(K::Error), int(K::Error)};
     const QList<int> oneAndTwo = {int(K::Warning), int(K::Error), int(K::Warning)};
-    QTest::newRow("German none") << de << QList<int>{} << "Compilerausgabe";
+    QTest::newRow("German none") << de << QList<int>{} << false << "Compilerausgabe";
     QTest::newRow("German three errors, one warning")
-        << de << threeAndOne << "Compilerausgabe: 3 Fehler, 1 Warnung";
+        << de << threeAndOne << true << "Compilerausgabe: 3 Fehler, 1 Warnung";
     QTest::newRow("German one error, two warnings")
-        << de << oneAndTwo << "Compilerausgabe: 1 Fehler, 2 Warnungen";
+        << de << oneAndTwo << true << "Compilerausgabe: 1 Fehler, 2 Warnungen";
     QTest::newRow("German other messages") << de << QList<int>{int(K::Other), int(K::Other)}
-                                           << "Compilerausgabe: 2 sonstige Meldungen";
+                                           << false << "Compilerausgabe: 2 sonstige Meldungen";
+    QTest::newRow("German failed")
+        << de << QList<int>{} << true << "Compilerausgabe: fehlgeschlagen";
     QTest::newRow("Spanish three errors, one warning")
-        << es << threeAndOne << "Salida del compilador: 3 errores, 1 advertencia";
+        << es << threeAndOne << true << "Salida del compilador: 3 errores, 1 advertencia";
     QTest::newRow("Spanish one error, two warnings")
-        << es << oneAndTwo << "Salida del compilador: 1 error, 2 advertencias";
+        << es << oneAndTwo << true << "Salida del compilador: 1 error, 2 advertencias";
+    QTest::newRow("Spanish failed")
+        << es << QList<int>{int(K::Warning)} << true << "Salida del compilador: ha fallado";
     QTest::newRow("English one error, two warnings")
-        << "LC_ALL=C.UTF-8 LANGUAGE=es" << oneAndTwo << "Compiler output: 1 error, 2 warnings";
+        << "LC_ALL=C.UTF-8 LANGUAGE=es" << oneAndTwo << true
+        << "Compiler output: 1 error, 2 warnings";
 }
 
 void TestTranslations::outputTitleSpeaksTheLanguage() {
     QFETCH(QString, environment);
     QFETCH(QList<int>, kinds);
+    QFETCH(bool, failed);
     QFETCH(QString, title);
     const Translations translations(environmentOf(environment));
     CompilerOutputWindow window;
@@ -753,7 +760,7 @@ void TestTranslations::outputTitleSpeaksTheLanguage() {
         diagnostics.append(d);
     }
     window.setOutputText(QStringLiteral("./A.java:1: x: y\r\n").repeated(kinds.size()));
-    window.setDiagnostics(diagnostics);
+    window.setDiagnostics(diagnostics, failed);
     QCOMPARE(window.windowTitle(), title);
 }
 

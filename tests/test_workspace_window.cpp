@@ -33,6 +33,8 @@ private slots:
     void refusedAtStartUp();
     void refusedInTheDialog_data();
     void refusedInTheDialog();
+    void storedRootThatIsNotUtf8IsKeptUntilAnotherIsChosen_data();
+    void storedRootThatIsNotUtf8IsKeptUntilAnotherIsChosen();
     void treeNodeBecomesTheActiveDirectory();
     void refreshRebuildsTheTreeAndReturnsToTheRoot();
     void refreshWithoutARootScansNothing();
@@ -209,12 +211,19 @@ void TestWorkspaceWindow::refusedInTheDialog_data() {
     QTest::newRow("Documents")
         << "home/Documents"
         << "You cannot use your Documents directory as a Tamso project root.";
+    QTest::newRow("a name holding LF")
+        << "home/java/a\nb"
+        << "A folder whose name holds a line break cannot be a Tamso project root.";
+    QTest::newRow("a name holding CR before a section line")
+        << "home/java/a\r[windows_only]"
+        << "A folder whose name holds a line break cannot be a Tamso project root.";
 }
 
 void TestWorkspaceWindow::refusedInTheDialog() {
     QFETCH(QString, choice);
     QFETCH(QString, text);
     choice.replace(QRegularExpression("^home"), folders_->home());
+    QDir().mkpath(choice);
     start(project_);
     prompter().answerText(choice);
     ui()->actionChooseProjectRoot->trigger();
@@ -224,6 +233,43 @@ void TestWorkspaceWindow::refusedInTheDialog() {
     QCOMPARE(prompter().asked[1].text, text);
     QCOMPARE(windows_->main()->workspace().projectRoot, project_);
     QCOMPARE(ui()->projectNameLabel->text(), QStringLiteral("proj"));
+    const QByteArray kept = test::readFile(folders_->config() + "/Tamso/settings.ini");
+    QVERIFY2(kept.contains("\nproject_root=" + project_.toUtf8() + "\r\n"), kept);
+    QVERIFY2(!kept.contains("java/a"), kept);
+}
+
+// A folder whose name has a Latin-1 byte: the box says why it is not opened, and the stored bytes
+// stay until the user adopts another root.
+void TestWorkspaceWindow::storedRootThatIsNotUtf8IsKeptUntilAnotherIsChosen_data() {
+    QTest::addColumn<bool>("choose");
+    QTest::newRow("dialog cancelled") << false;
+    QTest::newRow("another root chosen") << true;
+}
+
+void TestWorkspaceWindow::storedRootThatIsNotUtf8IsKeptUntilAnotherIsChosen() {
+    QFETCH(bool, choose);
+    makeRaw("caf\xe9", true);
+    const QByteArray stored = QFile::encodeName(project_) + "/caf\xe9";
+    const QByteArray seed = "[general]\r\nproject_root=" + stored + "\r\n";
+    const QString file = folders_->config() + "/Tamso/settings.ini";
+    test::writeFile(file, seed);
+    prompter().answer(BoxAnswer::Ok);
+    if (choose)
+        prompter().answerText(project_);
+    else
+        prompter().cancel();
+    start(QString());
+    QCOMPARE(prompter().asked.size(), 2);
+    QCOMPARE(prompter().asked[0].kind, BoxKind::Warning);
+    QCOMPARE(prompter().asked[0].caption, QStringLiteral("Tamso: Invalid Project Directory"));
+    QCOMPARE(prompter().asked[0].text,
+             "The project directory's name is not valid UTF-8: " + project_ + "/caf\\xE9");
+    QCOMPARE(prompter().asked[1].what, QStringLiteral("directory"));
+    QCOMPARE(prompter().asked[1].text, folders_->home() + "/");
+    QCOMPARE(windows_->main()->workspace().projectRoot, choose ? project_ : QString());
+    windows_->main()->close();
+    const QByteArray kept = test::readFile(file);
+    QVERIFY2(kept.contains("project_root=" + (choose ? project_.toUtf8() : stored) + "\r\n"), kept);
 }
 
 void TestWorkspaceWindow::treeNodeBecomesTheActiveDirectory() {

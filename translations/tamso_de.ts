@@ -296,6 +296,22 @@ Wählen Sie zuerst eines unter Datei &gt; Projektverzeichnis festlegen.</transla
 %1<byte value="xd"/>
  existiert nicht.</translation>
     </message>
+    <message>
+        <source>Project root not accessible</source>
+        <translation>Projektverzeichnis nicht zugänglich</translation>
+    </message>
+    <message>
+        <source>Tamso cannot enter the project root<byte value="xd"/>
+%1<byte value="xd"/>
+to compile there: %2.<byte value="xd"/>
+<byte value="xd"/>
+Ask for access to this directory or choose another one with File &gt; Set project root.</source>
+        <translation>Tamso kann das Projektverzeichnis<byte value="xd"/>
+%1<byte value="xd"/>
+nicht betreten, um dort zu kompilieren: %2.<byte value="xd"/>
+<byte value="xd"/>
+Bitten Sie um Zugriff auf dieses Verzeichnis oder wählen Sie unter Datei &gt; Projektverzeichnis festlegen ein anderes.</translation>
+    </message>
 </context>
 <context>
     <name>CompilerOutputWindow</name>
@@ -310,6 +326,10 @@ Wählen Sie zuerst eines unter Datei &gt; Projektverzeichnis festlegen.</transla
     <message>
         <source>Stop</source>
         <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Compiler output: failed</source>
+        <translation>Compilerausgabe: fehlgeschlagen</translation>
     </message>
 </context>
 <context>
@@ -762,6 +782,14 @@ oder legen Sie eines an.</translation>
 %1</source>
         <translation>Aktives Verzeichnis: <byte value="xd"/>
 %1</translation>
+    </message>
+    <message>
+        <source>A folder whose name holds a line break cannot be a Tamso project root.</source>
+        <translation>Ein Ordner, dessen Name einen Zeilenumbruch enthält, kann kein Tamso-Projektverzeichnis sein.</translation>
+    </message>
+    <message>
+        <source>The project directory&apos;s name is not valid UTF-8: %1</source>
+        <translation>Der Name des Projektverzeichnisses ist kein gültiges UTF-8: %1</translation>
     </message>
 </context>
 <context>

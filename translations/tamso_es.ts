@@ -296,6 +296,22 @@ Elija primero una con Archivo &gt; Establecer la raíz del proyecto.</translatio
 %1<byte value="xd"/>
  no existe.</translation>
     </message>
+    <message>
+        <source>Project root not accessible</source>
+        <translation>Raíz del proyecto no accesible</translation>
+    </message>
+    <message>
+        <source>Tamso cannot enter the project root<byte value="xd"/>
+%1<byte value="xd"/>
+to compile there: %2.<byte value="xd"/>
+<byte value="xd"/>
+Ask for access to this directory or choose another one with File &gt; Set project root.</source>
+        <translation>Tamso no puede entrar en la raíz del proyecto<byte value="xd"/>
+%1<byte value="xd"/>
+para compilar allí: %2.<byte value="xd"/>
+<byte value="xd"/>
+Pida acceso a este directorio o elija otro con Archivo &gt; Establecer la raíz del proyecto.</translation>
+    </message>
 </context>
 <context>
     <name>CompilerOutputWindow</name>
@@ -310,6 +326,10 @@ Elija primero una con Archivo &gt; Establecer la raíz del proyecto.</translatio
     <message>
         <source>Stop</source>
         <translation>Detener</translation>
+    </message>
+    <message>
+        <source>Compiler output: failed</source>
+        <translation>Salida del compilador: ha fallado</translation>
     </message>
 </context>
 <context>
@@ -762,6 +782,14 @@ su proyecto.</translation>
 %1</source>
         <translation>Directorio activo: <byte value="xd"/>
 %1</translation>
+    </message>
+    <message>
+        <source>A folder whose name holds a line break cannot be a Tamso project root.</source>
+        <translation>Una carpeta cuyo nombre contiene un salto de línea no puede ser la raíz de un proyecto de Tamso.</translation>
+    </message>
+    <message>
+        <source>The project directory&apos;s name is not valid UTF-8: %1</source>
+        <translation>El nombre del directorio del proyecto no es UTF-8 válido: %1</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 // Tamso's start-up: the command line, title, image policy, the main window, the event loop.
 #include "app/command_line_options.h"
 #include "build_settings.h"
+#include "platform/termination_signals.h"
 #include "toolchain/tool_locations.h"
 #include "ui/accessible_names.h"
 #include "ui/first_paint.h"
@@ -49,6 +50,21 @@ int answerWithoutWindow(int &argc, char *argv[], const QStringList &arguments) {
     return print(tamso::noGraphicalSessionText(), stderr, 1);
 }
 
+// A logout's SIGTERM or a closed terminal's SIGHUP quits as Quit does. Start-up's own dialogs run
+// before the event loop, which quit() does not reach: exit() ends them too, and `ended` tells main
+// not to start the loop.
+void quitOnSignals(const tamso::platform::TerminationSignals &termination, MainWindow &window,
+                   bool &ended) {
+    QObject::connect(
+        &termination, &tamso::platform::TerminationSignals::received, &window,
+        [&window, &ended] {
+            ended = true;
+            window.close();
+            QCoreApplication::exit(0);
+        },
+        Qt::SingleShotConnection);
+}
+
 } // namespace
 
 int main(int argc, char *argv[]) {
@@ -60,6 +76,8 @@ int main(int argc, char *argv[]) {
         return answerWithoutWindow(argc, argv, arguments);
 
     QApplication application(argc, argv);
+    // Caught from here on, so that a signal during start-up waits for the main window.
+    const tamso::platform::TerminationSignals termination;
     // Started after the display connection, which they slow more than they gain when all load
     // libraries at once.
     const tamso::StartPreload preload(MainWindow::pictureNames());
@@ -72,6 +90,10 @@ int main(int argc, char *argv[]) {
     tamso::QtPrompter prompter;
     MainWindow window(prompter, tamso::ToolPlaces::standard());
     prompter.setMainWindow(&window);
+    bool ended = false;
+    quitOnSignals(termination, window, ended);
+    QObject::connect(&application, &QGuiApplication::commitDataRequest, &window,
+                     [&window] { window.writeSettings(); });
     if (!options.projectRoot.isEmpty())
         window.openAtStart(options.projectRoot);
     // The icon's pictures and the screen reader's names are not needed for the first sight of the
@@ -82,5 +104,5 @@ int main(int argc, char *argv[]) {
     });
 
     window.show();
-    return application.exec();
+    return ended ? 0 : application.exec();
 }

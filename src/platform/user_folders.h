@@ -5,8 +5,12 @@
 
 namespace tamso::platform {
 
-/// The per-user configuration folder, created when missing; the empty text when it cannot be had.
+/// The per-user configuration folder ($XDG_CONFIG_HOME, else home + "/.config"); not created.
 QString configurationFolder();
+
+/// Creates each missing folder of the absolute `path` with mode 0700, as the XDG base directory
+/// rules ask; the first folder that could not be made, or the empty text when all are there.
+QString makePrivateFolders(const QString &path);
 
 /// The directory of the running program.
 QString executableDirectory();

@@ -2,19 +2,31 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 namespace tamso::platform {
 
 QString configurationFolder() {
-    QString folder = qEnvironmentVariable("XDG_CONFIG_HOME");
-    if (folder.isEmpty() || !QDir::isAbsolutePath(folder)) {
-        const QString home = homeFolder();
-        if (home.isEmpty())
-            return {};
-        folder = home + QStringLiteral("/.config");
+    const QString folder = qEnvironmentVariable("XDG_CONFIG_HOME");
+    if (!folder.isEmpty() && QDir::isAbsolutePath(folder))
+        return folder;
+    return homeFolder() + QStringLiteral("/.config");
+}
+
+QString makePrivateFolders(const QString &path) {
+    const QString clean = QDir::cleanPath(path);
+    constexpr QFileDevice::Permissions privateMode =
+        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
+    for (qsizetype end = 0; end >= 0;) {
+        end = clean.indexOf(u'/', end + 1);
+        const QString folder = end < 0 ? clean : clean.left(end);
+        // Made by another process meanwhile counts as there.
+        if (!QFileInfo(folder).isDir() && !QDir().mkdir(folder, privateMode) &&
+            !QFileInfo(folder).isDir())
+            return folder;
     }
-    return QDir().mkpath(folder) ? folder : QString();
+    return {};
 }
 
 QString executableDirectory() { return QCoreApplication::applicationDirPath(); }

@@ -2,6 +2,7 @@
 
 #include "command_line.h"
 #include "failure.h"
+#include "platform/utf8_locale.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -42,15 +43,14 @@ QString reasonOf(const QString &errorString) {
 
 // A matched name may begin with "-" or "@", which the JDK's tools read as an option or an
 // argument file: "./" keeps it a file name.
-QStringList expandedArguments(const ProgramCall &call) {
+QStringList expandedArguments(const ProgramCall &call, const QDir &directory) {
     QStringList out;
     for (qsizetype i = 0; i < call.arguments.size(); ++i) {
         const QString &arg = call.arguments[i];
         const bool pattern = !call.quoted[i] && (arg.contains(u'*') || arg.contains(u'?'));
         const QStringList matches =
-            pattern
-                ? QDir::current().entryList({arg}, QDir::Files | QDir::CaseSensitive, QDir::Name)
-                : QStringList();
+            pattern ? directory.entryList({arg}, QDir::Files | QDir::CaseSensitive, QDir::Name)
+                    : QStringList();
         if (matches.isEmpty())
             out.append(arg);
         for (const QString &match : matches)
@@ -89,7 +89,7 @@ CaptureRun::~CaptureRun() {
     // QProcess's own destructor kills the program and reaps it.
 }
 
-void CaptureRun::start(const QString &commandLine) {
+void CaptureRun::start(const QString &commandLine, const QString &workingDirectory) {
     text_.take();
     end_ = RunEnd::Running;
     exitCode_ = 0;
@@ -106,7 +106,13 @@ void CaptureRun::start(const QString &commandLine) {
     ::fcntl(pipeRead_, F_SETFL, O_NONBLOCK);
     notifier_ = std::make_unique<QSocketNotifier>(pipeRead_, QSocketNotifier::Read);
     connect(notifier_.get(), &QSocketNotifier::activated, this, &CaptureRun::readOutput);
-    process_.start(call.program, expandedArguments(call), QIODevice::ReadOnly);
+    // The output is read as UTF-8: under a locale that is not, the JDK's tools would turn every
+    // other letter of a name or a message into "?".
+    process_.setProcessEnvironment(
+        platform::withUtf8Locale(QProcessEnvironment::systemEnvironment()));
+    process_.setWorkingDirectory(workingDirectory);
+    process_.start(call.program, expandedArguments(call, QDir(workingDirectory)),
+                   QIODevice::ReadOnly);
     if (pipeWrite_ >= 0) { // the program holds the write end now: its end ends the stream
         ::close(pipeWrite_);
         pipeWrite_ = -1;

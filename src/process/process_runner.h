@@ -25,11 +25,12 @@ public:
     /// A run still going is ended first, with everything it started.
     ~CaptureRun() override;
 
-    /// Starts the line and returns at once; `finished` follows in every case, a start that fails
-    /// included. Unquoted "*"/"?" arguments are expanded against the current directory, in name
-    /// order, each match as "./NAME" so that no name reads as an option; no match passes the
-    /// pattern unchanged. Not to be called while a run goes on.
-    void start(const QString &commandLine);
+    /// Starts the line in `workingDirectory` (empty: the current one) with a UTF-8 locale, and
+    /// returns at once; `finished` follows in every case, a start that fails included (also one
+    /// in a directory that cannot be entered). Unquoted "*"/"?" arguments are expanded against
+    /// the working directory, in name order, each match as "./NAME" so that no name reads as an
+    /// option; no match passes the pattern unchanged. Not to be called while a run goes on.
+    void start(const QString &commandLine, const QString &workingDirectory = {});
     /// Ends the program and whatever it started; `finished` follows with RunEnd::Stopped.
     void stop();
 
@@ -73,8 +74,9 @@ private:
     QString startError_;
 };
 
-/// Runs the line as CaptureRun does and waits without taking user input; the output with CR LF
-/// after every line. The empty text when there was no output or the program could not start.
+/// Runs the line as CaptureRun does in the current directory and waits without taking user input;
+/// the output with CR LF after every line. The empty text when there was no output or the program
+/// could not start.
 QString runAndCapture(const QString &commandLine);
 
 /// Starts the line detached and returns at once; nothing is left to reap. Throws Failure

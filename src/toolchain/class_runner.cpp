@@ -5,6 +5,7 @@
 #include "platform/conventions.h"
 #include "platform/runtime_directory.h"
 #include "platform/terminal.h"
+#include "platform/utf8_locale.h"
 #include "process/failure.h"
 #include "run_script.h"
 #include "workspace/file_error.h"
@@ -71,7 +72,7 @@ QString writeRunScript(const ClassLaunch &launch, const QString &args, const QSt
     const RunScript script{
         launch.className,    launch.classPathRoot,
         runtimeFor(jdkPath), launch.className,
-        argumentWords(args), !localeIsUtf8(QProcessEnvironment::systemEnvironment())};
+        argumentWords(args), !platform::localeIsUtf8(QProcessEnvironment::systemEnvironment())};
     const QString path =
         directory.isEmpty()
             ? QString()

@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <cerrno>
 #include <cstring>
 
 namespace tamso {
@@ -67,8 +68,10 @@ void Compilation::start(const QString &workDir, const QString &target, const QSt
     output_.setOutputText(QCoreApplication::translate("Compilation", "Compiling %1...")
                               .arg(platform::lastPathElement(target)));
     output_.showOutput();
+    // Later programs start in the root too. Should it not be entered, the compiler does not start
+    // either: it never runs in whatever directory was current before.
     QDir::setCurrent(workDir);
-    run_.start(compileCommandLine(jdkPath, quotedTarget_));
+    run_.start(compileCommandLine(jdkPath, quotedTarget_, annotationProcessing_), workDir);
     output_.setStopper([this] { stop(); });
     emit started();
 }
@@ -112,10 +115,14 @@ QString Compilation::resultText() {
 void Compilation::report() {
     const RunEnd end = run_.end();
     const QString text = resultText();
+    const bool failed = end == RunEnd::FailedToStart || end == RunEnd::Crashed ||
+                        (end == RunEnd::Exited && run_.exitCode() != 0);
     output_.setStopper({});
     output_.setOutputText(text);
-    if (end != RunEnd::FailedToStart)
-        output_.setDiagnostics(parseDiagnostics(text, workDir_));
+    // The text of a start that failed names the compiler's path, which may look like a diagnostic.
+    output_.setDiagnostics(end == RunEnd::FailedToStart ? QList<Diagnostic>()
+                                                        : parseDiagnostics(text, workDir_),
+                           failed);
     refreshFileLists_();
     if (end != RunEnd::Stopped) // a stop comes from the window, which is in front already
         output_.raiseOutput();
@@ -139,6 +146,19 @@ bool projectRootReady(const QString &projectRoot, Prompter &prompter) {
             QCoreApplication::translate("Compilation", "The directory\r\n%1\r\n does not exist.")
                 .arg(projectRoot),
             BoxButtons::Ok);
+        return false;
+    }
+    if (!QDir::setCurrent(projectRoot)) {
+        const QString reason = qt_error_string(errno);
+        prompter.message(BoxKind::Error,
+                         QCoreApplication::translate("Compilation", "Project root not accessible"),
+                         QCoreApplication::translate(
+                             "Compilation",
+                             "Tamso cannot enter the project root\r\n%1\r\nto compile there: "
+                             "%2.\r\n\r\nAsk for access to this directory or choose another "
+                             "one with File > Set project root.")
+                             .arg(projectRoot, reason),
+                         BoxButtons::Ok);
         return false;
     }
     return true;

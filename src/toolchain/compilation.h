@@ -23,9 +23,13 @@ public:
     virtual void showOutput() = 0;
     /// In front of every window once, without staying there.
     virtual void raiseOutput() = 0;
-    /// The compiler's diagnostics in the text just set, in output order. A window that does not
-    /// lead to the code may ignore them, as the next three.
-    virtual void setDiagnostics(const QList<Diagnostic> &diagnostics) { Q_UNUSED(diagnostics) }
+    /// The compiler's diagnostics in the text just set, in output order, and whether the compiler
+    /// failed (it could not start, ended by a signal or with a status other than 0). A window that
+    /// does not lead to the code may ignore them, as the next three.
+    virtual void setDiagnostics(const QList<Diagnostic> &diagnostics, bool failed) {
+        Q_UNUSED(diagnostics)
+        Q_UNUSED(failed)
+    }
     /// While the compiler runs: everything it has printed so far.
     virtual void showProgress(const QString &printedSoFar) { Q_UNUSED(printedSoFar) }
     /// A compiler runs and `stop` ends it; an empty function when none runs any more.
@@ -49,8 +53,12 @@ public:
                 QObject *parent = nullptr);
 
     /// Shows "Compiling NAME...", makes `workDir` the current directory (it stays so) and starts
-    /// the compiler on `target` there; returns at once. Does nothing while a compile runs.
+    /// the compiler on `target` there; returns at once. Does nothing while a compile runs. A
+    /// `workDir` that cannot be entered is a compiler that could not start.
     void start(const QString &workDir, const QString &target, const QString &jdkPath);
+    /// Lets the compiler run the annotation processors it finds on the class path (a course
+    /// that wants one); off until set.
+    void setAnnotationProcessing(bool allowed) { annotationProcessing_ = allowed; }
     /// Ends the running compiler; the window then says "Compilation stopped.".
     void stop();
     bool isRunning() const { return run_.isRunning(); }
@@ -72,9 +80,11 @@ private:
     QString workDir_;
     QString quotedTarget_;
     QString compiler_;
+    bool annotationProcessing_ = false;
 };
 
-/// True when `projectRoot` is a directory; else an error box says there is no root to compile.
+/// True when `projectRoot` is a directory and now the current directory; else an error box says
+/// why there is no root to compile in.
 bool projectRootReady(const QString &projectRoot, Prompter &prompter);
 
 /// Starts compiling every source of the project root, unless there is no root.

@@ -66,6 +66,15 @@ std::optional<Header> readHeader(QStringView text) {
     return std::nullopt;
 }
 
+// An error that names no file ("error: invalid flag: -x"): the kind word at the line's start.
+bool unlinkedError(QStringView text) {
+    qsizetype j = 0;
+    while (j < text.size() && j < maxWord && text[j] != u':' && !text[j].isSpace())
+        ++j;
+    return j > 0 && j + 1 < text.size() && text[j] == u':' && text[j + 1] == u' ' &&
+           kindOf(text.first(j)) == DiagnosticKind::Error;
+}
+
 // The caret's index in a line of blanks and tabs ending in "^", or -1 for any other line.
 qsizetype caretIndex(QStringView text) {
     qsizetype i = 0;
@@ -135,6 +144,8 @@ QList<Diagnostic> parseDiagnostics(QStringView output, const QString &workDir) {
     for (refill(); filled > 0; refill()) {
         const auto header = readHeader(window[0]);
         if (!header) {
+            if (unlinkedError(window[0]))
+                out.append(Diagnostic{DiagnosticKind::Error, {}, 0, 0, index, 0});
             drop(1);
             continue;
         }

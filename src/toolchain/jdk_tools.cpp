@@ -13,9 +13,12 @@ QString javacPath(const QString &jdkPath) { return jdkPath + platform::compilerB
 QString runtimePath(const QString &jdkPath) { return jdkPath + QStringLiteral("/bin/java"); }
 
 // Sources are UTF-8 whatever the locale: under LANG=C the compiler would refuse every letter
-// beyond ASCII.
-QString compileCommandLine(const QString &jdkPath, const QString &quotedTarget) {
-    return javacPath(jdkPath) + QStringLiteral(" -encoding UTF-8 ") + quotedTarget;
+// beyond ASCII. A processor found on the class path would run the project's own code inside the
+// compiler, as older JDKs do by default.
+QString compileCommandLine(const QString &jdkPath, const QString &quotedTarget,
+                           bool annotationProcessing) {
+    return javacPath(jdkPath) + QStringLiteral(" -encoding UTF-8 ") +
+           (annotationProcessing ? QString() : QStringLiteral("-proc:none ")) + quotedTarget;
 }
 
 QString compilerVersionCommandLine(const QString &jdkPath) {

@@ -12,8 +12,10 @@ QString javacPath(const QString &jdkPath);
 /// jdkPath followed by the runtime below a JDK.
 QString runtimePath(const QString &jdkPath);
 
-/// The compiler run on `quotedTarget` (already in command-line form), reading sources as UTF-8.
-QString compileCommandLine(const QString &jdkPath, const QString &quotedTarget);
+/// The compiler run on `quotedTarget` (already in command-line form), reading sources as UTF-8,
+/// with annotation processing off unless `annotationProcessing`.
+QString compileCommandLine(const QString &jdkPath, const QString &quotedTarget,
+                           bool annotationProcessing);
 
 /// The compiler's version query.
 QString compilerVersionCommandLine(const QString &jdkPath);

@@ -1,5 +1,6 @@
 #include "run_script.h"
 
+#include "platform/utf8_locale.h"
 #include "process/command_line.h"
 
 #include <QCoreApplication>
@@ -40,7 +41,9 @@ QString buildRunScript(const RunScript &script) {
     for (const QString &argument : script.arguments)
         command += u' ' + shellQuoted(argument);
     if (script.forceUtf8)
-        command.prepend(QStringLiteral("LC_ALL=C.UTF-8 "));
+        command.prepend(
+            QStringLiteral("%1=%2 ").arg(QLatin1StringView(platform::utf8LocaleVariable),
+                                         QLatin1StringView(platform::utf8LocaleValue)));
     const QStringList lines = {
         QStringLiteral("#!/bin/sh"),
         QStringLiteral("# This is a temporary file created by Tamso."),
@@ -60,17 +63,6 @@ QString buildRunScript(const RunScript &script) {
             QStringLiteral("; read tamso_key; echo"),
     };
     return lines.join(u'\n') + u'\n';
-}
-
-bool localeIsUtf8(const QProcessEnvironment &environment) {
-    QString locale;
-    for (const char *name : {"LC_ALL", "LC_CTYPE", "LANG"}) {
-        locale = environment.value(QString::fromLatin1(name));
-        if (!locale.isEmpty())
-            break;
-    }
-    const QString codeset = locale.section(u'.', 1).section(u'@', 0, 0).toLower();
-    return codeset == u"utf-8" || codeset == u"utf8";
 }
 
 } // namespace tamso

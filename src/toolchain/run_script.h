@@ -1,7 +1,6 @@
 // The shell script that runs one class in a terminal window and waits for Enter at its end.
 #pragma once
 
-#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 
@@ -27,8 +26,5 @@ QStringList argumentWords(const QString &text);
 /// cd, the runtime with every part quoted, then the exit status and the wait for Enter in the
 /// user's language.
 QString buildRunScript(const RunScript &script);
-
-/// True when the locale the environment selects (LC_ALL, else LC_CTYPE, else LANG) is UTF-8.
-bool localeIsUtf8(const QProcessEnvironment &environment);
 
 } // namespace tamso

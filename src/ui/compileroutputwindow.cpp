@@ -8,6 +8,7 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <algorithm>
 
 using namespace tamso;
 
@@ -47,11 +48,15 @@ void CompilerOutputWindow::setOutputText(const QString &text) {
 
 QString CompilerOutputWindow::outputText() const { return ui_->outputView->text(); }
 
-void CompilerOutputWindow::setDiagnostics(const QList<Diagnostic> &diagnostics) {
+// A failure that printed no error must not read as a success.
+void CompilerOutputWindow::setDiagnostics(const QList<Diagnostic> &diagnostics, bool failed) {
     ui_->outputView->setDiagnostics(diagnostics);
+    const bool errors = std::any_of(diagnostics.cbegin(), diagnostics.cend(),
+                                    [](const auto &d) { return d.kind == DiagnosticKind::Error; });
     const QString counts = diagnosticCounts(diagnostics);
-    setWindowTitle(counts.isEmpty() ? tr("Compiler output")
-                                    : tr("Compiler output: %1").arg(counts));
+    setWindowTitle(failed && !errors  ? tr("Compiler output: failed")
+                   : counts.isEmpty() ? tr("Compiler output")
+                                      : tr("Compiler output: %1").arg(counts));
 }
 
 // Only what is new goes to the view: the output may grow to many megabytes.

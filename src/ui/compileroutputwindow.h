@@ -26,8 +26,9 @@ public:
     QString outputText() const override;
     void showOutput() override;
     void raiseOutput() override;
-    /// Links for the diagnostics; their counts follow the caption in the title.
-    void setDiagnostics(const QList<tamso::Diagnostic> &diagnostics) override;
+    /// Links for the diagnostics; their counts follow the caption in the title, or "failed" when
+    /// the compiler failed and no error is among them.
+    void setDiagnostics(const QList<tamso::Diagnostic> &diagnostics, bool failed) override;
     void showProgress(const QString &printedSoFar) override;
     /// Shows the Stop button while a compiler runs.
     void setStopper(const std::function<void()> &stop) override;

@@ -60,11 +60,11 @@ MainWindow::MainWindow(Prompter &prompter, ToolPlaces places, QWidget *parent)
     doubleClickGuard_.setInterval(100);
     showProjectName(ui_->projectNameLabel->text());
     connectHandlers();
-    const QString directory = getConfigDirectory();
-    if (!ensureConfigDirectory(directory))
+    const ConfigDirectory directory = prepareConfigDirectory();
+    if (!directory.notCreated.isEmpty())
         prompter_.message(BoxKind::Error, configDirectoryErrorCaption(),
-                          configDirectoryErrorText(directory), BoxButtons::Ok);
-    settings_.bind(settingsFilePath(directory));
+                          configDirectoryErrorText(directory.notCreated), BoxButtons::Ok);
+    settings_.bind(settingsFilePath(directory.path));
     sources()->list().setMask(sourcesMask());
     compiled()->list().setMask(classesMask());
     // Not needed for the first sight: the hand over the status bar (loading a cursor takes a
@@ -90,6 +90,7 @@ Compilation &MainWindow::compilation() {
         connect(compilation_.get(), &Compilation::finished, this,
                 [this] { setCommandsEnabled(true); });
     }
+    compilation_->setAnnotationProcessing(settings_.annotationProcessing());
     return *compilation_;
 }
 
@@ -313,20 +314,36 @@ void MainWindow::closeEvent(QCloseEvent *event) {
         compilation_->stop();
         compilation_->waitForEnd();
     }
-    saveSettings();
-    settings_.save();
+    writeSettings();
     event->accept();
     QCoreApplication::quit();
 }
 
+// Before the stores have read the file there is nothing to write: it stays as it is.
+void MainWindow::writeSettings() {
+    if (!settingsLoaded_)
+        return;
+    saveSettings();
+    settings_.save();
+}
+
+// Written at once, so that a crash, a killed process or a logout loses nothing.
+void MainWindow::keepChangedSettings() {
+    if (saveSettings())
+        settings_.save();
+}
+
 void MainWindow::loadSettings() {
+    // A quit while start-up still asks writes back the stored texts, not empty ones.
+    state_.editorPath = settings_.storedEditor();
+    state_.jdkPath = settings_.storedJdk();
     if (startRoot_.isEmpty())
-        restoreProjectRoot(settings_.storedProjectRoot());
+        restoreProjectRoot(settings_.storedProjectRootBytes());
     else
         openStartRoot();
-    state_.editorPath = locateEditor(settings_.storedEditor(), places_);
-    state_.jdkPath = settings_.storedJdk();
+    state_.editorPath = locateEditor(state_.editorPath, places_);
     locateJdk(state_, places_, prompter_);
+    keepChangedSettings();
     markRunnableClasses();
 }
 
@@ -341,58 +358,75 @@ void MainWindow::markRunnableClasses() {
         [feature](const QString &path) { return classFileRunnable(path, feature); });
 }
 
-void MainWindow::saveSettings() {
+// A root given on the command line is for this run, and a stored one that is not UTF-8 stays as
+// its bytes while none is adopted; a root the user chose is kept, whatever it is.
+bool MainWindow::saveSettings() {
     tamso::WorkspaceState kept = state_;
-    if (!startRoot_.isEmpty() && (kept.projectRoot.isEmpty() || kept.projectRoot == startRoot_))
+    if (!rootChosen_ &&
+        (!startRoot_.isEmpty() || !settings_.storedProjectRootBytes().isValidUtf8()))
         kept.projectRoot = settings_.storedProjectRoot();
-    settings_.keep(kept);
+    return settings_.keep(kept);
 }
 
 // Project root and active directory.
 
-void MainWindow::restoreProjectRoot(const QString &stored) {
+void MainWindow::restoreProjectRoot(const QByteArray &stored) {
+    const QString text = QString::fromUtf8(stored);
     const RestoreAction action =
-        restoreActionFor(stored, QFileInfo(stored).isDir(), ForbiddenRoots::current());
+        restoreActionFor(stored, QFileInfo(text).isDir(), ForbiddenRoots::current());
     switch (action) {
     case RestoreAction::WarnAndChooseAtHome:
-        prompter_.message(BoxKind::Warning, invalidProjectDirectoryCaption(),
-                          invalidProjectDirectoryText(), BoxButtons::Ok);
-        directoryDialog_.initialDir = platform::homeFolder() + platform::pathSeparator;
-        chooseProjectRoot();
+        warnAndChooseAtHome(invalidProjectDirectoryText());
+        break;
+    case RestoreAction::WarnNotUtf8AndChooseAtHome:
+        warnAndChooseAtHome(notUtf8RootText(stored));
         break;
     case RestoreAction::RefuseHomeAndChoose:
     case RestoreAction::RefuseSystemRootAndChoose:
         prompter_.message(BoxKind::Error, refusalCaption(), restoreRefusalText(action),
                           BoxButtons::Ok);
-        chooseProjectRoot();
+        askForProjectRoot();
         break;
     case RestoreAction::Adopt:
-        setProjectRoot(stored);
+        setProjectRoot(text);
         break;
     }
+}
+
+void MainWindow::warnAndChooseAtHome(const QString &text) {
+    prompter_.message(BoxKind::Warning, invalidProjectDirectoryCaption(), text, BoxButtons::Ok);
+    directoryDialog_.initialDir = platform::homeFolder() + platform::pathSeparator;
+    askForProjectRoot();
 }
 
 // A refused root from the command line is answered like a refused stored one: by asking.
 void MainWindow::openStartRoot() {
     setProjectRoot(startRoot_);
     if (state_.projectRoot.isEmpty())
-        chooseProjectRoot();
+        askForProjectRoot();
 }
 
-void MainWindow::chooseProjectRoot() {
+void MainWindow::askForProjectRoot() {
     const QString start = !directoryDialog_.fileName.isEmpty() ? directoryDialog_.fileName
                                                                : directoryDialog_.initialDir;
-    if (const auto chosen = prompter_.chooseDirectory(directoryDialog_.title, start))
-        setProjectRoot(*chosen);
+    const auto chosen = prompter_.chooseDirectory(directoryDialog_.title, start);
+    if (chosen && setProjectRoot(*chosen))
+        rootChosen_ = true;
 }
 
-void MainWindow::setProjectRoot(const QString &dir) {
+// The three ways of choosing a root; the choice is written at once.
+void MainWindow::chooseProjectRoot() {
+    askForProjectRoot();
+    keepChangedSettings();
+}
+
+bool MainWindow::setProjectRoot(const QString &dir) {
     if (dir.isEmpty()) // no root adopted yet: never scan from the top of the file system
-        return;
+        return false;
     if (const RootRefusal refusal = refusalOf(dir, ForbiddenRoots::current());
         refusal != RootRefusal::None) {
         prompter_.message(BoxKind::Error, refusalCaption(), refusalText(refusal), BoxButtons::Ok);
-        return;
+        return false;
     }
     state_.projectRoot = dir;
     showProjectName(projectNameCaption(dir));
@@ -400,6 +434,7 @@ void MainWindow::setProjectRoot(const QString &dir) {
     buildProjectTree(dir);
     setActiveDirectory(dir);
     directoryDialog_.fileName = dir;
+    return true;
 }
 
 void MainWindow::showProjectName(const QString &caption) {
@@ -553,6 +588,7 @@ void MainWindow::refresh() {
 
 void MainWindow::showPreferences() {
     tamso::showPreferences(state_, prompter_);
+    keepChangedSettings();
     markRunnableClasses();
 }
 

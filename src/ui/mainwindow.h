@@ -41,8 +41,11 @@ public:
 
     const tamso::WorkspaceState &workspace() const { return state_; }
     /// Makes `dir` this run's project root in place of the stored one, under the same refusal
-    /// rules; the stored root is written back at the end unless the user chose another.
+    /// rules; the stored root stays in the settings unless the user chooses one in the run.
     void openAtStart(const QString &dir) { startRoot_ = dir; }
+    /// Writes the settings file as a quit does (for the end of the session); nothing before the
+    /// settings have been read.
+    void writeSettings();
     Ui::MainWindow *controls() const { return ui_.get(); }
     QLabel *statusPanel() const { return statusPanel_; }
     const QTimer &doubleClickGuard() const { return doubleClickGuard_; }
@@ -101,15 +104,21 @@ private:
     void classDoubleClicked();
     void classKeyPressed(QChar key);
 
-    void setProjectRoot(const QString &dir);
+    /// Adopts `dir` as project root; false, after its box, when it is refused.
+    bool setProjectRoot(const QString &dir);
     void setActiveDirectory(const QString &dir);
     void refreshFileLists();
     void disableSelectionActions();
     void loadSettings();
-    void saveSettings();
+    /// Hands the kept texts to the stores; true when a stored value changed.
+    bool saveSettings();
+    void keepChangedSettings();
     void markRunnableClasses();
-    void restoreProjectRoot(const QString &stored);
+    void restoreProjectRoot(const QByteArray &stored);
+    void warnAndChooseAtHome(const QString &text);
     void openStartRoot();
+    /// The directory dialog; a root chosen in it is adopted.
+    void askForProjectRoot();
     void buildProjectTree(const QString &root);
     void showProjectName(const QString &caption);
     void setCommandsEnabled(bool enabled);
@@ -137,6 +146,7 @@ private:
     QLabel *statusPanel_;
     bool settingsLoaded_ = false;
     QString startRoot_;
+    bool rootChosen_ = false;          // in this run's directory dialog
     std::optional<int> markedFeature_; // the runtime version the run marks were made for
     std::unique_ptr<AboutDialog> aboutDialog_;
     std::unique_ptr<PreferencesDialog> preferencesDialog_;

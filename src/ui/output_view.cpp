@@ -106,9 +106,10 @@ void OutputView::appendText(QStringView more) {
 
 void OutputView::setDiagnostics(const QList<Diagnostic> &diagnostics) {
     diagnostics_ = diagnostics;
-    // Only diagnostics of this text, in its order, can be links.
+    // Only diagnostics of this text, in its order, that name a file can be links.
     auto outside = [this, previous = -1](const Diagnostic &d) mutable {
-        const bool out = d.textLine <= previous || d.textLine >= grid_.lineCount();
+        const bool out =
+            d.file.isEmpty() || d.textLine <= previous || d.textLine >= grid_.lineCount();
         previous = out ? previous : d.textLine;
         return out;
     };

@@ -34,7 +34,8 @@ public:
     /// The text as set and appended, line ends included.
     const QString &text() const { return grid_.text(); }
 
-    /// Links for these diagnostics of the text; their kinds colour their first lines.
+    /// Links for those of these diagnostics of the text that name a file; their kinds colour their
+    /// first lines.
     void setDiagnostics(const QList<Diagnostic> &diagnostics);
     /// The diagnostics that are links, in the order of the text.
     const QList<Diagnostic> &diagnostics() const { return diagnostics_; }

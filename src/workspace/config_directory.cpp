@@ -4,24 +4,21 @@
 #include "platform/user_folders.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
 
 namespace tamso {
 
-QString getConfigDirectory() {
-    const QString folder = platform::configurationFolder();
-    if (folder.isEmpty())
-        return platform::executableDirectory() + platform::pathSeparator;
-    return folder + platform::pathSeparator + QStringLiteral("Tamso") + platform::pathSeparator;
+ConfigDirectory prepareConfigDirectory() {
+    const QString folder = platform::configurationFolder() + platform::pathSeparator +
+                           QStringLiteral("Tamso") + platform::pathSeparator;
+    const QString failed = platform::makePrivateFolders(folder);
+    if (failed.isEmpty())
+        return {folder, {}};
+    return {platform::executableDirectory() + platform::pathSeparator,
+            failed + platform::pathSeparator};
 }
 
 QString settingsFilePath(const QString &configDirectory) {
     return configDirectory + QStringLiteral("settings.ini");
-}
-
-bool ensureConfigDirectory(const QString &configDirectory) {
-    return QFileInfo(configDirectory).isDir() || QDir().mkdir(configDirectory);
 }
 
 QString configDirectoryErrorCaption() {

@@ -5,14 +5,18 @@
 
 namespace tamso {
 
-/// The configuration folder + "/Tamso/", or the program's directory + "/" when there is none.
-QString getConfigDirectory();
+/// The folder of the settings file, and the folder that could not be created on the way to it.
+struct ConfigDirectory {
+    QString path;       // ends with a separator
+    QString notCreated; // ends with a separator; empty when nothing failed
+};
+
+/// The configuration folder + "/Tamso/", each missing folder made with mode 0700; when one cannot
+/// be made, the program's directory + "/", and that folder is named.
+ConfigDirectory prepareConfigDirectory();
 
 /// The settings file inside `configDirectory`.
 QString settingsFilePath(const QString &configDirectory);
-
-/// Creates the one directory when it is missing (its parent must exist); false when that failed.
-bool ensureConfigDirectory(const QString &configDirectory);
 
 /// The caption and text of the box shown when the directory could not be made.
 QString configDirectoryErrorCaption();

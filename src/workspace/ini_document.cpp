@@ -28,6 +28,8 @@ QByteArray unquoted(const QByteArray &value) {
 // Text that Tamso would write back the same from what it read: UTF-8 without a NUL.
 bool isCleanText(const QByteArray &line) { return line.isValidUtf8() && !line.contains('\0'); }
 
+const QByteArray byteOrderMark = QByteArrayLiteral("\xEF\xBB\xBF");
+
 // Splits at CR LF, CR or LF; a break at the very end makes no extra line.
 QList<QByteArray> splitLines(const QByteArray &bytes) {
     QList<QByteArray> lines;
@@ -50,8 +52,11 @@ QList<QByteArray> splitLines(const QByteArray &bytes) {
 
 IniDocument IniDocument::parse(const QByteArray &bytes) {
     IniDocument doc;
+    // Some editors put one in front of the first section, which must still be found.
+    doc.byteOrderMark_ = bytes.startsWith(byteOrderMark);
+    const QByteArray text = doc.byteOrderMark_ ? bytes.mid(byteOrderMark.size()) : bytes;
     bool commentSeen = false;
-    for (const QByteArray &raw : splitLines(bytes)) {
+    for (const QByteArray &raw : splitLines(text)) {
         const QByteArray line = raw.trimmed();
         if (line.isEmpty())
             continue;
@@ -94,7 +99,7 @@ void IniDocument::appendLines(QByteArray &out, const QList<Line> &lines) {
 }
 
 QByteArray IniDocument::serialize() const {
-    QByteArray out;
+    QByteArray out = byteOrderMark_ ? byteOrderMark : QByteArray();
     appendLines(out, preamble_);
     for (qsizetype i = 0; i < sections_.size(); ++i) {
         const Section &section = sections_[i];
@@ -133,12 +138,15 @@ QByteArray IniDocument::value(const QByteArray &section, const QByteArray &key, 
     return {};
 }
 
-void IniDocument::setValue(const QByteArray &section, const QByteArray &key,
+// A line break would end the value early and make the rest a line of its own choosing.
+bool IniDocument::setValue(const QByteArray &section, const QByteArray &key,
                            const QByteArray &value) {
+    if (value.contains('\r') || value.contains('\n'))
+        return false;
     Section *s = findSection(section);
     if (!s) {
         if (value.isEmpty())
-            return;
+            return true;
         sections_.append(Section{section, {}, {}});
         s = &sections_.last();
     }
@@ -152,10 +160,11 @@ void IniDocument::setValue(const QByteArray &section, const QByteArray &key,
             line.value = value;
             line.verbatim.clear();
         }
-        return;
+        return true;
     }
     if (!value.isEmpty())
         s->lines.append(Line{false, key, value, {}});
+    return true;
 }
 
 } // namespace tamso

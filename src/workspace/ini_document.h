@@ -10,10 +10,12 @@ namespace tamso {
 class IniDocument {
 public:
     /// Parses the file's bytes; never fails. A line that is not UTF-8 or holds a NUL is read by the
-    /// same rules and written back byte for byte while it is not changed.
+    /// same rules and written back byte for byte while it is not changed. A leading UTF-8 byte
+    /// order mark is no part of the first line.
     static IniDocument parse(const QByteArray &bytes);
 
-    /// The whole file anew: CR LF after every line, one empty line between sections.
+    /// The whole file anew: CR LF after every line, one empty line between sections; the byte
+    /// order mark in front when the parsed file had one.
     QByteArray serialize() const;
 
     /// The value of the first matching key in the first matching section (names without regard to
@@ -22,8 +24,8 @@ public:
 
     /// An empty value removes the key and creates nothing; any other value replaces the key's value
     /// in place (a line holding that value already stays as it is) or appends the key, and the
-    /// section when it is missing.
-    void setValue(const QByteArray &section, const QByteArray &key, const QByteArray &value);
+    /// section when it is missing. A value holding CR or LF changes nothing and gives false.
+    bool setValue(const QByteArray &section, const QByteArray &key, const QByteArray &value);
 
 private:
     struct Line {
@@ -44,6 +46,7 @@ private:
 
     QList<Line> preamble_; // comments before the first section, and keys that follow one
     QList<Section> sections_;
+    bool byteOrderMark_ = false;
 };
 
 } // namespace tamso

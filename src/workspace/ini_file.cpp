@@ -45,7 +45,8 @@ QByteArray IniFile::value(const QByteArray &section, const QByteArray &key, bool
 
 bool IniFile::writeValue(const QByteArray &section, const QByteArray &key,
                          const QByteArray &value) {
-    document_.setValue(section, key, value);
+    if (!document_.setValue(section, key, value))
+        return false;
     if (unreadable_) {
         if (!setAside(path_))
             return false;

@@ -19,7 +19,8 @@ public:
     QByteArray value(const QByteArray &section, const QByteArray &key, bool *found = nullptr) const;
 
     /// Sets the value in memory, then writes the whole file anew; false when the file could not
-    /// be written (the old file then stays as it was, or as "<path>.bad" when it was unreadable).
+    /// be written (the old file then stays as it was, or as "<path>.bad" when it was unreadable)
+    /// or the value holds a line break (the file is then not touched).
     bool writeValue(const QByteArray &section, const QByteArray &key, const QByteArray &value);
 
 private:

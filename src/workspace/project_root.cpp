@@ -46,6 +46,9 @@ bool isHome(const QString &candidate, const QString &homeWithSeparator) {
 } // namespace
 
 RootRefusal refusalOf(const QString &dir, const ForbiddenRoots &roots) {
+    // Such a name could not be kept in the settings file, which holds one value a line.
+    if (dir.contains(u'\r') || dir.contains(u'\n'))
+        return RootRefusal::LineBreak;
     if (isHome(dir, roots.home))
         return RootRefusal::Home;
     if (sameRoot(dir, roots.systemRoot))
@@ -63,6 +66,10 @@ QString refusalCaption() {
 
 QString refusalText(RootRefusal refusal) {
     switch (refusal) {
+    case RootRefusal::LineBreak:
+        return QCoreApplication::translate(
+            "ProjectRoot",
+            "A folder whose name holds a line break cannot be a Tamso project root.");
     case RootRefusal::Home:
         return QCoreApplication::translate(
             "ProjectRoot", "You cannot use your home directory as a Tamso project root.");
@@ -81,12 +88,18 @@ QString refusalText(RootRefusal refusal) {
     return {};
 }
 
-RestoreAction restoreActionFor(const QString &stored, bool exists, const ForbiddenRoots &roots) {
-    if (stored.isEmpty() || !exists)
+// A name that is not UTF-8 has no text that names its folder, whether that folder exists or not.
+RestoreAction restoreActionFor(const QByteArray &stored, bool exists, const ForbiddenRoots &roots) {
+    if (stored.isEmpty())
         return RestoreAction::WarnAndChooseAtHome;
-    if (isHome(stored, roots.home))
+    if (!stored.isValidUtf8())
+        return RestoreAction::WarnNotUtf8AndChooseAtHome;
+    if (!exists)
+        return RestoreAction::WarnAndChooseAtHome;
+    const QString text = QString::fromUtf8(stored);
+    if (isHome(text, roots.home))
         return RestoreAction::RefuseHomeAndChoose;
-    if (sameRoot(stored, roots.systemRoot))
+    if (sameRoot(text, roots.systemRoot))
         return RestoreAction::RefuseSystemRootAndChoose;
     return RestoreAction::Adopt;
 }
@@ -109,6 +122,12 @@ QString restoreRefusalText(RestoreAction action) {
     return QCoreApplication::translate(
                "ProjectRoot", "%1\r\nIn the following dialog, select a valid Project Directory.")
         .arg(refusalText(refusal));
+}
+
+QString notUtf8RootText(const QByteArray &stored) {
+    return QCoreApplication::translate("ProjectRoot",
+                                       "The project directory's name is not valid UTF-8: %1")
+        .arg(platform::entryName(stored.constData(), std::size_t(stored.size())).text);
 }
 
 QString projectNameCaption(const QString &projectRoot) {

@@ -15,30 +15,34 @@ struct ForbiddenRoots {
     static ForbiddenRoots current();
 };
 
-enum class RootRefusal { None, Home, SystemRoot, Desktop, Documents };
+enum class RootRefusal { None, LineBreak, Home, SystemRoot, Desktop, Documents };
 
-/// The first test that `dir` fails, in the order home, system root, Desktop, Documents. Each test
-/// matches the same text, or the same directory once links are resolved and "."/".."/"//" and a
-/// trailing separator are folded (a path that does not exist is only cleaned).
+/// The first test that `dir` fails: a name holding CR or LF, then home, system root, Desktop,
+/// Documents. Each of the four matches the same text, or the same directory once links are
+/// resolved and "."/".."/"//" and a trailing separator are folded (a path that does not exist is
+/// only cleaned).
 RootRefusal refusalOf(const QString &dir, const ForbiddenRoots &roots);
 
 /// The caption of every refusal box, and the text of a refusal.
 QString refusalCaption();
 QString refusalText(RootRefusal refusal);
 
-/// What start-up does with the stored root.
+/// What start-up does with the stored root, given as the file's bytes.
 enum class RestoreAction {
     WarnAndChooseAtHome,
+    WarnNotUtf8AndChooseAtHome,
     RefuseHomeAndChoose,
     RefuseSystemRootAndChoose,
     Adopt
 };
-RestoreAction restoreActionFor(const QString &stored, bool exists, const ForbiddenRoots &roots);
+RestoreAction restoreActionFor(const QByteArray &stored, bool exists, const ForbiddenRoots &roots);
 
 /// The warning shown when no stored root exists, and the longer refusals of start-up.
 QString invalidProjectDirectoryCaption();
 QString invalidProjectDirectoryText();
 QString restoreRefusalText(RestoreAction action);
+/// Why a stored root that is not UTF-8 cannot be opened, each stray byte shown as \xHH.
+QString notUtf8RootText(const QByteArray &stored);
 
 /// The project label's caption (the root's last element) and hint.
 QString projectNameCaption(const QString &projectRoot);

@@ -13,10 +13,13 @@ const QByteArray jdkKey = QByteArrayLiteral("jdk_path");
 QString asText(const QByteArray &bytes) { return QString::fromUtf8(bytes); }
 
 // What the store is handed for `text`: its stored bytes while they still read as `text`, since the
-// text alone cannot say which bytes that are not UTF-8 it came from.
-void keepValue(ValueStore &store, const QByteArray &name, const QString &text) {
+// text alone cannot say which bytes that are not UTF-8 it came from. True when they change.
+bool keepValue(ValueStore &store, const QByteArray &name, const QString &text) {
     const QByteArray stored = store.value(name);
-    store.setValue(name, asText(stored) == text ? stored : text.toUtf8());
+    if (asText(stored) == text)
+        return false;
+    store.setValue(name, text.toUtf8());
+    return true;
 }
 
 } // namespace
@@ -33,12 +36,17 @@ void Settings::load() {
     windowsOnly.load(ini);
     linuxOnly.load(ini);
     general.load(ini);
+    annotationProcessing_ =
+        ini.value(QByteArrayLiteral("general"), QByteArrayLiteral("annotation_processing"))
+            .trimmed()
+            .compare("true", Qt::CaseInsensitive) == 0;
 }
 
-void Settings::keep(const WorkspaceState &state) {
-    keepValue(general, projectRootKey, state.projectRoot);
-    keepValue(windowsOnly, editorKey, state.editorPath);
-    keepValue(windowsOnly, jdkKey, state.jdkPath);
+bool Settings::keep(const WorkspaceState &state) {
+    const bool root = keepValue(general, projectRootKey, state.projectRoot);
+    const bool editor = keepValue(windowsOnly, editorKey, state.editorPath);
+    const bool jdk = keepValue(windowsOnly, jdkKey, state.jdkPath);
+    return root || editor || jdk;
 }
 
 bool Settings::save() {
@@ -49,6 +57,7 @@ bool Settings::save() {
 }
 
 QString Settings::storedProjectRoot() const { return asText(general.value(projectRootKey)); }
+QByteArray Settings::storedProjectRootBytes() const { return general.value(projectRootKey); }
 QString Settings::storedEditor() const { return asText(windowsOnly.value(editorKey)); }
 QString Settings::storedJdk() const { return asText(windowsOnly.value(jdkKey)); }
 

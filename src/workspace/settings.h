@@ -17,15 +17,24 @@ struct Settings {
     /// Loads the stores: windows_only, linux_only, general.
     void load();
     /// Hands the three kept texts to the stores; a text that reads the same as its stored bytes
-    /// keeps those bytes, so a value that is not UTF-8 survives unchanged. The file is not touched.
-    void keep(const WorkspaceState &state);
+    /// keeps those bytes, so a value that is not UTF-8 survives unchanged. The file is not
+    /// touched; true when a stored value changed.
+    bool keep(const WorkspaceState &state);
     /// Saves the stores in the load order; false when a write failed.
     bool save();
 
     /// The stored values as text (bytes that are not UTF-8 read as U+FFFD).
     QString storedProjectRoot() const;
+    QByteArray storedProjectRootBytes() const;
     QString storedEditor() const;
     QString storedJdk() const;
+
+    /// "[general] annotation_processing=true": compiles may run annotation processors. Read at
+    /// load, never written: saving leaves the line as the file has it.
+    bool annotationProcessing() const { return annotationProcessing_; }
+
+private:
+    bool annotationProcessing_ = false;
 };
 
 } // namespace tamso

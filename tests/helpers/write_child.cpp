@@ -5,8 +5,11 @@
 //                                               (exit 1 when saving failed)
 //   write_child source PATH                     creates PATH as a new source and prints each box
 //                                               it shows as "caption: text"
+//   write_child config                          prepares the configuration folder and prints its
+//                                               path and the folder it could not make, one a line
 #include "sources/source_files.h"
 #include "support/scripted_prompter.h"
+#include "workspace/config_directory.h"
 #include "workspace/settings.h"
 
 #include <QCoreApplication>
@@ -40,6 +43,12 @@ int newSource(const QString &path) {
     return 0;
 }
 
+int prepareConfig() {
+    const tamso::ConfigDirectory directory = tamso::prepareConfigDirectory();
+    print(directory.path + u'\n' + directory.notCreated + u'\n');
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char **argv) {
@@ -49,5 +58,7 @@ int main(int argc, char **argv) {
         return saveSettings(args.mid(1));
     if (args.size() == 2 && args[0] == QStringLiteral("source"))
         return newSource(args[1]);
+    if (args.size() == 1 && args[0] == QStringLiteral("config"))
+        return prepareConfig();
     return 2;
 }
