@@ -88,7 +88,7 @@ void TestCompileWindow::start(const QString &jdk, const QByteArray &generalLine)
     windows_->showMain();
     windows_->main()->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(windows_->main()));
-    QCOMPARE(windows_->main()->workspace().jdkPath, jdk);
+    QCOMPARE(windows_->main()->workspace().state().jdkPath, jdk);
 }
 
 void TestCompileWindow::cleanup() {

@@ -270,7 +270,7 @@ void TestDesktopIntegration::rootGivenForThisRun() {
     else
         windows.prompter.answerText(home + "/" + chosen);
     windows.showMain();
-    QCOMPARE(windows.main()->workspace().projectRoot,
+    QCOMPARE(windows.main()->workspace().state().projectRoot,
              adopted.isEmpty() ? QString() : home + "/" + adopted);
     const QList<test::Asked> asked = windows.prompter.asked;
     if (refusal.isEmpty()) {
@@ -285,7 +285,7 @@ void TestDesktopIntegration::rootGivenForThisRun() {
         windows.prompter.script = {}; // the start's cancel, when no dialog took it
         windows.prompter.answerText(home + "/" + again);
         windows.main()->controls()->actionChooseProjectRoot->trigger();
-        QCOMPARE(windows.main()->workspace().projectRoot, home + "/" + again);
+        QCOMPARE(windows.main()->workspace().state().projectRoot, home + "/" + again);
     }
     QCOMPARE(storedRoot(), home + "/" + kept);
     windows.main()->close();

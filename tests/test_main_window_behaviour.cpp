@@ -89,7 +89,7 @@ void TestMainWindowBehaviour::init() {
     windows_->showMain();
     windows_->main()->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(windows_->main()));
-    QCOMPARE(windows_->main()->workspace().activeDirectory, project_);
+    QCOMPARE(windows_->main()->workspace().state().activeDirectory, project_);
 }
 
 void TestMainWindowBehaviour::cleanup() {
@@ -252,7 +252,7 @@ void TestMainWindowBehaviour::clicksThatBrowse() {
     QTreeWidget *tree = ui()->projectTree;
     const QPoint sub = tree->visualItemRect(tree->topLevelItem(0)->child(0)).center();
     QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, sub);
-    QCOMPARE(windows_->main()->workspace().activeDirectory, project_ + "/sub");
+    QCOMPARE(windows_->main()->workspace().state().activeDirectory, project_ + "/sub");
     if (where == "status")
         QTest::mouseClick(windows_->main()->statusPanel(), Qt::LeftButton);
     else if (where == "tree")
@@ -269,7 +269,7 @@ void TestMainWindowBehaviour::labelClickChoosesARoot() {
     QTest::mouseClick(ui()->projectNameLabel, Qt::LeftButton);
     QCOMPARE(windows_->prompter.asked.size(), 1);
     QCOMPARE(windows_->prompter.asked[0].what, QStringLiteral("directory"));
-    QCOMPARE(windows_->main()->workspace().projectRoot, other);
+    QCOMPARE(windows_->main()->workspace().state().projectRoot, other);
     QCOMPARE(ui()->projectNameLabel->text(), QStringLiteral("other"));
 }
 
@@ -278,9 +278,10 @@ void TestMainWindowBehaviour::compileShortcutShowsTheOutput() {
     QVERIFY(windows_->output()->isVisible());
     QTRY_VERIFY(!windows_->main()->compilation().isRunning());
     // The fake JDK's compiler has no run bits: said so, never reported as success.
-    QCOMPARE(windows_->output()->outputText(),
-             "The Java compiler could not be started: " + windows_->main()->workspace().jdkPath +
-                 "/bin/javac: Permission denied. Choose a JDK in Edit > Preferences.");
+    QCOMPARE(
+        windows_->output()->outputText(),
+        "The Java compiler could not be started: " + windows_->main()->workspace().state().jdkPath +
+            "/bin/javac: Permission denied. Choose a JDK in Edit > Preferences.");
     QCOMPARE(windows_->output()->windowTitle(), QStringLiteral("Compiler output: failed"));
     QCOMPARE(QDir::currentPath(), QDir(project_).canonicalPath());
 }

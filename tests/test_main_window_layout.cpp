@@ -93,8 +93,9 @@ void TestMainWindowLayout::window() {
     QCOMPARE(tree->editTriggers(), QAbstractItemView::NoEditTriggers);
     QVERIFY(!windows_->main()->doubleClickGuard().isActive());
     QCOMPARE(windows_->main()->doubleClickGuard().interval(), 100);
-    QCOMPARE(windows_->main()->directoryDialog().title, QStringLiteral("Select Directory"));
-    QVERIFY(windows_->main()->workspace().commandLineArgs.isEmpty());
+    QCOMPARE(windows_->main()->workspace().directoryDialog().title,
+             QStringLiteral("Select Directory"));
+    QVERIFY(windows_->main()->workspace().state().commandLineArgs.isEmpty());
     QCOMPARE(windows_->main()->controls()->sourceList->list().mask(),
              QStringLiteral("*.java; *.JAVA; *.txt; *.TXT; *.html; *.HTML; *.htm; *.HTM; "));
     QCOMPARE(windows_->main()->controls()->classList->list().mask(), QStringLiteral("*.class"));
@@ -409,7 +410,7 @@ void TestMainWindowLayout::settingsKeptFromOneRunToTheNext() {
     windows_->prompter.answer(BoxAnswer::Ok);
     windows_->prompter.answerText(project);
     windows_->showMain();
-    QCOMPARE(windows_->main()->workspace().projectRoot, project);
+    QCOMPARE(windows_->main()->workspace().state().projectRoot, project);
     windows_->main()->close();
     const QString jdk = folders_->home() + "/tools/jvm/fake-jdk";
     QCOMPARE(test::readFile(folders_->config() + "/Tamso/settings.ini"),
@@ -424,8 +425,8 @@ void TestMainWindowLayout::settingsKeptFromOneRunToTheNext() {
         std::make_unique<test::WindowsFixture>(test::fakeToolPlaces(folders_->home() + "/tools"));
     windows_->showMain();
     QCOMPARE(windows_->prompter.asked.size(), 0);
-    QCOMPARE(windows_->main()->workspace().projectRoot, project);
-    QCOMPARE(windows_->main()->workspace().jdkPath, jdk);
+    QCOMPARE(windows_->main()->workspace().state().projectRoot, project);
+    QCOMPARE(windows_->main()->workspace().state().jdkPath, jdk);
 }
 
 // The file is read back before any quit. JDK, OTHERJDK, PROJ and OTHER stand for folders below

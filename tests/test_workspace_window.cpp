@@ -131,8 +131,8 @@ void TestWorkspaceWindow::firstStartAsksAtHomeAndAdoptsTheChoice() {
     QCOMPARE(prompter().asked[1].caption, QStringLiteral("Select Directory"));
     QCOMPARE(prompter().asked[1].text, folders_->home() + "/");
 
-    QCOMPARE(windows_->main()->workspace().projectRoot, project_);
-    QCOMPARE(windows_->main()->workspace().activeDirectory, project_);
+    QCOMPARE(windows_->main()->workspace().state().projectRoot, project_);
+    QCOMPARE(windows_->main()->workspace().state().activeDirectory, project_);
     QCOMPARE(ui()->projectNameLabel->text(), QStringLiteral("proj"));
     QCOMPARE(ui()->projectNameLabel->toolTip(), "Project root: \r\n" + project_);
     QCOMPARE(windows_->main()->statusPanel()->text(), project_);
@@ -141,7 +141,7 @@ void TestWorkspaceWindow::firstStartAsksAtHomeAndAdoptsTheChoice() {
     QCOMPARE(ui()->sourceList->list().entries(), QStringList{"Main.java"});
     QCOMPARE(ui()->classList->list().entries(), QStringList{"Main.class"});
     QCOMPARE(ui()->sourceList->count(), 1);
-    QCOMPARE(windows_->main()->directoryDialog().fileName, project_);
+    QCOMPARE(windows_->main()->workspace().directoryDialog().fileName, project_);
     QVERIFY(!ui()->actionEditSelectedSource->isEnabled());
     QVERIFY(!ui()->actionDeleteSelectedClass->isEnabled());
 }
@@ -149,7 +149,7 @@ void TestWorkspaceWindow::firstStartAsksAtHomeAndAdoptsTheChoice() {
 void TestWorkspaceWindow::cancelledFirstStartLeavesTheWindowEmpty() {
     start(project_ + "/gone");
     QCOMPARE(prompter().asked.size(), 2);
-    QCOMPARE(windows_->main()->workspace().projectRoot, QString());
+    QCOMPARE(windows_->main()->workspace().state().projectRoot, QString());
     QCOMPARE(ui()->projectNameLabel->text(), QStringLiteral("Tamso"));
     QCOMPARE(ui()->projectTree->topLevelItemCount(), 0);
     QCOMPARE(ui()->sourceList->count(), 0);
@@ -196,7 +196,7 @@ void TestWorkspaceWindow::refusedAtStartUp() {
     QCOMPARE(prompter().asked.size() > 1 && prompter().asked[1].what == "directory", dialog);
     if (dialog)
         QCOMPARE(prompter().asked[1].text, QString()); // the system's default place
-    QCOMPARE(windows_->main()->workspace().projectRoot, QString());
+    QCOMPARE(windows_->main()->workspace().state().projectRoot, QString());
 }
 
 void TestWorkspaceWindow::refusedInTheDialog_data() {
@@ -231,7 +231,7 @@ void TestWorkspaceWindow::refusedInTheDialog() {
     QCOMPARE(prompter().asked[0].text, project_); // the dialog opens at the current root
     QCOMPARE(prompter().asked[1].caption, QStringLiteral("Directory not allowed"));
     QCOMPARE(prompter().asked[1].text, text);
-    QCOMPARE(windows_->main()->workspace().projectRoot, project_);
+    QCOMPARE(windows_->main()->workspace().state().projectRoot, project_);
     QCOMPARE(ui()->projectNameLabel->text(), QStringLiteral("proj"));
     const QByteArray kept = test::readFile(folders_->config() + "/Tamso/settings.ini");
     QVERIFY2(kept.contains("\nproject_root=" + project_.toUtf8() + "\r\n"), kept);
@@ -266,7 +266,7 @@ void TestWorkspaceWindow::storedRootThatIsNotUtf8IsKeptUntilAnotherIsChosen() {
              "The project directory's name is not valid UTF-8: " + project_ + "/caf\\xE9");
     QCOMPARE(prompter().asked[1].what, QStringLiteral("directory"));
     QCOMPARE(prompter().asked[1].text, folders_->home() + "/");
-    QCOMPARE(windows_->main()->workspace().projectRoot, choose ? project_ : QString());
+    QCOMPARE(windows_->main()->workspace().state().projectRoot, choose ? project_ : QString());
     windows_->main()->close();
     const QByteArray kept = test::readFile(file);
     QVERIFY2(kept.contains("project_root=" + (choose ? project_.toUtf8() : stored) + "\r\n"), kept);
@@ -280,23 +280,23 @@ void TestWorkspaceWindow::treeNodeBecomesTheActiveDirectory() {
     QTest::mouseClick(ui()->projectTree->viewport(), Qt::LeftButton, {}, place.center());
     QCOMPARE(ui()->projectTree->currentItem(), util);
     const QString dir = project_ + "/src/util";
-    QCOMPARE(windows_->main()->workspace().activeDirectory, dir);
+    QCOMPARE(windows_->main()->workspace().state().activeDirectory, dir);
     QCOMPARE(windows_->main()->statusPanel()->text(), dir);
     QCOMPARE(windows_->main()->statusBar()->toolTip(), "Active directory: \r\n" + dir);
     QCOMPARE(ui()->sourceList->list().entries(), QStringList{"Tool.java"});
     QCOMPARE(ui()->classList->count(), 0);
-    QCOMPARE(windows_->main()->workspace().projectRoot, project_);
+    QCOMPARE(windows_->main()->workspace().state().projectRoot, project_);
     QCOMPARE(ui()->projectNameLabel->text(), QStringLiteral("proj"));
-    QCOMPARE(windows_->main()->directoryDialog().fileName, project_);
+    QCOMPARE(windows_->main()->workspace().directoryDialog().fileName, project_);
 }
 
 void TestWorkspaceWindow::refreshRebuildsTheTreeAndReturnsToTheRoot() {
     start(project_);
     ui()->projectTree->setCurrentItem(ui()->projectTree->topLevelItem(0)->child(0));
-    QCOMPARE(windows_->main()->workspace().activeDirectory, project_ + "/lib");
+    QCOMPARE(windows_->main()->workspace().state().activeDirectory, project_ + "/lib");
     QDir().mkpath(project_ + "/added");
     ui()->actionRefresh->trigger();
-    QCOMPARE(windows_->main()->workspace().activeDirectory, project_);
+    QCOMPARE(windows_->main()->workspace().state().activeDirectory, project_);
     QCOMPARE(treeTexts(), QStringList({project_, "  added", "  lib", "  src", "    util"}));
     QVERIFY(ui()->projectTree->selectedItems().isEmpty());
 }
@@ -307,7 +307,7 @@ void TestWorkspaceWindow::refreshWithoutARootScansNothing() {
     ui()->actionRefresh->trigger();
     QCOMPARE(prompter().asked.size(), asked);
     QCOMPARE(ui()->projectTree->topLevelItemCount(), 0);
-    QCOMPARE(windows_->main()->workspace().activeDirectory, QString());
+    QCOMPARE(windows_->main()->workspace().state().activeDirectory, QString());
 }
 
 void TestWorkspaceWindow::clickBesideTheNodesKeepsTheActiveDirectory() {
@@ -320,7 +320,7 @@ void TestWorkspaceWindow::clickBesideTheNodesKeepsTheActiveDirectory() {
     QVERIFY(!tree->itemAt(beside));
     QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, beside);
     QCOMPARE(tree->selectedItems(), QList<QTreeWidgetItem *>{util});
-    QCOMPARE(windows_->main()->workspace().activeDirectory, project_ + "/src/util");
+    QCOMPARE(windows_->main()->workspace().state().activeDirectory, project_ + "/src/util");
     // The click still re-reads the lists.
     QCOMPARE(ui()->sourceList->list().entries(), QStringList({"Added.java", "Tool.java"}));
     // A double-click there browses the active directory (with a file manager that only logs).
@@ -351,7 +351,7 @@ void TestWorkspaceWindow::onlyTheLeftButtonActs() {
     QTest::mouseClick(tree->viewport(), button, {},
                       tree->visualItemRect(tree->topLevelItem(0)->child(0)).center());
     QVERIFY(tree->selectedItems().isEmpty());
-    QCOMPARE(windows_->main()->workspace().activeDirectory, project_);
+    QCOMPARE(windows_->main()->workspace().state().activeDirectory, project_);
     QCOMPARE(ui()->sourceList->list().entries(), QStringList{"Main.java"}); // not re-read
     QTest::mouseDClick(tree->viewport(), button, {},
                        tree->visualItemRect(tree->topLevelItem(0)).center());
@@ -440,7 +440,7 @@ void TestWorkspaceWindow::directoryThatIsNotUtf8IsGreyed() {
     QCOMPARE(odd->flags(), Qt::NoItemFlags);
     QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(odd).center());
     QVERIFY(tree->selectedItems().isEmpty());
-    QCOMPARE(windows_->main()->workspace().activeDirectory, project_);
+    QCOMPARE(windows_->main()->workspace().state().activeDirectory, project_);
 }
 
 // The test is asked only after the rows are shown, only for rows in view, and once per file

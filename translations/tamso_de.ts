@@ -615,10 +615,6 @@ Benennen Sie sie im Dateimanager um, um sie zu verwenden.</translation>
         <translation>Ü&amp;ber Tamso</translation>
     </message>
     <message>
-        <source>Select Directory</source>
-        <translation>Verzeichnis auswählen</translation>
-    </message>
-    <message>
         <source>Next diagnostic</source>
         <translation>Nächste Compilermeldung</translation>
     </message>
@@ -878,6 +874,13 @@ If you have installed a JDK but still see this message, then set the path to the
 Um Tamso zu verwenden, brauchen Sie ein JDK. Installieren Sie ein JDK und starten Sie Tamso neu.<byte value="xd"/>
 <byte value="xd"/>
 Wenn Sie bereits ein JDK installiert haben und diese Meldung trotzdem sehen, legen Sie den Pfad zum JDK im nächsten Fenster fest.</translation>
+    </message>
+</context>
+<context>
+    <name>Workspace</name>
+    <message>
+        <source>Select Directory</source>
+        <translation>Verzeichnis auswählen</translation>
     </message>
 </context>
 </TS>

@@ -615,10 +615,6 @@ Cámbiele el nombre en el gestor de archivos para poder usarlo.</translation>
         <translation>Acerca &amp;de Tamso</translation>
     </message>
     <message>
-        <source>Select Directory</source>
-        <translation>Seleccionar directorio</translation>
-    </message>
-    <message>
         <source>Next diagnostic</source>
         <translation>Siguiente mensaje del compilador</translation>
     </message>
@@ -878,6 +874,13 @@ If you have installed a JDK but still see this message, then set the path to the
 Para usar Tamso necesita un JDK. Instale un JDK y vuelva a iniciar Tamso.<byte value="xd"/>
 <byte value="xd"/>
 Si ya ha instalado un JDK y sigue viendo este mensaje, indique la ruta del JDK en la siguiente ventana.</translation>
+    </message>
+</context>
+<context>
+    <name>Workspace</name>
+    <message>
+        <source>Select Directory</source>
+        <translation>Seleccionar directorio</translation>
     </message>
 </context>
 </TS>

@@ -7,10 +7,8 @@
 #include "compileroutputwindow.h"
 #include "file_list_box.h"
 #include "first_paint.h"
-#include "platform/conventions.h"
 #include "platform/desktop_services.h"
 #include "platform/runtime_directory.h"
-#include "platform/user_folders.h"
 #include "preferencesdialog.h"
 #include "process/failure.h"
 #include "project_tree_view.h"
@@ -23,8 +21,8 @@
 #include "toolchain/environment_information.h"
 #include "toolchain/jdk_tools.h"
 #include "toolchain/preferences.h"
-#include "workspace/config_directory.h"
-#include "workspace/file_mask.h"
+#include "workspace/directory_tree.h"
+#include "workspace/file_list.h"
 #include "workspace/project_root.h"
 
 #include "ui_mainwindow.h"
@@ -39,6 +37,58 @@
 #include <QToolButton>
 
 using namespace tamso;
+
+namespace {
+
+// The form's commands: each one's action, its picture (a menu's size) and its button. The pictures
+// are set here rather than in the form, whose icons would each be read through every image
+// plugin; a large button's own picture rides in its action's icon beside the menu's.
+struct CommandControls {
+    QAction *Ui::MainWindow::*action;
+    Workspace::Command command;
+    QStringView picture = {};
+    QToolButton *Ui::MainWindow::*button = nullptr;
+    QStringView buttonPicture = {};
+};
+
+using C = Workspace::Command;
+using F = Ui::MainWindow;
+const CommandControls commands[] = {
+    {&F::actionChooseProjectRoot, C::ChooseProjectRoot, u"set-root", &F::chooseRootButton,
+     u"project-root-24"},
+    {&F::actionNewSourceFile, C::NewSourceFile, u"new-file", &F::newSourceButton},
+    {&F::actionEditSelectedSource, C::EditSelectedSource, u"edit", &F::editSourceButton},
+    {&F::actionDeleteSelectedSource, C::DeleteSelectedSource, u"delete", &F::deleteSourceButton},
+    {&F::actionBrowseProjectRoot, C::BrowseProjectRoot, u"browse", &F::browseRootButton,
+     u"browse-root-24"},
+    {&F::actionBrowseActiveDirectory, C::BrowseActiveDirectory, u"browse",
+     &F::browseActiveDirectoryButton},
+    {&F::actionRefresh, C::Refresh, u"refresh"},
+    {&F::actionQuit, C::Quit},
+    {&F::actionPreferences, C::Preferences, u"preferences"},
+    {&F::actionCompileProject, C::CompileProject, u"compile", &F::compileProjectButton,
+     u"compile-project-24"},
+    {&F::actionCompileSelectedFile, C::CompileSelectedFile, u"compile", &F::compileSourceButton},
+    {&F::actionSetCommandLineArguments, C::SetCommandLineArguments},
+    {&F::actionRunSelectedClass, C::RunSelectedClass, u"run", &F::runClassButton},
+    {&F::actionDeleteSelectedClass, C::DeleteSelectedClass, u"delete", &F::deleteClassButton},
+    {&F::actionOnlineHelp, C::OnlineHelp, u"help"},
+    {&F::actionHomePage, C::HomePage},
+    {&F::actionEnvironmentInformation, C::EnvironmentInformation},
+    {&F::actionAbout, C::About, u"about"},
+    {&F::actionNextDiagnostic, C::NextDiagnostic},
+    {&F::actionPreviousDiagnostic, C::PreviousDiagnostic},
+};
+
+QList<QStringView> picturesOf(const CommandControls &command) {
+    QList<QStringView> names;
+    for (QStringView name : {command.picture, command.buttonPicture})
+        if (!name.isEmpty())
+            names.append(name);
+    return names;
+}
+
+} // namespace
 
 MainWindow::MainWindow(Prompter &prompter, ToolPlaces places, QWidget *parent)
     : QMainWindow(parent), ui_(std::make_unique<Ui::MainWindow>()), prompter_(prompter),
@@ -59,14 +109,9 @@ MainWindow::MainWindow(Prompter &prompter, ToolPlaces places, QWidget *parent)
     doubleClickGuard_.setSingleShot(true);
     doubleClickGuard_.setInterval(100);
     showProjectName(ui_->projectNameLabel->text());
+    workspace_ = std::make_unique<Workspace>(prompter_, sources(), classes());
+    showCommandStates();
     connectHandlers();
-    const ConfigDirectory directory = prepareConfigDirectory();
-    if (!directory.notCreated.isEmpty())
-        prompter_.message(BoxKind::Error, configDirectoryErrorCaption(),
-                          configDirectoryErrorText(directory.notCreated), BoxButtons::Ok);
-    settings_.bind(settingsFilePath(directory.path));
-    sources()->list().setMask(sourcesMask());
-    compiled()->list().setMask(classesMask());
     // Not needed for the first sight: the hand over the status bar (loading a cursor takes a
     // cursor theme and a library), the run scripts left by a crash (younger ones may be
     // another Tamso's) and the other windows.
@@ -83,14 +128,14 @@ MainWindow::~MainWindow() = default;
 
 Compilation &MainWindow::compilation() {
     if (!compilation_) {
-        compilation_ =
-            std::make_unique<Compilation>(outputWindow(), [this] { refreshFileLists(); });
-        connect(compilation_.get(), &Compilation::started, this,
-                [this] { setCommandsEnabled(false); });
-        connect(compilation_.get(), &Compilation::finished, this,
-                [this] { setCommandsEnabled(true); });
+        compilation_ = std::make_unique<Compilation>(outputWindow(),
+                                                     [this] { workspace_->refreshFileLists(); });
+        connect(compilation_.get(), &Compilation::started, workspace_.get(),
+                [this] { workspace_->setCompiling(true); });
+        connect(compilation_.get(), &Compilation::finished, workspace_.get(),
+                [this] { workspace_->setCompiling(false); });
     }
-    compilation_->setAnnotationProcessing(settings_.annotationProcessing());
+    compilation_->setAnnotationProcessing(workspace_->settings().annotationProcessing());
     return *compilation_;
 }
 
@@ -120,8 +165,8 @@ CompilerOutputWindow &MainWindow::outputWindow() {
     return *outputWindow_;
 }
 
-FileListBox *MainWindow::sources() const { return ui_->sourceList; }
-FileListBox *MainWindow::compiled() const { return ui_->classList; }
+FileList &MainWindow::sources() const { return ui_->sourceList->list(); }
+FileList &MainWindow::classes() const { return ui_->classList->list(); }
 
 template <typename Handler> void MainWindow::guarded(Handler handler) {
     try {
@@ -140,57 +185,10 @@ void MainWindow::reportFailure(const QString &message) {
         QCoreApplication::exit(1);
 }
 
-namespace {
-
-// The commands' pictures, set here rather than in the form, whose icons would each be read
-// through every image plugin. A command with a large button carries the button's picture beside
-// the menu's.
-struct CommandPicture {
-    QAction *Ui::MainWindow::*action;
-    QStringView menu;
-    QStringView large = {};
-};
-const CommandPicture commandPictures[] = {
-    {&Ui::MainWindow::actionChooseProjectRoot, u"set-root", u"project-root-24"},
-    {&Ui::MainWindow::actionNewSourceFile, u"new-file"},
-    {&Ui::MainWindow::actionEditSelectedSource, u"edit"},
-    {&Ui::MainWindow::actionDeleteSelectedSource, u"delete"},
-    {&Ui::MainWindow::actionBrowseProjectRoot, u"browse", u"browse-root-24"},
-    {&Ui::MainWindow::actionBrowseActiveDirectory, u"browse"},
-    {&Ui::MainWindow::actionRefresh, u"refresh"},
-    {&Ui::MainWindow::actionPreferences, u"preferences"},
-    {&Ui::MainWindow::actionCompileProject, u"compile", u"compile-project-24"},
-    {&Ui::MainWindow::actionCompileSelectedFile, u"compile"},
-    {&Ui::MainWindow::actionRunSelectedClass, u"run"},
-    {&Ui::MainWindow::actionDeleteSelectedClass, u"delete"},
-    {&Ui::MainWindow::actionOnlineHelp, u"help"},
-    {&Ui::MainWindow::actionAbout, u"about"}};
-
-// Each button shows, and triggers, the action of its command.
-const std::pair<QToolButton * Ui::MainWindow::*, QAction * Ui::MainWindow::*> commandButtons[] = {
-    {&Ui::MainWindow::chooseRootButton, &Ui::MainWindow::actionChooseProjectRoot},
-    {&Ui::MainWindow::compileProjectButton, &Ui::MainWindow::actionCompileProject},
-    {&Ui::MainWindow::browseRootButton, &Ui::MainWindow::actionBrowseProjectRoot},
-    {&Ui::MainWindow::newSourceButton, &Ui::MainWindow::actionNewSourceFile},
-    {&Ui::MainWindow::editSourceButton, &Ui::MainWindow::actionEditSelectedSource},
-    {&Ui::MainWindow::compileSourceButton, &Ui::MainWindow::actionCompileSelectedFile},
-    {&Ui::MainWindow::deleteSourceButton, &Ui::MainWindow::actionDeleteSelectedSource},
-    {&Ui::MainWindow::runClassButton, &Ui::MainWindow::actionRunSelectedClass},
-    {&Ui::MainWindow::deleteClassButton, &Ui::MainWindow::actionDeleteSelectedClass},
-    {&Ui::MainWindow::browseActiveDirectoryButton, &Ui::MainWindow::actionBrowseActiveDirectory}};
-
-QList<QStringView> namesOf(const CommandPicture &picture) {
-    if (picture.large.isEmpty())
-        return {picture.menu};
-    return {picture.menu, picture.large};
-}
-
-} // namespace
-
 QList<QStringView> MainWindow::pictureNames() {
     QList<QStringView> names;
-    for (const CommandPicture &picture : commandPictures)
-        for (QStringView name : namesOf(picture))
+    for (const CommandControls &command : commands)
+        for (QStringView name : picturesOf(command))
             if (!names.contains(name))
                 names.append(name);
     return names;
@@ -198,14 +196,24 @@ QList<QStringView> MainWindow::pictureNames() {
 
 void MainWindow::showCommands() {
     QHash<QString, QIcon> icons; // each picture read once
-    for (const CommandPicture &picture : commandPictures) {
-        const QString key = picture.menu.toString() + u'|' + picture.large.toString();
-        if (!icons.contains(key))
-            icons.insert(key, bundledIcon(namesOf(picture)));
-        (ui_.get()->*picture.action)->setIcon(icons.value(key));
+    for (const CommandControls &command : commands) {
+        QAction *action = ui_.get()->*command.action;
+        if (!command.picture.isEmpty()) {
+            const QString key =
+                command.picture.toString() + u'|' + command.buttonPicture.toString();
+            if (!icons.contains(key))
+                icons.insert(key, bundledIcon(picturesOf(command)));
+            action->setIcon(icons.value(key));
+        }
+        if (command.button)
+            (ui_.get()->*command.button)->setDefaultAction(action);
     }
-    for (const auto &[button, action] : commandButtons)
-        (ui_.get()->*button)->setDefaultAction(ui_.get()->*action);
+}
+
+void MainWindow::showCommandStates() {
+    for (const CommandControls &command : commands)
+        (ui_.get()->*command.action)->setEnabled(workspace_->isEnabled(command.command));
+    ui_->centralWidget->setEnabled(!workspace_->compiling());
 }
 
 void MainWindow::connectHandlers() {
@@ -233,6 +241,11 @@ void MainWindow::connectHandlers() {
     bind(ui_->actionNextDiagnostic, &MainWindow::nextDiagnostic);
     bind(ui_->actionPreviousDiagnostic, &MainWindow::previousDiagnostic);
 
+    connect(workspace_.get(), &Workspace::projectRootChanged, this, &MainWindow::showProjectRoot);
+    connect(workspace_.get(), &Workspace::activeDirectoryChanged, this,
+            &MainWindow::showActiveDirectory);
+    connect(workspace_.get(), &Workspace::commandsChanged, this, &MainWindow::showCommandStates);
+
     connect(ui_->projectTree, &QTreeWidget::itemSelectionChanged, this,
             [this] { guarded(&MainWindow::projectTreeSelectionChanged); });
     ui_->projectTree->viewport()->installEventFilter(this);
@@ -240,23 +253,13 @@ void MainWindow::connectHandlers() {
     ui_->statusBar->installEventFilter(this);
     statusPanel_->installEventFilter(this);
 
-    FileList &sourceList = sources()->list();
-    FileList &classList = compiled()->list();
-    connect(&sourceList, &FileList::change, this,
-            [this] { guarded(&MainWindow::sourceSelectionChanged); });
-    connect(&sourceList, &FileList::click, this,
-            [this] { guarded(&MainWindow::sourceSelectionChanged); });
-    connect(sources(), &FileListBox::doubleClicked, this,
+    connect(ui_->sourceList, &FileListBox::doubleClicked, this,
             [this] { guarded(&MainWindow::sourceDoubleClicked); });
-    connect(sources(), &FileListBox::keyPressed, this,
+    connect(ui_->sourceList, &FileListBox::keyPressed, this,
             [this](QChar key) { guarded([&] { sourceKeyPressed(key); }); });
-    connect(&classList, &FileList::change, this,
-            [this] { guarded(&MainWindow::classSelectionChanged); });
-    connect(&classList, &FileList::click, this,
-            [this] { guarded(&MainWindow::classSelectionChanged); });
-    connect(compiled(), &FileListBox::doubleClicked, this,
+    connect(ui_->classList, &FileListBox::doubleClicked, this,
             [this] { guarded(&MainWindow::classDoubleClicked); });
-    connect(compiled(), &FileListBox::keyPressed, this,
+    connect(ui_->classList, &FileListBox::keyPressed, this,
             [this](QChar key) { guarded([&] { classKeyPressed(key); }); });
 }
 
@@ -277,7 +280,7 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event) {
         if (!left)
             return true; // only the left button acts in the tree
         if (release)
-            guarded(&MainWindow::refreshFileLists);
+            guarded([this] { workspace_->refreshFileLists(); });
         else if (doubleClick)
             guarded(&MainWindow::browseActiveDirectory);
         // A press beside the nodes would clear the selection, and with it the active directory.
@@ -301,11 +304,9 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event) {
 
 void MainWindow::showEvent(QShowEvent *event) {
     QMainWindow::showEvent(event);
-    if (settingsLoaded_ || event->spontaneous())
+    if (workspace_->loaded() || event->spontaneous())
         return;
-    settingsLoaded_ = true;
     ui_->chooseRootButton->setFocus();
-    settings_.load();
     guarded(&MainWindow::loadSettings);
 }
 
@@ -314,127 +315,38 @@ void MainWindow::closeEvent(QCloseEvent *event) {
         compilation_->stop();
         compilation_->waitForEnd();
     }
-    writeSettings();
+    workspace_->save();
     event->accept();
     QCoreApplication::quit();
 }
 
-// Before the stores have read the file there is nothing to write: it stays as it is.
-void MainWindow::writeSettings() {
-    if (!settingsLoaded_)
-        return;
-    saveSettings();
-    settings_.save();
-}
-
-// Written at once, so that a crash, a killed process or a logout loses nothing.
-void MainWindow::keepChangedSettings() {
-    if (saveSettings())
-        settings_.save();
-}
-
 void MainWindow::loadSettings() {
-    // A quit while start-up still asks writes back the stored texts, not empty ones.
-    state_.editorPath = settings_.storedEditor();
-    state_.jdkPath = settings_.storedJdk();
-    if (startRoot_.isEmpty())
-        restoreProjectRoot(settings_.storedProjectRootBytes());
-    else
-        openStartRoot();
-    state_.editorPath = locateEditor(state_.editorPath, places_);
-    locateJdk(state_, places_, prompter_);
-    keepChangedSettings();
+    workspace_->load();
+    WorkspaceState &state = workspace_->state();
+    state.editorPath = locateEditor(state.editorPath, places_);
+    locateJdk(state, places_, prompter_);
+    workspace_->keepChanges();
     markRunnableClasses();
 }
 
 // The run icons depend on the runtime that runs classes: asked again whenever the JDK may change;
 // the marks already made stand while its version stays the same.
 void MainWindow::markRunnableClasses() {
-    const int feature = runtimeFeature(runtimeFor(state_.jdkPath));
+    const int feature = runtimeFeature(runtimeFor(workspace_->state().jdkPath));
     if (feature == markedFeature_)
         return;
     markedFeature_ = feature;
-    compiled()->setRunnableTest(
+    ui_->classList->setRunnableTest(
         [feature](const QString &path) { return classFileRunnable(path, feature); });
 }
 
-// A root given on the command line is for this run, and a stored one that is not UTF-8 stays as
-// its bytes while none is adopted; a root the user chose is kept, whatever it is.
-bool MainWindow::saveSettings() {
-    tamso::WorkspaceState kept = state_;
-    if (!rootChosen_ &&
-        (!startRoot_.isEmpty() || !settings_.storedProjectRootBytes().isValidUtf8()))
-        kept.projectRoot = settings_.storedProjectRoot();
-    return settings_.keep(kept);
-}
+// What the workspace adopted.
 
-// Project root and active directory.
-
-void MainWindow::restoreProjectRoot(const QByteArray &stored) {
-    const QString text = QString::fromUtf8(stored);
-    const RestoreAction action =
-        restoreActionFor(stored, QFileInfo(text).isDir(), ForbiddenRoots::current());
-    switch (action) {
-    case RestoreAction::WarnAndChooseAtHome:
-        warnAndChooseAtHome(invalidProjectDirectoryText());
-        break;
-    case RestoreAction::WarnNotUtf8AndChooseAtHome:
-        warnAndChooseAtHome(notUtf8RootText(stored));
-        break;
-    case RestoreAction::RefuseHomeAndChoose:
-    case RestoreAction::RefuseSystemRootAndChoose:
-        prompter_.message(BoxKind::Error, refusalCaption(), restoreRefusalText(action),
-                          BoxButtons::Ok);
-        askForProjectRoot();
-        break;
-    case RestoreAction::Adopt:
-        setProjectRoot(text);
-        break;
-    }
-}
-
-void MainWindow::warnAndChooseAtHome(const QString &text) {
-    prompter_.message(BoxKind::Warning, invalidProjectDirectoryCaption(), text, BoxButtons::Ok);
-    directoryDialog_.initialDir = platform::homeFolder() + platform::pathSeparator;
-    askForProjectRoot();
-}
-
-// A refused root from the command line is answered like a refused stored one: by asking.
-void MainWindow::openStartRoot() {
-    setProjectRoot(startRoot_);
-    if (state_.projectRoot.isEmpty())
-        askForProjectRoot();
-}
-
-void MainWindow::askForProjectRoot() {
-    const QString start = !directoryDialog_.fileName.isEmpty() ? directoryDialog_.fileName
-                                                               : directoryDialog_.initialDir;
-    const auto chosen = prompter_.chooseDirectory(directoryDialog_.title, start);
-    if (chosen && setProjectRoot(*chosen))
-        rootChosen_ = true;
-}
-
-// The three ways of choosing a root; the choice is written at once.
-void MainWindow::chooseProjectRoot() {
-    askForProjectRoot();
-    keepChangedSettings();
-}
-
-bool MainWindow::setProjectRoot(const QString &dir) {
-    if (dir.isEmpty()) // no root adopted yet: never scan from the top of the file system
-        return false;
-    if (const RootRefusal refusal = refusalOf(dir, ForbiddenRoots::current());
-        refusal != RootRefusal::None) {
-        prompter_.message(BoxKind::Error, refusalCaption(), refusalText(refusal), BoxButtons::Ok);
-        return false;
-    }
-    state_.projectRoot = dir;
-    showProjectName(projectNameCaption(dir));
-    ui_->projectNameLabel->setToolTip(projectNameHint(dir));
-    buildProjectTree(dir);
-    setActiveDirectory(dir);
-    directoryDialog_.fileName = dir;
-    return true;
+// Clearing the old tree drops its selection, which adopts the empty active directory for a moment.
+void MainWindow::showProjectRoot(const QString &root) {
+    showProjectName(projectNameCaption(root));
+    ui_->projectNameLabel->setToolTip(projectNameHint(root));
+    showDirectoryTree(ui_->projectTree, scanDirectoryTree(root));
 }
 
 void MainWindow::showProjectName(const QString &caption) {
@@ -445,18 +357,12 @@ void MainWindow::showProjectName(const QString &caption) {
     label->move(button.right() + 1 + 6, button.top() + (button.height() - label->height()) / 2);
 }
 
-// Clearing the old tree drops its selection, which adopts the empty active directory for a moment.
-void MainWindow::buildProjectTree(const QString &root) {
-    showDirectoryTree(ui_->projectTree, scanDirectoryTree(root));
-}
-
-void MainWindow::setActiveDirectory(const QString &dir) {
-    state_.activeDirectory = dir;
-    setDirectoryOfLists(dir, {&sources()->list(), &compiled()->list()});
-    disableSelectionActions();
+void MainWindow::showActiveDirectory(const QString &dir) {
     statusPanel_->setText(dir);
     ui_->statusBar->setToolTip(activeDirectoryHint(dir));
 }
+
+// What the user does in the tree and the lists.
 
 void MainWindow::projectTreeSelectionChanged() {
     const QList<QTreeWidgetItem *> selected = ui_->projectTree->selectedItems();
@@ -464,49 +370,16 @@ void MainWindow::projectTreeSelectionChanged() {
     for (QTreeWidgetItem *item = selected.isEmpty() ? nullptr : selected.front(); item;
          item = item->parent())
         texts.prepend(item->text(0));
-    setActiveDirectory(nodePath(texts));
-}
-
-// File lists and their commands.
-
-void MainWindow::refreshFileLists() {
-    rereadLists({&sources()->list(), &compiled()->list()});
-    disableSelectionActions();
-}
-
-void MainWindow::setSourceActionsEnabled(bool enabled) {
-    ui_->actionEditSelectedSource->setEnabled(enabled);
-    ui_->actionCompileSelectedFile->setEnabled(enabled);
-    ui_->actionDeleteSelectedSource->setEnabled(enabled);
-}
-
-void MainWindow::setClassActionsEnabled(bool enabled) {
-    ui_->actionRunSelectedClass->setEnabled(enabled);
-    ui_->actionDeleteSelectedClass->setEnabled(enabled);
-}
-
-void MainWindow::disableSelectionActions() {
-    setSourceActionsEnabled(false);
-    setClassActionsEnabled(false);
-}
-
-void MainWindow::sourceSelectionChanged() {
-    if (sources()->list().selectedCount() > 0)
-        setSourceActionsEnabled(true);
-}
-
-void MainWindow::classSelectionChanged() {
-    if (compiled()->list().selectedCount() > 0)
-        setClassActionsEnabled(true);
+    workspace_->setActiveDirectory(nodePath(texts));
 }
 
 void MainWindow::sourceDoubleClicked() {
-    if (sources()->list().selectedCount() > 0)
+    if (sources().selectedCount() > 0)
         editSelectedSource();
 }
 
 void MainWindow::sourceKeyPressed(QChar key) {
-    if ((key == QChar(13) || key == QChar(10)) && sources()->list().selectedCount() == 1)
+    if ((key == QChar(13) || key == QChar(10)) && sources().selectedCount() == 1)
         editSelectedSource();
 }
 
@@ -514,107 +387,91 @@ void MainWindow::sourceKeyPressed(QChar key) {
 void MainWindow::classDoubleClicked() {
     if (doubleClickGuard_.isActive())
         return;
-    if (compiled()->list().selectedCount() > 0) {
+    if (classes().selectedCount() > 0) {
         runSelectedClass();
         doubleClickGuard_.start();
     }
 }
 
 void MainWindow::classKeyPressed(QChar key) {
-    if ((key == QChar(13) || key == QChar(10)) && compiled()->list().selectedCount() == 1)
+    if ((key == QChar(13) || key == QChar(10)) && classes().selectedCount() == 1)
         runSelectedClass();
-}
-
-// A name that is not valid UTF-8 has no text that names its file: no command may guess one.
-bool MainWindow::refusesInexactSelection(const FileList &list) {
-    if (list.selectionExact())
-        return false;
-    prompter_.message(BoxKind::Error, inexactNameCaption(), inexactNameText(), BoxButtons::Ok);
-    return true;
-}
-
-// While the compiler runs nothing else starts: the commands are off, not queued. Quitting, the
-// web pages and About stay; the selection groups come back with a selection, as always.
-void MainWindow::setCommandsEnabled(bool enabled) {
-    if (!enabled)
-        disableSelectionActions();
-    ui_->centralWidget->setEnabled(enabled);
-    for (QAction *action : {ui_->actionChooseProjectRoot, ui_->actionNewSourceFile,
-                            ui_->actionBrowseProjectRoot, ui_->actionBrowseActiveDirectory,
-                            ui_->actionRefresh, ui_->actionPreferences, ui_->actionCompileProject,
-                            ui_->actionSetCommandLineArguments, ui_->actionEnvironmentInformation,
-                            ui_->actionNextDiagnostic, ui_->actionPreviousDiagnostic})
-        action->setEnabled(enabled);
 }
 
 // The commands.
 
+void MainWindow::chooseProjectRoot() { workspace_->chooseProjectRoot(); }
+
 void MainWindow::newSourceFile() {
-    tamso::newSourceFile(state_.activeDirectory, state_.editorPath, prompter_,
-                         [this] { refreshFileLists(); });
+    const WorkspaceState &state = workspace_->state();
+    tamso::newSourceFile(state.activeDirectory, state.editorPath, prompter_,
+                         [this] { workspace_->refreshFileLists(); });
 }
 
 void MainWindow::editSelectedSource() {
-    if (refusesInexactSelection(sources()->list()))
+    if (workspace_->refusesInexactSelection(sources()))
         return;
-    tamso::editSelectedSource(sources()->list().selectedCount(),
-                              sources()->list().selectedFileName(), state_.editorPath, prompter_);
+    tamso::editSelectedSource(sources().selectedCount(), sources().selectedFileName(),
+                              workspace_->state().editorPath, prompter_);
 }
 
 void MainWindow::deleteSelectedSource() {
-    if (refusesInexactSelection(sources()->list()))
+    if (workspace_->refusesInexactSelection(sources()))
         return;
-    if (sources()->list().selectedCount() == 1)
-        deleteFileConfirmed(sources()->list().selectedFileName(), prompter_,
-                            [this] { refreshFileLists(); });
+    if (sources().selectedCount() == 1)
+        deleteFileConfirmed(sources().selectedFileName(), prompter_,
+                            [this] { workspace_->refreshFileLists(); });
 }
 
 void MainWindow::deleteSelectedClass() {
-    if (refusesInexactSelection(compiled()->list()))
+    if (workspace_->refusesInexactSelection(classes()))
         return;
-    if (compiled()->list().selectedCount() == 1)
-        deleteFileConfirmed(compiled()->list().selectedFileName(), prompter_,
-                            [this] { refreshFileLists(); });
+    if (classes().selectedCount() == 1)
+        deleteFileConfirmed(classes().selectedFileName(), prompter_,
+                            [this] { workspace_->refreshFileLists(); });
 }
 
-void MainWindow::browseProjectRoot() { browseDirectory(state_.projectRoot, prompter_); }
-
-void MainWindow::browseActiveDirectory() { browseDirectory(state_.activeDirectory, prompter_); }
-
-void MainWindow::refresh() {
-    setProjectRoot(state_.projectRoot);
-    refreshFileLists();
+void MainWindow::browseProjectRoot() {
+    browseDirectory(workspace_->state().projectRoot, prompter_);
 }
+
+void MainWindow::browseActiveDirectory() {
+    browseDirectory(workspace_->state().activeDirectory, prompter_);
+}
+
+void MainWindow::refresh() { workspace_->refresh(); }
 
 void MainWindow::showPreferences() {
-    tamso::showPreferences(state_, prompter_);
-    keepChangedSettings();
+    tamso::showPreferences(workspace_->state(), prompter_);
+    workspace_->keepChanges();
     markRunnableClasses();
 }
 
 void MainWindow::compileProject() {
-    tamso::compileProject(compilation(), state_.projectRoot, state_.jdkPath, prompter_);
+    const WorkspaceState &state = workspace_->state();
+    tamso::compileProject(compilation(), state.projectRoot, state.jdkPath, prompter_);
 }
 
 void MainWindow::compileSelectedFile() {
-    if (refusesInexactSelection(sources()->list()))
+    if (workspace_->refusesInexactSelection(sources()))
         return;
-    tamso::compileSelectedFile(compilation(), sources()->list().selectedCount(),
-                               sources()->list().selectedFileName(), state_.projectRoot,
-                               state_.jdkPath, prompter_);
+    const WorkspaceState &state = workspace_->state();
+    tamso::compileSelectedFile(compilation(), sources().selectedCount(),
+                               sources().selectedFileName(), state.projectRoot, state.jdkPath,
+                               prompter_);
 }
 
 void MainWindow::setCommandLineArguments() {
-    tamso::setCommandLineArguments(state_.commandLineArgs, compiled()->list().selectedFileName(),
-                                   prompter_);
+    tamso::setCommandLineArguments(workspace_->state().commandLineArgs,
+                                   classes().selectedFileName(), prompter_);
 }
 
 void MainWindow::runSelectedClass() {
-    if (refusesInexactSelection(compiled()->list()))
+    if (workspace_->refusesInexactSelection(classes()))
         return;
-    tamso::runSelectedClass({compiled()->list().selectedCount(),
-                             compiled()->list().selectedFileName(), state_.commandLineArgs,
-                             state_.jdkPath},
+    const WorkspaceState &state = workspace_->state();
+    tamso::runSelectedClass({classes().selectedCount(), classes().selectedFileName(),
+                             state.commandLineArgs, state.jdkPath},
                             prompter_);
 }
 
@@ -630,7 +487,7 @@ void MainWindow::openOnlineHelp() {
 void MainWindow::openHomePage() { openUrl(homePageUrl()); }
 
 void MainWindow::showEnvironmentInformation() {
-    tamso::showEnvironmentInformation(state_.jdkPath, prompter_);
+    tamso::showEnvironmentInformation(workspace_->state().jdkPath, prompter_);
 }
 
 void MainWindow::showAbout() { aboutDialog().showAbout(this); }
@@ -647,5 +504,5 @@ void MainWindow::openDiagnostic(const Diagnostic &diagnostic) {
                           BoxButtons::Ok);
         return;
     }
-    openAtLine(state_.editorPath, diagnostic.file, diagnostic.line, diagnostic.column);
+    openAtLine(workspace_->state().editorPath, diagnostic.file, diagnostic.line, diagnostic.column);
 }

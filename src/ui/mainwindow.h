@@ -1,13 +1,11 @@
-// The main window: the project tree, the two file lists and every command of Tamso.
+// The main window: the project tree, the two file lists and every command of Tamso. It shows what
+// its workspace says and hands the user's commands to the modules that carry them out.
 #pragma once
 
 #include "toolchain/tool_locations.h"
-#include "workspace/directory_tree.h"
 #include "workspace/prompter.h"
-#include "workspace/settings.h"
-#include "workspace/workspace_state.h"
+#include "workspace/workspace.h"
 
-#include <QCoreApplication>
 #include <QMainWindow>
 #include <QTimer>
 #include <memory>
@@ -39,13 +37,12 @@ public:
     /// The pictures the window shows, each named once: for reading them ahead of the window.
     static QList<QStringView> pictureNames();
 
-    const tamso::WorkspaceState &workspace() const { return state_; }
-    /// Makes `dir` this run's project root in place of the stored one, under the same refusal
-    /// rules; the stored root stays in the settings unless the user chooses one in the run.
-    void openAtStart(const QString &dir) { startRoot_ = dir; }
+    const tamso::Workspace &workspace() const { return *workspace_; }
+    /// Makes `dir` this run's project root in place of the stored one (see Workspace).
+    void openAtStart(const QString &dir) { workspace_->openAtStart(dir); }
     /// Writes the settings file as a quit does (for the end of the session); nothing before the
     /// settings have been read.
-    void writeSettings();
+    void writeSettings() { workspace_->save(); }
     Ui::MainWindow *controls() const { return ui_.get(); }
     QLabel *statusPanel() const { return statusPanel_; }
     const QTimer &doubleClickGuard() const { return doubleClickGuard_; }
@@ -57,14 +54,6 @@ public:
     AboutDialog &aboutDialog();
     PreferencesDialog &preferencesDialog();
     CompilerOutputWindow &outputWindow();
-
-    /// The directory dialog's memory: the adopted root and the first start's place.
-    struct DirectoryDialog {
-        QString title = QCoreApplication::translate("MainWindow", "Select Directory");
-        QString fileName;
-        QString initialDir;
-    };
-    const DirectoryDialog &directoryDialog() const { return directoryDialog_; }
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -96,57 +85,35 @@ private slots:
 private:
     /// The commands' pictures, and each button showing the action of its command.
     void showCommands();
+    /// Each command's action enabled as the workspace says; the controls off while it compiles.
+    void showCommandStates();
+    void showProjectRoot(const QString &root);
+    void showActiveDirectory(const QString &dir);
+    void showProjectName(const QString &caption);
+    void loadSettings();
+    void markRunnableClasses();
+
     void projectTreeSelectionChanged();
-    void sourceSelectionChanged();
     void sourceDoubleClicked();
     void sourceKeyPressed(QChar key);
-    void classSelectionChanged();
     void classDoubleClicked();
     void classKeyPressed(QChar key);
-
-    /// Adopts `dir` as project root; false, after its box, when it is refused.
-    bool setProjectRoot(const QString &dir);
-    void setActiveDirectory(const QString &dir);
-    void refreshFileLists();
-    void disableSelectionActions();
-    void loadSettings();
-    /// Hands the kept texts to the stores; true when a stored value changed.
-    bool saveSettings();
-    void keepChangedSettings();
-    void markRunnableClasses();
-    void restoreProjectRoot(const QByteArray &stored);
-    void warnAndChooseAtHome(const QString &text);
-    void openStartRoot();
-    /// The directory dialog; a root chosen in it is adopted.
-    void askForProjectRoot();
-    void buildProjectTree(const QString &root);
-    void showProjectName(const QString &caption);
-    void setCommandsEnabled(bool enabled);
     void openDiagnostic(const tamso::Diagnostic &diagnostic);
-    void setSourceActionsEnabled(bool enabled);
-    void setClassActionsEnabled(bool enabled);
-    /// Shows why no command acts on a selected name that is not valid UTF-8; true then.
-    bool refusesInexactSelection(const tamso::FileList &list);
 
     void connectHandlers();
     /// Runs a handler; a failure it does not handle goes to the general error report.
     template <typename Handler> void guarded(Handler handler);
     void reportFailure(const QString &message);
 
-    tamso::FileListBox *sources() const;
-    tamso::FileListBox *compiled() const;
+    tamso::FileList &sources() const;
+    tamso::FileList &classes() const;
 
     std::unique_ptr<Ui::MainWindow> ui_;
     tamso::Prompter &prompter_;
     tamso::ToolPlaces places_;
-    tamso::WorkspaceState state_;
-    tamso::Settings settings_;
-    DirectoryDialog directoryDialog_;
+    std::unique_ptr<tamso::Workspace> workspace_; // shows in the form's two lists
     QTimer doubleClickGuard_;
     QLabel *statusPanel_;
-    bool settingsLoaded_ = false;
-    QString startRoot_;
-    bool rootChosen_ = false;          // in this run's directory dialog
     std::optional<int> markedFeature_; // the runtime version the run marks were made for
     std::unique_ptr<AboutDialog> aboutDialog_;
     std::unique_ptr<PreferencesDialog> preferencesDialog_;
