@@ -1,7 +1,9 @@
 // Start to first paint of Tamso against a bare Qt Widgets window, both as whole processes on a
 // virtual display of their own (Xvfb), taken in turns; the first paint is the first damage that
-// the X server reports on the first window the program maps.
-//   startup [RUNS]   (default 15)
+// the X server reports on the first window the program maps. Other Tamso builds given (B, C, ...)
+// are taken in each turn too and set against this one: an A/B of builds in the same run.
+//   startup [RUNS [OTHER_TAMSO...]]   (default 15 runs)
+// Ratios are medians of each turn's own ratio, so that a busy moment weighs on both sides alike.
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
@@ -16,6 +18,7 @@
 #include <cstdio>
 #include <poll.h>
 #include <set>
+#include <string>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -43,11 +46,12 @@ public:
             _exit(127);
         }
         close(ready[1]);
+        // Kept open while the server runs: Xvfb ends ("Cannot write display number") at times
+        // when the reader has gone before it is done with the descriptor.
+        ready_ = ready[0];
         char number[32] = {};
-        pollfd wait{ready[0], POLLIN, 0};
-        const bool answered = poll(&wait, 1, 20000) == 1 && read(ready[0], number, 31) > 0;
-        close(ready[0]);
-        if (!answered)
+        pollfd wait{ready_, POLLIN, 0};
+        if (poll(&wait, 1, 20000) != 1 || read(ready_, number, 31) <= 0)
             return false;
         name_ = ":" + std::string(number, std::strcspn(number, "\n"));
         return true;
@@ -57,11 +61,14 @@ public:
             kill(pid_, SIGTERM);
             waitpid(pid_, nullptr, 0);
         }
+        if (ready_ >= 0)
+            close(ready_);
     }
     const std::string &name() const { return name_; }
 
 private:
     pid_t pid_ = -1;
+    int ready_ = -1;
     std::string name_;
 };
 
@@ -71,7 +78,7 @@ struct Times {
 };
 
 struct Program {
-    const char *label;
+    std::string label;
     QString path;
     std::vector<double> mapped, painted;
 };
@@ -129,6 +136,14 @@ double median(std::vector<double> values) {
     return values[values.size() / 2];
 }
 
+// The median of the turn-by-turn ratios of `times` to `base`.
+double medianRatio(const std::vector<double> &times, const std::vector<double> &base) {
+    std::vector<double> ratios;
+    for (std::size_t run = 0; run < times.size(); ++run)
+        ratios.push_back(times[run] / base[run]);
+    return median(ratios);
+}
+
 // A home whose settings name an empty project root, a JDK and an editor: no box at start-up.
 bool prepareHome(const QString &home) {
     const QString project = home + "/work/empty";
@@ -177,15 +192,21 @@ int main(int argc, char *argv[]) {
         return 1;
     }
 
-    Program programs[] = {{"bare Qt window", QStringLiteral(TAMSO_BARE_WINDOW), {}, {}},
-                          {"tamso", QStringLiteral(TAMSO_PROGRAM), {}, {}}};
-    for (Program &program : programs) // once each, so that both start from a warm cache
+    std::vector<Program> programs{{"bare", QStringLiteral(TAMSO_BARE_WINDOW), {}, {}},
+                                  {"tamso", QStringLiteral(TAMSO_PROGRAM), {}, {}}};
+    for (int other = 2; other < argc; ++other) {
+        const std::string label = std::string("build ") + char('A' + other - 1);
+        programs.push_back({label, QFile::decodeName(argv[other]), {}, {}});
+    }
+    for (Program &program : programs) // once each, so that all start from a warm cache
         startOnce(display, damageEvent, program.path, home.path());
     for (int run = 0; run < runs; ++run)
-        for (Program &program : programs) {
+        // Each turn in another order, so that no program always follows the same one.
+        for (std::size_t i = 0; i < programs.size(); ++i) {
+            Program &program = programs[(i + run) % programs.size()];
             const Times times = startOnce(display, damageEvent, program.path, home.path());
             if (times.painted < 0) {
-                std::fprintf(stderr, "startup: %s painted nothing\n", program.label);
+                std::fprintf(stderr, "startup: %s painted nothing\n", program.label.c_str());
                 return 1;
             }
             program.mapped.push_back(times.mapped);
@@ -193,14 +214,22 @@ int main(int argc, char *argv[]) {
         }
     XCloseDisplay(display);
 
-    const Program &bare = programs[0], &tamso = programs[1];
+    const Program &bare = programs[0];
     std::printf("start of the whole process, median of %d runs in turns on Xvfb %s:\n", runs,
                 virtualDisplay.name().c_str());
     std::printf("                 window mapped   first paint\n");
-    for (const Program *program : {&bare, &tamso})
-        std::printf("%-16s %10.1f ms %10.1f ms\n", program->label, median(program->mapped),
-                    median(program->painted));
-    std::printf("tamso / bare     %10.2f x  %10.2f x\n", median(tamso.mapped) / median(bare.mapped),
-                median(tamso.painted) / median(bare.painted));
+    for (const Program &program : programs)
+        std::printf("%-16s %10.1f ms %10.1f ms\n", program.label.c_str(), median(program.mapped),
+                    median(program.painted));
+    const auto ratio = [](const Program &program, const Program &base) {
+        const std::string label = program.label + " / " + base.label;
+        std::printf("%-16s %10.2f x  %10.2f x\n", label.c_str(),
+                    medianRatio(program.mapped, base.mapped),
+                    medianRatio(program.painted, base.painted));
+    };
+    for (std::size_t i = 1; i < programs.size(); ++i)
+        ratio(programs[i], bare);
+    for (std::size_t i = 2; i < programs.size(); ++i)
+        ratio(programs[i], programs[1]);
     return 0;
 }

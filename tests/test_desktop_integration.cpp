@@ -164,11 +164,15 @@ void TestDesktopIntegration::helpKeyReportsWhatCouldNotOpen_data() {
     QTest::addColumn<QString>("reason");
     QTest::newRow("no browser") << "exit 3"
                                 << "no program to show it was found (xdg-open status 3)";
+    QTest::newRow("the browser fails")
+        << "exit 4"
+        << "the program that should show it failed (xdg-open status 4)";
     QTest::newRow("no xdg-open") << ""
                                  << "xdg-open is not installed";
 }
 
 // The test program is neither installed nor in the build folder, so its help is the web address.
+// OK alone: no answer to the box can end Tamso.
 void TestDesktopIntegration::helpKeyReportsWhatCouldNotOpen() {
     QFETCH(QString, script);
     QFETCH(QString, reason);
@@ -181,10 +185,9 @@ void TestDesktopIntegration::helpKeyReportsWhatCouldNotOpen() {
     QTRY_COMPARE(windows.prompter.asked.size(), 1);
     const test::Asked report = windows.prompter.asked[0];
     QCOMPARE(report.kind, BoxKind::Error);
-    QCOMPARE(report.buttons, BoxButtons::OkCancel);
-    QCOMPARE(report.caption, QCoreApplication::applicationName());
-    QCOMPARE(report.text, generalErrorText("The help at " + onlineHelpUrl() +
-                                           " could not be opened: " + reason));
+    QCOMPARE(report.buttons, BoxButtons::Ok);
+    QCOMPARE(report.caption, QStringLiteral("Help not available"));
+    QCOMPARE(report.text, "Tamso could not open the help at " + onlineHelpUrl() + ": " + reason);
 }
 
 void TestDesktopIntegration::helpKeyHandsTheAddressToXdgOpen() {

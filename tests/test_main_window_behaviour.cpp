@@ -151,7 +151,7 @@ void TestMainWindowBehaviour::selectionActionsDisabledAfter() {
     } else if (what == "tree") {
         QTreeWidget *tree = ui()->projectTree;
         QTest::mouseClick(tree->viewport(), Qt::LeftButton, {},
-                          tree->visualItemRect(tree->topLevelItem(0)).center());
+                          test::nodePoint(tree, tree->topLevelItem(0)));
     } else if (what == "new") {
         windows_->prompter.answerText(project_ + "/C.java");
         QTest::keyClick(windows_->main(), Qt::Key_N, Qt::ControlModifier);
@@ -250,7 +250,7 @@ void TestMainWindowBehaviour::clicksThatBrowse_data() {
 void TestMainWindowBehaviour::clicksThatBrowse() {
     QFETCH(QString, where);
     QTreeWidget *tree = ui()->projectTree;
-    const QPoint sub = tree->visualItemRect(tree->topLevelItem(0)->child(0)).center();
+    const QPoint sub = test::nodePoint(tree, tree->topLevelItem(0)->child(0));
     QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, sub);
     QCOMPARE(windows_->main()->workspace().state().activeDirectory, project_ + "/sub");
     if (where == "status")

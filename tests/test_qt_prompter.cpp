@@ -1,8 +1,10 @@
 // The real dialogs behind the dialog door: default buttons, Escape, and what comes back.
+#include "support/drawn_text.h"
 #include "ui/qt_prompter.h"
 
 #include <QApplication>
 #include <QInputDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTest>
@@ -15,13 +17,14 @@ Q_DECLARE_METATYPE(tamso::BoxAnswer)
 
 namespace {
 
-// Presses `key` in the dialog that is open once the event loop runs, and notes its text.
+// Presses `key` in the dialog that is open once the event loop runs, and notes the text its box
+// draws.
 void pressInNextDialog(Qt::Key key, QString *text = nullptr, const QString &typed = QString()) {
     QTimer::singleShot(0, [=] {
         QWidget *dialog = QApplication::activeModalWidget();
         QVERIFY(dialog);
         if (auto *box = qobject_cast<QMessageBox *>(dialog); box && text)
-            *text = box->text();
+            *text = test::drawnText(box->findChild<QLabel *>("qt_msgbox_label"));
         if (auto *line = dialog->findChild<QLineEdit *>(); line && !typed.isNull()) {
             line->selectAll();
             QTest::keyClicks(line, typed);
@@ -37,6 +40,8 @@ class TestQtPrompter : public QObject {
 private slots:
     void messageBoxes_data();
     void messageBoxes();
+    void namesInBoxesAreNotMarkup_data();
+    void namesInBoxesAreNotMarkup();
     void inputBox_data();
     void inputBox();
 };
@@ -67,6 +72,23 @@ void TestQtPrompter::messageBoxes() {
                               "Really delete\r\n/p/A.java ?", buttons),
              answer);
     QCOMPARE(shown, QStringLiteral("Really delete\n/p/A.java ?"));
+}
+
+void TestQtPrompter::namesInBoxesAreNotMarkup_data() {
+    QTest::addColumn<QString>("text");
+    QTest::newRow("a folder in bold") << "Really delete /p/<b>proj/A.java ?";
+    QTest::newRow("a file underlined") << "<u>Main.java is not a Java class file.";
+    QTest::newRow("an entity") << "The file\r\n/p/a&amp;b.java\r\n does not exist.";
+    QTest::newRow("a program's path") << "Failed to execute /opt/<i>term : 13";
+}
+
+void TestQtPrompter::namesInBoxesAreNotMarkup() {
+    QFETCH(QString, text);
+    QtPrompter prompter;
+    QString shown;
+    pressInNextDialog(Qt::Key_Return, &shown);
+    prompter.message(BoxKind::Error, "Caption", text, BoxButtons::Ok);
+    QCOMPARE(shown, QString(text).replace("\r\n", "\n"));
 }
 
 void TestQtPrompter::inputBox_data() {

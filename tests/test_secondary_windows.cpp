@@ -65,9 +65,8 @@ void TestSecondaryWindows::preferencesDialogLayout() {
              QStringLiteral("Text editor:"));
     auto *jdk = find<PathEdit>(windows_->preferences(), "jdkPathEdit");
     auto *editor = find<PathEdit>(windows_->preferences(), "editorPathEdit");
-    QCOMPARE(jdk->chooserTitle(),
-             QStringLiteral("Select path to the Java JDK directory.\r\nExample: "
-                            "/usr/lib/jvm/java-17-openjdk-amd64"));
+    QCOMPARE(jdk->chooserTitle(), QStringLiteral("Select path to the Java JDK directory. Example: "
+                                                 "/usr/lib/jvm/java-17-openjdk-amd64"));
     QCOMPARE(editor->chooserTitle(), QStringLiteral("Select preferred text editor"));
     QCOMPARE(editor->toolTip(),
              QStringLiteral("Set the text editor you want to use for editing files."));

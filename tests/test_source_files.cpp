@@ -1,4 +1,5 @@
 // New source files and their header, the editor, the file manager and deletion.
+#include "platform/trash.h"
 #include "process/failure.h"
 #include "sources/source_files.h"
 #include "support/failure_of.h"
@@ -11,6 +12,9 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace tamso;
 using test::ScriptedPrompter;
@@ -35,6 +39,8 @@ private slots:
     void browsing();
     void deleting_data();
     void deleting();
+    void trashFolders_data();
+    void trashFolders();
 
 private:
     // Fake programs first on PATH log their arguments, one per line, to their own log.
@@ -244,40 +250,155 @@ void TestSourceFiles::browsing() {
     QTRY_COMPARE(logOf("xdg-open"), QStringList{dir_->path()});
 }
 
+namespace {
+
+// A small tmpfs of its own, unmounted when the fixture ends.
+class SmallDisc {
+public:
+    explicit SmallDisc(const QString &where) : where_(where) {
+        QDir().mkpath(where);
+        mounted_ =
+            QProcess::execute("mount", {"-t", "tmpfs", "-o", "size=64k", "tmpfs", where}) == 0;
+    }
+    ~SmallDisc() {
+        if (mounted_)
+            QProcess::execute("umount", {where_});
+    }
+    bool mounted() const { return mounted_; }
+
+private:
+    QString where_;
+    bool mounted_ = false;
+};
+
+mode_t modeOf(const QString &path) {
+    struct stat st {};
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_mode & 07777 : 0;
+}
+
+} // namespace
+
+// Each row's home is a fresh one without ~/.local/share unless the place says otherwise.
 void TestSourceFiles::deleting_data() {
-    QTest::addColumn<int>("answer"); // a BoxAnswer
-    QTest::addColumn<bool>("deletable");
-    QTest::newRow("No keeps the file") << int(BoxAnswer::No) << true;
-    QTest::newRow("Yes deletes it") << int(BoxAnswer::Yes) << true;
-    QTest::newRow("Yes on a file that cannot be deleted") << int(BoxAnswer::Yes) << false;
+    QTest::addColumn<QString>("name");  // a .class file goes for good, a source to the trash
+    QTest::addColumn<QString>("state"); // "file"; "gone": deleted meanwhile; "busy": cannot go
+    QTest::addColumn<int>("answer");    // a BoxAnswer
+    // "home": a home with ~/.local/share; "bare home": without; "no data home": XDG_DATA_HOME
+    // below a file; "small disc": the file on a disc of its own where no trash can be made
+    QTest::addColumn<QString>("place");
+    QTest::addColumn<QString>("outcome"); // "kept", "trash", "removed" or "error"
+
+    const int yes = int(BoxAnswer::Yes);
+    QTest::newRow("No keeps the source") << "A.java"
+                                         << "file" << int(BoxAnswer::No) << "home"
+                                         << "kept";
+    QTest::newRow("Yes moves a source to the trash") << "A.java"
+                                                     << "file" << yes << "home"
+                                                     << "trash";
+    QTest::newRow("a home without ~/.local/share gets its trash") << "A.java"
+                                                                  << "file" << yes << "bare home"
+                                                                  << "trash";
+    QTest::newRow("no trash can be made at home: removed") << "A.java"
+                                                           << "file" << yes << "no data home"
+                                                           << "removed";
+    QTest::newRow("a disc without a trash: removed") << "A.java"
+                                                     << "file" << yes << "small disc"
+                                                     << "removed";
+    QTest::newRow("a class file goes for good") << "A.class"
+                                                << "file" << yes << "home"
+                                                << "removed";
+    QTest::newRow("a source gone meanwhile") << "A.java"
+                                             << "gone" << yes << "home"
+                                             << "error";
+    QTest::newRow("a class file that cannot be deleted") << "busy.class"
+                                                         << "busy" << yes << "home"
+                                                         << "error";
 }
 
 void TestSourceFiles::deleting() {
+    QFETCH(QString, name);
+    QFETCH(QString, state);
     QFETCH(int, answer);
-    QFETCH(bool, deletable);
-    // A directory holding a file stands for a file the system refuses to delete.
-    const QString path = dir_->filePath(deletable ? "A.class" : "busy.class");
-    if (deletable)
-        test::writeFile(path);
-    else
+    QFETCH(QString, place);
+    QFETCH(QString, outcome);
+    const test::UserFoldersFixture folders;
+    const QString data = folders.home() + "/.local/share";
+    const QString trash = data + "/Trash";
+    if (place == "home")
+        QDir().mkpath(data);
+    const QString blocked = dir_->filePath("not-a-folder");
+    if (place == "no data home") {
+        test::writeFile(blocked);
+        qputenv("XDG_DATA_HOME", (blocked + "/data").toUtf8());
+    }
+    std::unique_ptr<SmallDisc> disc;
+    QString folder = dir_->filePath("work");
+    if (place == "small disc") {
+        folder = dir_->filePath("disc");
+        disc = std::make_unique<SmallDisc>(folder);
+        if (!disc->mounted())
+            QSKIP("mounting a tmpfs is refused here");
+        test::writeFile(folder + "/.Trash-" + QString::number(::getuid())); // no folder there
+    }
+    const QString path = folder + "/" + name;
+    if (state == "file")
+        test::writeFile(path, "class A { }\n");
+    else if (state == "busy") // a directory holding a file: the system refuses to remove it
         test::writeFile(path + "/inside");
+    QDir().mkpath(dir_->filePath("cwd"));
+    QDir::setCurrent(dir_->filePath("cwd"));
+
     ScriptedPrompter prompter;
     prompter.answer(BoxAnswer(answer));
     int refreshed = 0;
-    deleteFileConfirmed(path, prompter, [&] { ++refreshed; });
-    const bool yes = BoxAnswer(answer) == BoxAnswer::Yes;
+    deleteFileConfirmed(path, name.endsWith(".class") ? Disposal::ForGood : Disposal::ToTrash,
+                        prompter, [&] { ++refreshed; });
+    QDir::setCurrent(QDir::tempPath());
+    qunsetenv("XDG_DATA_HOME");
+
     QCOMPARE(prompter.asked[0].kind, BoxKind::Confirmation);
     QCOMPARE(prompter.asked[0].buttons, BoxButtons::YesNo);
     QCOMPARE(prompter.asked[0].caption, QStringLiteral("Confirm delete"));
     QCOMPARE(prompter.asked[0].text, "Really delete " + path + " ?");
-    QCOMPARE(refreshed, yes ? 1 : 0);
-    QCOMPARE(QFileInfo::exists(path), !(yes && deletable));
-    QCOMPARE(prompter.asked.size(), yes && !deletable ? 2 : 1);
-    if (prompter.asked.size() == 2) {
+    QCOMPARE(refreshed, outcome == "kept" ? 0 : 1);
+    QCOMPARE(QFileInfo::exists(path), outcome == "kept" || state == "busy");
+    QCOMPARE(QFileInfo::exists(trash + "/files/" + name), outcome == "trash");
+    QCOMPARE(QFileInfo::exists(trash + "/info/" + name + ".trashinfo"), outcome == "trash");
+    QVERIFY(QDir(dir_->filePath("cwd")).isEmpty()); // Qt's stray files/ and info/ never appear
+    if (place == "bare home")
+        for (const QString &made :
+             {folders.home() + "/.local", data, trash, trash + "/files", trash + "/info"})
+            QCOMPARE(modeOf(made), mode_t(0700));
+    QCOMPARE(prompter.asked.size(), outcome == "error" ? 2 : 1);
+    if (outcome == "error") {
         QCOMPARE(prompter.asked[1].caption, QStringLiteral("File Error"));
         QCOMPARE(prompter.asked[1].text,
                  "For some reason, I wasn't able to delete\r\n" + path + " .");
     }
+}
+
+// Where Qt may report a trashed file, for the home of /h and this user.
+void TestSourceFiles::trashFolders_data() {
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<bool>("inTrash");
+    const QString uid = QString::number(::getuid());
+    QTest::newRow("the home trash") << "/h/.local/share/Trash/files/A.java" << true;
+    QTest::newRow("the home trash, spelt another way")
+        << "/h/.local/share/./Trash//files/A.java" << true;
+    QTest::newRow("a disc's own trash") << "/media/usb/.Trash-" + uid + "/files/A.java" << true;
+    QTest::newRow("a disc's shared trash") << "/media/usb/.Trash/" + uid + "/files/A.java" << true;
+    QTest::newRow("another user's trash") << "/media/usb/.Trash-" + uid + "9/files/A.java" << false;
+    QTest::newRow("files/ of the current directory") << "/h/work/files/A.java" << false;
+    QTest::newRow("the trash's info folder") << "/h/.local/share/Trash/info/A.java" << false;
+    QTest::newRow("a folder named Trash elsewhere") << "/h/Trash/files/A.java" << false;
+}
+
+void TestSourceFiles::trashFolders() {
+    QFETCH(QString, path);
+    QFETCH(bool, inTrash);
+    qputenv("XDG_DATA_HOME", "/h/.local/share");
+    QCOMPARE(platform::liesInTrash(path), inTrash);
+    qunsetenv("XDG_DATA_HOME");
 }
 
 QTEST_GUILESS_MAIN(TestSourceFiles)

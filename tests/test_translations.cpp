@@ -115,7 +115,7 @@ std::pair<QString, QString> lastBoxOf(const QString &scenario) {
         editSelectedSource(0, QString(), QStringLiteral("gedit"), prompter);
     } else if (scenario == u"confirm delete" || scenario == u"delete failed") {
         prompter.answer(scenario == u"delete failed" ? BoxAnswer::Yes : BoxAnswer::No);
-        deleteFileConfirmed(QStringLiteral("/nowhere/A.java"), prompter, [] {});
+        deleteFileConfirmed(QStringLiteral("/nowhere/A.java"), Disposal::ToTrash, prompter, [] {});
     } else if (scenario == u"no such file") {
         editFile(QStringLiteral("gedit"), QStringLiteral("/nowhere/A.java"), prompter);
     } else if (scenario == u"no JDK") {
@@ -190,7 +190,6 @@ test::Asked lastAskedByMainWindow(const QString &scenario) {
     } else if (scenario == u"help not opened") {
         const ScopedVariable path("PATH", QFile::encodeName(home + QStringLiteral("/nothing")));
         const qsizetype before = windows.prompter.asked.size();
-        windows.prompter.answer(BoxAnswer::Ok); // Cancel would end the program's event loops
         ui->actionOnlineHelp->trigger();
         if (!QTest::qWaitFor([&] { return windows.prompter.asked.size() > before; }, 5000))
             return {};
@@ -539,11 +538,15 @@ void TestTranslations::preferencesChoosersSpeakTheLanguage_data() {
     QTest::addColumn<QString>("jdkTitle");
     QTest::addColumn<QString>("editorTitle");
     QTest::newRow("German") << "LANG=de_DE.UTF-8"
-                            << "Pfad zum Verzeichnis des Java-JDK auswählen.\r\nBeispiel: "
+                            << "Pfad zum Verzeichnis des Java-JDK auswählen. Beispiel: "
                                "/usr/lib/jvm/java-17-openjdk-amd64"
                             << "Bevorzugten Texteditor auswählen";
+    QTest::newRow("Spanish") << "LANG=es_ES.UTF-8"
+                             << "Seleccione la ruta del directorio del JDK de Java. Ejemplo: "
+                                "/usr/lib/jvm/java-17-openjdk-amd64"
+                             << "Seleccionar el editor de texto preferido";
     QTest::newRow("C") << "LC_ALL=C.UTF-8"
-                       << "Select path to the Java JDK directory.\r\nExample: "
+                       << "Select path to the Java JDK directory. Example: "
                           "/usr/lib/jvm/java-17-openjdk-amd64"
                        << "Select preferred text editor";
 }
@@ -682,22 +685,22 @@ void TestTranslations::mainWindowSpeaksTheLanguage_data() {
                                                     << "El archivo no existe"
                                                     << "El archivo\r\n<dir>/home/gone/A.java\r\n "
                                                        "no existe.";
-    // Three modules' texts in one: the window's, the desktop's reason and the general report.
-    QTest::newRow("German help not opened")
-        << de << "help not opened"
+    // Two modules' texts in one: the window's and the desktop's reason.
+    QTest::newRow("German help not opened") << de << "help not opened"
+                                            << "message"
+                                            << "Hilfe nicht verfügbar"
+                                            << "Tamso konnte die Hilfe unter " + onlineHelpUrl() +
+                                                   " nicht öffnen: xdg-open ist nicht installiert";
+    QTest::newRow("Spanish help not opened")
+        << es << "help not opened"
         << "message"
-        << "Tamso"
-        << "Die Hilfe unter " + onlineHelpUrl() +
-               " konnte nicht geöffnet werden: xdg-open ist nicht installiert.\r\n\r\n"
-               "Drücken Sie OK, um den Fehler zu übergehen und beschädigte Daten zu riskieren."
-               "\r\nDrücken Sie Abbrechen, um das Programm zu beenden.";
+        << "Ayuda no disponible"
+        << "Tamso no pudo abrir la ayuda en " + onlineHelpUrl() + ": xdg-open no está instalado";
     QTest::newRow("English help not opened")
         << c << "help not opened"
         << "message"
-        << "Tamso"
-        << "The help at " + onlineHelpUrl() +
-               " could not be opened: xdg-open is not installed.\r\n\r\nPress OK to ignore "
-               "and risk data corruption.\r\nPress Cancel to kill the program.";
+        << "Help not available"
+        << "Tamso could not open the help at " + onlineHelpUrl() + ": xdg-open is not installed";
 }
 
 void TestTranslations::mainWindowSpeaksTheLanguage() {

@@ -1,8 +1,10 @@
 // Project root, tree and file lists as the main window shows them.
+#include "support/drawn_text.h"
 #include "support/user_folders_fixture.h"
 #include "support/windows_fixture.h"
 #include "ui/file_list_box.h"
 #include "ui/mainwindow.h"
+#include "ui/project_tree_view.h"
 #include "workspace/file_mask.h"
 
 #include "ui_mainwindow.h"
@@ -11,16 +13,21 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QTest>
+#include <QToolTip>
 #include <QTreeWidget>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 using namespace tamso;
+
+using test::drawnText;
 
 class TestWorkspaceWindow : public QObject {
     Q_OBJECT
@@ -46,6 +53,10 @@ private slots:
     void deletingTheLookAlikeDeletesOnlyIt();
     void directoryThatIsNotUtf8IsGreyed();
     void runnableClassesAreMarkedLater();
+    void namesAreNeverMarkup_data();
+    void namesAreNeverMarkup();
+    void treeScrollsSideways_data();
+    void treeScrollsSideways();
 
 private:
     void start(const QString &storedRoot);
@@ -134,9 +145,10 @@ void TestWorkspaceWindow::firstStartAsksAtHomeAndAdoptsTheChoice() {
     QCOMPARE(windows_->main()->workspace().state().projectRoot, project_);
     QCOMPARE(windows_->main()->workspace().state().activeDirectory, project_);
     QCOMPARE(ui()->projectNameLabel->text(), QStringLiteral("proj"));
-    QCOMPARE(ui()->projectNameLabel->toolTip(), "Project root: \r\n" + project_);
+    QCOMPARE(drawnText(ui()->projectNameLabel->toolTip()), "Project root: \n" + project_);
     QCOMPARE(windows_->main()->statusPanel()->text(), project_);
-    QCOMPARE(windows_->main()->statusBar()->toolTip(), "Active directory: \r\n" + project_);
+    QCOMPARE(drawnText(windows_->main()->statusBar()->toolTip()),
+             "Active directory: \n" + project_);
     QCOMPARE(treeTexts(), QStringList({project_, "  lib", "  src", "    util"}));
     QCOMPARE(ui()->sourceList->list().entries(), QStringList{"Main.java"});
     QCOMPARE(ui()->classList->list().entries(), QStringList{"Main.class"});
@@ -276,13 +288,13 @@ void TestWorkspaceWindow::treeNodeBecomesTheActiveDirectory() {
     start(project_);
     QTreeWidgetItem *src = ui()->projectTree->topLevelItem(0)->child(1);
     QTreeWidgetItem *util = src->child(0);
-    const QRect place = ui()->projectTree->visualItemRect(util);
-    QTest::mouseClick(ui()->projectTree->viewport(), Qt::LeftButton, {}, place.center());
+    QTest::mouseClick(ui()->projectTree->viewport(), Qt::LeftButton, {},
+                      test::nodePoint(ui()->projectTree, util));
     QCOMPARE(ui()->projectTree->currentItem(), util);
     const QString dir = project_ + "/src/util";
     QCOMPARE(windows_->main()->workspace().state().activeDirectory, dir);
     QCOMPARE(windows_->main()->statusPanel()->text(), dir);
-    QCOMPARE(windows_->main()->statusBar()->toolTip(), "Active directory: \r\n" + dir);
+    QCOMPARE(drawnText(windows_->main()->statusBar()->toolTip()), "Active directory: \n" + dir);
     QCOMPARE(ui()->sourceList->list().entries(), QStringList{"Tool.java"});
     QCOMPARE(ui()->classList->count(), 0);
     QCOMPARE(windows_->main()->workspace().state().projectRoot, project_);
@@ -314,7 +326,7 @@ void TestWorkspaceWindow::clickBesideTheNodesKeepsTheActiveDirectory() {
     start(project_);
     QTreeWidget *tree = ui()->projectTree;
     QTreeWidgetItem *util = tree->topLevelItem(0)->child(1)->child(0);
-    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(util).center());
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, test::nodePoint(tree, util));
     test::writeFile(project_ + "/src/util/Added.java");
     const QPoint beside(tree->viewport()->width() / 2, tree->viewport()->height() - 4);
     QVERIFY(!tree->itemAt(beside));
@@ -349,12 +361,11 @@ void TestWorkspaceWindow::onlyTheLeftButtonActs() {
     QTreeWidget *tree = ui()->projectTree;
     test::writeFile(project_ + "/Added.java");
     QTest::mouseClick(tree->viewport(), button, {},
-                      tree->visualItemRect(tree->topLevelItem(0)->child(0)).center());
+                      test::nodePoint(tree, tree->topLevelItem(0)->child(0)));
     QVERIFY(tree->selectedItems().isEmpty());
     QCOMPARE(windows_->main()->workspace().state().activeDirectory, project_);
     QCOMPARE(ui()->sourceList->list().entries(), QStringList{"Main.java"}); // not re-read
-    QTest::mouseDClick(tree->viewport(), button, {},
-                       tree->visualItemRect(tree->topLevelItem(0)).center());
+    QTest::mouseDClick(tree->viewport(), button, {}, test::nodePoint(tree, tree->topLevelItem(0)));
     clickRow(ui()->sourceList, 0, button);
     QTest::mouseDClick(ui()->sourceList->viewport(), button, {},
                        ui()->sourceList->visualItemRect(ui()->sourceList->item(0)).center());
@@ -438,7 +449,7 @@ void TestWorkspaceWindow::directoryThatIsNotUtf8IsGreyed() {
     QCOMPARE(treeTexts(), QStringList({project_, "  lib", "  odd\\xFF", "  src", "    util"}));
     QTreeWidgetItem *odd = tree->topLevelItem(0)->child(1);
     QCOMPARE(odd->flags(), Qt::NoItemFlags);
-    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(odd).center());
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, test::nodePoint(tree, odd));
     QVERIFY(tree->selectedItems().isEmpty());
     QCOMPARE(windows_->main()->workspace().state().activeDirectory, project_);
 }
@@ -491,6 +502,83 @@ void TestWorkspaceWindow::runnableClassesAreMarkedLater() {
 
     box.setRunnableTest({});
     QVERIFY(!box.rowMarkedRunnable(291));
+}
+
+void TestWorkspaceWindow::namesAreNeverMarkup_data() {
+    QTest::addColumn<QString>("root"); // below home/java
+    QTest::addColumn<QString>("sub");  // made long enough that the tree cuts it
+    QTest::newRow("bold") << "<b>proj"
+                          << "<u>sub";
+    QTest::newRow("an entity") << "a&amp;b"
+                               << "x &lt; y";
+    QTest::newRow("a paragraph and two blanks") << "<p>two  blanks"
+                                                << "<i>two  blanks";
+}
+
+// Every text that names a folder shows it as it is, tag-like or not.
+void TestWorkspaceWindow::namesAreNeverMarkup() {
+    QFETCH(QString, root);
+    QFETCH(QString, sub);
+    sub += QString(60, u'w');
+    const QString dir = folders_->makeDirectory("java/" + root);
+    QDir().mkpath(dir + "/" + sub);
+    start(dir);
+    QCOMPARE(windows_->main()->workspace().state().projectRoot, dir);
+    QCOMPARE(drawnText(ui()->projectNameLabel), root);
+    QCOMPARE(drawnText(ui()->projectNameLabel->toolTip()), "Project root: \n" + dir);
+    QTreeWidget *tree = ui()->projectTree;
+    QTreeWidgetItem *node = tree->topLevelItem(0)->child(0);
+    const QPoint place = test::nodePoint(tree, node);
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, place);
+    QCOMPARE(drawnText(windows_->main()->statusPanel()), dir + "/" + sub);
+    QCOMPARE(drawnText(windows_->main()->statusBar()->toolTip()),
+             "Active directory: \n" + dir + "/" + sub);
+    QHelpEvent tip(QEvent::ToolTip, place, tree->viewport()->mapToGlobal(place));
+    QCoreApplication::sendEvent(tree->viewport(), &tip);
+    QVERIFY(QToolTip::isVisible());
+    QCOMPARE(drawnText(QToolTip::text()), sub);
+    QToolTip::hideText();
+}
+
+// A tree of `rows` short names, then the `name` at `depth` below the last of them.
+void TestWorkspaceWindow::treeScrollsSideways_data() {
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("depth");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("short names after a wider tree fill the view") << 20 << 1 << "util";
+    QTest::newRow("a long name") << 3 << 1 << QString(80, u'n');
+    QTest::newRow("a deep name") << 3 << 30 << "util";
+    QTest::newRow("a long name after 1500 rows") << 1500 << 1 << "LongName" + QString(60, u'x');
+}
+
+void TestWorkspaceWindow::treeScrollsSideways() {
+    QFETCH(int, rows);
+    QFETCH(int, depth);
+    QFETCH(QString, name);
+    start(project_);
+    DirectoryNode root{QStringLiteral("/p"), {}};
+    for (int i = 0; i < rows; ++i)
+        root.children.push_back({QStringLiteral("p%1").arg(i, 4, 10, QChar(u'0')), {}});
+    DirectoryNode *parent = &root.children.back();
+    for (int level = 1; level < depth; ++level) {
+        parent->children.push_back({QStringLiteral("d"), {}});
+        parent = &parent->children.back();
+    }
+    parent->children.push_back({name, {}});
+    QTreeWidget *tree = ui()->projectTree;
+    showDirectoryTree(tree, root);
+    QCoreApplication::processEvents();
+    const int needed =
+        tree->indentation() * (depth + 2) + tree->fontMetrics().horizontalAdvance(name);
+    const int view = tree->viewport()->width();
+    const int column = tree->columnWidth(0);
+    QVERIFY2(column >= needed, qPrintable(QStringLiteral("%1 < %2").arg(column).arg(needed)));
+    QVERIFY(column >= view); // the selection's bar is as wide as the view
+    QCOMPARE(tree->horizontalScrollBar()->maximum(), column - view);
+    if (needed > view)
+        QVERIFY(tree->horizontalScrollBar()->isVisible());
+    else
+        QCOMPARE(column, view);
 }
 
 QTEST_MAIN(TestWorkspaceWindow)

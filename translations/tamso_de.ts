@@ -623,10 +623,6 @@ Benennen Sie sie im Dateimanager um, um sie zu verwenden.</translation>
         <translation>Vorherige Compilermeldung</translation>
     </message>
     <message>
-        <source>The help at %1 could not be opened: %2</source>
-        <translation>Die Hilfe unter %1 konnte nicht geöffnet werden: %2</translation>
-    </message>
-    <message>
         <source>No such file</source>
         <translation>Datei nicht gefunden</translation>
     </message>
@@ -637,6 +633,14 @@ Benennen Sie sie im Dateimanager um, um sie zu verwenden.</translation>
         <translation>Die Datei<byte value="xd"/>
 %1<byte value="xd"/>
  existiert nicht.</translation>
+    </message>
+    <message>
+        <source>Help not available</source>
+        <translation>Hilfe nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>Tamso could not open the help at %1: %2</source>
+        <translation>Tamso konnte die Hilfe unter %1 nicht öffnen: %2</translation>
     </message>
 </context>
 <context>
@@ -708,10 +712,8 @@ Bitte wählen Sie ein gültiges Programm oder geben Sie &quot;%1&quot; ein, um d
         <translation>Bevorzugten Texteditor auswählen</translation>
     </message>
     <message>
-        <source>Select path to the Java JDK directory.<byte value="xd"/>
-Example: /usr/lib/jvm/java-17-openjdk-amd64</source>
-        <translation>Pfad zum Verzeichnis des Java-JDK auswählen.<byte value="xd"/>
-Beispiel: /usr/lib/jvm/java-17-openjdk-amd64</translation>
+        <source>Select path to the Java JDK directory. Example: /usr/lib/jvm/java-17-openjdk-amd64</source>
+        <translation>Pfad zum Verzeichnis des Java-JDK auswählen. Beispiel: /usr/lib/jvm/java-17-openjdk-amd64</translation>
     </message>
 </context>
 <context>

@@ -623,10 +623,6 @@ Cámbiele el nombre en el gestor de archivos para poder usarlo.</translation>
         <translation>Mensaje anterior del compilador</translation>
     </message>
     <message>
-        <source>The help at %1 could not be opened: %2</source>
-        <translation>No se pudo abrir la ayuda en %1: %2</translation>
-    </message>
-    <message>
         <source>No such file</source>
         <translation>El archivo no existe</translation>
     </message>
@@ -637,6 +633,14 @@ Cámbiele el nombre en el gestor de archivos para poder usarlo.</translation>
         <translation>El archivo<byte value="xd"/>
 %1<byte value="xd"/>
  no existe.</translation>
+    </message>
+    <message>
+        <source>Help not available</source>
+        <translation>Ayuda no disponible</translation>
+    </message>
+    <message>
+        <source>Tamso could not open the help at %1: %2</source>
+        <translation>Tamso no pudo abrir la ayuda en %1: %2</translation>
     </message>
 </context>
 <context>
@@ -708,10 +712,8 @@ Seleccione un ejecutable válido o escriba &quot;%1&quot; para usar el editor pr
         <translation>Seleccionar el editor de texto preferido</translation>
     </message>
     <message>
-        <source>Select path to the Java JDK directory.<byte value="xd"/>
-Example: /usr/lib/jvm/java-17-openjdk-amd64</source>
-        <translation>Seleccione la ruta del directorio del JDK de Java.<byte value="xd"/>
-Ejemplo: /usr/lib/jvm/java-17-openjdk-amd64</translation>
+        <source>Select path to the Java JDK directory. Example: /usr/lib/jvm/java-17-openjdk-amd64</source>
+        <translation>Seleccione la ruta del directorio del JDK de Java. Ejemplo: /usr/lib/jvm/java-17-openjdk-amd64</translation>
     </message>
 </context>
 <context>

@@ -103,6 +103,7 @@ int main(int argc, char *argv[]) {
         QApplication::setWindowIcon(applicationIcon());
     });
 
+    tamso::releaseStartPicturesAfterFirstPaint(&window);
     window.show();
     return ended ? 0 : application.exec();
 }

@@ -2,6 +2,7 @@
 
 #include "platform/conventions.h"
 #include "platform/login_name.h"
+#include "platform/trash.h"
 #include "process/command_line.h"
 #include "process/failure.h"
 #include "process/process_runner.h"
@@ -135,14 +136,15 @@ void browseDirectory(const QString &directory, Prompter &prompter) {
     launch(browseCommandLine(directory));
 }
 
-void deleteFileConfirmed(const QString &path, Prompter &prompter,
+void deleteFileConfirmed(const QString &path, Disposal disposal, Prompter &prompter,
                          const std::function<void()> &refreshFileLists) {
     if (prompter.message(BoxKind::Confirmation,
                          QCoreApplication::translate("SourceFiles", "Confirm delete"),
                          QCoreApplication::translate("SourceFiles", "Really delete %1 ?").arg(path),
                          BoxButtons::YesNo) != BoxAnswer::Yes)
         return;
-    if (!QFile::remove(path))
+    const bool trashed = disposal == Disposal::ToTrash && platform::moveToTrash(path);
+    if (!trashed && !QFile::remove(path))
         prompter.message(BoxKind::Error, QCoreApplication::translate("FileError", "File Error"),
                          QCoreApplication::translate(
                              "SourceFiles", "For some reason, I wasn't able to delete\r\n%1 .")

@@ -39,8 +39,12 @@ void editFile(const QString &editorPath, const QString &path, Prompter &prompter
 /// Launches the file manager on an existing directory, else says it does not exist.
 void browseDirectory(const QString &directory, Prompter &prompter);
 
+/// Where a confirmed delete sends the file: a source to the trash, so that it can be taken back
+/// (removed where its disc has none); a class file, made again by any compile, away for good.
+enum class Disposal { ToTrash, ForGood };
+
 /// Asks, deletes, reports a failed deletion and, after a Yes, refreshes the lists.
-void deleteFileConfirmed(const QString &path, Prompter &prompter,
+void deleteFileConfirmed(const QString &path, Disposal disposal, Prompter &prompter,
                          const std::function<void()> &refreshFileLists);
 
 } // namespace tamso

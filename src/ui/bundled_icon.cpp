@@ -1,9 +1,9 @@
 #include "bundled_icon.h"
 
+#include "picture_shelf.h"
+
 #include <QGuiApplication>
-#include <QHash>
 #include <QImageReader>
-#include <QMutex>
 #include <QPixmap>
 
 namespace tamso {
@@ -16,31 +16,15 @@ QImage readPng(const QString &path) {
     return reader.read();
 }
 
-// Pictures read ahead on another thread, by path. QImage, unlike QPixmap, may cross threads.
-struct Shelf {
-    QMutex mutex;
-    QHash<QString, QImage> pictures;
-};
-
-Shelf &shelf() {
-    static Shelf instance;
-    return instance;
-}
-
-QImage picture(const QString &path) {
-    {
-        const QMutexLocker lock(&shelf().mutex);
-        const auto found = shelf().pictures.constFind(path);
-        if (found != shelf().pictures.constEnd())
-            return *found;
-    }
-    return readPng(path);
-}
-
-void addPicture(QIcon &icon, const QString &path) {
-    const QImage image = picture(path);
-    if (!image.isNull())
-        icon.addPixmap(QPixmap::fromImage(image));
+// False when there is no such picture.
+bool addPicture(QIcon &icon, const QString &path) {
+    QImage image = startPictures().take(path);
+    if (image.isNull())
+        image = readPng(path);
+    if (image.isNull())
+        return false;
+    icon.addPixmap(QPixmap::fromImage(image));
+    return true;
 }
 
 QString basePath(QStringView name) { return QStringLiteral(":/icons/") + name.toString(); }
@@ -58,14 +42,15 @@ QIcon bundledIcon(const QList<QStringView> &names) {
     QIcon icon;
     for (QStringView name : names) {
         const QString base = basePath(name);
-        const QImage image = picture(base + QStringLiteral(".png"));
-        if (image.isNull())
-            continue;
-        icon.addPixmap(QPixmap::fromImage(image));
-        if (bundledPicturesScaled())
+        if (addPicture(icon, base + QStringLiteral(".png")) && bundledPicturesScaled())
             addPicture(icon, base + QStringLiteral("@2x.png"));
     }
     return icon;
+}
+
+PictureShelf &startPictures() {
+    static PictureShelf shelf;
+    return shelf;
 }
 
 void readBundledPictures(const QList<QStringView> &names, bool scaled) {
@@ -74,11 +59,8 @@ void readBundledPictures(const QList<QStringView> &names, bool scaled) {
         QStringList paths{base + QStringLiteral(".png")};
         if (scaled)
             paths << base + QStringLiteral("@2x.png");
-        for (const QString &path : paths) {
-            const QImage image = readPng(path);
-            const QMutexLocker lock(&shelf().mutex);
-            shelf().pictures.insert(path, image);
-        }
+        for (const QString &path : paths)
+            startPictures().put(path, readPng(path));
     }
 }
 

@@ -7,6 +7,7 @@
 #include "compileroutputwindow.h"
 #include "file_list_box.h"
 #include "first_paint.h"
+#include "plain_tip.h"
 #include "platform/desktop_services.h"
 #include "platform/runtime_directory.h"
 #include "preferencesdialog.h"
@@ -100,6 +101,7 @@ MainWindow::MainWindow(Prompter &prompter, ToolPlaces places, QWidget *parent)
     setFixedSize(600, 500);
     placeOnScreen(this, {486, 149});
     statusPanel_->setObjectName(QStringLiteral("statusPanel"));
+    statusPanel_->setTextFormat(Qt::PlainText); // a folder named "<b>x" is no markup
     ui_->statusBar->addWidget(statusPanel_, 1);
     ui_->statusBar->setFixedHeight(23);
     QPalette palette = ui_->projectTree->palette();
@@ -345,7 +347,7 @@ void MainWindow::markRunnableClasses() {
 // Clearing the old tree drops its selection, which adopts the empty active directory for a moment.
 void MainWindow::showProjectRoot(const QString &root) {
     showProjectName(projectNameCaption(root));
-    ui_->projectNameLabel->setToolTip(projectNameHint(root));
+    ui_->projectNameLabel->setToolTip(plainTip(projectNameHint(root)));
     showDirectoryTree(ui_->projectTree, scanDirectoryTree(root));
 }
 
@@ -359,7 +361,7 @@ void MainWindow::showProjectName(const QString &caption) {
 
 void MainWindow::showActiveDirectory(const QString &dir) {
     statusPanel_->setText(dir);
-    ui_->statusBar->setToolTip(activeDirectoryHint(dir));
+    ui_->statusBar->setToolTip(plainTip(activeDirectoryHint(dir)));
 }
 
 // What the user does in the tree and the lists.
@@ -419,7 +421,7 @@ void MainWindow::deleteSelectedSource() {
     if (workspace_->refusesInexactSelection(sources()))
         return;
     if (sources().selectedCount() == 1)
-        deleteFileConfirmed(sources().selectedFileName(), prompter_,
+        deleteFileConfirmed(sources().selectedFileName(), Disposal::ToTrash, prompter_,
                             [this] { workspace_->refreshFileLists(); });
 }
 
@@ -427,7 +429,7 @@ void MainWindow::deleteSelectedClass() {
     if (workspace_->refusesInexactSelection(classes()))
         return;
     if (classes().selectedCount() == 1)
-        deleteFileConfirmed(classes().selectedFileName(), prompter_,
+        deleteFileConfirmed(classes().selectedFileName(), Disposal::ForGood, prompter_,
                             [this] { workspace_->refreshFileLists(); });
 }
 
@@ -479,8 +481,11 @@ void MainWindow::openOnlineHelp() {
     const QString address =
         helpAddress({QCoreApplication::applicationDirPath(), buildDirectory(), sourceDirectory()},
                     onlineHelpUrl());
+    // No browser is no program fault: the student can still open the address by hand.
     openDocument(address, this, [this, address](const QString &reason) {
-        reportFailure(tr("The help at %1 could not be opened: %2").arg(address, reason));
+        prompter_.message(BoxKind::Error, tr("Help not available"),
+                          tr("Tamso could not open the help at %1: %2").arg(address, reason),
+                          BoxButtons::Ok);
     });
 }
 

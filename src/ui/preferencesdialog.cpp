@@ -12,8 +12,8 @@ PreferencesDialog::PreferencesDialog(QWidget *parent)
     ui_->buttonBox->button(QDialogButtonBox::Ok)->setDefault(true);
     ui_->editorPathEdit->setChoosesFiles(true);
     ui_->editorPathEdit->setChooserTitle(tr("Select preferred text editor"));
-    ui_->jdkPathEdit->setChooserTitle(tr("Select path to the Java JDK directory.\r\nExample: "
-                                         "/usr/lib/jvm/java-17-openjdk-amd64"));
+    ui_->jdkPathEdit->setChooserTitle(
+        tr("Select path to the Java JDK directory. Example: /usr/lib/jvm/java-17-openjdk-amd64"));
 }
 
 PreferencesDialog::~PreferencesDialog() { delete ui_; }

@@ -1,6 +1,9 @@
 #include "project_tree_view.h"
 
+#include "plain_tip.h"
+
 #include <QCoreApplication>
+#include <QHeaderView>
 #include <QHelpEvent>
 #include <QToolTip>
 #include <QTreeWidget>
@@ -15,6 +18,17 @@ QTreeWidgetItem *itemFor(const DirectoryNode &node, QTreeWidgetItem *parent) {
     if (!node.exact)
         item->setFlags(Qt::NoItemFlags); // shown greyed; it can never become the active directory
     return item;
+}
+
+// Measured once, with every node expanded, so that no later expansion can need more. The column
+// still stretches to fill the view (the selection's bar stays full width) but is never narrower
+// than the widest name: wider than the view, it scrolls sideways.
+void fitColumnToNames(QTreeWidget *view) {
+    QHeaderView *header = view->header();
+    header->setResizeContentsPrecision(-1); // every row, not the first thousand
+    const int widest = static_cast<QAbstractItemView *>(view)->sizeHintForColumn(0);
+    header->setMinimumSectionSize(widest);
+    header->resizeSection(0, widest); // else a tree of shorter names keeps the last one's width
 }
 
 } // namespace
@@ -39,6 +53,7 @@ void showDirectoryTree(QTreeWidget *view, const DirectoryNode &tree) {
     view->setUpdatesEnabled(false);
     view->addTopLevelItem(rootItem);
     view->expandAll();
+    fitColumnToNames(view);
     view->setUpdatesEnabled(true);
 }
 
@@ -50,7 +65,7 @@ void showCutNodeTip(QTreeWidget *view, const QHelpEvent &event) {
     if (item && item->flags() == Qt::NoItemFlags)
         QToolTip::showText(event.globalPos(), inexactNodeTip(), view->viewport());
     else if (item && right > view->viewport()->width())
-        QToolTip::showText(event.globalPos(), item->text(0), view->viewport());
+        QToolTip::showText(event.globalPos(), plainTip(item->text(0)), view->viewport());
     else
         QToolTip::hideText();
 }

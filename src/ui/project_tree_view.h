@@ -13,7 +13,8 @@ namespace tamso {
 /// The tip of a node whose name is not valid UTF-8.
 QString inexactNodeTip();
 
-/// Replaces every node of `view` with `tree`, shown fully expanded.
+/// Replaces every node of `view` with `tree`, shown fully expanded, its column as wide as the
+/// widest name.
 void showDirectoryTree(QTreeWidget *view, const DirectoryNode &tree);
 
 /// Shows a node's full text as a tip when the view cuts it off, the reason a node is greyed for

@@ -36,6 +36,7 @@ BoxAnswer QtPrompter::message(BoxKind kind, const QString &caption, const QStrin
     QMessageBox box(iconFor(kind), caption,
                     QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")),
                     QMessageBox::NoButton, owner());
+    box.setTextFormat(Qt::PlainText); // texts name files and quote programs: never markup
     switch (buttons) {
     case BoxButtons::Ok:
         box.setDefaultButton(box.addButton(QMessageBox::Ok));

@@ -1,6 +1,8 @@
 #include "start_preload.h"
 
 #include "bundled_icon.h"
+#include "first_paint.h"
+#include "picture_shelf.h"
 
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -23,6 +25,10 @@ StartPreload::StartPreload(const QList<QStringView> &pictures)
 StartPreload::~StartPreload() {
     fonts_.join();
     images_.join();
+}
+
+void releaseStartPicturesAfterFirstPaint(QWidget *window) {
+    runAfterFirstPaint(window, [] { startPictures().close(); });
 }
 
 } // namespace tamso

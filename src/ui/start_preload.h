@@ -5,6 +5,8 @@
 #include <QStringView>
 #include <thread>
 
+class QWidget;
+
 namespace tamso {
 
 /// From construction on, one thread fills Qt's font database (the font configuration, its files
@@ -24,5 +26,9 @@ private:
     std::thread fonts_;
     std::thread images_;
 };
+
+/// Lets go of the pictures read ahead (startPictures()) once `window` has been painted for the
+/// first time, and keeps none that are read after that.
+void releaseStartPicturesAfterFirstPaint(QWidget *window);
 
 } // namespace tamso

@@ -17,6 +17,7 @@ UserFoldersFixture::UserFoldersFixture() {
     qputenv("XDG_RUNTIME_DIR", runtime.toUtf8()); // run scripts stay inside the test's folder
     qputenv("HOME", home_.toUtf8());
     qputenv("XDG_CONFIG_HOME", config_.toUtf8());
+    qunsetenv("XDG_DATA_HOME"); // the trash, too, lies below the temporary home
     qunsetenv("XDG_DESKTOP_DIR");
     qunsetenv("XDG_DOCUMENTS_DIR");
 }

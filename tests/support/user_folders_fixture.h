@@ -1,4 +1,5 @@
-// Points HOME, XDG_CONFIG_HOME and the XDG user directories at a temporary folder for one test.
+// Points HOME, XDG_CONFIG_HOME, XDG_DATA_HOME and the XDG user directories at a temporary folder
+// for one test.
 #pragma once
 
 #include <QString>

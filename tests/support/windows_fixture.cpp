@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QTest>
+#include <QTreeWidget>
 
 static void initResources() { Q_INIT_RESOURCE(icons); }
 
@@ -24,6 +25,11 @@ CompilerOutputWindow *WindowsFixture::output() const { return &main_->outputWind
 void WindowsFixture::showMain() {
     main_->show();
     QVERIFY(QTest::qWaitForWindowExposed(main_.get()));
+}
+
+QPoint nodePoint(const QTreeWidget *tree, QTreeWidgetItem *node) {
+    const QRect rect = tree->visualItemRect(node);
+    return {rect.left() + 8, rect.center().y()};
 }
 
 ToolPlaces fakeToolPlaces(const QString &root) {

@@ -5,12 +5,15 @@
 #include "support/scripted_prompter.h"
 #include "toolchain/tool_locations.h"
 
+#include <QPoint>
 #include <memory>
 
 class AboutDialog;
 class CompilerOutputWindow;
 class MainWindow;
 class PreferencesDialog;
+class QTreeWidget;
+class QTreeWidgetItem;
 
 namespace tamso::test {
 
@@ -31,6 +34,9 @@ public:
 private:
     std::unique_ptr<MainWindow> main_;
 };
+
+/// A point on the start of `node`'s text: its middle may lie beyond the view's edge.
+QPoint nodePoint(const QTreeWidget *tree, QTreeWidgetItem *node);
 
 /// A tool place set with one fake JDK (a file at bin/javac) and no editors, below `root`.
 ToolPlaces fakeToolPlaces(const QString &root);
