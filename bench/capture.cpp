@@ -1,15 +1,15 @@
-// runAndCapture on 100 MB of output, against reading the same bytes through a plain pipe, and
-// its peak memory against the output's size.
-//   capture [MEGABYTES]   (default 100)
+// runAndCapture on 60 MB of output, against reading the same bytes through a plain pipe, and
+// its peak memory against the output's size. A capture stops at 64 MiB, so larger sizes measure
+// the stop, not the capture.
+//   capture [MEGABYTES]   (default 60)
 #include "process/process_runner.h"
 #include "timing.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
 #include <cstdio>
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace tamso;
@@ -32,21 +32,26 @@ long long pipeRead(long long bytes) {
 }
 
 QString capture(long long bytes) {
-    return runAndCapture(QStringLiteral("sh -c \"") + producer(bytes) + u'"');
+    return runAndCapture(QStringLiteral("sh -c \"") + producer(bytes) + u'"').output;
 }
 
-// The peak resident memory, in kilobytes, of this program run again with `mode`.
-long peakKilobytes(const char *self, const char *mode, long long bytes) {
-    const pid_t child = fork();
-    if (child == 0) {
-        const QByteArray size = QByteArray::number(bytes);
-        execl(self, self, mode, size.constData(), static_cast<char *>(nullptr));
-        _exit(127);
-    }
-    int status = 0;
-    rusage usage{};
-    wait4(child, &status, 0, &usage);
-    return usage.ru_maxrss;
+// The peak resident memory of this process, in kilobytes, as the kernel counts it since exec
+// (a fork's rusage would count the parent's pages too).
+long ownPeakKilobytes() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    status.open(QIODevice::ReadOnly);
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').first().toLong();
+    return 0;
+}
+
+// The peak of this program run again with `mode`, as it reports it.
+long peakKilobytes(const QString &self, const QString &mode, long long bytes) {
+    QProcess child;
+    child.start(self, {mode, QString::number(bytes)});
+    child.waitForFinished(-1);
+    return child.readAllStandardOutput().trimmed().toLong();
 }
 
 } // namespace
@@ -54,11 +59,13 @@ long peakKilobytes(const char *self, const char *mode, long long bytes) {
 int main(int argc, char *argv[]) {
     QCoreApplication application(argc, argv);
     const QString mode = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
-    if (mode == QStringLiteral("--capture-once"))
-        return capture(std::atoll(argv[2])).isEmpty() ? 1 : 0;
-    if (mode == QStringLiteral("--idle"))
+    if (mode == QStringLiteral("--capture-once") || mode == QStringLiteral("--idle")) {
+        const QString text =
+            mode == QStringLiteral("--idle") ? QString() : capture(std::atoll(argv[2]));
+        std::printf("%ld\n", ownPeakKilobytes());
         return 0;
-    const long long bytes = (argc > 1 ? std::atoll(argv[1]) : 100) * 1000 * 1000;
+    }
+    const long long bytes = (argc > 1 ? std::atoll(argv[1]) : 60) * 1000 * 1000;
 
     std::vector<double> piped, captured;
     long long pipedBytes = 0;
@@ -74,8 +81,9 @@ int main(int argc, char *argv[]) {
         characters = text.size();
     }
     const double pipe = bench::median(piped), run = bench::median(captured);
-    const long idle = peakKilobytes(argv[0], "--idle", bytes);
-    const long peak = peakKilobytes(argv[0], "--capture-once", bytes);
+    const QString self = QCoreApplication::applicationFilePath();
+    const long idle = peakKilobytes(self, QStringLiteral("--idle"), bytes);
+    const long peak = peakKilobytes(self, QStringLiteral("--capture-once"), bytes);
     const double peakBytes = double(peak - idle) * 1024;
 
     std::printf("bytes: %lld through the pipe, %lld characters captured\n", pipedBytes,

@@ -1,7 +1,7 @@
-// The compiler output window fed 1, 10 and 100 MB of compiler-like output by a compiler that
+// The compiler output window fed 1, 8 and 64 MB of compiler-like output by a compiler that
 // prints a file, from the start of the compile to the painted result, against the same file
-// read through a plain pipe by `cat`.
-//   output_window [LARGEST_MEGABYTES]   (default 100)
+// read through a plain pipe by `cat`. 64 MB stays below the bound at which a compile is stopped.
+//   output_window [LARGEST_MEGABYTES]   (default 64)
 #include "timing.h"
 #include "toolchain/compilation.h"
 #include "ui/compileroutputwindow.h"
@@ -60,7 +60,7 @@ double showMilliseconds(CompilerOutputWindow &window, const QString &root, const
 int main(int argc, char *argv[]) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    const qint64 largest = argc > 1 ? std::atoll(argv[1]) : 100;
+    const qint64 largest = argc > 1 ? std::atoll(argv[1]) : 64;
     QTemporaryDir dir;
     const QString jdk = dir.filePath(QStringLiteral("jdk"));
     const QString output = dir.filePath(QStringLiteral("output.txt"));
@@ -75,14 +75,14 @@ int main(int argc, char *argv[]) {
     CompilerOutputWindow window;
     window.show();
     double previous = 0;
-    for (qint64 megabytes = 1; megabytes <= largest; megabytes *= 10) {
+    for (qint64 megabytes = 1; megabytes <= largest; megabytes *= 8) {
         writeOutput(output, megabytes * 1000 * 1000);
         const double cat = catMilliseconds(output);
         const double shown = showMilliseconds(window, dir.path(), jdk);
         std::printf("%4lld MB: cat %7.1f ms, shown in %8.1f ms (%6.1f x cat", megabytes, cat, shown,
                     shown / cat);
         if (previous > 0)
-            std::printf(", %.1f x the size ten times smaller", shown / previous);
+            std::printf(", %.1f x the size eight times smaller", shown / previous);
         std::printf(")  %s\n", qPrintable(window.windowTitle()));
         previous = shown;
     }

@@ -1,5 +1,6 @@
 // Reading class files compiled here by the real javac: names, damage, and which ones can be
 // launched.
+#include "support/class_file_shapes.h"
 #include "support/user_folders_fixture.h"
 #include "toolchain/class_file.h"
 #include "toolchain/tool_locations.h"
@@ -9,7 +10,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <atomic>
+#include <cstdio>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 using namespace tamso;
 
@@ -68,6 +74,11 @@ private slots:
     void damagedFiles_data();
     void damagedFiles();
     void unreadableFile();
+    void costlyShapes_data();
+    void costlyShapes();
+    void notRegularFiles_data();
+    void notRegularFiles();
+    void fileSwappedForAPipe();
     void modifiedUtf8_data();
     void modifiedUtf8();
     void binaryNames_data();
@@ -247,6 +258,109 @@ void TestClassFile::unreadableFile() {
     QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
     QCOMPARE(readClassFile(pipe).problem, ClassFileProblem::NotAClassFile); // and no wait for it
     QFile::remove(pipe);
+}
+
+void TestClassFile::costlyShapes_data() {
+    QTest::addColumn<int>("constantBytes");
+    QTest::addColumn<int>("fields");
+    QTest::addColumn<int>("methods");
+    QTest::addColumn<qint64>("attributeLength");
+    QTest::addColumn<qint64>("size"); // of the sparse file; 0: just the class file
+    QTest::addColumn<ClassFileProblem>("problem");
+    const qint64 head = test::classFileHead({}).size();
+    // Decoded afresh at each use, the long constant would come to 8 GB of text.
+    QTest::newRow("65,535 methods with one 65,535-byte type")
+        << 65535 << 0 << 65534 << qint64(0) << qint64(0) << ClassFileProblem::None;
+    QTest::newRow("65,535 fields with one 65,535-byte name and type")
+        << 65535 << 65535 << 0 << qint64(0) << qint64(0) << ClassFileProblem::None;
+    QTest::newRow("as large as a class file may be")
+        << 1 << 0 << 0 << maxClassFileBytes - head << qint64(0) << ClassFileProblem::None;
+    QTest::newRow("one byte larger") << 1 << 0 << 0 << maxClassFileBytes - head + 1 << qint64(0)
+                                     << ClassFileProblem::NotAClassFile;
+    QTest::newRow("6 GiB with a 4 GB attribute")
+        << 1 << 0 << 0 << qint64(4'000'000'000) << qint64(6) * 1024 * 1024 * 1024
+        << ClassFileProblem::NotAClassFile;
+}
+
+// Shapes that cost a reader more than their bytes: many members naming one long constant, and
+// sizes around the largest one read (sparse files: holes cost no disc).
+void TestClassFile::costlyShapes() {
+    QFETCH(int, constantBytes);
+    QFETCH(int, fields);
+    QFETCH(int, methods);
+    QFETCH(qint64, attributeLength);
+    QFETCH(qint64, size);
+    QFETCH(ClassFileProblem, problem);
+    const QString path = dir_.filePath("Foo.class");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    const QByteArray head =
+        test::classFileHead({constantBytes, fields, methods, quint32(attributeLength)});
+    QCOMPARE(file.write(head), head.size());
+    QVERIFY(file.resize(std::max(size, head.size() + attributeLength)));
+    file.close();
+    const ClassFileInfo info = readClassFile(path);
+    QCOMPARE(info.problem, problem);
+    QCOMPARE(isRunnable(info, 17), problem == ClassFileProblem::None);
+    if (problem == ClassFileProblem::None)
+        QCOMPARE(info.binaryName, QStringLiteral("Foo"));
+    QFile::remove(path);
+}
+
+void TestClassFile::notRegularFiles_data() {
+    QTest::addColumn<QString>("target");
+    QTest::newRow("a regular file that says it is empty and never ends") << "/proc/self/pagemap";
+    QTest::newRow("a device that never ends") << "/dev/zero";
+    QTest::newRow("a device that is empty") << "/dev/null";
+}
+
+// A link to something that is not a class file is read no further than a class file would be.
+void TestClassFile::notRegularFiles() {
+    QFETCH(QString, target);
+    if (!QFileInfo::exists(target))
+        QSKIP("this machine has no such file");
+    const QString link = dir_.filePath("Link.class");
+    QVERIFY(QFile::link(target, link));
+    const ClassFileInfo info = readClassFile(link);
+    QFile::remove(link);
+    QCOMPARE(info.problem, ClassFileProblem::NotAClassFile);
+}
+
+// A class file swapped for a pipe while it is read: every read ends at once, on whichever it
+// opened. A reader that opened the pipe and waits on it shows as a reader this thread can write to.
+void TestClassFile::fileSwappedForAPipe() {
+    const QByteArray classFile = QFile::encodeName(dir_.filePath("Swap.class"));
+    const QByteArray pipe = QFile::encodeName(dir_.filePath("swap.fifo"));
+    test::writeFile(QFile::decodeName(classFile), test::classFileHead({}));
+    QCOMPARE(::mkfifo(pipe.constData(), 0600), 0);
+    std::atomic<bool> done = false;
+    std::atomic<int> wrong = 0;
+    std::thread reader([&] {
+        for (int i = 0; i < 2000; ++i) {
+            const ClassFileProblem problem = readClassFile(QFile::decodeName(classFile)).problem;
+            if (problem != ClassFileProblem::None && problem != ClassFileProblem::NotAClassFile)
+                ++wrong;
+        }
+        done = true;
+    });
+    for (int swaps = 0; !done && swaps < 100000; ++swaps)
+        QCOMPARE(::renameat2(AT_FDCWD, classFile.constData(), AT_FDCWD, pipe.constData(),
+                             RENAME_EXCHANGE),
+                 0);
+    bool waited = false;
+    while (!done) { // release a reader that waits for a writer
+        for (const QByteArray &name : {classFile, pipe})
+            if (const int fd = ::open(name.constData(), O_WRONLY | O_NONBLOCK); fd >= 0) {
+                waited = true;
+                ::close(fd);
+            }
+        QThread::msleep(1);
+    }
+    reader.join();
+    QFile::remove(QFile::decodeName(classFile));
+    QFile::remove(QFile::decodeName(pipe));
+    QVERIFY2(!waited, "a read waited on a pipe");
+    QCOMPARE(wrong.load(), 0);
 }
 
 void TestClassFile::modifiedUtf8_data() {

@@ -137,6 +137,7 @@ private slots:
     void compileNamesThatLookLikeOptions_data();
     void compileNamesThatLookLikeOptions();
     void compileCanBeStopped();
+    void floodingCompilerIsStopped();
 
 private:
     QString jdk_;
@@ -436,7 +437,7 @@ void TestCompileAndRun::jdkToolsGetAUtf8Locale() {
     const ScopedLocale scoped(locale);
     RecordingOutput output;
     compileFiles(root_, wholeProjectTarget(), jdk, output, [] {});
-    const QString version = runAndCapture(compilerVersionCommandLine(jdk));
+    const QString version = runAndCapture(compilerVersionCommandLine(jdk)).output;
     QCOMPARE(output.text, seen + "\r\n");
     QCOMPARE(version, seen + "\r\n");
 }
@@ -576,6 +577,31 @@ void TestCompileAndRun::compileCanBeStopped() {
     QCOMPARE(output.text, QStringLiteral("working\r\nCompilation stopped."));
     QCOMPARE(refreshed, 1);
     QVERIFY(!output.events.contains("raise"));
+    QVERIFY(!output.stop);
+    QVERIFY(::kill(test::readFile(pid).trimmed().toInt(), 0) != 0);
+}
+
+// A compiler that prints without end: what it printed up to the bound is shown, then why it
+// was stopped.
+void TestCompileAndRun::floodingCompilerIsStopped() {
+    const QString jdk = dir_->filePath("jdk");
+    const QString pid = dir_->filePath("javac.pid");
+    writeFakeCompiler(jdk, ("#!/bin/sh\necho $$ > '" + pid +
+                            "'\nexec yes 'Flood.java:1: error: this line repeats without end'\n")
+                               .toUtf8());
+    RecordingOutput output;
+    int refreshed = 0;
+    compileFiles(root_, wholeProjectTarget(), jdk, output, [&] { ++refreshed; });
+    const QString line = QStringLiteral("Flood.java:1: error: this line repeats without end\r\n");
+    const QString last = QStringLiteral("The output passed 64 MB; Tamso stopped the compiler.");
+    QVERIFY(output.text.startsWith(line + line));
+    QVERIFY(output.text.endsWith(last));
+    const QStringView printed = QStringView(output.text).chopped(last.size());
+    // The bound cuts the last line; the text up to it is whole.
+    const qsizetype lines = outputBound / (line.size() - 1);
+    QCOMPARE(printed.size(), lines * line.size() + outputBound % (line.size() - 1) + 2);
+    QCOMPARE(printed.count(line), lines);
+    QCOMPARE(refreshed, 1);
     QVERIFY(!output.stop);
     QVERIFY(::kill(test::readFile(pid).trimmed().toInt(), 0) != 0);
 }

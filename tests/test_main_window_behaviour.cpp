@@ -14,7 +14,9 @@
 #include <QProcess>
 #include <QStatusBar>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
+#include <csignal>
 
 using namespace tamso;
 
@@ -39,6 +41,7 @@ private slots:
     void unhandledFailureReachesTheGeneralReport();
     void emptyAddressOpensNothing();
     void runnableClassesCarryTheRunIcon();
+    void versionQueryTakesNoInputButACloseEndsIt();
 
 private:
     QString fake(const QString &name, const QString &body = QString());
@@ -326,6 +329,32 @@ void TestMainWindowBehaviour::runnableClassesCarryTheRunIcon() {
     windows_->prompter.answerPreferences([](PreferenceFields &) { return true; });
     ui()->actionPreferences->trigger();
     QVERIFY(classes->rowMarkedRunnable(1));
+}
+
+// While Environment information waits for a runtime that never answers, keys and shortcuts
+// go nowhere (Ctrl+I does not ask again); the desktop's close ends the wait, no box follows, and
+// the window closes as Quit does.
+void TestMainWindowBehaviour::versionQueryTakesNoInputButACloseEndsIt() {
+    const QString java = MainForm->workspace().jdkPath + "/bin/java";
+    const QString pids = folders_->home() + "/java.pids";
+    test::writeFile(java, ("#!/bin/sh\necho $$ >> '" + pids + "'\nexec sleep 600\n").toUtf8());
+    QFile::setPermissions(java, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    QTimer user; // once the runtime runs: Ctrl+I again, then the window's close button
+    connect(&user, &QTimer::timeout, [&] {
+        if (test::readFile(pids).isEmpty())
+            return;
+        user.stop();
+        QTest::keyClick(MainForm, Qt::Key_I, Qt::ControlModifier);
+        MainForm->windowHandle()->close();
+    });
+    user.start(20);
+    QTest::keyClick(MainForm, Qt::Key_I, Qt::ControlModifier);
+    QVERIFY(!user.isActive());
+    const QList<QByteArray> started = test::readFile(pids).trimmed().split('\n');
+    QCOMPARE(started.size(), 1);
+    QVERIFY(windows_->prompter.asked.isEmpty());
+    QVERIFY(!MainForm->isVisible());
+    QTRY_VERIFY(::kill(started[0].toInt(), 0) != 0);
 }
 
 QTEST_MAIN(TestMainWindowBehaviour)

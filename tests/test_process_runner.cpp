@@ -52,6 +52,7 @@ private slots:
     void captureLineEnds();
     void capturedTextInAnyChunks_data();
     void capturedTextInAnyChunks();
+    void longCapturedTextIsWhole_data();
     void longCapturedTextIsWhole();
     void captureJoinsBothStreamsInOrder();
     void captureGivesNothingOnStandardInput();
@@ -64,6 +65,10 @@ private slots:
     void runEnds_data();
     void runEnds();
     void runShowsOutputWhileRunning();
+    void outputPastTheBound_data();
+    void outputPastTheBound();
+    void waitEnds_data();
+    void waitEnds();
     void stopEndsTheProgramAndWhatItStarted();
     void runsLeaveNoDescriptorOpen();
     void launchStartsDetached();
@@ -95,7 +100,7 @@ void TestProcessRunner::captureLineEnds_data() {
 void TestProcessRunner::captureLineEnds() {
     QFETCH(QString, written);
     QFETCH(QString, captured);
-    QCOMPARE(runAndCapture(emitter + " text \"" + written + "\""), captured);
+    QCOMPARE(runAndCapture(emitter + " text \"" + written + "\"").output, captured);
 }
 
 void TestProcessRunner::capturedTextInAnyChunks_data() {
@@ -135,56 +140,79 @@ void TestProcessRunner::capturedTextInAnyChunks() {
     QCOMPARE(text.text(), QString()); // taken: the next run starts empty
 }
 
-// Long enough for its memory to be faulted in by the warmer and to move as it grows or is
-// shared: still the whole text, in chunks that cut characters and line breaks anywhere.
+void TestProcessRunner::longCapturedTextIsWhole_data() {
+    QTest::addColumn<int>("copyEvery"); // chunks between two copies of the text; 0: no copy
+    QTest::newRow("never copied") << 0;
+    QTest::newRow("copied every 200 chunks") << 200;
+    QTest::newRow("copied every 97 chunks") << 97;
+    QTest::newRow("copied every 10 chunks") << 10;
+}
+
+// Long enough for its memory to move many times as it grows or is shared: still the whole text, in
+// chunks that cut characters and line breaks anywhere, and never held in memory many times its
+// size, however often a copy shares it.
 void TestProcessRunner::longCapturedTextIsWhole() {
-    const QByteArray ends[] = {"\n", "\r\n", "\r"};
-    const QByteArray line = "Main.java:12: error: caf\xc3\xa9 \xe2\x9c\x93 \xf0\x9f\x98\x80 ";
-    QByteArray bytes;
-    QString expected;
-    for (int i = 0; bytes.size() < (48 << 20); ++i) {
-        const QByteArray numbered = line + QByteArray::number(i);
-        bytes += numbered + ends[i % 3];
-        expected += QString::fromUtf8(numbered) + QStringLiteral("\r\n");
-    }
+    QFETCH(int, copyEvery);
+    static const auto [bytes, expected] = [] {
+        const QByteArray ends[] = {"\n", "\r\n", "\r"};
+        const QByteArray line = "Main.java:12: error: caf\xc3\xa9 \xe2\x9c\x93 \xf0\x9f\x98\x80 ";
+        std::pair<QByteArray, QString> out;
+        for (int i = 0; out.first.size() < (48 << 20); ++i) {
+            const QByteArray numbered = line + QByteArray::number(i);
+            out.first += numbered + ends[i % 3];
+            out.second += QString::fromUtf8(numbered) + QStringLiteral("\r\n");
+        }
+        return out;
+    }();
     CapturedText text;
     QString shown; // as the output window takes the text while it grows
     const qsizetype chunk = 65537;
-    for (qsizetype at = 0, n = 0; at < bytes.size(); at += chunk, ++n) {
+    qsizetype largest = 0;
+    for (qsizetype at = 0, n = 1; at < bytes.size(); at += chunk, ++n) {
         text.append(QByteArrayView(bytes).sliced(at, std::min(chunk, bytes.size() - at)));
-        if (n % 97 == 0)
+        largest = std::max(largest, text.text().capacity());
+        if (copyEvery > 0 && n % copyEvery == 0)
             shown = text.text();
     }
     shown = QString();
     text.finish();
-    QVERIFY(text.take() == expected);
+    const QString taken = text.take();
+    QVERIFY(taken == expected);
+    // Doubling leaves room to grow, never more than the text again.
+    QVERIFY2(
+        largest < 2.1 * double(expected.size()),
+        qPrintable(
+            QStringLiteral("capacity %1 for %2 characters").arg(largest).arg(expected.size())));
+    QVERIFY(taken.capacity() <= largest);
 }
 
 void TestProcessRunner::captureJoinsBothStreamsInOrder() {
-    QCOMPARE(runAndCapture(emitter + " interleave"),
+    QCOMPARE(runAndCapture(emitter + " interleave").output,
              QStringLiteral("out 1\r\nerr 1\r\nout 2\r\nerr 2\r\n"));
 }
 
 void TestProcessRunner::captureGivesNothingOnStandardInput() {
-    QCOMPARE(runAndCapture(emitter + " stdin"), QStringLiteral("read 0\r\n"));
+    QCOMPARE(runAndCapture(emitter + " stdin").output, QStringLiteral("read 0\r\n"));
 }
 
 void TestProcessRunner::captureMissingProgramGivesNothing() {
-    QCOMPARE(runAndCapture("/nonexistent/javac *.java"), QString());
-    QCOMPARE(runAndCapture("no-such-tamso-program"), QString());
+    QCOMPARE(runAndCapture("/nonexistent/javac *.java").output, QString());
+    QCOMPARE(runAndCapture("no-such-tamso-program").output, QString());
 }
 
 void TestProcessRunner::captureLargeOutputs_data() {
     QTest::addColumn<QString>("stream");
     QTest::addColumn<qint64>("bytes");
     QTest::newRow("500 KB on standard error") << "stderr" << qint64(500 * 1000);
-    QTest::newRow("100 MB on standard output") << "stdout" << qint64(100 * 1000 * 1000);
+    QTest::newRow("60 MB on standard output, below the bound")
+        << "stdout" << qint64(60 * 1000 * 1000);
 }
 
 void TestProcessRunner::captureLargeOutputs() {
     QFETCH(QString, stream);
     QFETCH(qint64, bytes);
-    const QString text = runAndCapture(emitter + " " + stream + " " + QString::number(bytes));
+    const QString text =
+        runAndCapture(emitter + " " + stream + " " + QString::number(bytes)).output;
     const qint64 lines = bytes / 10; // "000000000\n" and so on
     QCOMPARE(qint64(text.size()), bytes + lines);
     QVERIFY(text.startsWith("000000000\r\n000000001\r\n"));
@@ -217,7 +245,7 @@ void TestProcessRunner::captureExpandsPatterns() {
                                     : test::writeFile(dir.filePath(name));
     const QString previous = QDir::currentPath();
     QDir::setCurrent(dir.path());
-    const QString text = runAndCapture("echo " + argument);
+    const QString text = runAndCapture("echo " + argument).output;
     QDir::setCurrent(previous);
     QCOMPARE(text, captured);
 }
@@ -281,7 +309,7 @@ void TestProcessRunner::runEnds() {
     QCOMPARE(run.startError(), reason);
     QCOMPARE(run.output(), output);
     if (end == RunEnd::FailedToStart)
-        QCOMPARE(runAndCapture(program + " -encoding UTF-8 *.java"), QString());
+        QCOMPARE(runAndCapture(program + " -encoding UTF-8 *.java").output, QString());
 }
 
 void TestProcessRunner::runShowsOutputWhileRunning() {
@@ -302,6 +330,72 @@ void TestProcessRunner::runShowsOutputWhileRunning() {
     QVERIFY(finished.wait(10000));
     QCOMPARE(run.output(), QStringLiteral("first\r\nsecond\r\n"));
     QCOMPARE(run.takeOutput(), QStringLiteral("first\r\nsecond\r\n"));
+}
+
+void TestProcessRunner::outputPastTheBound_data() {
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<RunEnd>("end");
+    QTest::addColumn<qsizetype>("characters");
+    QTest::addColumn<QString>("lastLine");
+    // Lines of ten bytes ("000000000\n"): the bound holds whole lines and four bytes of the next.
+    const qsizetype boundText = outputBound / 10 * 11 + outputBound % 10 + 2;
+    QTest::newRow("up to the bound: all of it")
+        << emitter + " stdout " + QString::number(outputBound) << RunEnd::Exited << boundText
+        << "\r\n0067\r\n";
+    QTest::newRow("one byte past: stopped, the bound kept")
+        << emitter + " stdout " + QString::number(outputBound + 1) << RunEnd::TooMuchOutput
+        << boundText << "\r\n0067\r\n";
+    QTest::newRow("without end: stopped")
+        << "yes" << RunEnd::TooMuchOutput << qsizetype(outputBound / 2 * 3) << "\r\ny\r\n";
+}
+
+void TestProcessRunner::outputPastTheBound() {
+    QFETCH(QString, line);
+    QFETCH(RunEnd, end);
+    QFETCH(qsizetype, characters);
+    QFETCH(QString, lastLine);
+    CaptureRun run;
+    QSignalSpy finished(&run, &CaptureRun::finished);
+    run.start(line);
+    QVERIFY(finished.wait(60000));
+    QCOMPARE(run.end(), end);
+    QCOMPARE(run.output().size(), characters);
+    QVERIFY(run.output().endsWith(lastLine));
+}
+
+void TestProcessRunner::waitEnds_data() {
+    QTest::addColumn<QByteArray>("script");
+    QTest::addColumn<int>("limit"); // milliseconds; 0 for none
+    QTest::addColumn<WaitEnd>("wait");
+    QTest::addColumn<RunEnd>("end");
+    QTest::addColumn<QString>("output");
+    QTest::newRow("no limit") << QByteArray("sleep 0.2; echo 17") << 0 << WaitEnd::Finished
+                              << RunEnd::Exited << "17\r\n";
+    QTest::newRow("answers in time") << QByteArray("echo 17; exit 2") << 10000 << WaitEnd::Finished
+                                     << RunEnd::Exited << "17\r\n";
+    QTest::newRow("answers in part, then hangs")
+        << QByteArray("printf 'openjdk 17'; exec sleep 600") << 300 << WaitEnd::LimitPassed
+        << RunEnd::Stopped << "openjdk 17\r\n";
+    QTest::newRow("hangs without a word, a helper holding the pipe")
+        << QByteArray("sleep 600 & exec sleep 600") << 300 << WaitEnd::LimitPassed
+        << RunEnd::Stopped << "";
+}
+
+void TestProcessRunner::waitEnds() {
+    QFETCH(QByteArray, script);
+    QFETCH(int, limit);
+    QFETCH(WaitEnd, wait);
+    QFETCH(RunEnd, end);
+    QFETCH(QString, output);
+    QTemporaryDir dir;
+    CaptureRun run;
+    run.start(writeScript(dir.filePath("java"), "#!/bin/sh\n" + script + "\n"));
+    QCOMPARE(limit > 0 ? run.waitForFinished(std::chrono::milliseconds(limit))
+                       : run.waitForFinished(),
+             wait);
+    QVERIFY(!run.isRunning());
+    QCOMPARE(run.end(), end);
+    QCOMPARE(run.output(), output);
 }
 
 // A compiler that hangs, with a helper of its own that holds the pipe open.

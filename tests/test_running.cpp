@@ -12,11 +12,16 @@
 #include "toolchain/tool_locations.h"
 
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <atomic>
+#include <cstdio>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 #include <utime.h>
 
@@ -93,12 +98,14 @@ private slots:
     void scriptText();
     void localeIsUtf8_data();
     void localeIsUtf8();
-    void runtimeDirectory_data();
-    void runtimeDirectory();
+    void runScriptFolder_data();
+    void runScriptFolder();
     void runScriptFiles();
+    void folderSwappedForALink();
     void staleScripts();
     void environmentInformation_data();
     void environmentInformation();
+    void environmentInformationWithoutAnswer();
 
 private:
     QString log() const { return dir_->filePath("run.log"); }
@@ -509,92 +516,164 @@ void TestRunning::localeIsUtf8() {
     QCOMPARE(tamso::platform::localeIsUtf8(environment), utf8);
 }
 
-void TestRunning::runtimeDirectory_data() {
-    QTest::addColumn<QString>("setup");
-    QTest::addColumn<bool>("usable");
-    QTest::newRow("made when missing") << "missing" << true;
-    QTest::newRow("an existing private one") << "private" << true;
-    QTest::newRow("open to others") << "0755" << false;
-    QTest::newRow("a link to a private folder") << "link" << false;
-    QTest::newRow("a file in its place") << "file" << false;
-    QTest::newRow("owned by someone else") << "foreign" << false;
-    QTest::newRow("no runtime directory: one below TMPDIR") << "unset" << true;
+void TestRunning::runScriptFolder_data() {
+    QTest::addColumn<QString>("runtime"); // how $XDG_RUNTIME_DIR is set up
+    QTest::addColumn<QString>("own");     // and its tamso folder
+    QTest::addColumn<QString>("where");   // where the script goes: runtime, temporary or refused
+    QTest::newRow("made when missing") << "0700"
+                                       << "missing"
+                                       << "runtime";
+    QTest::newRow("an existing private one") << "0700"
+                                             << "0700"
+                                             << "runtime";
+    QTest::newRow("runtime folder others may read") << "0755"
+                                                    << "missing"
+                                                    << "runtime";
+    QTest::newRow("own folder open to others") << "0700"
+                                               << "0755"
+                                               << "refused";
+    QTest::newRow("a link to a private folder") << "0700"
+                                                << "link"
+                                                << "refused";
+    QTest::newRow("a file in its place") << "0700"
+                                         << "file"
+                                         << "refused";
+    QTest::newRow("owned by someone else") << "0700"
+                                           << "foreign"
+                                           << "refused";
+    QTest::newRow("no runtime folder: one below TMPDIR") << "unset"
+                                                         << "missing"
+                                                         << "temporary";
+    QTest::newRow("runtime folder missing") << "missing"
+                                            << "missing"
+                                            << "temporary";
+    QTest::newRow("runtime folder anyone may write to") << "0777"
+                                                        << "0700"
+                                                        << "temporary";
+    QTest::newRow("runtime folder the group may write to") << "0770"
+                                                           << "0700"
+                                                           << "temporary";
+    QTest::newRow("runtime folder of someone else") << "foreign"
+                                                    << "0700"
+                                                    << "temporary";
 }
 
-void TestRunning::runtimeDirectory() {
-    QFETCH(QString, setup);
-    QFETCH(bool, usable);
-    const QString own = runtimeDir();
-    if (setup == "private" || setup == "0755" || setup == "foreign") {
-        QVERIFY(QDir().mkpath(own));
-        ::chmod(QFile::encodeName(own).constData(), setup == "0755" ? 0755 : 0700);
-    }
-    if (setup == "foreign" && ::chown(QFile::encodeName(own).constData(), 65534, 65534) != 0)
+// Where a run's script is made: the runtime folder only when nobody else may change it, the
+// private folder in it only when it is one; otherwise the run shows the File Error box.
+void TestRunning::runScriptFolder() {
+    QFETCH(QString, runtime);
+    QFETCH(QString, own);
+    QFETCH(QString, where);
+    const QByteArray base = QFile::encodeName(dir_->filePath("runtime"));
+    const QString folder = runtimeDir();
+    if ((runtime == "foreign" || own == "foreign") && ::geteuid() != 0)
         QSKIP("changing the owner needs root");
-    if (setup == "link") {
+    QVERIFY(QDir().mkpath(dir_->filePath("tmp")));
+    qputenv("TMPDIR", dir_->filePath("tmp").toUtf8());
+    if (own == "0700" || own == "0755" || own == "foreign") {
+        QVERIFY(QDir().mkpath(folder));
+        ::chmod(QFile::encodeName(folder).constData(), own == "0755" ? 0755 : 0700);
+    }
+    if (own == "foreign")
+        QCOMPARE(::chown(QFile::encodeName(folder).constData(), 65534, 65534), 0);
+    if (own == "link") {
         QVERIFY(QDir().mkpath(dir_->filePath("elsewhere")));
         ::chmod(QFile::encodeName(dir_->filePath("elsewhere")).constData(), 0700);
-        QVERIFY(QFile::link(dir_->filePath("elsewhere"), own));
+        QVERIFY(QFile::link(dir_->filePath("elsewhere"), folder));
     }
-    if (setup == "file")
-        test::writeFile(own, "x");
-    if (setup == "unset") {
+    if (own == "file")
+        test::writeFile(folder, "x");
+    if (runtime == "unset")
         qputenv("XDG_RUNTIME_DIR", "");
-        QVERIFY(QDir().mkpath(dir_->filePath("tmp")));
-        qputenv("TMPDIR", dir_->filePath("tmp").toUtf8());
-    }
+    if (runtime == "missing")
+        qputenv("XDG_RUNTIME_DIR", base + "/gone");
+    if (runtime == "foreign")
+        QCOMPARE(::chown(base.constData(), 65534, 65534), 0);
+    else if (runtime != "unset" && runtime != "missing")
+        ::chmod(base.constData(), mode_t(runtime.toUInt(nullptr, 8)));
+
     QString error;
-    const QString found = platform::runtimeDirectory(&error);
-    QCOMPARE(!found.isEmpty(), usable);
-    QCOMPARE(error.isEmpty(), usable);
-    if (setup == "unset") {
-        QVERIFY2(found.startsWith(dir_->filePath("tmp/tamso-")), qPrintable(found));
-        QCOMPARE(platform::runtimeDirectory(&error), found); // kept for the process
-    } else if (usable) {
-        QCOMPARE(found, own);
-    }
-    if (usable) {
-        struct stat st {};
-        QCOMPARE(::lstat(QFile::encodeName(found).constData(), &st), 0);
-        QCOMPARE(st.st_mode & 07777, mode_t(0700));
+    const QString script = platform::createRunScript("echo hi\n", &error);
+    if (where == "refused") {
+        QCOMPARE(script, QString());
+        QVERIFY2(error.startsWith(folder + ": "), qPrintable(error));
+        // A run then shows the File Error box and starts nothing.
+        const QString path = compile("Hello.java", printer("", "Hello", 0));
+        ScriptedPrompter prompter;
+        runSelectedClass({1, path, QString(), jdk_}, prompter);
+        QCOMPARE(prompter.asked.size(), 1);
+        QCOMPARE(prompter.asked[0].caption, QStringLiteral("File Error"));
+        QVERIFY(prompter.asked[0].text.startsWith(folder + ": "));
+        QTest::qWait(200);
+        QVERIFY(!QFile::exists(log()));
+        if (own == "link")
+            QVERIFY(QDir(dir_->filePath("elsewhere")).isEmpty());
         return;
     }
-    // A run then shows the File Error box and starts nothing.
-    const QString path = compile("Hello.java", printer("", "Hello", 0));
-    ScriptedPrompter prompter;
-    runSelectedClass({1, path, QString(), jdk_}, prompter);
-    QCOMPARE(prompter.asked.size(), 1);
-    QCOMPARE(prompter.asked[0].caption, QStringLiteral("File Error"));
-    QVERIFY(prompter.asked[0].text.startsWith(own + ": "));
-    QTest::qWait(200);
-    QVERIFY(!QFile::exists(log()));
-    if (setup == "link")
-        QVERIFY(QDir(dir_->filePath("elsewhere")).isEmpty());
+    QVERIFY2(!script.isEmpty(), qPrintable(error));
+    const QString made = QFileInfo(script).path();
+    if (where == "runtime") {
+        QCOMPARE(made, folder);
+    } else {
+        QVERIFY2(made.startsWith(dir_->filePath("tmp/tamso-")), qPrintable(made));
+        QCOMPARE(QFileInfo(platform::createRunScript("x", &error)).path(), made); // kept
+        QVERIFY(!QFile::exists(folder) || QDir(folder).isEmpty());
+    }
+    QCOMPARE(test::readFile(script), QByteArray("echo hi\n"));
+    struct stat st {};
+    QCOMPARE(::lstat(QFile::encodeName(made).constData(), &st), 0);
+    QCOMPARE(st.st_mode & 07777, mode_t(0700));
+    QCOMPARE(st.st_uid, ::geteuid());
 }
 
 void TestRunning::runScriptFiles() {
     QString error;
-    const QString directory = platform::runtimeDirectory(&error);
-    const QString first = platform::createRunScript(directory, "echo one\n", &error);
-    const QString second = platform::createRunScript(directory, "echo two\n", &error);
+    const QString first = platform::createRunScript("echo one\n", &error);
+    const QString second = platform::createRunScript("echo two\n", &error);
     QVERIFY(!first.isEmpty() && !second.isEmpty() && first != second);
     QVERIFY(QFileInfo(first).fileName().startsWith("run-") && first.endsWith(".sh"));
+    QCOMPARE(QFileInfo(first).fileName().size(), qsizetype(13));
     QCOMPARE(test::readFile(first), QByteArray("echo one\n"));
+    QCOMPARE(test::readFile(second), QByteArray("echo two\n"));
     struct stat st {};
     QCOMPARE(::stat(QFile::encodeName(first).constData(), &st), 0);
     QCOMPARE(st.st_mode & 07777, mode_t(0600));
-    QCOMPARE(platform::createRunScript(dir_->filePath("gone"), "x", &error), QString());
-    QVERIFY2(error.startsWith(dir_->filePath("gone/run-")) &&
-                 error.endsWith("No such file or directory"),
-             qPrintable(error));
+}
+
+// The private folder swapped for a link to another folder while scripts are made, as anyone who
+// may write to the folder above it could: every script is made in the folder that was checked,
+// none in the other one.
+void TestRunning::folderSwappedForALink() {
+    const QString decoy = dir_->filePath("runtime/decoy");
+    const QString elsewhere = dir_->filePath("elsewhere");
+    QVERIFY(QDir().mkpath(runtimeDir()) && QDir().mkpath(elsewhere));
+    ::chmod(QFile::encodeName(runtimeDir()).constData(), 0700);
+    ::chmod(QFile::encodeName(elsewhere).constData(), 0700);
+    QVERIFY(QFile::link(elsewhere, decoy));
+    std::atomic<bool> done = false;
+    std::thread swapper([&] {
+        const QByteArray own = QFile::encodeName(runtimeDir()), link = QFile::encodeName(decoy);
+        while (!done)
+            ::renameat2(AT_FDCWD, own.constData(), AT_FDCWD, link.constData(), RENAME_EXCHANGE);
+    });
+    int made = 0;
+    for (int i = 0; i < 2000; ++i) {
+        QString error;
+        made += int(!platform::createRunScript("x", &error).isEmpty());
+    }
+    done = true;
+    swapper.join();
+    const QString real = QFileInfo(runtimeDir()).isSymLink() ? decoy : runtimeDir();
+    QCOMPARE(QDir(elsewhere).entryList(QDir::Files), QStringList());
+    QVERIFY(made > 0);
+    QCOMPARE(QDir(real).entryList({"run-*.sh"}, QDir::Files).size(), made);
 }
 
 void TestRunning::staleScripts() {
     QString error;
-    const QString own = platform::runtimeDirectory(&error);
-    const QString old = platform::createRunScript(own, "x", &error);
-    const QString young = platform::createRunScript(own, "x", &error);
-    const QString other = own + "/notes.txt";
+    const QString old = platform::createRunScript("x", &error);
+    const QString young = platform::createRunScript("x", &error);
+    const QString other = runtimeDir() + "/notes.txt";
     test::writeFile(other, "keep");
     age(old, 2 * 86400);
     age(other, 2 * 86400);
@@ -656,6 +735,24 @@ void TestRunning::environmentInformation() {
     } else {
         QCOMPARE(compiler, QStringLiteral("Error: not found"));
     }
+}
+
+// A runtime that never finishes its answer holds Tamso for 10 s, and what it said is shown.
+void TestRunning::environmentInformationWithoutAnswer() {
+    const QString jdk = dir_->filePath("jdk");
+    makeExecutable(jdk + "/bin/java",
+                   "#!/bin/sh\necho 'openjdk version \"17\"' >&2\nexec sleep 600\n");
+    makeExecutable(jdk + "/bin/javac", "#!/bin/sh\necho 'javac 17'\n");
+    ScriptedPrompter prompter;
+    QElapsedTimer waited;
+    waited.start();
+    showEnvironmentInformation(jdk, prompter);
+    QVERIFY(waited.elapsed() >= 10000);
+    QCOMPARE(prompter.asked.size(), 1);
+    QCOMPARE(prompter.asked[0].kind, BoxKind::Error);
+    QCOMPARE(prompter.asked[0].text,
+             QStringLiteral("Runtime: \r\nopenjdk version \"17\"\r\n(no answer after 10 s)\r\n"
+                            "Compiler:\r\njavac 17\r\n"));
 }
 
 QTEST_GUILESS_MAIN(TestRunning)

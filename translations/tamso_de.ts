@@ -312,6 +312,10 @@ nicht betreten, um dort zu kompilieren: %2.<byte value="xd"/>
 <byte value="xd"/>
 Bitten Sie um Zugriff auf dieses Verzeichnis oder wählen Sie unter Datei &gt; Projektverzeichnis festlegen ein anderes.</translation>
     </message>
+    <message>
+        <source>The output passed 64 MB; Tamso stopped the compiler.</source>
+        <translation>Die Ausgabe hat 64 MB überschritten; Tamso hat den Compiler angehalten.</translation>
+    </message>
 </context>
 <context>
     <name>CompilerOutputWindow</name>
@@ -406,6 +410,10 @@ Compiler:<byte value="xd"/>
 %1<byte value="xd"/>
 Compiler:<byte value="xd"/>
 %2</translation>
+    </message>
+    <message>
+        <source>(no answer after 10 s)</source>
+        <translation>(keine Antwort nach 10 s)</translation>
     </message>
 </context>
 <context>

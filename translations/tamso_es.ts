@@ -312,6 +312,10 @@ para compilar allí: %2.<byte value="xd"/>
 <byte value="xd"/>
 Pida acceso a este directorio o elija otro con Archivo &gt; Establecer la raíz del proyecto.</translation>
     </message>
+    <message>
+        <source>The output passed 64 MB; Tamso stopped the compiler.</source>
+        <translation>La salida superó los 64 MB; Tamso detuvo el compilador.</translation>
+    </message>
 </context>
 <context>
     <name>CompilerOutputWindow</name>
@@ -406,6 +410,10 @@ Compiler:<byte value="xd"/>
 %1<byte value="xd"/>
 Compilador:<byte value="xd"/>
 %2</translation>
+    </message>
+    <message>
+        <source>(no answer after 10 s)</source>
+        <translation>(sin respuesta tras 10 s)</translation>
     </message>
 </context>
 <context>

@@ -5,12 +5,17 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 
 #include <cerrno>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
+#include <fnmatch.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
+#include <vector>
 
 namespace tamso::platform {
 
@@ -20,73 +25,166 @@ QString systemError(const QString &path, int number) {
     return path + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(number));
 }
 
-// A real directory of this user that nobody else may enter.
-bool isPrivateDirectory(const QString &path) {
+QString notPrivate(const QString &path) {
+    return QCoreApplication::translate("RuntimeDirectory",
+                                       "%1: not a private folder of this user (mode 0700)")
+        .arg(path);
+}
+
+// An open directory, closed when it goes: every name below it is looked up relative to it.
+class OpenDirectory {
+public:
+    OpenDirectory() = default;
+    explicit OpenDirectory(int fd) : fd_(fd) {}
+    OpenDirectory(OpenDirectory &&other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+    OpenDirectory &operator=(OpenDirectory &&other) noexcept {
+        std::swap(fd_, other.fd_);
+        return *this;
+    }
+    ~OpenDirectory() {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    int fd() const { return fd_; }
+    bool isOpen() const { return fd_ >= 0; }
+
+private:
+    int fd_ = -1;
+};
+
+// `name` below `parent`, never through a link, when the open directory is this user's own and
+// nobody else may enter it; `path` names it in `error` otherwise.
+OpenDirectory openPrivate(int parent, const QByteArray &name, const QString &path, QString *error) {
+    OpenDirectory directory(
+        ::openat(parent, name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    const int number = errno;
+    if (!directory.isOpen() && number != ELOOP && number != ENOTDIR) {
+        *error = systemError(path, number);
+        return {};
+    }
     struct stat st {};
-    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISDIR(st.st_mode) &&
-           st.st_uid == ::geteuid() && (st.st_mode & 07777) == 0700;
+    if (!directory.isOpen() || ::fstat(directory.fd(), &st) != 0 || st.st_uid != ::geteuid() ||
+        (st.st_mode & 07777) != 0700) {
+        *error = notPrivate(path);
+        return {};
+    }
+    return directory;
 }
 
-QString checked(const QString &path, QString *error) {
-    if (isPrivateDirectory(path))
-        return path;
-    *error = QCoreApplication::translate("RuntimeDirectory",
-                                         "%1: not a private folder of this user (mode 0700)")
-                 .arg(path);
-    return {};
+QString runtimeBasePath() {
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    return runtime.isEmpty() ? QString() : QFileInfo(runtime).absoluteFilePath();
 }
 
-QString temporaryPattern() {
-    return QFileInfo(QDir::tempPath()).absoluteFilePath() + QStringLiteral("/tamso-");
-}
-
-QString madeTemporaryDirectory; // this process's own, when there is no runtime directory
-
-bool olderThan(const QString &path, qint64 maxAgeSeconds) {
+// $XDG_RUNTIME_DIR, open, when it is this user's own and nobody else may write to it: in any
+// other, someone else could put a folder or link of theirs in place of Tamso's.
+OpenDirectory openRuntimeBase(const QString &path) {
+    if (path.isEmpty())
+        return {};
+    OpenDirectory base(
+        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     struct stat st {};
-    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 &&
-           QDateTime::currentSecsSinceEpoch() - st.st_mtime > maxAgeSeconds;
+    if (!base.isOpen() || ::fstat(base.fd(), &st) != 0 || st.st_uid != ::geteuid() ||
+        (st.st_mode & (S_IWGRP | S_IWOTH)))
+        return {};
+    return base;
 }
 
-void removeStaleIn(const QString &directory, qint64 maxAgeSeconds) {
-    const QStringList names = QDir(directory).entryList({QStringLiteral("run-*.sh")},
-                                                        QDir::Files | QDir::System | QDir::Hidden);
-    for (const QString &name : names) {
-        const QString path = directory + u'/' + name;
-        if (olderThan(path, maxAgeSeconds))
-            QFile::remove(path);
+QString madeTemporaryDirectory; // this process's own, when there is no runtime directory to use
+
+struct RunDirectory {
+    OpenDirectory directory;
+    QString path;
+};
+
+// The private directory, open; not open and `error` set when there is none to use.
+RunDirectory openRunDirectory(QString *error) {
+    const QString runtime = runtimeBasePath();
+    if (const OpenDirectory base = openRuntimeBase(runtime); base.isOpen()) {
+        const QString path = runtime + QStringLiteral("/tamso");
+        if (::mkdirat(base.fd(), "tamso", 0700) != 0 && errno != EEXIST) {
+            *error = systemError(path, errno);
+            return {};
+        }
+        return {openPrivate(base.fd(), "tamso", path, error), path};
+    }
+    QString ignored;
+    if (!madeTemporaryDirectory.isEmpty())
+        if (OpenDirectory kept = openPrivate(AT_FDCWD, QFile::encodeName(madeTemporaryDirectory),
+                                             madeTemporaryDirectory, &ignored);
+            kept.isOpen())
+            return {std::move(kept), madeTemporaryDirectory};
+    QByteArray pattern =
+        QFile::encodeName(QFileInfo(QDir::tempPath()).absoluteFilePath()) + "/tamso-XXXXXX";
+    if (!::mkdtemp(pattern.data())) {
+        const int number = errno;
+        *error = systemError(QFile::decodeName(pattern), number);
+        return {};
+    }
+    madeTemporaryDirectory = QFile::decodeName(pattern);
+    return {openPrivate(AT_FDCWD, pattern, madeTemporaryDirectory, error), madeTemporaryDirectory};
+}
+
+// A new file "run-XXXXXX.sh" in `directory`, made there and nowhere else; its descriptor and
+// `name`, or -1 with errno set.
+int createUniqueScript(int directory, QByteArray *name) {
+    static constexpr char letters[] =
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        *name = "run-";
+        for (int i = 0; i < 6; ++i)
+            *name += letters[QRandomGenerator::global()->bounded(int(sizeof letters) - 1)];
+        *name += ".sh";
+        const int fd = ::openat(directory, name->constData(),
+                                O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd >= 0 || errno != EEXIST)
+            return fd;
+    }
+    return -1;
+}
+
+// The names in `directory` that match the shell pattern `pattern`.
+std::vector<QByteArray> namesMatching(int directory, const char *pattern) {
+    std::vector<QByteArray> names;
+    const int listed = ::dup(directory); // closedir closes it
+    DIR *entries = listed >= 0 ? ::fdopendir(listed) : nullptr;
+    if (!entries) {
+        if (listed >= 0)
+            ::close(listed);
+        return names;
+    }
+    while (const dirent *entry = ::readdir(entries))
+        if (::fnmatch(pattern, entry->d_name, FNM_PERIOD) == 0)
+            names.emplace_back(entry->d_name);
+    ::closedir(entries);
+    return names;
+}
+
+bool olderThan(const struct stat &st, qint64 maxAgeSeconds) {
+    return QDateTime::currentSecsSinceEpoch() - st.st_mtime > maxAgeSeconds;
+}
+
+void removeStaleIn(int directory, qint64 maxAgeSeconds) {
+    for (const QByteArray &name : namesMatching(directory, "run-*.sh")) {
+        struct stat st {};
+        if (::fstatat(directory, name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
+            !S_ISDIR(st.st_mode) && olderThan(st, maxAgeSeconds))
+            ::unlinkat(directory, name.constData(), 0);
     }
 }
 
 } // namespace
 
-QString runtimeDirectory(QString *error) {
-    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (!runtime.isEmpty()) {
-        const QString path = QFileInfo(runtime).absoluteFilePath() + QStringLiteral("/tamso");
-        if (::mkdir(QFile::encodeName(path).constData(), 0700) != 0 && errno != EEXIST) {
-            *error = systemError(path, errno);
-            return {};
-        }
-        return checked(path, error);
-    }
-    if (!madeTemporaryDirectory.isEmpty() && isPrivateDirectory(madeTemporaryDirectory))
-        return madeTemporaryDirectory;
-    QByteArray pattern = QFile::encodeName(temporaryPattern()) + "XXXXXX";
-    if (!::mkdtemp(pattern.data())) {
-        *error = systemError(QFile::decodeName(pattern), errno);
+QString createRunScript(const QByteArray &bytes, QString *error) {
+    const RunDirectory run = openRunDirectory(error);
+    if (!run.directory.isOpen())
         return {};
-    }
-    madeTemporaryDirectory = QFile::decodeName(pattern);
-    return checked(madeTemporaryDirectory, error);
-}
-
-QString createRunScript(const QString &directory, const QByteArray &bytes, QString *error) {
-    QByteArray pattern = QFile::encodeName(directory) + "/run-XXXXXX.sh";
-    const int fd = ::mkstemps(pattern.data(), 3);
-    const QString path = QFile::decodeName(pattern);
+    QByteArray name;
+    const int fd = createUniqueScript(run.directory.fd(), &name);
+    const int number = errno;
+    const QString path = run.path + u'/' + QFile::decodeName(name);
     if (fd < 0) {
-        *error = systemError(path, errno);
+        *error = systemError(path, number);
         return {};
     }
     int failure = 0;
@@ -101,27 +199,35 @@ QString createRunScript(const QString &directory, const QByteArray &bytes, QStri
         failure = errno;
     if (failure) {
         *error = systemError(path, failure);
-        ::unlink(pattern.constData());
+        ::unlinkat(run.directory.fd(), name.constData(), 0);
         return {};
     }
     return path;
 }
 
 void removeStaleRunScripts(qint64 maxAgeSeconds) {
-    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (!runtime.isEmpty() && isPrivateDirectory(runtime + QStringLiteral("/tamso")))
-        removeStaleIn(runtime + QStringLiteral("/tamso"), maxAgeSeconds);
-    const QStringList names =
-        QDir(QDir::tempPath())
-            .entryList({QStringLiteral("tamso-??????")}, QDir::Dirs | QDir::NoDotAndDotDot);
-    for (const QString &name : names) {
-        const QString path = QDir::tempPath() + u'/' + name;
-        if (!isPrivateDirectory(path))
+    QString ignored;
+    const QString runtime = runtimeBasePath();
+    if (const OpenDirectory base = openRuntimeBase(runtime); base.isOpen())
+        if (const OpenDirectory own =
+                openPrivate(base.fd(), "tamso", runtime + QStringLiteral("/tamso"), &ignored);
+            own.isOpen())
+            removeStaleIn(own.fd(), maxAgeSeconds);
+    const QString temporary = QDir::tempPath();
+    const OpenDirectory parent(
+        ::open(QFile::encodeName(temporary).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!parent.isOpen())
+        return;
+    for (const QByteArray &name : namesMatching(parent.fd(), "tamso-??????")) {
+        const OpenDirectory own =
+            openPrivate(parent.fd(), name, temporary + u'/' + QFile::decodeName(name), &ignored);
+        struct stat st {};
+        if (!own.isOpen() || ::fstat(own.fd(), &st) != 0)
             continue;
-        const bool old = olderThan(path, maxAgeSeconds); // before removing touches it
-        removeStaleIn(path, maxAgeSeconds);
-        if (old)
-            ::rmdir(QFile::encodeName(path).constData()); // fails, as it should, unless empty
+        const bool old = olderThan(st, maxAgeSeconds); // before removing touches it
+        removeStaleIn(own.fd(), maxAgeSeconds);
+        if (old) // fails, as it should, unless empty
+            ::unlinkat(parent.fd(), name.constData(), AT_REMOVEDIR);
     }
 }
 

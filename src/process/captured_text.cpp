@@ -1,7 +1,6 @@
 #include "captured_text.h"
 
 #include <QtGlobal>
-#include <sys/mman.h>
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -9,13 +8,6 @@
 namespace tamso {
 
 namespace {
-
-// How far ahead of the writes the text's memory is faulted in, in characters: one call instead
-// of a fault per page.
-constexpr qsizetype populateStep = qsizetype(4) << 20;
-// From this capacity on, the faulting goes to a warmer thread: it costs as much as the rest of
-// the capture, which can go on meanwhile.
-constexpr qsizetype warmFrom = qsizetype(16) << 20;
 
 // The bytes at the end of `bytes` that begin a UTF-8 character but do not finish it.
 qsizetype cutCharacterLength(QByteArrayView bytes) {
@@ -56,37 +48,12 @@ const char *copyPrintable(const char *p, const char *end, char16_t *&w) {
 } // namespace
 
 // Each byte gives at most two characters (LF gives CR LF); the SIMD stores may write 16 ahead.
+// Qt grows the text by doubling, and gives a text that a copy shares memory of its own, sized
+// for what it holds.
 char16_t *CapturedText::reserveFor(qsizetype bytes) {
     const qsizetype size = text_.size();
-    const qsizetype needed = size + 2 * bytes + 16;
-    // The memory moves when it grows, and when a copy of text() shares it (the text then gets
-    // memory of its own): the warmer lets go of it first.
-    if (needed > text_.capacity() || !text_.isDetached()) {
-        pauseWarming();
-        text_.reserve(std::max(needed, 2 * text_.capacity()));
-        populated_ = 0;
-    }
-    if (needed > populated_) {
-        const qsizetype page = 4096;
-        const auto from = (quintptr(text_.constData() + size) + page - 1) & ~quintptr(page - 1);
-        populated_ = std::min(text_.capacity(), needed + populateStep);
-        const auto to = quintptr(text_.constData() + populated_) & ~quintptr(page - 1);
-        if (to > from && text_.capacity() >= warmFrom) {
-            if (!warmer_)
-                warmer_ = std::make_unique<PageWarmer>();
-            warmer_->warm(from, to);
-        } else if (to > from) {
-            ::madvise(reinterpret_cast<void *>(from), to - from,
-                      23 /* MADV_POPULATE_WRITE, Linux 5.14; older kernels refuse it harmlessly */);
-        }
-    }
-    text_.resize(needed);
+    text_.resize(size + 2 * bytes + 16);
     return reinterpret_cast<char16_t *>(text_.data()) + size;
-}
-
-void CapturedText::pauseWarming() {
-    if (warmer_)
-        warmer_->pause();
 }
 
 void CapturedText::append(QByteArrayView bytes) {
@@ -152,17 +119,14 @@ void CapturedText::finish() {
         convert(carry_); // a character cut off at the very end shows as U+FFFD
         carry_.clear();
     }
-    pauseWarming(); // no more pages are needed, and the last append may move the memory
     if (openLine_)
         text_.append(u"\r\n");
     openLine_ = afterCr_ = false;
 }
 
 QString CapturedText::take() {
-    pauseWarming(); // the memory is the taker's from now on
     QString out = std::move(text_);
     text_ = QString();
-    populated_ = 0;
     carry_.clear();
     openLine_ = afterCr_ = false;
     return out;

@@ -1,13 +1,10 @@
 // A program's raw output turned into text, chunk by chunk, with CR LF after every line.
 #pragma once
 
-#include "page_warmer.h"
-
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
 #include <QStringDecoder>
-#include <memory>
 
 namespace tamso {
 
@@ -26,15 +23,12 @@ public:
 private:
     void convert(QByteArrayView bytes);
     char16_t *reserveFor(qsizetype bytes);
-    void pauseWarming();
 
     // Runs of non-ASCII bytes go through the decoder whole, so it needs no memory between them.
     QStringDecoder decoder_{QStringDecoder::Utf8, QStringDecoder::Flag::Stateless |
                                                       QStringDecoder::Flag::ConvertInitialBom};
     QString text_;
-    QByteArray carry_;        // a character cut off at the end of the last chunk
-    qsizetype populated_ = 0; // how much of text_'s memory is backed by pages, or asked to be
-    std::unique_ptr<PageWarmer> warmer_; // for long texts; after text_, so that it stops first
+    QByteArray carry_;      // a character cut off at the end of the last chunk
     bool afterCr_ = false;  // the last byte was a CR: an LF right after it is the same break
     bool openLine_ = false; // the last byte was not a line end
 };

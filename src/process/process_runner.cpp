@@ -2,6 +2,7 @@
 
 #include "command_line.h"
 #include "failure.h"
+#include "input_pause.h"
 #include "platform/utf8_locale.h"
 
 #include <QCoreApplication>
@@ -9,6 +10,7 @@
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QSocketNotifier>
+#include <QTimer>
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
@@ -94,6 +96,7 @@ void CaptureRun::start(const QString &commandLine, const QString &workingDirecto
     end_ = RunEnd::Running;
     exitCode_ = 0;
     startError_.clear();
+    received_ = 0;
     stopping_ = false;
     const ProgramCall call = splitCommandLine(commandLine);
     if (!call.found)
@@ -132,16 +135,28 @@ void CaptureRun::stop() {
 void CaptureRun::readOutput() {
     bool grew = false;
     ssize_t n = 0;
-    while (pipeRead_ >= 0 && ((n = ::read(pipeRead_, buffer_.data(), size_t(buffer_.size()))) > 0 ||
-                              (n < 0 && errno == EINTR))) {
-        if (n > 0)
-            text_.append(QByteArrayView(buffer_.constData(), n));
-        grew = grew || n > 0;
+    while (pipeRead_ >= 0 && received_ <= outputBound &&
+           ((n = ::read(pipeRead_, buffer_.data(), size_t(buffer_.size()))) > 0 ||
+            (n < 0 && errno == EINTR))) {
+        if (n <= 0)
+            continue;
+        text_.append(
+            QByteArrayView(buffer_.constData(), std::min<qint64>(n, outputBound - received_)));
+        received_ += n;
+        grew = true;
+        if (received_ > outputBound)
+            passBound();
     }
     if (n == 0 && notifier_) // the end of the stream: nothing more will come
         notifier_->setEnabled(false);
     if (grew)
         emit outputGrew();
+}
+
+// Nothing more is read: the program is stopped, whatever it still writes goes nowhere.
+void CaptureRun::passBound() {
+    notifier_->setEnabled(false);
+    stop();
 }
 
 void CaptureRun::closePipe() {
@@ -160,7 +175,8 @@ void CaptureRun::processEnded(int exitCode, QProcess::ExitStatus status) {
     closePipe();
     text_.finish();
     exitCode_ = exitCode;
-    finish(stopping_                       ? RunEnd::Stopped
+    finish(received_ > outputBound         ? RunEnd::TooMuchOutput
+           : stopping_                     ? RunEnd::Stopped
            : status == QProcess::CrashExit ? RunEnd::Crashed
                                            : RunEnd::Exited);
 }
@@ -178,19 +194,34 @@ void CaptureRun::finish(RunEnd end) {
     emit finished();
 }
 
-void CaptureRun::waitForFinished() {
+WaitEnd CaptureRun::waitForFinished(std::chrono::milliseconds limit) {
     if (!isRunning())
-        return;
+        return WaitEnd::Finished;
     QEventLoop loop;
     connect(this, &CaptureRun::finished, &loop, &QEventLoop::quit);
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    bool limitPassed = false;
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    deadline.setTimerType(Qt::PreciseTimer); // a coarse one may end the wait 5 % early
+    connect(&deadline, &QTimer::timeout, this, [this, &limitPassed] {
+        limitPassed = isRunning();
+        stop();
+    });
+    if (limit != std::chrono::milliseconds::max())
+        deadline.start(limit);
+    InputPause pause;
+    connect(&pause, &InputPause::closeRequested, this, &CaptureRun::stop);
+    loop.exec();
+    const bool closed = pause.closeHeld();
+    pause.release();
+    return closed ? WaitEnd::WindowClosed : limitPassed ? WaitEnd::LimitPassed : WaitEnd::Finished;
 }
 
-QString runAndCapture(const QString &commandLine) {
+Captured runAndCapture(const QString &commandLine, std::chrono::milliseconds limit) {
     CaptureRun run;
     run.start(commandLine);
-    run.waitForFinished();
-    return run.end() == RunEnd::FailedToStart ? QString() : run.takeOutput();
+    const WaitEnd wait = run.waitForFinished(limit);
+    return {run.end() == RunEnd::FailedToStart ? QString() : run.takeOutput(), wait};
 }
 
 void launch(const QString &commandLine) {

@@ -6,14 +6,22 @@
 #include <QObject>
 #include <QProcess>
 #include <QString>
+#include <chrono>
 #include <memory>
 
 class QSocketNotifier;
 
 namespace tamso {
 
-/// How a captured run ended.
-enum class RunEnd { Running, Exited, Crashed, Stopped, FailedToStart };
+/// How a captured run ended. TooMuchOutput: stopped once its output passed outputBound.
+enum class RunEnd { Running, Exited, Crashed, Stopped, TooMuchOutput, FailedToStart };
+
+/// The most output a run may give, in bytes: far past what any compile prints.
+inline constexpr qint64 outputBound = qint64(64) << 20;
+
+/// How a wait for a run ended: it finished, or it was stopped when the time limit passed or a
+/// window was asked to close.
+enum class WaitEnd { Finished, LimitPassed, WindowClosed };
 
 /// One program run in the background with standard output and standard error in one pipe and
 /// nothing on standard input; its output grows as the program writes it.
@@ -42,13 +50,16 @@ public:
     int exitCode() const { return exitCode_; }
     /// The system's reason after FailedToStart ("No such file or directory").
     QString startError() const { return startError_; }
-    /// What the program wrote so far, every finished line ending in CR LF.
+    /// What the program wrote so far, every finished line ending in CR LF; after TooMuchOutput,
+    /// its first outputBound bytes.
     const QString &output() const { return text_.text(); }
     /// Hands the output over; for use once the run has finished.
     QString takeOutput() { return text_.take(); }
 
-    /// Blocks until `finished`, keeping the windows painted but taking no user input.
-    void waitForFinished();
+    /// Blocks until `finished`, keeping the windows painted but taking no user input; the run is
+    /// stopped once `limit` has passed, or when a window is asked to close (that close is
+    /// delivered once the run has ended).
+    WaitEnd waitForFinished(std::chrono::milliseconds limit = std::chrono::milliseconds::max());
 
 signals:
     /// More output arrived.
@@ -57,6 +68,7 @@ signals:
 
 private:
     void readOutput();
+    void passBound();
     void processEnded(int exitCode, QProcess::ExitStatus status);
     void failToStart(const QString &reason);
     void finish(RunEnd end);
@@ -69,15 +81,21 @@ private:
     CapturedText text_;
     QByteArray buffer_;
     RunEnd end_ = RunEnd::Exited;
+    qint64 received_ = 0; // bytes of output, up to one read past outputBound
     bool stopping_ = false;
     int exitCode_ = 0;
     QString startError_;
 };
 
-/// Runs the line as CaptureRun does in the current directory and waits without taking user input;
-/// the output with CR LF after every line. The empty text when there was no output or the program
-/// could not start.
-QString runAndCapture(const QString &commandLine);
+/// What runAndCapture gives.
+struct Captured {
+    QString output; ///< every line ending in CR LF; empty when the program could not start
+    WaitEnd wait = WaitEnd::Finished;
+};
+
+/// Runs the line as CaptureRun does and waits for it as CaptureRun::waitForFinished does.
+Captured runAndCapture(const QString &commandLine,
+                       std::chrono::milliseconds limit = std::chrono::milliseconds::max());
 
 /// Starts the line detached and returns at once; nothing is left to reap. Throws Failure
 /// "Failed to execute %s : %d" when it cannot start.

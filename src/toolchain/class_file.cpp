@@ -1,19 +1,23 @@
 #include "class_file.h"
 
-#include <QFile>
-#include <QFileInfo>
+#include "platform/regular_file.h"
+
+#include <vector>
 
 namespace tamso {
 
 namespace {
 
+constexpr QStringView mainName(u"main"), constructorName(u"<init>");
+constexpr QStringView mainDescriptor(u"([Ljava/lang/String;)V"), noArgsDescriptor(u"()V");
 constexpr quint16 accPublic = 0x0001, accPrivate = 0x0002, accStatic = 0x0008,
                   accInterface = 0x0200, accAbstract = 0x0400;
 
-// A bounds-checked reader: every read past the end sets `bad` and yields zero.
+// A bounds-checked reader: every read past the end sets `bad` and yields zero. It hands out views
+// into the bytes and copies nothing.
 class Reader {
 public:
-    explicit Reader(const QByteArray &bytes) : bytes_(bytes) {}
+    explicit Reader(QByteArrayView bytes) : bytes_(bytes) {}
     bool bad() const { return bad_; }
     bool atEnd() const { return !bad_ && at_ == bytes_.size(); }
     quint32 u(int width) {
@@ -26,28 +30,33 @@ public:
             value = value << 8 | quint8(bytes_[at_++]);
         return value;
     }
-    QByteArray take(qsizetype length) {
+    QByteArrayView take(qsizetype length) {
         if (bad_ || bytes_.size() - at_ < length) {
             bad_ = true;
             return {};
         }
-        const QByteArray out = bytes_.mid(at_, length);
+        const QByteArrayView out = bytes_.sliced(at_, length);
         at_ += length;
         return out;
     }
     void skip(qsizetype length) { take(length); }
 
 private:
-    const QByteArray &bytes_;
+    QByteArrayView bytes_;
     qsizetype at_ = 0;
     bool bad_ = false;
 };
 
-struct ConstantPool {
-    QList<quint8> tags;
-    QList<QByteArray> utf8;     // for Utf8 entries
-    QList<quint16> classNameOf; // for Class entries: the index of its Utf8 name
+// One constant pool entry, as far as this reader needs it.
+struct Constant {
+    enum Decoding : quint8 { NotYet, Decoded, Malformed };
+    quint8 tag = 0;
+    Decoding decoding = NotYet; // a Utf8 entry is decoded on its first use only
+    quint16 classNameOf = 0;    // for a Class entry: the index of its Utf8 name
+    QByteArrayView utf8;        // for a Utf8 entry: its bytes in the file
+    QString text;               // and their text once decoded
 };
+using ConstantPool = std::vector<Constant>;
 
 // The size of each constant kind's body after its tag; 0 for kinds this reader does not know.
 int constantBodySize(quint8 tag) {
@@ -78,17 +87,14 @@ int constantBodySize(quint8 tag) {
 }
 
 bool readConstantPool(Reader &in, ConstantPool &pool) {
-    const quint32 count = in.u(2);
-    pool.tags.fill(0, count);
-    pool.utf8.resize(count);
-    pool.classNameOf.fill(0, count);
-    for (quint32 i = 1; i < count && !in.bad(); ++i) {
+    pool.resize(in.u(2));
+    for (std::size_t i = 1; i < pool.size() && !in.bad(); ++i) {
         const auto tag = quint8(in.u(1));
-        pool.tags[i] = tag;
+        pool[i].tag = tag;
         if (tag == 1) {
-            pool.utf8[i] = in.take(in.u(2));
+            pool[i].utf8 = in.take(in.u(2));
         } else if (tag == 7) {
-            pool.classNameOf[i] = quint16(in.u(2));
+            pool[i].classNameOf = quint16(in.u(2));
         } else if (const int size = constantBodySize(tag); size > 0) {
             in.skip(size);
             if (tag == 5 || tag == 6)
@@ -100,13 +106,17 @@ bool readConstantPool(Reader &in, ConstantPool &pool) {
     return !in.bad();
 }
 
-// The Utf8 constant at `index`, decoded; `ok` false when it is not one or is malformed.
-QString utf8At(const ConstantPool &pool, quint32 index, bool *ok) {
-    if (index == 0 || index >= quint32(pool.tags.size()) || pool.tags[index] != 1) {
-        *ok = false;
-        return {};
+// The Utf8 constant at `index`, decoded; null when it is not one or is malformed.
+const QString *utf8At(ConstantPool &pool, quint32 index) {
+    if (index == 0 || index >= pool.size() || pool[index].tag != 1)
+        return nullptr;
+    Constant &constant = pool[index];
+    if (constant.decoding == Constant::NotYet) {
+        bool decoded = true;
+        constant.text = decodeModifiedUtf8(constant.utf8, &decoded);
+        constant.decoding = decoded ? Constant::Decoded : Constant::Malformed;
     }
-    return decodeModifiedUtf8(pool.utf8[index], ok);
+    return constant.decoding == Constant::Decoded ? &constant.text : nullptr;
 }
 
 void skipAttributes(Reader &in) {
@@ -117,19 +127,31 @@ void skipAttributes(Reader &in) {
     }
 }
 
-bool readMembers(Reader &in, const ConstantPool &pool, QList<ClassMethod> *methods) {
+void noteMethod(LaunchMethods &launch, quint16 access, const QString &name,
+                const QString &descriptor) {
+    const bool withArgs = descriptor == mainDescriptor, noArgs = descriptor == noArgsDescriptor;
+    const bool isStatic = access & accStatic, open = !(access & accPrivate);
+    if (name == mainName) {
+        launch.publicStaticMain |= withArgs && isStatic && (access & accPublic);
+        if (open && (withArgs || noArgs))
+            (isStatic ? launch.staticMain : launch.instanceMain) = true;
+    } else if (name == constructorName && noArgs && open) {
+        launch.noArgumentConstructor = true;
+    }
+}
+
+// Fields, or with `launch` methods, each checked to name valid constants.
+bool readMembers(Reader &in, ConstantPool &pool, LaunchMethods *launch) {
     const quint32 count = in.u(2);
     for (quint32 i = 0; i < count && !in.bad(); ++i) {
-        ClassMethod member;
-        member.access = quint16(in.u(2));
-        bool nameOk = true, descriptorOk = true;
-        member.name = utf8At(pool, in.u(2), &nameOk);
-        member.descriptor = utf8At(pool, in.u(2), &descriptorOk);
-        if (!in.bad() && !(nameOk && descriptorOk))
+        const auto access = quint16(in.u(2));
+        const QString *name = utf8At(pool, in.u(2));
+        const QString *descriptor = utf8At(pool, in.u(2));
+        if (in.bad() || !name || !descriptor)
             return false;
         skipAttributes(in);
-        if (methods)
-            methods->append(member);
+        if (launch)
+            noteMethod(*launch, access, *name, *descriptor);
     }
     return !in.bad();
 }
@@ -158,7 +180,7 @@ bool identifierCharacter(char32_t c, bool first) {
 
 } // namespace
 
-QString decodeModifiedUtf8(const QByteArray &bytes, bool *ok) {
+QString decodeModifiedUtf8(QByteArrayView bytes, bool *ok) {
     QString out;
     out.reserve(bytes.size());
     *ok = true;
@@ -223,37 +245,30 @@ ClassFileInfo parseClassFile(const QByteArray &bytes) {
     const quint32 thisClass = in.u(2);
     in.u(2);
     in.skip(qsizetype(in.u(2)) * 2);
-    if (in.bad() || thisClass == 0 || thisClass >= quint32(pool.tags.size()) ||
-        pool.tags[thisClass] != 7)
+    if (in.bad() || thisClass == 0 || thisClass >= pool.size() || pool[thisClass].tag != 7)
         return info;
-    bool nameOk = true;
-    const QString name = utf8At(pool, pool.classNameOf[thisClass], &nameOk);
-    if (!nameOk || !readMembers(in, pool, nullptr) || !readMembers(in, pool, &info.methods))
+    const QString *name = utf8At(pool, pool[thisClass].classNameOf);
+    if (!name || !readMembers(in, pool, nullptr) || !readMembers(in, pool, &info.launch))
         return info;
     skipAttributes(in);
     if (!in.atEnd()) // cut short, or bytes after the end that the runtime refuses
         return info;
-    info.problem = isBinaryName(name) ? ClassFileProblem::None : ClassFileProblem::BadName;
+    info.problem = isBinaryName(*name) ? ClassFileProblem::None : ClassFileProblem::BadName;
     if (info.problem == ClassFileProblem::None)
-        info.binaryName = name;
+        info.binaryName = *name;
     return info;
 }
 
 ClassFileInfo readClassFile(const QString &path) {
-    QFile file(path);
-    if (const QFileInfo info(path); info.exists() && !info.isFile())
-        return parseClassFile({});
-    if (!file.open(QIODevice::ReadOnly)) {
-        ClassFileInfo info;
-        info.problem = ClassFileProblem::Unreadable;
-        info.readError = file.errorString();
-        return info;
-    }
-    // A large file under a class file's name is mapped rather than copied.
-    if (const uchar *mapped = file.size() > 1 << 20 ? file.map(0, file.size()) : nullptr)
-        return parseClassFile(QByteArray::fromRawData(reinterpret_cast<const char *>(mapped),
-                                                      qsizetype(file.size())));
-    return parseClassFile(file.readAll());
+    using Outcome = platform::RegularFileBytes::Outcome;
+    const platform::RegularFileBytes file = platform::readRegularFile(path, maxClassFileBytes);
+    if (file.outcome == Outcome::Read)
+        return parseClassFile(file.bytes);
+    ClassFileInfo info;
+    info.problem = file.outcome == Outcome::Unreadable ? ClassFileProblem::Unreadable
+                                                       : ClassFileProblem::NotAClassFile;
+    info.readError = file.error;
+    return info;
 }
 
 bool isRunnable(const ClassFileInfo &info, int runtimeFeature) {
@@ -262,23 +277,14 @@ bool isRunnable(const ClassFileInfo &info, int runtimeFeature) {
     // Class file version 44 + N belongs to Java N; a newer class does not load at all.
     if (runtimeFeature > 0 && info.majorVersion > 44 + runtimeFeature)
         return false;
-    const QString withArgs = QStringLiteral("([Ljava/lang/String;)V");
-    const QString noArgs = QStringLiteral("()V");
+    const LaunchMethods &launch = info.launch;
+    if (launch.publicStaticMain)
+        return true;
+    if (runtimeFeature < 25)
+        return false;
     const bool instantiable =
-        !(info.access & (accInterface | accAbstract)) &&
-        std::any_of(info.methods.begin(), info.methods.end(), [&](const ClassMethod &m) {
-            return m.name == u"<init>" && m.descriptor == noArgs && !(m.access & accPrivate);
-        });
-    return std::any_of(info.methods.begin(), info.methods.end(), [&](const ClassMethod &m) {
-        if (m.name != u"main")
-            return false;
-        const bool isStatic = m.access & accStatic;
-        if (m.descriptor == withArgs && isStatic && (m.access & accPublic))
-            return true;
-        if (runtimeFeature < 25 || (m.access & accPrivate))
-            return false;
-        return (m.descriptor == withArgs || m.descriptor == noArgs) && (isStatic || instantiable);
-    });
+        !(info.access & (accInterface | accAbstract)) && launch.noArgumentConstructor;
+    return launch.staticMain || (launch.instanceMain && instantiable);
 }
 
 bool classFileRunnable(const QString &path, int runtimeFeature) {

@@ -1,17 +1,19 @@
 // What a compiled class file says about itself: its binary name and whether it can be launched.
 #pragma once
 
-#include <QList>
+#include <QByteArrayView>
 #include <QString>
 
 namespace tamso {
 
 enum class ClassFileProblem { None, Unreadable, NotAClassFile, BadName };
 
-struct ClassMethod {
-    quint16 access = 0;
-    QString name;
-    QString descriptor;
+// What a class's methods offer a launcher: a summary, so that its size never grows with theirs.
+struct LaunchMethods {
+    bool publicStaticMain = false;      // public static void main(String[])
+    bool staticMain = false;            // a non-private static main(String[]) or main()
+    bool instanceMain = false;          // a non-private instance main(String[]) or main()
+    bool noArgumentConstructor = false; // a non-private constructor without parameters
 };
 
 struct ClassFileInfo {
@@ -20,19 +22,23 @@ struct ClassFileInfo {
     QString binaryName; // pkg/sub/Main, Outer$Inner; empty unless problem is None
     int majorVersion = 0;
     quint16 access = 0;
-    QList<ClassMethod> methods;
+    LaunchMethods launch;
 };
 
 /// Parses class file bytes; NotAClassFile for anything that is not one (junk, truncated, cut
 /// constant pool), BadName when this_class is not a Java binary name.
 ClassFileInfo parseClassFile(const QByteArray &bytes);
 
+/// The largest file taken for a class file: far past what any compiler writes.
+inline constexpr qsizetype maxClassFileBytes = 16 * 1024 * 1024;
+
 /// Reads and parses the file at `path`; Unreadable with the system's words when it cannot be read,
-/// NotAClassFile for anything but a regular file (never opened, so a pipe cannot block).
+/// NotAClassFile for anything but a regular file of at most maxClassFileBytes (a pipe or device is
+/// never waited on). Its cost grows with the bytes read, whatever they hold.
 ClassFileInfo readClassFile(const QString &path);
 
 /// Modified UTF-8 (as class files store names) as text; sets `ok` false on a malformed sequence.
-QString decodeModifiedUtf8(const QByteArray &bytes, bool *ok);
+QString decodeModifiedUtf8(QByteArrayView bytes, bool *ok);
 
 /// True for identifiers separated by "/": no empty part, no control or format characters, no
 /// unpaired surrogates, never starting with "-".

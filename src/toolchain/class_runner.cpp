@@ -67,16 +67,12 @@ void noTerminal(Prompter &prompter) {
 // The script in the private directory; its path, or the empty text after the File Error box.
 QString writeRunScript(const ClassLaunch &launch, const QString &args, const QString &jdkPath,
                        Prompter &prompter) {
-    QString error;
-    const QString directory = platform::runtimeDirectory(&error);
     const RunScript script{
         launch.className,    launch.classPathRoot,
         runtimeFor(jdkPath), launch.className,
         argumentWords(args), !platform::localeIsUtf8(QProcessEnvironment::systemEnvironment())};
-    const QString path =
-        directory.isEmpty()
-            ? QString()
-            : platform::createRunScript(directory, buildRunScript(script).toUtf8(), &error);
+    QString error;
+    const QString path = platform::createRunScript(buildRunScript(script).toUtf8(), &error);
     if (path.isEmpty())
         showFileError(prompter, error);
     return path;

@@ -91,6 +91,10 @@ QString Compilation::resultText() {
     case RunEnd::Stopped:
         return run_.takeOutput() +
                QCoreApplication::translate("Compilation", "Compilation stopped.");
+    case RunEnd::TooMuchOutput:
+        return run_.takeOutput() +
+               QCoreApplication::translate("Compilation",
+                                           "The output passed 64 MB; Tamso stopped the compiler.");
     default:
         break;
     }

@@ -4,24 +4,43 @@
 #include "process/process_runner.h"
 
 #include <QCoreApplication>
+#include <optional>
 
 namespace tamso {
 
+namespace {
+
+// A runtime or compiler that does not answer must not hold Tamso.
+constexpr std::chrono::seconds versionQueryLimit{10};
+
+} // namespace
+
 void showEnvironmentInformation(const QString &jdkPath, Prompter &prompter) {
     BoxKind kind = BoxKind::Information;
-    auto versionOf = [&](const QString &commandLine) {
-        const QString text = runAndCapture(commandLine);
-        if (!text.isEmpty())
-            return text;
+    // What the tool answered; nothing when a window close ended the wait.
+    auto versionOf = [&](const QString &commandLine) -> std::optional<QString> {
+        const Captured answer = runAndCapture(commandLine, versionQueryLimit);
+        if (answer.wait == WaitEnd::WindowClosed)
+            return std::nullopt;
+        if (answer.wait == WaitEnd::LimitPassed) {
+            kind = BoxKind::Error;
+            return answer.output +
+                   QCoreApplication::translate("EnvironmentInformation", "(no answer after 10 s)");
+        }
+        if (!answer.output.isEmpty())
+            return answer.output;
         kind = BoxKind::Error;
         return QCoreApplication::translate("EnvironmentInformation", "Error: not found");
     };
-    const QString runtime = versionOf(runtimeVersionCommandLine(jdkPath));
-    const QString compiler = versionOf(compilerVersionCommandLine(jdkPath));
+    const std::optional<QString> runtime = versionOf(runtimeVersionCommandLine(jdkPath));
+    const std::optional<QString> compiler =
+        runtime ? versionOf(compilerVersionCommandLine(jdkPath)) : std::nullopt;
+    if (!compiler)
+        return; // Tamso is closing
     prompter.message(
         kind, QCoreApplication::translate("EnvironmentInformation", "Environment information"),
         QCoreApplication::translate("EnvironmentInformation", "Runtime: \r\n%1\r\nCompiler:\r\n%2")
-            .arg(runtime, compiler),
+            .arg(*runtime, *compiler),
         BoxButtons::Ok);
 }
 
