@@ -335,7 +335,7 @@ void TestMainWindowBehaviour::runnableClassesCarryTheRunIcon() {
 // go nowhere (Ctrl+I does not ask again); the desktop's close ends the wait, no box follows, and
 // the window closes as Quit does.
 void TestMainWindowBehaviour::versionQueryTakesNoInputButACloseEndsIt() {
-    const QString java = MainForm->workspace().jdkPath + "/bin/java";
+    const QString java = windows_->main()->workspace().state().jdkPath + "/bin/java";
     const QString pids = folders_->home() + "/java.pids";
     test::writeFile(java, ("#!/bin/sh\necho $$ >> '" + pids + "'\nexec sleep 600\n").toUtf8());
     QFile::setPermissions(java, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
@@ -344,16 +344,16 @@ void TestMainWindowBehaviour::versionQueryTakesNoInputButACloseEndsIt() {
         if (test::readFile(pids).isEmpty())
             return;
         user.stop();
-        QTest::keyClick(MainForm, Qt::Key_I, Qt::ControlModifier);
-        MainForm->windowHandle()->close();
+        QTest::keyClick(windows_->main(), Qt::Key_I, Qt::ControlModifier);
+        windows_->main()->windowHandle()->close();
     });
     user.start(20);
-    QTest::keyClick(MainForm, Qt::Key_I, Qt::ControlModifier);
+    QTest::keyClick(windows_->main(), Qt::Key_I, Qt::ControlModifier);
     QVERIFY(!user.isActive());
     const QList<QByteArray> started = test::readFile(pids).trimmed().split('\n');
     QCOMPARE(started.size(), 1);
     QVERIFY(windows_->prompter.asked.isEmpty());
-    QVERIFY(!MainForm->isVisible());
+    QVERIFY(!windows_->main()->isVisible());
     QTRY_VERIFY(::kill(started[0].toInt(), 0) != 0);
 }
 
