@@ -16,6 +16,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QTest>
 
@@ -28,33 +29,22 @@ QString announced(QWidget *widget, QAccessible::Text text) {
     return face ? face->text(text) : QString();
 }
 
-bool insideScrollArea(const QWidget *widget) {
-    for (const QWidget *up = widget->parentWidget(); up && !up->isWindow(); up = up->parentWidget())
-        if (qobject_cast<const QAbstractScrollArea *>(up))
-            return true;
-    return false;
-}
-
-// Everything the keyboard or the mouse can work: what a screen reader user must be told about.
-QList<QWidget *> controlsOf(QWidget *window) {
-    QList<QWidget *> controls;
-    for (QWidget *widget : window->findChildren<QWidget *>()) {
-        if (widget->isWindow() || insideScrollArea(widget))
-            continue;
-        if (widget->focusPolicy() != Qt::NoFocus || qobject_cast<QAbstractButton *>(widget) ||
-            qobject_cast<QAbstractItemView *>(widget) || qobject_cast<QGroupBox *>(widget) ||
-            qobject_cast<QStatusBar *>(widget))
-            controls.append(widget);
-    }
-    return controls;
-}
-
+// A widget by its object name, "*CLASS" the first of its class; a path edit stands for its field
+// and "NAME.button" for its chooser button, "NAME.viewport" and "NAME.scrollbar" are a scroll
+// area's parts.
 QWidget *control(QWidget *window, const QString &path) {
-    QWidget *widget = window->findChild<QWidget *>(path.section(u'.', 0, 0));
+    const QString name = path.section(u'.', 0, 0), part = path.section(u'.', 1);
+    QWidget *widget = nullptr;
+    for (QWidget *candidate : window->findChildren<QWidget *>())
+        if (name.startsWith(u'*') ? candidate->inherits(qPrintable(name.mid(1)))
+                                  : candidate->objectName() == name) {
+            widget = candidate;
+            break;
+        }
+    if (auto *area = qobject_cast<QAbstractScrollArea *>(widget); area && !part.isEmpty())
+        return part == u"viewport" ? area->viewport() : area->verticalScrollBar();
     if (auto *edit = qobject_cast<PathEdit *>(widget))
-        return path.endsWith(QStringLiteral(".button"))
-                   ? static_cast<QWidget *>(edit->chooserButton())
-                   : edit->lineEdit();
+        return part == u"button" ? static_cast<QWidget *>(edit->chooserButton()) : edit->lineEdit();
     return widget;
 }
 
@@ -69,6 +59,8 @@ class TestAccessibleNames : public QObject {
 private slots:
     void init();
     void cleanup();
+    void whatIsAControl_data();
+    void whatIsAControl();
     void everyControlHasAName_data();
     void everyControlHasAName();
     void namesAndDescriptions_data();
@@ -83,6 +75,12 @@ private:
     /// The main window and the three it owns, which are named when they are made.
     QList<QWidget *> windows() const {
         return {windows_->main(), windows_->about(), windows_->preferences(), windows_->output()};
+    }
+    QWidget *windowNamed(const QString &name) const {
+        for (QWidget *window : windows())
+            if (window->objectName() == name)
+                return window;
+        return nullptr;
     }
     std::unique_ptr<test::UserFoldersFixture> folders_;
     std::unique_ptr<test::WindowsFixture> windows_;
@@ -117,20 +115,60 @@ void TestAccessibleNames::everyControlHasAName() {
     if (shown)
         for (QWidget *window : windows())
             window->show();
-    // The walk reaches the lists, the fields inside compound controls and the button rows.
-    QVERIFY(
-        controlsOf(windows_->main()).contains(windows_->main()->findChild<QWidget *>("classList")));
-    QVERIFY(controlsOf(windows_->preferences())
-                .contains(control(windows_->preferences(), QStringLiteral("jdkPathEdit"))));
-    QVERIFY(controlsOf(windows_->about()).contains(windows_->about()->findChild<QPushButton *>()));
     for (QWidget *window : windows()) {
-        for (QWidget *widget : controlsOf(window)) {
+        for (QWidget *widget : announcedControls(window)) {
             const QString name = announced(widget, QAccessible::Name);
             QVERIFY2(hasLetter(name),
                      qPrintable(window->objectName() + u'/' + widget->objectName() + u' ' +
                                 widget->metaObject()->className() + u' ' + name));
         }
     }
+}
+
+// Everything the keyboard or the mouse can work is announced; the parts of a compound control
+// are announced with it.
+void TestAccessibleNames::whatIsAControl_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("widget");
+    QTest::addColumn<bool>("control");
+    QTest::newRow("a list") << "MainWindow"
+                            << "classList" << true;
+    QTest::newRow("the tree") << "MainWindow"
+                              << "projectTree" << true;
+    QTest::newRow("an image button") << "MainWindow"
+                                     << "chooseRootButton" << true;
+    QTest::newRow("a group") << "MainWindow"
+                             << "filesGroup" << true;
+    QTest::newRow("the status bar") << "MainWindow"
+                                    << "*QStatusBar" << true;
+    QTest::newRow("the field of a path edit") << "PreferencesDialog"
+                                              << "jdkPathEdit" << true;
+    QTest::newRow("the chooser button of a path edit") << "PreferencesDialog"
+                                                       << "editorPathEdit.button" << true;
+    QTest::newRow("a dialog's button row's button") << "AboutDialog"
+                                                    << "*QPushButton" << true;
+    QTest::newRow("the output text") << "CompilerOutputWindow"
+                                     << "outputView" << true;
+    QTest::newRow("a list's viewport") << "MainWindow"
+                                       << "classList.viewport" << false;
+    QTest::newRow("a list's scroll bar") << "MainWindow"
+                                         << "sourceList.scrollbar" << false;
+    QTest::newRow("the output's viewport") << "CompilerOutputWindow"
+                                           << "outputView.viewport" << false;
+    QTest::newRow("a label") << "AboutDialog"
+                             << "titleLabel" << false;
+}
+
+void TestAccessibleNames::whatIsAControl() {
+    QFETCH(QString, window);
+    QFETCH(QString, widget);
+    QFETCH(bool, control);
+    makeWindows();
+    QWidget *top = windowNamed(window);
+    QVERIFY(top);
+    QWidget *found = ::control(top, widget);
+    QVERIFY2(found, qPrintable(widget));
+    QCOMPARE(announcedControls(top).contains(found), control);
 }
 
 void TestAccessibleNames::namesAndDescriptions_data() {
@@ -194,10 +232,7 @@ void TestAccessibleNames::namesAndDescriptions() {
     QFETCH(QString, name);
     QFETCH(QString, description);
     makeWindows();
-    QWidget *top = nullptr;
-    for (QWidget *candidate : windows())
-        if (candidate->objectName() == window)
-            top = candidate;
+    QWidget *top = windowNamed(window);
     QVERIFY(top);
     QWidget *widget = ::control(top, control);
     QVERIFY(widget);

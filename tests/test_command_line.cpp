@@ -1,5 +1,6 @@
 // Splitting one command-line text into a program and its arguments.
 #include "process/command_line.h"
+#include "support/fake_program.h"
 
 #include <QDir>
 #include <QFile>
@@ -23,12 +24,7 @@ private:
 };
 
 void TestCommandLine::initTestCase() {
-    QVERIFY(QDir().mkpath(dir_.filePath("Program Files/jdk 17/bin")));
-    spaced_ = dir_.filePath("Program Files/jdk 17/bin/javac");
-    QFile file(spaced_);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.close();
-    QVERIFY(file.setPermissions(QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    spaced_ = test::writeProgram(dir_.filePath("Program Files/jdk 17/bin/javac"), "#!/bin/sh\n");
 }
 
 void TestCommandLine::split_data() {

@@ -1,6 +1,7 @@
 // The command line: what it prints, what it refuses, which project root it gives, and that the
 // program answers it without a display.
 #include "app/command_line_options.h"
+#include "build_settings.h"
 
 #include <QDir>
 #include <QFile>
@@ -43,9 +44,10 @@ void TestCommandLineOptions::parses_data() {
     const QString usage = "Usage: tamso [options] [directory]\n";
     QTest::newRow("nothing runs with the stored root") << QStringList() << Action::Run << ""
                                                        << "";
-    QTest::newRow("--version") << QStringList{"--version"} << Action::Print << "Tamso 2.0.0\n"
+    QTest::newRow("--version") << QStringList{"--version"} << Action::Print
+                               << "Tamso " + versionText() + "\n"
                                << "";
-    QTest::newRow("-v") << QStringList{"-v"} << Action::Print << "Tamso 2.0.0\n"
+    QTest::newRow("-v") << QStringList{"-v"} << Action::Print << "Tamso " + versionText() + "\n"
                         << "";
     QTest::newRow("--help") << QStringList{"--help"} << Action::Print << usage << "";
     QTest::newRow("-h wins over a directory")
@@ -134,8 +136,8 @@ void TestCommandLineOptions::programAnswersWithoutADisplay_data() {
     QTest::addColumn<QByteArray>("err");
 
     const QString c = QStringLiteral("C.UTF-8");
-    QTest::newRow("--version") << c << QStringList{"--version"} << 0 << QByteArray("Tamso 2.0.0\n")
-                               << QByteArray();
+    QTest::newRow("--version") << c << QStringList{"--version"} << 0
+                               << ("Tamso " + versionText() + "\n").toUtf8() << QByteArray();
     QTest::newRow("--help") << c << QStringList{"--help"} << 0
                             << QByteArray("Usage: tamso [options] [directory]\n") << QByteArray();
     QTest::newRow("unknown option") << c << QStringList{"--bogus"} << 1 << QByteArray()
@@ -150,8 +152,8 @@ void TestCommandLineOptions::programAnswersWithoutADisplay_data() {
     QTest::newRow("German --help")
         << de << QStringList{"--help"} << 0
         << QByteArray("Aufruf: tamso [Optionen] [Verzeichnis]\n") << QByteArray();
-    QTest::newRow("German --version")
-        << de << QStringList{"--version"} << 0 << QByteArray("Tamso 2.0.0\n") << QByteArray();
+    QTest::newRow("German --version") << de << QStringList{"--version"} << 0
+                                      << ("Tamso " + versionText() + "\n").toUtf8() << QByteArray();
     QTest::newRow("German unknown option")
         << de << QStringList{"--bogus"} << 1 << QByteArray()
         << QByteArray("tamso: Unbekannte Option 'bogus'.\n"

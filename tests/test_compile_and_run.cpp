@@ -2,6 +2,7 @@
 #include "process/failure.h"
 #include "process/process_runner.h"
 #include "support/failure_of.h"
+#include "support/fake_program.h"
 #include "support/scripted_prompter.h"
 #include "support/user_folders_fixture.h"
 #include "toolchain/compilation.h"
@@ -50,14 +51,6 @@ public:
         events.append(s ? "stoppable" : "not stoppable");
     }
 };
-
-// A fake compiler below `jdk`: a shell script, with run bits unless `runnable` is false.
-void writeFakeCompiler(const QString &jdk, const QByteArray &script, bool runnable = true) {
-    const QString path = jdk + "/bin/javac";
-    test::writeFile(path, script);
-    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                    (runnable ? QFileDevice::ExeOwner : QFileDevice::ReadOwner));
-}
 
 const char *hello = "public class Hello {\n"
                     "    public static void main(String[] args) {\n"
@@ -250,21 +243,29 @@ void TestCompileAndRun::compileWithoutARoot() {
     QFETCH(QString, text);
     test::writeFile(root_ + "/Stray.java", "public class Stray { }\n");
     QDir::setCurrent(root_);
+    const QString jdk = dir_->filePath("jdk");
+    const test::FakeProgram javac(jdk + "/bin/javac");
     RecordingOutput output;
     ScriptedPrompter prompter;
-    Compilation compilation(output, [] { QFAIL("no refresh"); });
+    int refreshed = 0;
+    Compilation compilation(output, [&] { ++refreshed; });
     if (selected)
-        compileSelectedFile(compilation, 1, root_ + "/Stray.java", root, jdk_, prompter);
+        compileSelectedFile(compilation, 1, root_ + "/Stray.java", root, jdk, prompter);
     else
-        tamso::compileProject(compilation, root, jdk_, prompter);
+        tamso::compileProject(compilation, root, jdk, prompter);
     QVERIFY(!compilation.isRunning());
     QCOMPARE(prompter.asked.size(), 1);
     QCOMPARE(prompter.asked[0].kind, BoxKind::Error);
     QCOMPARE(prompter.asked[0].caption, caption);
     QCOMPARE(prompter.asked[0].text, text);
     QVERIFY(output.events.isEmpty());
-    QTest::qWait(200);
-    QVERIFY(!QFile::exists(root_ + "/Stray.class"));
+    // A compile with a root then runs the compiler once: the refused one never started it.
+    QSignalSpy finished(&compilation, &Compilation::finished);
+    QVERIFY(QDir().mkpath(dir_->filePath("elsewhere")));
+    tamso::compileProject(compilation, dir_->filePath("elsewhere"), jdk, prompter);
+    QVERIFY(finished.wait(10000));
+    QCOMPARE(refreshed, 1);
+    QCOMPARE(javac.calls().size(), 1);
 }
 
 void TestCompileAndRun::compileInARootThatCannotBeEntered_data() {
@@ -376,7 +377,7 @@ void TestCompileAndRun::compilerEnds() {
     QFETCH(bool, failed);
     const QString jdk = dir_->filePath("my jdk");
     if (!script.isEmpty())
-        writeFakeCompiler(jdk, script, runnable);
+        test::writeProgram(jdk + "/bin/javac", script, runnable);
     RecordingOutput output;
     int refreshed = 0;
     compileFiles(root_, wholeProjectTarget(), jdk, output, [&] { ++refreshed; });
@@ -392,24 +393,22 @@ void TestCompileAndRun::compilerEnds() {
 // every expanded name as a path below the root, wherever Tamso was before.
 void TestCompileAndRun::compilerArguments() {
     const QString jdk = dir_->filePath("jdk");
-    const QString log = dir_->filePath("javac.log");
-    writeFakeCompiler(jdk, ("#!/bin/sh\nprintf '%s|' \"$@\" > '" + log + "'\n").toUtf8());
+    const test::FakeProgram javac(jdk + "/bin/javac");
     for (const char *name : {"B.java", "-d.java", "@all.java", "A.java"})
         test::writeFile(root_ + "/" + name);
     test::writeFile(dir_->filePath("Elsewhere.java"));
     QDir::setCurrent(dir_->path());
     RecordingOutput output;
     compileFiles(root_, wholeProjectTarget(), jdk, output, [] {});
-    QCOMPARE(test::readFile(log),
-             QByteArray("-encoding|UTF-8|-proc:none|./-d.java|./@all.java|./A.java|./B.java|"));
+    QCOMPARE(javac.call(0), QStringList({"-encoding", "UTF-8", "-proc:none", "./-d.java",
+                                         "./@all.java", "./A.java", "./B.java"}));
     compileFiles(root_, root_ + "/-d.java", jdk, output, [] {});
-    QCOMPARE(test::readFile(log),
-             "-encoding|UTF-8|-proc:none|" + (root_ + "/-d.java").toUtf8() + "|");
+    QCOMPARE(javac.call(1), QStringList({"-encoding", "UTF-8", "-proc:none", root_ + "/-d.java"}));
     Compilation allowing(output, [] {});
     allowing.setAnnotationProcessing(true);
     allowing.start(root_, root_ + "/A.java", jdk);
     allowing.waitForEnd();
-    QCOMPARE(test::readFile(log), "-encoding|UTF-8|" + (root_ + "/A.java").toUtf8() + "|");
+    QCOMPARE(javac.call(2), QStringList({"-encoding", "UTF-8", root_ + "/A.java"}));
 }
 
 void TestCompileAndRun::jdkToolsGetAUtf8Locale_data() {
@@ -433,7 +432,8 @@ void TestCompileAndRun::jdkToolsGetAUtf8Locale() {
     QFETCH(QStringList, locale);
     QFETCH(QString, seen);
     const QString jdk = dir_->filePath("jdk");
-    writeFakeCompiler(jdk, "#!/bin/sh\nprintf 'LC_ALL=%s LANG=%s' \"$LC_ALL\" \"$LANG\"\n");
+    test::writeProgram(jdk + "/bin/javac",
+                       "#!/bin/sh\nprintf 'LC_ALL=%s LANG=%s' \"$LC_ALL\" \"$LANG\"\n");
     const ScopedLocale scoped(locale);
     RecordingOutput output;
     compileFiles(root_, wholeProjectTarget(), jdk, output, [] {});
@@ -561,8 +561,9 @@ void TestCompileAndRun::compileNamesThatLookLikeOptions() {
 void TestCompileAndRun::compileCanBeStopped() {
     const QString jdk = dir_->filePath("jdk");
     const QString pid = dir_->filePath("javac.pid");
-    writeFakeCompiler(
-        jdk, ("#!/bin/sh\necho $$ > '" + pid + "'\necho working\nexec sleep 600\n").toUtf8());
+    test::writeProgram(
+        jdk + "/bin/javac",
+        ("#!/bin/sh\necho $$ > '" + pid + "'\necho working\nexec sleep 600\n").toUtf8());
     RecordingOutput output;
     int refreshed = 0;
     Compilation compilation(output, [&] { ++refreshed; });
@@ -586,9 +587,10 @@ void TestCompileAndRun::compileCanBeStopped() {
 void TestCompileAndRun::floodingCompilerIsStopped() {
     const QString jdk = dir_->filePath("jdk");
     const QString pid = dir_->filePath("javac.pid");
-    writeFakeCompiler(jdk, ("#!/bin/sh\necho $$ > '" + pid +
-                            "'\nexec yes 'Flood.java:1: error: this line repeats without end'\n")
-                               .toUtf8());
+    test::writeProgram(jdk + "/bin/javac",
+                       ("#!/bin/sh\necho $$ > '" + pid +
+                        "'\nexec yes 'Flood.java:1: error: this line repeats without end'\n")
+                           .toUtf8());
     RecordingOutput output;
     int refreshed = 0;
     compileFiles(root_, wholeProjectTarget(), jdk, output, [&] { ++refreshed; });

@@ -1,4 +1,5 @@
 // Compiling from the main window: in the background, stoppable, and leading to the code.
+#include "support/fake_program.h"
 #include "support/user_folders_fixture.h"
 #include "support/windows_fixture.h"
 #include "toolchain/compilation.h"
@@ -18,12 +19,6 @@
 using namespace tamso;
 
 namespace {
-
-void writeProgram(const QString &path, const QByteArray &script) {
-    test::writeFile(path, script);
-    QFile::setPermissions(path,
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-}
 
 // Three errors and a warning, as a student writes them.
 const char *bad = "public class Bad {\n"
@@ -57,6 +52,7 @@ private:
 
     std::unique_ptr<test::UserFoldersFixture> folders_;
     std::unique_ptr<test::WindowsFixture> windows_;
+    std::unique_ptr<test::FakeProgram> gedit_;
     QString project_;
     QString hangingJdk_;
 };
@@ -67,13 +63,11 @@ void TestCompileWindow::init() {
     test::writeFile(project_ + "/A.java");
     // A compiler that logs each start and then hangs, as a broken javac may.
     hangingJdk_ = folders_->home() + "/hanging-jdk";
-    writeProgram(hangingJdk_ + "/bin/javac", ("#!/bin/sh\necho $$ >> '" + folders_->home() +
-                                              "/javac.log'\necho working\n" + "exec sleep 600\n")
-                                                 .toUtf8());
-    writeProgram(folders_->home() + "/bin/gedit",
-                 ("#!/bin/sh\nprintf '%s|' \"$@\" >> '" + folders_->home() + "/gedit.log'\n" +
-                  "echo >> '" + folders_->home() + "/gedit.log'\n")
-                     .toUtf8());
+    test::writeProgram(hangingJdk_ + "/bin/javac",
+                       ("#!/bin/sh\necho $$ >> '" + folders_->home() +
+                        "/javac.log'\necho working\n" + "exec sleep 600\n")
+                           .toUtf8());
+    gedit_ = std::make_unique<test::FakeProgram>(folders_->home() + "/bin/gedit");
 }
 
 // `generalLine`: one more line of the general section.
@@ -115,8 +109,6 @@ void TestCompileWindow::compileRunsInTheBackground() {
     windows_->main()->activateWindow();
     QTest::keyClick(windows_->main(), Qt::Key_F9);
     QTest::keyClick(windows_->main(), Qt::Key_F6);
-    QTest::qWait(300);
-    QCOMPARE(log("javac").count(u'\n'), 1);
 
     QTest::keyClick(windows_->output()->view(), Qt::Key_Escape);
     QTRY_VERIFY(!windows_->main()->compilation().isRunning());
@@ -128,7 +120,17 @@ void TestCompileWindow::compileRunsInTheBackground() {
     QVERIFY(!ui()->actionCompileSelectedFile->isEnabled()); // until a source is selected again
     QTest::keyClick(windows_->output()->view(), Qt::Key_Escape);
     QVERIFY(!windows_->output()->isVisible());
-    QCOMPARE(log("javac").count(u'\n'), 1);
+
+    // The next compile is the compiler's second start: the keys pressed while it ran were
+    // dropped. Had one been kept, it would have run again by now, and this F9 would be refused.
+    test::writeProgram(hangingJdk_ + "/bin/javac",
+                       ("#!/bin/sh\necho $$ >> '" + folders_->home() + "/javac.log'\n").toUtf8());
+    windows_->main()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(windows_->main()));
+    QTest::keyClick(windows_->main(), Qt::Key_F9);
+    QTRY_COMPARE(windows_->output()->outputText(),
+                 QStringLiteral("Done compiling *.java\r\nNo errors or warnings."));
+    QCOMPARE(log("javac").count(u'\n'), 2);
 }
 
 void TestCompileWindow::closingTheMainWindowStopsTheCompile() {
@@ -156,21 +158,29 @@ void TestCompileWindow::diagnosticsOpenTheEditor() {
     windows_->main()->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(windows_->main()));
     QTest::keyClick(windows_->main(), Qt::Key_F8);
-    QTRY_COMPARE(log("gedit"), "+3:17|" + file + "|\n");
+    QTRY_COMPARE(gedit_->calls().size(), 1);
+    QCOMPARE(gedit_->call(0), (QStringList{"+3:17", file}));
     QTest::keyClick(windows_->main(), Qt::Key_F8);
-    QTRY_COMPARE(log("gedit").section(u'\n', 1, 1), "+4:9|" + file + "|");
+    QTRY_COMPARE(gedit_->calls().size(), 2);
+    QCOMPARE(gedit_->call(1), (QStringList{"+4:9", file}));
     QTest::keyClick(windows_->main(), Qt::Key_F8, Qt::ShiftModifier);
-    QTRY_COMPARE(log("gedit").section(u'\n', 2, 2), "+3:17|" + file + "|");
+    QTRY_COMPARE(gedit_->calls().size(), 3);
+    QCOMPARE(gedit_->call(2), (QStringList{"+3:17", file}));
     OutputView *view = windows_->output()->view();
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->linkRect(2).center());
-    QTRY_COMPARE(log("gedit").section(u'\n', 3, 3), "+5:20|" + file + "|");
+    QTRY_COMPARE(gedit_->calls().size(), 4);
+    QCOMPARE(gedit_->call(3), (QStringList{"+5:20", file}));
 
     QFile::remove(file);
     QTest::keyClick(windows_->main(), Qt::Key_F8);
     QCOMPARE(windows_->prompter.asked.size(), 1);
     QCOMPARE(windows_->prompter.asked[0].caption, QStringLiteral("No such file"));
     QCOMPARE(windows_->prompter.asked[0].text, "The file\r\n" + file + "\r\n does not exist.");
-    QCOMPARE(log("gedit").count(u'\n'), 4);
+    // With the file back, the next F8 is the editor's fifth call: the missing file opened nothing.
+    test::writeFile(file, bad);
+    QTest::keyClick(windows_->main(), Qt::Key_F8);
+    QTRY_COMPARE(gedit_->calls().size(), 5);
+    QCOMPARE(gedit_->call(4), (QStringList{"+3:17", file})); // round to the first again
 }
 
 void TestCompileWindow::courseMayAllowAnnotationProcessors_data() {
@@ -188,15 +198,12 @@ void TestCompileWindow::courseMayAllowAnnotationProcessors() {
     QFETCH(QByteArray, line);
     QFETCH(bool, refused);
     const QString jdk = folders_->home() + "/logging-jdk";
-    writeProgram(
-        jdk + "/bin/javac",
-        ("#!/bin/sh\nprintf '%s|' \"$@\" > '" + folders_->home() + "/args.log'\n").toUtf8());
+    const test::FakeProgram javac(jdk + "/bin/javac");
     start(jdk, line);
     QTest::keyClick(windows_->main(), Qt::Key_F9);
     QTRY_VERIFY(!windows_->main()->compilation().isRunning());
-    const QString args = log("args");
-    QCOMPARE(args.startsWith("-encoding|UTF-8|-proc:none|"), refused);
-    QVERIFY2(args.endsWith("|./A.java|"), qPrintable(args));
+    QCOMPARE(javac.call(), refused ? QStringList({"-encoding", "UTF-8", "-proc:none", "./A.java"})
+                                   : QStringList({"-encoding", "UTF-8", "./A.java"}));
     QVERIFY(windows_->main()->close());
     const QByteArray settings = test::readFile(folders_->config() + "/Tamso/settings.ini");
     QVERIFY2(line.isEmpty() ? !settings.contains("annotation_processing")

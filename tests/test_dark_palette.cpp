@@ -4,6 +4,7 @@
 #include "ui/aboutdialog.h"
 #include "ui/compileroutputwindow.h"
 #include "ui/mainwindow.h"
+#include "ui/output_view.h"
 #include "ui/preferencesdialog.h"
 
 #include <QAbstractItemView>
@@ -36,20 +37,6 @@ QPalette darkPalette() {
     return palette;
 }
 
-double luminance(const QColor &color) {
-    auto channel = [](double c) {
-        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * channel(color.redF()) + 0.7152 * channel(color.greenF()) +
-           0.0722 * channel(color.blueF());
-}
-
-// The contrast ratio of two colours, from 1 (the same) to 21 (black on white).
-double contrast(const QColor &a, const QColor &b) {
-    const double la = luminance(a), lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
 } // namespace
 
 class TestDarkPalette : public QObject {
@@ -73,13 +60,17 @@ void TestDarkPalette::contrastOfTheColours_data() {
     QTest::newRow("black on white") << QColor(Qt::black) << QColor(Qt::white) << 21.0;
     QTest::newRow("the same colour") << QColor(0x33, 0x66, 0x99) << QColor(0x33, 0x66, 0x99) << 1.0;
     QTest::newRow("black on dark grey") << QColor(Qt::black) << QColor(0x2b, 0x2b, 0x2b) << 1.5;
+    QTest::newRow("white on dark grey") << QColor(Qt::white) << QColor(0x2b, 0x2b, 0x2b) << 14.16;
+    QTest::newRow("mid grey on white") << QColor(0x76, 0x76, 0x76) << QColor(Qt::white) << 4.54;
 }
 
 void TestDarkPalette::contrastOfTheColours() {
     QFETCH(QColor, a);
     QFETCH(QColor, b);
     QFETCH(double, ratio);
-    QVERIFY2(std::abs(contrast(a, b) - ratio) < 0.1, qPrintable(QString::number(contrast(a, b))));
+    const double measured = contrastRatio(a, b);
+    QVERIFY2(std::abs(measured - ratio) < 0.1, qPrintable(QString::number(measured)));
+    QVERIFY2(std::abs(contrastRatio(b, a) - measured) < 1e-9, "the order of the colours counts");
 }
 
 // Each widget's own text against its own background, and a list's text and selection, in the
@@ -104,7 +95,7 @@ void TestDarkPalette::everyTextIsReadable() {
             for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
                 for (const auto &[text, background] : pairs) {
                     const double ratio =
-                        contrast(palette.color(group, text), palette.color(group, background));
+                        contrastRatio(palette.color(group, text), palette.color(group, background));
                     QVERIFY2(ratio >= 4.5,
                              qPrintable(window->objectName() + u'/' + widget->objectName() + u' ' +
                                         widget->metaObject()->className() + u' ' +

@@ -3,6 +3,7 @@
 #include "build_settings.h"
 #include "platform/desktop_services.h"
 #include "process/failure.h"
+#include "support/fake_program.h"
 #include "support/user_folders_fixture.h"
 #include "support/windows_fixture.h"
 #include "ui/aboutdialog.h"
@@ -22,6 +23,29 @@
 #include <QTest>
 
 using namespace tamso;
+
+namespace {
+
+// Counts the paint events a widget gets.
+class PaintCount final : public QObject {
+public:
+    explicit PaintCount(QWidget *widget) { widget->installEventFilter(this); }
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+
+// What happens to a window before its first paint.
+using BeforePaint = std::function<void(QWidget &)>;
+
+} // namespace
+
+Q_DECLARE_METATYPE(BeforePaint)
 
 class TestDesktopIntegration : public QObject {
     Q_OBJECT
@@ -44,10 +68,10 @@ private slots:
 private:
     void fakeXdgOpen(const QString &body);
     void useXdgOpen(const QString &script);
-    QString log() const { return folders_->home() + "/xdg-open.log"; }
     QString storedRoot() const;
 
     std::unique_ptr<test::UserFoldersFixture> folders_;
+    std::unique_ptr<test::FakeProgram> xdgOpen_;
     QString originalPath_;
 };
 
@@ -63,10 +87,8 @@ void TestDesktopIntegration::cleanup() {
 }
 
 void TestDesktopIntegration::fakeXdgOpen(const QString &body) {
-    const QString path = folders_->home() + "/bin/xdg-open";
-    test::writeFile(path,
-                    ("#!/bin/sh\nprintf '%s\\n' \"$*\" >> '" + log() + "'\n" + body).toUtf8());
-    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    xdgOpen_ =
+        std::make_unique<test::FakeProgram>(folders_->home() + "/bin/xdg-open", body.toUtf8());
 }
 
 // An empty script: no xdg-open anywhere on PATH.
@@ -156,7 +178,7 @@ void TestDesktopIntegration::openDocument() {
     QTRY_VERIFY(context.findChildren<QProcess *>().isEmpty());
     QCOMPARE(reasons, reason.isEmpty() ? QStringList() : QStringList{reason});
     if (!script.isEmpty())
-        QCOMPARE(test::readFile(log()), (target + "\n").toUtf8());
+        QCOMPARE(xdgOpen_->calls(), QList<QStringList>{{target}});
 }
 
 void TestDesktopIntegration::helpKeyReportsWhatCouldNotOpen_data() {
@@ -197,8 +219,10 @@ void TestDesktopIntegration::helpKeyHandsTheAddressToXdgOpen() {
     windows.showMain();
     windows.prompter.asked.clear();
     QTest::keyClick(windows.main(), Qt::Key_F1);
-    QTRY_COMPARE(test::readFile(log()), (onlineHelpUrl() + "\n").toUtf8());
-    QTest::qWait(100);
+    QTRY_COMPARE(xdgOpen_->calls().size(), 1);
+    QCOMPARE(xdgOpen_->call(), QStringList{onlineHelpUrl()});
+    // Its end is handled once its process is gone: only then can the absence of a box tell.
+    QTRY_VERIFY(windows.main()->findChildren<QProcess *>().isEmpty());
     QVERIFY(windows.prompter.asked.isEmpty());
 }
 
@@ -296,15 +320,20 @@ void TestDesktopIntegration::rootGivenForThisRun() {
 }
 
 void TestDesktopIntegration::workAfterFirstPaint_data() {
-    QTest::addColumn<QString>("trigger");
-    QTest::newRow("first paint") << "paint";
-    QTest::newRow("a key before the paint") << "key";
-    QTest::newRow("a click before the paint") << "click";
-    QTest::newRow("another window shown before the paint") << "window";
+    QTest::addColumn<BeforePaint>("before"); // none: the first paint comes first
+    QTest::newRow("first paint") << BeforePaint();
+    QTest::newRow("a key before the paint")
+        << BeforePaint([](QWidget &window) { QTest::keyClick(&window, Qt::Key_F9); });
+    QTest::newRow("a click before the paint")
+        << BeforePaint([](QWidget &window) { QTest::mouseClick(&window, Qt::LeftButton); });
+    QTest::newRow("another window shown before the paint") << BeforePaint([](QWidget &) {
+        QWidget box;
+        box.show();
+    });
 }
 
 void TestDesktopIntegration::workAfterFirstPaint() {
-    QFETCH(QString, trigger);
+    QFETCH(BeforePaint, before);
     QWidget window;
     window.resize(200, 100);
     QWidget child(&window);
@@ -312,25 +341,19 @@ void TestDesktopIntegration::workAfterFirstPaint() {
     runAfterFirstPaint(&window, [&] { ++runs; });
     QCoreApplication::processEvents();
     QCOMPARE(runs, 0);
-    if (trigger == "key") {
-        QTest::keyClick(&window, Qt::Key_F9);
-        QCOMPARE(runs, 1);
-    } else if (trigger == "click") {
-        QTest::mouseClick(&window, Qt::LeftButton);
-        QCOMPARE(runs, 1);
-    } else if (trigger == "window") {
-        QWidget box;
-        box.show();
+    if (before) {
+        before(window);
         QCOMPARE(runs, 1);
     }
     window.show();
-    if (trigger == "paint") // the children were shown with it, and painting waits for the loop
+    if (!before) // the children were shown with it, and painting waits for the loop
         QCOMPARE(runs, 0);
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QTRY_COMPARE(runs, 1);
+    PaintCount painted(&window);
     window.update();
     QTest::keyClick(&window, Qt::Key_F9);
-    QTest::qWait(50);
+    QTRY_VERIFY(painted.paints > 0); // a later paint and a key: neither runs the work again
     QCOMPARE(runs, 1);
 }
 

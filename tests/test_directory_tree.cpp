@@ -1,5 +1,5 @@
 // The project tree scan: which directories become nodes, their order, links and odd directories.
-#include "support/user_folders_fixture.h"
+#include "support/file_tree.h"
 #include "workspace/directory_tree.h"
 
 #include <QDir>
@@ -54,7 +54,7 @@ private slots:
 };
 
 void TestDirectoryTree::scan_data() {
-    QTest::addColumn<QStringList>("entries"); // directories end in "/"
+    QTest::addColumn<QStringList>("entries"); // laid out below the root
     QTest::addColumn<QStringList>("below");   // the dump without the root line
 
     QTest::newRow("no subdirectories") << QStringList{"A.java"} << QStringList{};
@@ -79,12 +79,7 @@ void TestDirectoryTree::scan() {
     QFETCH(QStringList, entries);
     QFETCH(QStringList, below);
     QTemporaryDir dir;
-    for (const QString &entry : entries) {
-        if (entry.endsWith(u'/'))
-            QVERIFY(QDir().mkpath(dir.filePath(entry)));
-        else
-            test::writeFile(dir.filePath(entry));
-    }
+    test::layOut(dir.path(), entries);
     QCOMPARE(dump(scanDirectoryTree(dir.path())), indented(dir.path(), below));
 }
 
@@ -100,26 +95,8 @@ void TestDirectoryTree::rootThatCannotBeReadIsAlone() {
     QCOMPARE(dump(scanDirectoryTree(root)), QStringList{root});
 }
 
-// Builds `entries` below `base`: "name/" a directory, "name -> target" a symbolic link with that
-// target text ("OUT" stands for a directory outside the project), anything else an empty file.
-void make(const QString &base, const QString &outside, const QStringList &entries) {
-    for (const QString &entry : entries) {
-        const qsizetype arrow = entry.indexOf(" -> ");
-        if (arrow >= 0) {
-            const QString link = base + u'/' + entry.left(arrow);
-            QDir().mkpath(QFileInfo(link).path());
-            const QString target = entry.mid(arrow + 4).replace("OUT", outside);
-            QVERIFY(::symlink(QFile::encodeName(target).constData(),
-                              QFile::encodeName(link).constData()) == 0);
-        } else if (entry.endsWith(u'/')) {
-            QVERIFY(QDir().mkpath(base + u'/' + entry));
-        } else {
-            test::writeFile(base + u'/' + entry);
-        }
-    }
-}
-
 void TestDirectoryTree::links_data() {
+    // Laid out below the root; OUT stands for a directory outside it, ROOT for the root.
     QTest::addColumn<QStringList>("entries");
     QTest::addColumn<QStringList>("below");
 
@@ -157,8 +134,7 @@ void TestDirectoryTree::links() {
     const QString root = dir.filePath("proj");
     const QString outside = dir.filePath("outside");
     QVERIFY(QDir().mkpath(outside + "/common"));
-    QVERIFY(QDir().mkpath(root));
-    make(root, outside, entries.replaceInStrings("ROOT", root));
+    test::layOut(root, entries.replaceInStrings("ROOT", root).replaceInStrings("OUT", outside));
     QCOMPARE(dump(scanDirectoryTree(root)), indented(root, below));
 }
 
@@ -189,8 +165,7 @@ void TestDirectoryTree::diamondOfLinks() {
     if (levelsHidden)
         entries << "a -> .levels/l01"
                 << "b -> .levels/l01";
-    QVERIFY(QDir().mkpath(root));
-    make(root, QString(), entries);
+    test::layOut(root, entries);
     const QStringList lines = dump(scanDirectoryTree(root));
     QStringList expected{root};
     if (levelsHidden) {

@@ -1,6 +1,7 @@
 // Opening a file at a line: each editor's syntax, its version, and the real start through fakes.
 #include "sources/editor_line.h"
 #include "support/failure_of.h"
+#include "support/fake_program.h"
 #include "support/user_folders_fixture.h"
 
 #include <QDir>
@@ -14,11 +15,8 @@ namespace {
 
 const QString source = QStringLiteral("/home/student/proj/Bad.java");
 
-// A program that appends its arguments, one per line, to `log`.
-void writeLoggingProgram(const QString &path, const QString &log) {
-    test::writeFile(path, ("#!/bin/sh\nprintf '%s\\n' \"$@\" >> '" + log + "'\n").toUtf8());
-    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-}
+// A terminal that runs what follows its "-T TITLE -e".
+const QByteArray runsItsCommand = "shift 3\nexec \"$@\"\n";
 
 QString metainfo(const QString &releases) {
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<component type=\"desktop-application\">\n"
@@ -44,19 +42,15 @@ private slots:
     void startFailures();
 
 private:
-    QStringList logLines() const;
-
     std::unique_ptr<QTemporaryDir> dir_;
     QString originalPath_;
     QString bin_;
-    QString log_;
 };
 
 void TestEditorLine::init() {
     dir_ = std::make_unique<QTemporaryDir>();
     bin_ = dir_->filePath("bin");
     QDir().mkpath(bin_);
-    log_ = dir_->filePath("started.log");
     originalPath_ = qEnvironmentVariable("PATH");
     qputenv("PATH", bin_.toUtf8());
 }
@@ -64,10 +58,6 @@ void TestEditorLine::init() {
 void TestEditorLine::cleanup() {
     qputenv("PATH", originalPath_.toUtf8());
     dir_.reset();
-}
-
-QStringList TestEditorLine::logLines() const {
-    return QString::fromUtf8(test::readFile(log_)).split(u'\n', Qt::SkipEmptyParts);
 }
 
 void TestEditorLine::syntax_data() {
@@ -187,8 +177,7 @@ void TestEditorLine::textEditorVersion() {
     QFETCH(QString, fileName);
     QFETCH(QString, content);
     QFETCH(int, major);
-    const QString path = dir_->filePath("usr/bin/" + program);
-    writeLoggingProgram(path, log_);
+    const QString path = test::FakeProgram(dir_->filePath("usr/bin/" + program)).path();
     test::writeFile(dir_->filePath("usr/share/metainfo/" + fileName), content.toUtf8());
     QCOMPARE(editorMajorVersion(path), major);
     // By its bare name, found on PATH through a link.
@@ -197,31 +186,27 @@ void TestEditorLine::textEditorVersion() {
 }
 
 void TestEditorLine::opensGraphicalEditorDetached() {
-    writeLoggingProgram(bin_ + "/gedit", log_);
+    const test::FakeProgram gedit(bin_ + "/gedit");
     openAtLine("gedit", "/p/my dir/Bad.java", 3, 17);
-    QTRY_COMPARE(logLines(), (QStringList{"+3:17", "/p/my dir/Bad.java"}));
+    QTRY_COMPARE(gedit.calls().size(), 1);
+    QCOMPARE(gedit.call(), (QStringList{"+3:17", "/p/my dir/Bad.java"}));
 
     // gnome-text-editor 44 from its metadata: the position follows the file.
-    QFile::remove(log_);
-    const QString editor = dir_->filePath("usr/bin/gnome-text-editor");
-    writeLoggingProgram(editor, log_);
+    const test::FakeProgram editor(dir_->filePath("usr/bin/gnome-text-editor"));
     test::writeFile(dir_->filePath("usr/share/metainfo/org.gnome.TextEditor.metainfo.xml"),
                     metainfo("<release version=\"44.0\"/>").toUtf8());
-    openAtLine(editor, "/p/A.java", 4, 9);
-    QTRY_COMPARE(logLines(), (QStringList{"/p/A.java", "+4:9"}));
+    openAtLine(editor.path(), "/p/A.java", 4, 9);
+    QTRY_COMPARE(editor.calls().size(), 1);
+    QCOMPARE(editor.call(), (QStringList{"/p/A.java", "+4:9"}));
 }
 
 void TestEditorLine::opensConsoleEditorInATerminal() {
-    writeLoggingProgram(bin_ + "/vim", log_);
-    // The terminal logs its own arguments, then runs what follows "-e".
-    test::writeFile(
-        bin_ + "/x-terminal-emulator",
-        ("#!/bin/sh\necho terminal \"$1\" \"$2\" \"$3\" >> '" + log_ + "'\nshift 3\nexec \"$@\"\n")
-            .toUtf8());
-    QFile::setPermissions(bin_ + "/x-terminal-emulator",
-                          QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    openAtLine(bin_ + "/vim", "/p/A.java", 7, 2);
-    QTRY_COMPARE(logLines(), (QStringList{"terminal -T A.java -e", "+7", "/p/A.java"}));
+    const test::FakeProgram vim(bin_ + "/vim");
+    const test::FakeProgram terminal(bin_ + "/x-terminal-emulator", runsItsCommand);
+    openAtLine(vim.path(), "/p/A.java", 7, 2);
+    QTRY_COMPARE(vim.calls().size(), 1);
+    QCOMPARE(vim.call(), (QStringList{"+7", "/p/A.java"}));
+    QCOMPARE(terminal.call(), (QStringList{"-T", "A.java", "-e", vim.path(), "+7", "/p/A.java"}));
 }
 
 void TestEditorLine::startFailures_data() {
@@ -247,9 +232,13 @@ void TestEditorLine::startFailures() {
     QFETCH(QString, editor);
     QFETCH(QString, file);
     QFETCH(QString, message);
-    writeLoggingProgram(bin_ + "/vim", log_);
+    const test::FakeProgram vim(bin_ + "/vim");
     QCOMPARE(test::failureOf([&] { openAtLine(editor, file, 3, 17); }), message);
-    QVERIFY(!QFile::exists(log_));
+    // With a terminal, the next start is the editor's first call: the failed one started nothing.
+    const test::FakeProgram terminal(bin_ + "/x-terminal-emulator", runsItsCommand);
+    openAtLine(QStringLiteral("vim"), QStringLiteral("/p/B.java"), 1, 1);
+    QTRY_COMPARE(vim.calls().size(), 1);
+    QCOMPARE(vim.call(), (QStringList{"+1", "/p/B.java"}));
 }
 
 QTEST_GUILESS_MAIN(TestEditorLine)

@@ -1,5 +1,6 @@
 // File masks and the file lists: what a list shows, in which order, and what it reports.
 #include "platform/collation.h"
+#include "support/file_tree.h"
 #include "support/user_folders_fixture.h"
 #include "workspace/file_list.h"
 #include "workspace/file_mask.h"
@@ -157,7 +158,7 @@ void TestFileLists::fastOrderIsTheCollatorsOrder() {
 }
 
 void TestFileLists::listShowsMatchingFilesInOrder_data() {
-    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<QStringList>("files"); // laid out in the listed directory
     QTest::addColumn<QString>("mask");
     QTest::addColumn<QStringList>("shown");
 
@@ -181,12 +182,7 @@ void TestFileLists::listShowsMatchingFilesInOrder() {
     QFETCH(QString, mask);
     QFETCH(QStringList, shown);
     QTemporaryDir dir;
-    for (const QString &file : files) {
-        if (file.endsWith(u'/'))
-            QDir().mkpath(dir.filePath(file));
-        else
-            writeFile(dir.filePath(file));
-    }
+    test::layOut(dir.path(), files);
     FileList list;
     list.setMask(mask);
     list.setDirectory(dir.path());

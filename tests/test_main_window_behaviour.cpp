@@ -1,5 +1,6 @@
 // The main window's events reaching their operations, on the real window.
 #include "platform/desktop_services.h"
+#include "support/fake_program.h"
 #include "support/user_folders_fixture.h"
 #include "support/windows_fixture.h"
 #include "toolchain/compilation.h"
@@ -44,8 +45,6 @@ private slots:
     void versionQueryTakesNoInputButACloseEndsIt();
 
 private:
-    QString fake(const QString &name, const QString &body = QString());
-    int logLines(const QString &name) const;
     void select(FileListBox *list, int row);
     Ui::MainWindow *ui() const { return windows_->main()->controls(); }
     QList<bool> sourceGroup() const;
@@ -53,21 +52,10 @@ private:
 
     std::unique_ptr<test::UserFoldersFixture> folders_;
     std::unique_ptr<test::WindowsFixture> windows_;
+    std::unique_ptr<test::FakeProgram> xdgOpen_, terminal_;
     QString project_;
     QString originalPath_;
 };
-
-QString TestMainWindowBehaviour::fake(const QString &name, const QString &body) {
-    const QString path = folders_->home() + "/bin/" + name;
-    const QString log = folders_->home() + "/" + name + ".log";
-    test::writeFile(path, ("#!/bin/sh\nprintf '%s\\n' \"$*\" >> '" + log + "'\n" + body).toUtf8());
-    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    return path;
-}
-
-int TestMainWindowBehaviour::logLines(const QString &name) const {
-    return test::readFile(folders_->home() + "/" + name + ".log").count('\n');
-}
 
 void TestMainWindowBehaviour::init() {
     folders_ = std::make_unique<test::UserFoldersFixture>();
@@ -81,8 +69,8 @@ void TestMainWindowBehaviour::init() {
                                                       "A\x07\0\x04\x01\0\x10java/lang/Object"
                                                       "\0\x21\0\x01\0\x03\0\0\0\0\0\0\0\0",
                                                       53));
-    fake("xdg-open");
-    fake("x-terminal-emulator");
+    xdgOpen_ = std::make_unique<test::FakeProgram>(folders_->home() + "/bin/xdg-open");
+    terminal_ = std::make_unique<test::FakeProgram>(folders_->home() + "/bin/x-terminal-emulator");
     originalPath_ = qEnvironmentVariable("PATH");
     qputenv("PATH", (folders_->home() + "/bin:" + originalPath_).toUtf8());
     test::writeFile(folders_->config() + "/Tamso/settings.ini",
@@ -207,8 +195,11 @@ void TestMainWindowBehaviour::enterOpensTheSelectedSource() {
         select(ui()->sourceList, 0);
     ui()->sourceList->setFocus();
     QTest::keyClick(ui()->sourceList, Qt::Key_Return, modifiers);
-    QTest::qWait(150);
-    QTRY_COMPARE(logLines("xdg-open"), opened);
+    // Then B.java: its call comes after whatever the first Enter opened.
+    select(ui()->sourceList, 1);
+    QTest::keyClick(ui()->sourceList, Qt::Key_Return);
+    QTRY_COMPARE(xdgOpen_->calls().size(), opened + 1);
+    QCOMPARE(xdgOpen_->calls().constLast(), QStringList{project_ + "/B.java"});
     QVERIFY(windows_->prompter.asked.isEmpty());
 }
 
@@ -218,7 +209,8 @@ void TestMainWindowBehaviour::doubleClicksOnSources() {
     const QPoint empty(list->viewport()->width() / 2, list->viewport()->height() - 5);
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, empty); // acts on the selected entry
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, empty);
-    QTRY_COMPARE(logLines("xdg-open"), 2);
+    QTRY_COMPARE(xdgOpen_->calls().size(), 2);
+    QCOMPARE(xdgOpen_->call(1), QStringList{project_ + "/A.java"});
     QCOMPARE(list->list().selection(), 0);
 }
 
@@ -229,18 +221,19 @@ void TestMainWindowBehaviour::doubleClickGuardOnClasses() {
     QVERIFY(!windows_->main()
                  ->doubleClickGuard()
                  .isActive()); // nothing selected: nothing ran, no guard
-    QCOMPARE(logLines("x-terminal-emulator"), 0);
 
+    // Each run below is the terminal's next call: the ones before it started nothing more.
     select(list, 0);
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, empty);
     QVERIFY(windows_->main()->doubleClickGuard().isActive());
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, empty); // dropped by the guard
-    QTRY_COMPARE(logLines("x-terminal-emulator"), 1);                // the terminal starts detached
+    QTRY_COMPARE(terminal_->calls().size(), 1);                      // the terminal starts detached
     QTRY_VERIFY(!windows_->main()->doubleClickGuard().isActive());
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, empty);
-    QTRY_COMPARE(logLines("x-terminal-emulator"), 2);
-    QTest::qWait(200);
-    QCOMPARE(logLines("x-terminal-emulator"), 2);
+    QTRY_COMPARE(terminal_->calls().size(), 2);
+    QTRY_VERIFY(!windows_->main()->doubleClickGuard().isActive());
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, empty);
+    QTRY_COMPARE(terminal_->calls().size(), 3);
 }
 
 void TestMainWindowBehaviour::clicksThatBrowse_data() {
@@ -262,8 +255,8 @@ void TestMainWindowBehaviour::clicksThatBrowse() {
         QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, sub);
     else
         ui()->browseActiveDirectoryButton->click();
-    QTRY_COMPARE(QString::fromUtf8(test::readFile(folders_->home() + "/xdg-open.log")),
-                 project_ + "/sub\n");
+    QTRY_COMPARE(xdgOpen_->calls().size(), 1);
+    QCOMPARE(xdgOpen_->call(), QStringList{project_ + "/sub"});
 }
 
 void TestMainWindowBehaviour::labelClickChoosesARoot() {
@@ -337,8 +330,7 @@ void TestMainWindowBehaviour::runnableClassesCarryTheRunIcon() {
 void TestMainWindowBehaviour::versionQueryTakesNoInputButACloseEndsIt() {
     const QString java = windows_->main()->workspace().state().jdkPath + "/bin/java";
     const QString pids = folders_->home() + "/java.pids";
-    test::writeFile(java, ("#!/bin/sh\necho $$ >> '" + pids + "'\nexec sleep 600\n").toUtf8());
-    QFile::setPermissions(java, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    test::writeProgram(java, ("#!/bin/sh\necho $$ >> '" + pids + "'\nexec sleep 600\n").toUtf8());
     QTimer user; // once the runtime runs: Ctrl+I again, then the window's close button
     connect(&user, &QTimer::timeout, [&] {
         if (test::readFile(pids).isEmpty())

@@ -108,7 +108,8 @@ void TestMainWindowLayout::statusBarShowsTheHandOnceShown() {
     QTRY_COMPARE(windows_->main()->statusBar()->cursor().shape(), Qt::PointingHandCursor);
 }
 
-// Positions inside a group box are given within its client area.
+// Positions inside a group box are given within its client area; enabled as a window without a
+// project root has them.
 void TestMainWindowLayout::controls_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("parent");
@@ -124,11 +125,11 @@ void TestMainWindowLayout::controls_data() {
         << "actionChooseProjectRoot";
     QTest::newRow("compileProjectButton")
         << "compileProjectButton"
-        << "" << QRect(512, 8, 40, 40) << "Compile entire project from root directory" << true << 24
-        << "actionCompileProject";
+        << "" << QRect(512, 8, 40, 40) << "Compile entire project from root directory" << false
+        << 24 << "actionCompileProject";
     QTest::newRow("browseRootButton") << "browseRootButton"
                                       << "" << QRect(552, 8, 40, 40) << "Browse the root directory"
-                                      << true << 24 << "actionBrowseProjectRoot";
+                                      << false << 24 << "actionBrowseProjectRoot";
     QTest::newRow("projectTreeGroup") << "projectTreeGroup"
                                       << "" << QRect(8, 56, 200, 394) << "" << true << 0 << "";
     QTest::newRow("filesGroup") << "filesGroup"
@@ -143,7 +144,7 @@ void TestMainWindowLayout::controls_data() {
                                   << "";
     QTest::newRow("newSourceButton")
         << "newSourceButton"
-        << "filesGroup" << QRect(6, 19, 28, 28) << "Create a new source file" << true << 16
+        << "filesGroup" << QRect(6, 19, 28, 28) << "Create a new source file" << false << 16
         << "actionNewSourceFile";
     QTest::newRow("editSourceButton")
         << "editSourceButton"
@@ -169,7 +170,7 @@ void TestMainWindowLayout::controls_data() {
         << "actionDeleteSelectedClass";
     QTest::newRow("browseActiveDirectoryButton")
         << "browseActiveDirectoryButton"
-        << "filesGroup" << QRect(338, 19, 28, 28) << "Browse this directory" << true << 16
+        << "filesGroup" << QRect(338, 19, 28, 28) << "Browse this directory" << false << 16
         << "actionBrowseActiveDirectory";
     QTest::newRow("classList") << "classList"
                                << "filesGroup" << QRect(190, 52, 176, 319) << "" << true << 0 << "";
@@ -208,14 +209,14 @@ void TestMainWindowLayout::menuItems_data() {
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QKeySequence>("shortcut");
     QTest::addColumn<bool>("image");
-    QTest::addColumn<bool>("enabled"); // before a list shows a selection
+    QTest::addColumn<bool>("enabled"); // without a project root
 
     QTest::newRow("setRoot") << "actionChooseProjectRoot"
                              << "Set &project root ..." << QKeySequence(Qt::CTRL | Qt::Key_P)
                              << true << true;
     QTest::newRow("newFile") << "actionNewSourceFile"
                              << "&New source file ..." << QKeySequence(Qt::CTRL | Qt::Key_N) << true
-                             << true;
+                             << false;
     QTest::newRow("openSource") << "actionEditSelectedSource"
                                 << "&Edit selected source file"
                                 << QKeySequence(Qt::CTRL | Qt::Key_E) << true << false;
@@ -223,20 +224,20 @@ void TestMainWindowLayout::menuItems_data() {
                                   << "Dele&te selected source file" << QKeySequence(Qt::Key_Delete)
                                   << true << false;
     QTest::newRow("browseRoot") << "actionBrowseProjectRoot"
-                                << "&Browse project directory" << QKeySequence() << true << true;
+                                << "&Browse project directory" << QKeySequence() << true << false;
     QTest::newRow("browseActiveDirectory")
         << "actionBrowseActiveDirectory"
-        << "Browse &active directory" << QKeySequence() << true << true;
+        << "Browse &active directory" << QKeySequence() << true << false;
     QTest::newRow("refresh") << "actionRefresh"
                              << "&Refresh lists" << QKeySequence(Qt::CTRL | Qt::Key_R) << true
-                             << true;
+                             << false;
     QTest::newRow("quit") << "actionQuit"
                           << "&Quit" << QKeySequence(Qt::CTRL | Qt::Key_Q) << false << true;
     QTest::newRow("preferences") << "actionPreferences"
                                  << "&Preferences" << QKeySequence() << true << true;
     QTest::newRow("compile") << "actionCompileProject"
                              << "&Compile project from root" << QKeySequence(Qt::Key_F9) << true
-                             << true;
+                             << false;
     QTest::newRow("compileFile") << "actionCompileSelectedFile"
                                  << "Compile selected &file" << QKeySequence(Qt::Key_F6) << true
                                  << false;
@@ -371,7 +372,7 @@ void TestMainWindowLayout::closingAWindowOnlyHidesIt() {
 
 // The menu item, its shortcut and its button are one action: one enabled state governs all three.
 void TestMainWindowLayout::disabledCommandsShortcutAndButtonDoNothing() {
-    windows_->prompter.answer(BoxAnswer::Ok); // the first start's warning
+    windows_->prompter.answer(BoxAnswer::No); // the first start's question
     windows_->prompter.cancel();              // and its directory dialog
     windows_->showMain();
     windows_->main()->activateWindow();

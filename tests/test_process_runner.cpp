@@ -3,6 +3,7 @@
 #include "process/failure.h"
 #include "process/process_runner.h"
 #include "support/failure_of.h"
+#include "support/fake_program.h"
 #include "support/user_folders_fixture.h"
 
 #include <QDir>
@@ -20,14 +21,6 @@ using namespace tamso;
 namespace {
 
 const QString emitter = QStringLiteral(TAMSO_EMIT);
-
-// A shell script with run bits (or without, when `runnable` is false).
-QString writeScript(const QString &path, const QByteArray &body, bool runnable = true) {
-    test::writeFile(path, body);
-    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                    (runnable ? QFileDevice::ExeOwner : QFileDevice::ReadOwner));
-    return path;
-}
 
 bool processExists(const QByteArray &pid) { return !pid.isEmpty() && ::kill(pid.toInt(), 0) == 0; }
 
@@ -295,7 +288,7 @@ void TestProcessRunner::runEnds() {
     if (!script.isEmpty()) {
         const QByteArray body =
             script.startsWith("#!") ? script.toUtf8() : "#!/bin/sh\n" + script.toUtf8();
-        writeScript(program, body + "\n", runnable);
+        test::writeProgram(program, body + "\n", runnable);
     }
     CaptureRun run;
     QSignalSpy finished(&run, &CaptureRun::finished);
@@ -315,10 +308,10 @@ void TestProcessRunner::runEnds() {
 void TestProcessRunner::runShowsOutputWhileRunning() {
     QTemporaryDir dir;
     const QString go = dir.filePath("go");
-    const QString program = writeScript(dir.filePath("slow"),
-                                        ("#!/bin/sh\necho first\n"
-                                         "while [ ! -e '" +
-                                         go.toUtf8() + "' ]; do sleep 0.05; done\necho second\n"));
+    const QString program = test::writeProgram(
+        dir.filePath("slow"), ("#!/bin/sh\necho first\n"
+                               "while [ ! -e '" +
+                               go.toUtf8() + "' ]; do sleep 0.05; done\necho second\n"));
     CaptureRun run;
     QSignalSpy finished(&run, &CaptureRun::finished);
     QString seen;
@@ -389,7 +382,7 @@ void TestProcessRunner::waitEnds() {
     QFETCH(QString, output);
     QTemporaryDir dir;
     CaptureRun run;
-    run.start(writeScript(dir.filePath("java"), "#!/bin/sh\n" + script + "\n"));
+    run.start(test::writeProgram(dir.filePath("java"), "#!/bin/sh\n" + script + "\n"));
     QCOMPARE(limit > 0 ? run.waitForFinished(std::chrono::milliseconds(limit))
                        : run.waitForFinished(),
              wait);
@@ -402,10 +395,10 @@ void TestProcessRunner::waitEnds() {
 void TestProcessRunner::stopEndsTheProgramAndWhatItStarted() {
     QTemporaryDir dir;
     const QString pids = dir.filePath("pids");
-    const QString program =
-        writeScript(dir.filePath("hang"), ("#!/bin/sh\nsleep 600 & echo $! > '" + pids.toUtf8() +
-                                           ".helper'\necho $$ > '" + pids.toUtf8() +
-                                           "'\necho working\nexec sleep 600\n"));
+    const QString program = test::writeProgram(
+        dir.filePath("hang"),
+        ("#!/bin/sh\nsleep 600 & echo $! > '" + pids.toUtf8() + ".helper'\necho $$ > '" +
+         pids.toUtf8() + "'\necho working\nexec sleep 600\n"));
     CaptureRun run;
     QSignalSpy finished(&run, &CaptureRun::finished);
     run.start(program);

@@ -29,6 +29,10 @@ private slots:
     void restore();
     void shownTexts_data();
     void shownTexts();
+    void keptActiveDirectory_data();
+    void keptActiveDirectory();
+    void keptActiveDirectoryNodes_data();
+    void keptActiveDirectoryNodes();
 };
 
 void TestProjectRoot::refusal_data() {
@@ -129,7 +133,7 @@ void TestProjectRoot::restore_data() {
     QTest::addColumn<bool>("exists");
     QTest::addColumn<RestoreAction>("action");
 
-    QTest::newRow("nothing stored") << QByteArray() << false << RestoreAction::WarnAndChooseAtHome;
+    QTest::newRow("nothing stored") << QByteArray() << false << RestoreAction::OfferJavaWorkFolder;
     QTest::newRow("gone") << QByteArray("/home/x/old") << false
                           << RestoreAction::WarnAndChooseAtHome;
     QTest::newRow("home") << QByteArray("/home/x") << true << RestoreAction::RefuseHomeAndChoose;
@@ -170,6 +174,67 @@ void TestProjectRoot::shownTexts() {
     QCOMPARE(projectNameCaption(root), caption);
     QCOMPARE(projectNameHint(root), "Project root: \r\n" + root);
     QCOMPARE(activeDirectoryHint(root), "Active directory: \r\n" + root);
+}
+
+// The active directory is a node path: the root's text, a separator, the node names.
+void TestProjectRoot::keptActiveDirectory_data() {
+    QTest::addColumn<QString>("root");
+    QTest::addColumn<QString>("active");
+    QTest::addColumn<QString>("kept");
+    QTest::newRow("the root itself") << "/home/x/java"
+                                     << "/home/x/java"
+                                     << "";
+    QTest::newRow("a node below it") << "/home/x/java"
+                                     << "/home/x/java/week4"
+                                     << "week4";
+    QTest::newRow("two levels down") << "/home/x/java"
+                                     << "/home/x/java/src/util"
+                                     << "src/util";
+    QTest::newRow("a root ending in a separator") << "/srv/java/"
+                                                  << "/srv/java//week1"
+                                                  << "week1";
+    QTest::newRow("a sibling that starts alike") << "/home/x/java"
+                                                 << "/home/x/javascript"
+                                                 << "";
+    QTest::newRow("outside the root") << "/home/x/java"
+                                      << "/tmp"
+                                      << "";
+    QTest::newRow("no root") << ""
+                             << "/week4"
+                             << "";
+    QTest::newRow("no active directory") << "/home/x/java"
+                                         << ""
+                                         << "";
+}
+
+void TestProjectRoot::keptActiveDirectory() {
+    QFETCH(QString, root);
+    QFETCH(QString, active);
+    QFETCH(QString, kept);
+    QCOMPARE(tamso::keptActiveDirectory(root, active), kept);
+}
+
+void TestProjectRoot::keptActiveDirectoryNodes_data() {
+    QTest::addColumn<QString>("kept");
+    QTest::addColumn<QStringList>("nodes");
+    QTest::newRow("the root") << "" << QStringList();
+    QTest::newRow("one node") << "week4" << QStringList{"week4"};
+    QTest::newRow("two nodes") << "src/util" << QStringList{"src", "util"};
+    QTest::newRow("a blank and a backslash are names")
+        << "week 1/a\\b" << QStringList{"week 1", "a\\b"};
+    QTest::newRow("absolute") << "/etc" << QStringList();
+    QTest::newRow("up and out") << "../other" << QStringList();
+    QTest::newRow("up in the middle") << "src/../../other" << QStringList();
+    QTest::newRow("a dot") << "./week4" << QStringList();
+    QTest::newRow("a doubled separator") << "src//util" << QStringList();
+    QTest::newRow("a trailing separator") << "week4/" << QStringList();
+    QTest::newRow("dots in a name") << "..week" << QStringList{"..week"};
+}
+
+void TestProjectRoot::keptActiveDirectoryNodes() {
+    QFETCH(QString, kept);
+    QFETCH(QStringList, nodes);
+    QCOMPARE(tamso::keptActiveDirectoryNodes(kept), nodes);
 }
 
 QTEST_APPLESS_MAIN(TestProjectRoot)

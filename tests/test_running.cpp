@@ -3,6 +3,7 @@
 #include "platform/runtime_directory.h"
 #include "platform/utf8_locale.h"
 #include "support/failure_of.h"
+#include "support/fake_program.h"
 #include "support/scripted_prompter.h"
 #include "support/user_folders_fixture.h"
 #include "toolchain/class_runner.h"
@@ -30,21 +31,22 @@ using test::ScriptedPrompter;
 
 namespace {
 
-// A terminal that reads the usual option forms and runs its command with one Enter to read,
-// output and exit status into `log`; with `detach` it returns at once, as server terminals do.
-QByteArray fakeTerminal(const QString &log, bool detach) {
+// A terminal that reads the usual option forms, keeps a copy of the script it is handed (the
+// last argument) in `log`.script, and runs its command with one Enter to read, output and exit
+// status into `log`. With a `go` file it returns at once, as server terminals do, and runs the
+// command once that file exists.
+QByteArray fakeTerminal(const QString &log, const QString &go = QString()) {
     const QByteArray run = "printf '\\n' | \"$@\" >>'" + log.toUtf8() +
                            "' 2>&1; echo \"EXIT: $?\" >>'" + log.toUtf8() + "'";
+    const QByteArray waitForGo = "i=0; while [ ! -e '" + go.toUtf8() +
+                                 "' ] && [ $i -lt 600 ]; do sleep 0.05; i=$((i+1)); done; ";
     return "#!/bin/sh\n"
            "while [ $# -gt 0 ]; do case \"$1\" in -e|-x|--) shift; break;; -T|-t|--title) shift 2;;"
-           " -*) shift;; *) break;; esac; done\n" +
-           (detach ? "( sleep 0.3; " + run + " ) </dev/null >/dev/null 2>&1 &\nexit 0\n"
-                   : run + "\n");
-}
-
-void makeExecutable(const QString &path, const QByteArray &text) {
-    test::writeFile(path, text);
-    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+           " -*) shift;; *) break;; esac; done\n"
+           "for last; do :; done; cp \"$last\" '" +
+           log.toUtf8() + ".script'\n" +
+           (go.isEmpty() ? run + "\n"
+                         : "( " + waitForGo + run + " ) </dev/null >/dev/null 2>&1 &\nexit 0\n");
 }
 
 // A class printing its working directory and its arguments, then ending with `code`.
@@ -76,6 +78,11 @@ void age(const QString &path, qint64 seconds) {
 
 } // namespace
 
+// Lays out the class files of a launch problem below the project root.
+class TestRunning;
+using ClassFiles = std::function<void(TestRunning &)>;
+Q_DECLARE_METATYPE(ClassFiles)
+
 class TestRunning : public QObject {
     Q_OBJECT
 private slots:
@@ -95,7 +102,6 @@ private slots:
     void setArguments();
     void argumentsThroughTheShell_data();
     void argumentsThroughTheShell();
-    void scriptText();
     void localeIsUtf8_data();
     void localeIsUtf8();
     void runScriptFolder_data();
@@ -112,6 +118,7 @@ private:
     QString runtimeDir() const { return dir_->filePath("runtime/tamso"); }
     QString compile(const QString &source, const QByteArray &code);
     QString waitForRun();
+    void expectOnlyTheNextRun();
     QString jdk_;
     std::unique_ptr<QTemporaryDir> dir_;
     QString root_;
@@ -135,7 +142,7 @@ void TestRunning::init() {
     QFile::setPermissions(dir_->filePath("runtime"),
                           QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     qputenv("XDG_RUNTIME_DIR", dir_->filePath("runtime").toUtf8());
-    makeExecutable(dir_->filePath("bin/x-terminal-emulator"), fakeTerminal(log(), false));
+    test::writeProgram(dir_->filePath("bin/x-terminal-emulator"), fakeTerminal(log()));
     qputenv("PATH", dir_->filePath("bin").toUtf8() + ":" + path_);
 }
 
@@ -171,6 +178,18 @@ QString TestRunning::waitForRun() {
     return text;
 }
 
+// Runs a class that works: the terminal's log then holds that run alone, so whatever the test
+// did before started nothing.
+void TestRunning::expectOnlyTheNextRun() {
+    const QString path = compile("Next.java", printer("", "Next", 0));
+    ScriptedPrompter prompter;
+    runSelectedClass({1, path, "next", jdk_}, prompter);
+    QVERIFY(prompter.asked.isEmpty());
+    const QString text = waitForRun();
+    QVERIFY2(text.contains("[next]\n\n(program exited with code 0)"), qPrintable(text));
+    QCOMPARE(text.count("EXIT: "), 1);
+}
+
 void TestRunning::runClasses_data() {
     QTest::addColumn<QString>("source"); // relative to the project root
     QTest::addColumn<QString>("package");
@@ -179,6 +198,7 @@ void TestRunning::runClasses_data() {
     QTest::addColumn<QString>("directory"); // the class path root, relative to the project root
     QTest::addColumn<QString>("printed");
     QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("title");
 
     QTest::newRow("no package in a week's folder, hostile arguments")
         << "week2/Loop.java"
@@ -187,41 +207,41 @@ void TestRunning::runClasses_data() {
         << "O'Brien \"two words\" $HOME (x)"
         << "/week2"
         << "[O'Brien]\n[two words]\n[$HOME]\n[(x)]\n"
-        << 0;
+        << 0 << "Loop";
     QTest::newRow("a package from the project root") << "pkg/Main.java"
                                                      << "pkg"
                                                      << "pkg/Main.class"
                                                      << "x"
                                                      << ""
                                                      << "[x]\n"
-                                                     << 0;
+                                                     << 0 << "pkg.Main";
     QTest::newRow("a package below a course folder") << "course 1/a/b/Main.java"
                                                      << "a.b"
                                                      << "course 1/a/b/Main.class"
                                                      << ""
                                                      << "/course 1"
-                                                     << "" << 0;
+                                                     << "" << 0 << "a.b.Main";
     QTest::newRow("nested class") << "Outer.java"
                                   << ""
                                   << "Outer$Inner.class"
                                   << "`id` $(id)"
                                   << ""
                                   << "[`id`]\n[$(id)]\n"
-                                  << 0;
+                                  << 0 << "Outer$Inner";
     QTest::newRow("options after the class are the program's") << "Opt.java"
                                                                << ""
                                                                << "Opt.class"
                                                                << "-version -cp ."
                                                                << ""
                                                                << "[-version]\n[-cp]\n[.]\n"
-                                                               << 0;
+                                                               << 0 << "Opt";
     QTest::newRow("empty and quoted arguments, exit status") << "Exit.java"
                                                              << ""
                                                              << "Exit.class"
                                                              << "\"\" a\\\"b \"unclosed ;"
                                                              << ""
                                                              << "[]\n[a\"b]\n[unclosed ;]\n"
-                                                             << 3;
+                                                             << 3 << "Exit";
 }
 
 void TestRunning::runClasses() {
@@ -232,6 +252,7 @@ void TestRunning::runClasses() {
     QFETCH(QString, directory);
     QFETCH(QString, printed);
     QFETCH(int, code);
+    QFETCH(QString, title);
     const QString name = QFileInfo(source).completeBaseName();
     QByteArray java = printer(package, name, code);
     if (name == "Outer")
@@ -248,25 +269,34 @@ void TestRunning::runClasses() {
     runSelectedClass({1, path, args, jdk_}, prompter);
     QVERIFY(prompter.asked.isEmpty());
     const QString text = waitForRun();
-    const QString expected = "dir=" + root_ + directory + "\n" + printed +
+    const QString expected = "\033]0;" + title + "\007dir=" + root_ + directory + "\n" + printed +
                              "\n(program exited with code " + QString::number(code) +
                              ")\n\nPress Enter to continue . . . \nEXIT: 0\n";
-    QVERIFY2(text.endsWith(expected), qPrintable(text));
+    QCOMPARE(text, expected);
     QCOMPARE(listing(root_), before); // nothing written into the project
     QCOMPARE(QDir(runtimeDir()).entryList(QDir::Files), QStringList()); // the script removed itself
+    // Should it be left behind, the script says what it is.
+    const QStringList script = QString::fromUtf8(test::readFile(log() + ".script")).split(u'\n');
+    QCOMPARE(script.mid(0, 4),
+             (QStringList{"#!/bin/sh", "# This is a temporary file created by Tamso.",
+                          "# It should have been deleted automatically.",
+                          "# Feel free to delete this manually."}));
 }
 
+// The program runs only once the test lets it: a Tamso that waited for it would come back late,
+// with the program's output already there.
 void TestRunning::terminalThatReturnsAtOnce() {
-    makeExecutable(dir_->filePath("bin/x-terminal-emulator"), fakeTerminal(log(), true));
+    const QString go = dir_->filePath("go");
+    test::writeProgram(dir_->filePath("bin/x-terminal-emulator"), fakeTerminal(log(), go));
     const QString path =
-        compile("Slow.java", "public class Slow { public static void main(String[] a)"
-                             " throws Exception { Thread.sleep(800);"
-                             " System.out.println(\"woke\"); } }\n");
+        compile("Late.java", "public class Late { public static void main(String[] a) {"
+                             " System.out.println(\"ran\"); } }\n");
     ScriptedPrompter prompter;
     runSelectedClass({1, path, QString(), jdk_}, prompter);
-    QVERIFY(!QFile::exists(log())); // Tamso did not wait for the program
+    QVERIFY(!QFile::exists(log()));
+    test::writeFile(go);
     const QString text = waitForRun();
-    QVERIFY2(text.contains("woke\n\n(program exited with code 0)"), qPrintable(text));
+    QVERIFY2(text.contains("ran\n\n(program exited with code 0)"), qPrintable(text));
 }
 
 void TestRunning::nonUtf8LocaleStillPrintsText() {
@@ -279,68 +309,69 @@ void TestRunning::nonUtf8LocaleStillPrintsText() {
 }
 
 void TestRunning::launchProblems_data() {
-    QTest::addColumn<QString>("setup"); // what is laid out
+    QTest::addColumn<ClassFiles>("layOut");
     QTest::addColumn<QString>("classFile");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("text");
+    const QByteArray hello = "public class Hello { public static void main(String[] a) {} }\n";
+    // Hello.class as javac writes it, changed by `edit` and written under `name`.
+    const auto helloAs = [hello](const QString &name,
+                                 const std::function<QByteArray(QByteArray)> &edit) {
+        return ClassFiles([=](TestRunning &self) {
+            const QByteArray bytes = test::readFile(self.compile("Hello.java", hello));
+            test::writeFile(self.root_ + u'/' + name, edit(bytes));
+        });
+    };
     QTest::newRow("package folders do not match")
-        << "package"
+        << ClassFiles([](TestRunning &self) {
+               self.compile("other/Main.java", printer("pkg", "Main", 0));
+           })
         << "other/Main.class"
         << "Package does not match folder"
         << "The class pkg.Main is in the package pkg, so its class file must be in the folder pkg "
            "below the class path; it is in @/other.\r\n\r\nMove its source file into that folder, "
            "or change its package line, and compile again.";
     QTest::newRow("renamed class file")
-        << "renamed"
-        << "Copy.class"
+        << helloAs("Copy.class", [](QByteArray bytes) { return bytes; }) << "Copy.class"
         << "Class name does not match file"
         << "The class file Copy.class holds the class Hello, which the Java runtime looks for in "
            "Hello.class.\r\n\r\nCompile its source file again.";
     QTest::newRow("not a class file")
-        << "junk"
+        << ClassFiles([](TestRunning &self) {
+               test::writeFile(self.root_ + "/Junk.class", "#!/bin/sh\necho hi\n");
+           })
         << "Junk.class"
         << "Not a class file"
         << "Junk.class is not a Java class file, or it is damaged.\r\n\r\nCompile its source file "
            "again.";
-    QTest::newRow("truncated") << "truncated"
+    QTest::newRow("truncated") << helloAs("Hello.class",
+                                          [](QByteArray bytes) { return bytes.chopped(7); })
                                << "Hello.class"
                                << "Not a class file"
                                << "Hello.class is not a Java class file, or it is damaged.\r\n\r\n"
                                   "Compile its source file again.";
     QTest::newRow("a name that would be an option")
-        << "dash"
+        << helloAs("-ello.class",
+                   [](QByteArray bytes) {
+                       return bytes.replace(QByteArray("\x01\x00\x05Hello", 8),
+                                            QByteArray("\x01\x00\x05-ello", 8));
+                   })
         << "-ello.class"
         << "Class name not valid"
         << "The class in -ello.class has a name that is not a Java class name, so Tamso does not "
            "run "
            "it.";
-    QTest::newRow("missing file") << "none"
-                                  << "Gone.class"
+    QTest::newRow("missing file") << ClassFiles([](TestRunning &) {}) << "Gone.class"
                                   << "Cannot read class file"
                                   << "Gone.class cannot be read: No such file or directory.";
 }
 
 void TestRunning::launchProblems() {
-    QFETCH(QString, setup);
+    QFETCH(ClassFiles, layOut);
     QFETCH(QString, classFile);
     QFETCH(QString, caption);
     QFETCH(QString, text);
-    const QByteArray hello = "public class Hello { public static void main(String[] a) {} }\n";
-    if (setup == "package")
-        compile("other/Main.java", printer("pkg", "Main", 0));
-    if (setup == "renamed" || setup == "truncated" || setup == "dash") {
-        const QByteArray bytes = test::readFile(compile("Hello.java", hello));
-        if (setup == "renamed")
-            test::writeFile(root_ + "/Copy.class", bytes);
-        if (setup == "truncated")
-            test::writeFile(root_ + "/Hello.class", bytes.left(bytes.size() - 7));
-        if (setup == "dash")
-            test::writeFile(root_ + "/-ello.class",
-                            QByteArray(bytes).replace(QByteArray("\x01\x00\x05Hello", 8),
-                                                      QByteArray("\x01\x00\x05-ello", 8)));
-    }
-    if (setup == "junk")
-        test::writeFile(root_ + "/Junk.class", "#!/bin/sh\necho hi\n");
+    layOut(*this);
     text.replace("@/", root_ + "/");
     const QString path = root_ + u'/' + classFile;
     QCOMPARE(classLaunchFor(path).problemCaption, caption);
@@ -350,9 +381,8 @@ void TestRunning::launchProblems() {
     QCOMPARE(prompter.asked[0].kind, BoxKind::Error);
     QCOMPARE(prompter.asked[0].caption, caption);
     QCOMPARE(prompter.asked[0].text, text);
-    QTest::qWait(200);
-    QVERIFY(!QFile::exists(log())); // nothing ran
     QVERIFY(!QFile::exists(runtimeDir()) || QDir(runtimeDir()).isEmpty());
+    expectOnlyTheNextRun();
 }
 
 void TestRunning::runAsksForArgumentsEveryTime() {
@@ -368,9 +398,7 @@ void TestRunning::runAsksForArgumentsEveryTime() {
     runSelectedClass(request, prompter);
     QVERIFY(waitForRun().contains("[second]\n[one]\n\n(program"));
     QFile::remove(log());
-    runSelectedClass(request, prompter);
-    QTest::qWait(300);
-    QVERIFY(!QFile::exists(log())); // cancelled: nothing ran
+    runSelectedClass(request, prompter); // cancelled
     QVERIFY(QDir(runtimeDir()).isEmpty());
     QCOMPARE(prompter.asked.size(), 3);
     for (const test::Asked &asked : prompter.asked) {
@@ -380,7 +408,9 @@ void TestRunning::runAsksForArgumentsEveryTime() {
     }
     runSelectedClass({1, path, "//? ", jdk_}, prompter); // not the exact word: passed on
     QCOMPARE(prompter.asked.size(), 3);
-    QVERIFY(waitForRun().contains("[//?]\n\n(program"));
+    const QString text = waitForRun();
+    QVERIFY2(text.contains("[//?]\n\n(program"), qPrintable(text));
+    QCOMPARE(text.count("EXIT: "), 1); // the cancelled run started nothing
 }
 
 void TestRunning::runWithoutSelection() {
@@ -407,7 +437,7 @@ void TestRunning::noTerminal() {
 void TestRunning::terminalThatCannotStart() {
     const QString path = compile("Hello.java", printer("", "Hello", 0));
     const QString broken = dir_->filePath("bin/xdg-terminal-exec");
-    makeExecutable(broken, "#!/nonexistent/interpreter\n");
+    test::writeProgram(broken, "#!/nonexistent/interpreter\n");
     ScriptedPrompter prompter;
     const QString failure = test::failureOf([&] {
         runSelectedClass({1, path, QString(), jdk_}, prompter);
@@ -457,7 +487,7 @@ void TestRunning::argumentsThroughTheShell() {
     QFETCH(QString, text);
     QFETCH(QStringList, received);
     const QString runtime = dir_->filePath("fake java");
-    makeExecutable(runtime, "#!/bin/sh\nfor a; do printf '[%s]\\n' \"$a\"; done\n");
+    test::writeProgram(runtime, "#!/bin/sh\nfor a; do printf '[%s]\\n' \"$a\"; done\n");
     const QString script = dir_->filePath("run.sh");
     test::writeFile(
         script, buildRunScript({"T", root_, runtime, "Main", argumentWords(text), false}).toUtf8());
@@ -474,23 +504,6 @@ void TestRunning::argumentsThroughTheShell() {
              qPrintable(output));
     QVERIFY(!QFile::exists(dir_->filePath("pwned")) && !QFile::exists(root_ + "/pwned"));
     QVERIFY(!QFile::exists(script)); // removed itself
-}
-
-void TestRunning::scriptText() {
-    QCOMPARE(
-        buildRunScript({"pkg.Main", "/home/s/it's", "/j/bin/java", "pkg.Main", {"a b"}, true}),
-        QStringLiteral("#!/bin/sh\n# This is a temporary file created by Tamso.\n"
-                       "# It should have been deleted automatically.\n"
-                       "# Feel free to delete this manually.\n"
-                       "rm -f -- \"$0\"\n"
-                       "printf '\\033]0;%s\\007' 'pkg.Main'\n"
-                       "cd -- '/home/s/it'\\''s'\n"
-                       "LC_ALL=C.UTF-8 '/j/bin/java' -classpath '/home/s/it'\\''s' 'pkg.Main' "
-                       "'a b'\n"
-                       "tamso_status=$?\necho\n"
-                       "printf '%s' '(program exited with code ' \"$tamso_status\" ')'; "
-                       "echo\necho\n"
-                       "printf '%s' 'Press Enter to continue . . . '; read tamso_key; echo\n"));
 }
 
 void TestRunning::localeIsUtf8_data() {
@@ -567,7 +580,9 @@ void TestRunning::runScriptFolder() {
     const QByteArray base = QFile::encodeName(dir_->filePath("runtime"));
     const QString folder = runtimeDir();
     if ((runtime == "foreign" || own == "foreign") && ::geteuid() != 0)
-        QSKIP("changing the owner needs root");
+        QSKIP("giving a folder to another user needs root");
+    // Neither the caller nor nobody, whom the suite may run as.
+    const uid_t someoneElse = ::geteuid() == 4242 ? 4243 : 4242;
     QVERIFY(QDir().mkpath(dir_->filePath("tmp")));
     qputenv("TMPDIR", dir_->filePath("tmp").toUtf8());
     if (own == "0700" || own == "0755" || own == "foreign") {
@@ -575,7 +590,7 @@ void TestRunning::runScriptFolder() {
         ::chmod(QFile::encodeName(folder).constData(), own == "0755" ? 0755 : 0700);
     }
     if (own == "foreign")
-        QCOMPARE(::chown(QFile::encodeName(folder).constData(), 65534, 65534), 0);
+        QCOMPARE(::chown(QFile::encodeName(folder).constData(), someoneElse, someoneElse), 0);
     if (own == "link") {
         QVERIFY(QDir().mkpath(dir_->filePath("elsewhere")));
         ::chmod(QFile::encodeName(dir_->filePath("elsewhere")).constData(), 0700);
@@ -588,7 +603,7 @@ void TestRunning::runScriptFolder() {
     if (runtime == "missing")
         qputenv("XDG_RUNTIME_DIR", base + "/gone");
     if (runtime == "foreign")
-        QCOMPARE(::chown(base.constData(), 65534, 65534), 0);
+        QCOMPARE(::chown(base.constData(), someoneElse, someoneElse), 0);
     else if (runtime != "unset" && runtime != "missing")
         ::chmod(base.constData(), mode_t(runtime.toUInt(nullptr, 8)));
 
@@ -604,10 +619,13 @@ void TestRunning::runScriptFolder() {
         QCOMPARE(prompter.asked.size(), 1);
         QCOMPARE(prompter.asked[0].caption, QStringLiteral("File Error"));
         QVERIFY(prompter.asked[0].text.startsWith(folder + ": "));
-        QTest::qWait(200);
-        QVERIFY(!QFile::exists(log()));
         if (own == "link")
             QVERIFY(QDir(dir_->filePath("elsewhere")).isEmpty());
+        QVERIFY(QDir().mkpath(dir_->filePath("usable")));
+        QFile::setPermissions(dir_->filePath("usable"),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        qputenv("XDG_RUNTIME_DIR", dir_->filePath("usable").toUtf8());
+        expectOnlyTheNextRun();
         return;
     }
     QVERIFY2(!script.isEmpty(), qPrintable(error));
@@ -740,9 +758,9 @@ void TestRunning::environmentInformation() {
 // A runtime that never finishes its answer holds Tamso for 10 s, and what it said is shown.
 void TestRunning::environmentInformationWithoutAnswer() {
     const QString jdk = dir_->filePath("jdk");
-    makeExecutable(jdk + "/bin/java",
-                   "#!/bin/sh\necho 'openjdk version \"17\"' >&2\nexec sleep 600\n");
-    makeExecutable(jdk + "/bin/javac", "#!/bin/sh\necho 'javac 17'\n");
+    test::writeProgram(jdk + "/bin/java",
+                       "#!/bin/sh\necho 'openjdk version \"17\"' >&2\nexec sleep 600\n");
+    test::writeProgram(jdk + "/bin/javac", "#!/bin/sh\necho 'javac 17'\n");
     ScriptedPrompter prompter;
     QElapsedTimer waited;
     waited.start();

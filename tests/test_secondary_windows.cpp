@@ -1,4 +1,5 @@
 // The preferences dialog, the compiler output window and the About window, driven for real.
+#include "build_settings.h"
 #include "support/user_folders_fixture.h"
 #include "support/windows_fixture.h"
 #include "ui/aboutdialog.h"
@@ -251,7 +252,7 @@ void TestSecondaryWindows::aboutWindow() {
     const QStringList lines = windows_->about()->informationText().split(u'\n');
     QCOMPARE(lines.size(), 11);
     QVERIFY(lines[0].startsWith(QStringLiteral("\u00a9 ")));
-    QCOMPARE(lines[1], QStringLiteral("https://tamso.org/"));
+    QCOMPARE(lines[1], homePageUrl());
     QVERIFY(lines[4].contains(",  version 2 or"));
     QCOMPARE(lines[9], QStringLiteral("GNU General Public License version 2"));
 
@@ -266,7 +267,7 @@ void TestSecondaryWindows::aboutWindow() {
             ->click();
     });
     windows_->main()->findChild<QAction *>("actionAbout")->trigger();
-    QCOMPARE(shownVersion, QStringLiteral("2.0.0"));
+    QCOMPARE(shownVersion, versionText());
     QVERIFY(modal);
     QVERIFY(!windows_->about()->isVisible());
 }

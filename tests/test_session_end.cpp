@@ -1,5 +1,6 @@
 // How Tamso ends when the session asks: SIGTERM and SIGHUP become a quit that writes the settings.
 #include "platform/termination_signals.h"
+#include "support/fake_program.h"
 #include "support/user_folders_fixture.h"
 
 #include <QDir>
@@ -99,9 +100,7 @@ void TestSessionEnd::programQuitsAsQuitDoes() {
     QFETCH(QString, after);
     const QString jdk = folders_->home() + "/jdk";
     const QString project = folders_->makeDirectory("proj");
-    tamso::test::writeFile(jdk + "/bin/javac", "#!/bin/sh\n");
-    QVERIFY(
-        QFile::setPermissions(jdk + "/bin/javac", QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    tamso::test::writeProgram(jdk + "/bin/javac", "#!/bin/sh\n");
     const QString file = folders_->config() + "/Tamso/settings.ini";
     QString seed = "[windows_only]\r\njdk_path = \"" + jdk + "\"\r\neditor=xdg-open\r\n";
     if (rootStored)

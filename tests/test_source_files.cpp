@@ -3,6 +3,7 @@
 #include "process/failure.h"
 #include "sources/source_files.h"
 #include "support/failure_of.h"
+#include "support/fake_program.h"
 #include "support/scripted_prompter.h"
 #include "support/user_folders_fixture.h"
 
@@ -43,40 +44,23 @@ private slots:
     void trashFolders();
 
 private:
-    // Fake programs first on PATH log their arguments, one per line, to their own log.
-    QString fakeProgram(const QString &name);
-    QStringList logOf(const QString &name) const;
-
     std::unique_ptr<QTemporaryDir> dir_;
     QString originalPath_;
-    QString editor_;
+    // Fake programs first on PATH.
+    std::unique_ptr<test::FakeProgram> editor_, xdgOpen_;
 };
 
 void TestSourceFiles::init() {
     dir_ = std::make_unique<QTemporaryDir>();
     originalPath_ = qEnvironmentVariable("PATH");
     qputenv("PATH", (dir_->filePath("bin") + ":" + originalPath_).toUtf8());
-    editor_ = fakeProgram("editor");
-    fakeProgram("xdg-open");
+    editor_ = std::make_unique<test::FakeProgram>(dir_->filePath("bin/editor"));
+    xdgOpen_ = std::make_unique<test::FakeProgram>(dir_->filePath("bin/xdg-open"));
 }
 
 void TestSourceFiles::cleanup() {
     qputenv("PATH", originalPath_.toUtf8());
     dir_.reset();
-}
-
-QString TestSourceFiles::fakeProgram(const QString &name) {
-    const QString path = dir_->filePath("bin/" + name);
-    test::writeFile(
-        path,
-        ("#!/bin/sh\nprintf '%s\\n' \"$@\" > '" + dir_->filePath(name + ".log") + "'\n").toUtf8());
-    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    return path;
-}
-
-QStringList TestSourceFiles::logOf(const QString &name) const {
-    return QString::fromUtf8(test::readFile(dir_->filePath(name + ".log")))
-        .split(u'\n', Qt::SkipEmptyParts);
 }
 
 void TestSourceFiles::header() {
@@ -147,7 +131,7 @@ void TestSourceFiles::newFile() {
     ScriptedPrompter prompter;
     prompter.answerText(path);
     int refreshed = 0;
-    newSourceFile(active, editor_, prompter, [&] { ++refreshed; });
+    newSourceFile(active, editor_->path(), prompter, [&] { ++refreshed; });
 
     QCOMPARE(prompter.asked.size(), 1);
     const SaveFileRequest request = prompter.asked[0].save;
@@ -167,13 +151,14 @@ void TestSourceFiles::newFile() {
     } else {
         QCOMPARE(content, QByteArray("\r\n"));
     }
-    QTRY_COMPARE(logOf("editor"), QStringList{path});
+    QTRY_COMPARE(editor_->calls().size(), 1);
+    QCOMPARE(editor_->call(), QStringList{path});
 }
 
 void TestSourceFiles::newFileCancelled() {
     ScriptedPrompter prompter;
     prompter.cancel();
-    newSourceFile(dir_->path(), editor_, prompter, [] { QFAIL("no refresh"); });
+    newSourceFile(dir_->path(), editor_->path(), prompter, [] { QFAIL("no refresh"); });
     QCOMPARE(prompter.asked.size(), 1);
     QCOMPARE(QDir(dir_->path()).entryList(QDir::Files), QStringList());
 }
@@ -192,15 +177,19 @@ void TestSourceFiles::newFileThatCannotBeCreated() {
     QFETCH(QString, reason);
     ScriptedPrompter prompter;
     prompter.answerText(dir_->filePath(name));
-    newSourceFile(dir_->path(), editor_, prompter, [] { QFAIL("no refresh"); });
+    newSourceFile(dir_->path(), editor_->path(), prompter, [] { QFAIL("no refresh"); });
     QCOMPARE(prompter.asked.size(), 2);
     QCOMPARE(prompter.asked[1].caption, QStringLiteral("File Error"));
     QCOMPARE(prompter.asked[1].text,
              reason + "\r\nPossible reasons include:\r\n * You do not have permission to write in "
                       "this directory.\r\n * The disc is full.\r\n * Hardware or network failure.");
     QCOMPARE(QDir(dir_->path()).entryList(QDir::Files), QStringList());
-    QTest::qWait(100);
-    QVERIFY(logOf("editor").isEmpty());
+    // The next start's call is the editor's first: the refused file was never opened.
+    const QString other = dir_->filePath("Other.java");
+    test::writeFile(other);
+    editFile(editor_->path(), other, prompter);
+    QTRY_COMPARE(editor_->calls().size(), 1);
+    QCOMPARE(editor_->call(), QStringList{other});
 }
 
 void TestSourceFiles::newFileWhoseEditorCannotStart() {
@@ -221,8 +210,8 @@ void TestSourceFiles::editing() {
     const QString source = dir_->filePath("A.java");
     test::writeFile(source);
     ScriptedPrompter prompter;
-    editSelectedSource(0, QString(), editor_, prompter);
-    editFile(editor_, dir_->path(), prompter);
+    editSelectedSource(0, QString(), editor_->path(), prompter);
+    editFile(editor_->path(), dir_->path(), prompter);
     QCOMPARE(prompter.asked.size(), 2);
     QCOMPARE(prompter.asked[0].caption, QStringLiteral("No file selected"));
     QCOMPARE(prompter.asked[0].text,
@@ -230,11 +219,11 @@ void TestSourceFiles::editing() {
     QCOMPARE(prompter.asked[1].kind, BoxKind::Error);
     QCOMPARE(prompter.asked[1].caption, QStringLiteral("No such file"));
     QCOMPARE(prompter.asked[1].text, "The file\r\n" + dir_->path() + "\r\n does not exist.");
-    QTest::qWait(100);
-    QVERIFY(logOf("editor").isEmpty());
 
-    editSelectedSource(1, source, editor_, prompter);
-    QTRY_COMPARE(logOf("editor"), QStringList{source});
+    // The first call the editor gets is this one: the two refused ones started nothing.
+    editSelectedSource(1, source, editor_->path(), prompter);
+    QTRY_COMPARE(editor_->calls().size(), 1);
+    QCOMPARE(editor_->call(), QStringList{source});
     QCOMPARE(test::failureOf([&] { editFile("/nonexistent/editor", source, prompter); }),
              "Failed to execute \"/nonexistent/editor\" \"" + source + "\" : 2");
 }
@@ -247,7 +236,8 @@ void TestSourceFiles::browsing() {
     QCOMPARE(prompter.asked[0].caption, QStringLiteral("No such directory"));
     QCOMPARE(prompter.asked[0].text, "The directory\r\n" + gone + "\r\n does not exist.");
     browseDirectory(dir_->path(), prompter);
-    QTRY_COMPARE(logOf("xdg-open"), QStringList{dir_->path()});
+    QTRY_COMPARE(xdgOpen_->calls().size(), 1); // the first: the missing directory opened nothing
+    QCOMPARE(xdgOpen_->call(), QStringList{dir_->path()});
 }
 
 namespace {

@@ -1,4 +1,5 @@
 // Finding the JDK and the editor, and the preferences dialog's two checks.
+#include "support/file_tree.h"
 #include "support/scripted_prompter.h"
 #include "support/user_folders_fixture.h"
 #include "toolchain/jdk_tools.h"
@@ -14,14 +15,10 @@ using test::ScriptedPrompter;
 
 namespace {
 
-// Makes entries below `root`: "name/" a directory, "name/bin/javac" a file.
-void lay(const QString &root, const QStringList &entries) {
-    for (const QString &entry : entries) {
-        if (entry.endsWith(u'/'))
-            QDir().mkpath(root + u'/' + entry);
-        else
-            test::writeFile(root + u'/' + entry);
-    }
+// A JDK's release file entry for test::layOut; without a version it names none.
+QString release(const QString &jdk, const QString &version = QString()) {
+    return jdk + "/release = IMPLEMENTOR=\"x\"\n" +
+           (version.isEmpty() ? QString() : "JAVA_VERSION=\"" + version + "\"\n");
 }
 
 const char *invalidJdk = "The selected JDK path is not valid.\r\n\r\nPlease select a valid path.";
@@ -69,55 +66,57 @@ void TestToolLocations::javacPathIsPlainConcatenation() {
 }
 
 void TestToolLocations::findJdk_data() {
-    QTest::addColumn<QStringList>(
-        "entries");                          // below the JDK place; "name/release=V" a release file
-    QTest::addColumn<QStringList>("onPath"); // "javac->target" links in a folder on PATH
-    QTest::addColumn<QString>("found");      // relative to the temporary folder; "" for none
+    QTest::addColumn<QStringList>("entries"); // laid out below the JDK place
+    QTest::addColumn<QStringList>("onPath");  // laid out below the temporary folder
+    QTest::addColumn<QString>("found");       // relative to the temporary folder; "" for none
 
     QTest::newRow("none") << QStringList{} << QStringList{} << "";
-    QTest::newRow("one") << QStringList{"jdk-17/bin/javac"} << QStringList{} << "jvm/jdk-17";
+    QTest::newRow("one") << QStringList{"jdk-17/bin/javac*"} << QStringList{} << "jvm/jdk-17";
     QTest::newRow("without release files the last in name order wins")
-        << QStringList{"java-17-openjdk/bin/javac", "java-21-openjdk/bin/javac",
-                       "java-11-openjdk/bin/javac"}
+        << QStringList{"java-17-openjdk/bin/javac*", "java-21-openjdk/bin/javac*",
+                       "java-11-openjdk/bin/javac*"}
         << QStringList{} << "jvm/java-21-openjdk";
     QTest::newRow("text order, not version order, without release files")
-        << QStringList{"jdk1.6.0_9/bin/javac", "jdk1.6.0_20/bin/javac"} << QStringList{}
+        << QStringList{"jdk1.6.0_9/bin/javac*", "jdk1.6.0_20/bin/javac*"} << QStringList{}
         << "jvm/jdk1.6.0_9";
     QTest::newRow("byte order: capitals first")
-        << QStringList{"openjdk/bin/javac", "Zulu/bin/javac"} << QStringList{} << "jvm/openjdk";
+        << QStringList{"openjdk/bin/javac*", "Zulu/bin/javac*"} << QStringList{} << "jvm/openjdk";
     QTest::newRow("without a compiler skipped")
-        << QStringList{"a-jdk/bin/javac", "z-jre/bin/java"} << QStringList{} << "jvm/a-jdk";
+        << QStringList{"a-jdk/bin/javac*", "z-jre/bin/java"} << QStringList{} << "jvm/a-jdk";
     QTest::newRow("a file in the place skipped")
-        << QStringList{"jdk/bin/javac", "zz-file"} << QStringList{} << "jvm/jdk";
+        << QStringList{"jdk/bin/javac*", "zz-file"} << QStringList{} << "jvm/jdk";
     QTest::newRow("javac that is a directory skipped")
-        << QStringList{"jdk/bin/javac", "zz/bin/javac/"} << QStringList{} << "jvm/jdk";
+        << QStringList{"jdk/bin/javac*", "zz/bin/javac/"} << QStringList{} << "jvm/jdk";
     QTest::newRow("newest release, not the last name")
-        << QStringList{"java-21-openjdk-amd64/bin/javac", "java-21-openjdk-amd64/release=21.0.5",
-                       "java-8-openjdk-amd64/bin/javac", "java-8-openjdk-amd64/release=1.8.0_412"}
+        << QStringList{"java-21-openjdk-amd64/bin/javac*",
+                       release("java-21-openjdk-amd64", "21.0.5"),
+                       "java-8-openjdk-amd64/bin/javac*",
+                       release("java-8-openjdk-amd64", "1.8.0_412")}
         << QStringList{} << "jvm/java-21-openjdk-amd64";
     QTest::newRow("versions compare as numbers")
-        << QStringList{"a/bin/javac", "a/release=17.0.10", "b/bin/javac", "b/release=17.0.9"}
+        << QStringList{"a/bin/javac*", release("a", "17.0.10"), "b/bin/javac*",
+                       release("b", "17.0.9")}
         << QStringList{} << "jvm/a";
     QTest::newRow("a release file wins over names without one")
-        << QStringList{"temurin-25/bin/javac", "temurin-25/release=25.0.3", "zulu/bin/javac"}
+        << QStringList{"temurin-25/bin/javac*", release("temurin-25", "25.0.3"), "zulu/bin/javac*"}
         << QStringList{} << "jvm/temurin-25";
     QTest::newRow("a release file without JAVA_VERSION counts as none")
-        << QStringList{"a/bin/javac", "a/release=", "b/bin/javac"} << QStringList{} << "jvm/b";
+        << QStringList{"a/bin/javac*", release("a"), "b/bin/javac*"} << QStringList{} << "jvm/b";
     QTest::newRow("equal versions: the last name")
-        << QStringList{"java-17/bin/javac", "java-17/release=17.0.2", "java-1.17.0/bin/javac",
-                       "java-1.17.0/release=17.0.2"}
+        << QStringList{"java-17/bin/javac*", release("java-17", "17.0.2"), "java-1.17.0/bin/javac*",
+                       release("java-1.17.0", "17.0.2")}
         << QStringList{} << "jvm/java-17";
     QTest::newRow("javac on PATH wins, through its links")
-        << QStringList{"java-17/bin/javac", "java-17/release=17.0.2", "java-25/bin/javac",
-                       "java-25/release=25.0.1"}
-        << QStringList{"alternatives/javac->jvm/java-17/bin/javac",
-                       "path/javac->alternatives/javac"}
+        << QStringList{"java-17/bin/javac*", release("java-17", "17.0.2"), "java-25/bin/javac*",
+                       release("java-25", "25.0.1")}
+        << QStringList{"alternatives/javac -> ../jvm/java-17/bin/javac",
+                       "path/javac -> ../alternatives/javac"}
         << "jvm/java-17";
     QTest::newRow("javac on PATH outside the JDK place")
-        << QStringList{"java-25/bin/javac"} << QStringList{"path/javac->opt/jdk/bin/javac"}
+        << QStringList{"java-25/bin/javac*"} << QStringList{"path/javac -> ../opt/jdk/bin/javac"}
         << "opt/jdk";
     QTest::newRow("javac on PATH that is no JDK's")
-        << QStringList{"java-25/bin/javac"} << QStringList{"path/javac->opt/tools/javac"}
+        << QStringList{"java-25/bin/javac*"} << QStringList{"path/javac -> ../opt/tools/javac"}
         << "jvm/java-25";
 }
 
@@ -126,27 +125,9 @@ void TestToolLocations::findJdk() {
     QFETCH(QStringList, onPath);
     QFETCH(QString, found);
     const QByteArray originalPath = qgetenv("PATH");
-    QDir().mkpath(path("jvm"));
-    QDir().mkpath(path("path"));
-    for (const QString &entry : entries) {
-        if (entry.contains(u'='))
-            test::writeFile(path("jvm/" + entry.section(u'=', 0, 0)),
-                            entry.endsWith(u'=') ? QByteArray("IMPLEMENTOR=\"x\"\n")
-                                                 : "IMPLEMENTOR=\"x\"\nJAVA_VERSION=\"" +
-                                                       entry.section(u'=', 1).toUtf8() + "\"\n");
-        else
-            lay(path("jvm"), {entry});
-    }
-    lay(dir_->path(), {"opt/jdk/bin/javac", "opt/tools/javac"});
-    for (const QString &link : onPath) {
-        QDir().mkpath(QFileInfo(path(link.section("->", 0, 0))).path());
-        QVERIFY(QFile::link(path(link.section("->", 1)), path(link.section("->", 0, 0))));
-    }
-    QFile::setPermissions(path("opt/jdk/bin/javac"), QFile::ReadOwner | QFile::ExeOwner);
-    QFile::setPermissions(path("opt/tools/javac"), QFile::ReadOwner | QFile::ExeOwner);
-    for (const QString &entry : entries)
-        if (entry.endsWith("/bin/javac"))
-            QFile::setPermissions(path("jvm/" + entry), QFile::ReadOwner | QFile::ExeOwner);
+    test::layOut(path("jvm"), entries);
+    test::layOut(dir_->path(),
+                 QStringList{"path/", "opt/jdk/bin/javac*", "opt/tools/javac*"} + onPath);
     qputenv("PATH", path("path").toUtf8());
     const QString result = tamso::findJdk(path("jvm"), "javac");
     const QString missing = tamso::findJdk(path("missing"), "javac");
@@ -176,14 +157,10 @@ void TestToolLocations::runtimeOfTheJdk() {
     QFETCH(bool, javaOnPath);
     QFETCH(QString, runtime);
     QFETCH(int, feature);
-    lay(dir_->path(), {"jdk/bin/javac", "jdk/bin/java", "bare/bin/javac", "old/bin/java"});
-    test::writeFile(path("jdk/release"), "JAVA_VERSION=\"25.0.3\"\n");
-    test::writeFile(path("old/release"), "JAVA_VERSION=\"17.0.2\"\n");
-    for (const char *program : {"jdk/bin/java", "old/bin/java"})
-        QFile::setPermissions(path(program), QFile::ReadOwner | QFile::ExeOwner);
-    QDir().mkpath(path("path"));
+    test::layOut(dir_->path(), {"jdk/bin/javac", "jdk/bin/java*", "bare/bin/javac", "old/bin/java*",
+                                release("jdk", "25.0.3"), release("old", "17.0.2"), "path/"});
     if (javaOnPath)
-        QVERIFY(QFile::link(path("old/bin/java"), path("path/java")));
+        test::layOut(dir_->path(), {"path/java -> ../old/bin/java"});
     const QByteArray original = qgetenv("PATH");
     qputenv("PATH", path("path").toUtf8());
     const QString chosen = runtimeFor(jdk.isEmpty() ? QString() : path(jdk));
@@ -267,7 +244,7 @@ void TestToolLocations::locateEditor() {
     QFETCH(QString, stored);
     QFETCH(QString, result);
     QDir().mkpath(path("bin"));
-    lay(dir_->path(), installed);
+    test::layOut(dir_->path(), installed);
     const ToolPlaces places{path("jvm"), path("bin"), {"geany", "gedit", "kate"}, {}};
     stored.replace("@/", dir_->path() + "/");
     result.replace("@/", dir_->path() + "/");
@@ -291,7 +268,7 @@ void TestToolLocations::validity() {
     QFETCH(bool, jdkValid);
     QFETCH(QString, editor);
     QFETCH(bool, editorValid);
-    lay(dir_->path(), {"jdk/bin/javac"});
+    test::layOut(dir_->path(), {"jdk/bin/javac"});
     jdk.replace("@/", dir_->path() + "/");
     editor.replace("@/", dir_->path() + "/");
     QCOMPARE(jdkPathValid(jdk), jdkValid);
@@ -299,7 +276,7 @@ void TestToolLocations::validity() {
 }
 
 void TestToolLocations::locateJdkKeepsOrFinds() {
-    lay(dir_->path(), {"jvm/a/bin/javac", "jvm/b/bin/javac", "own/bin/javac"});
+    test::layOut(dir_->path(), {"jvm/a/bin/javac", "jvm/b/bin/javac", "own/bin/javac"});
     const ToolPlaces places{path("jvm"), path("bin"), {}, {}};
     ScriptedPrompter prompter;
     WorkspaceState state;
@@ -324,7 +301,7 @@ void TestToolLocations::locateJdkWarnsAndOffersThePreferences_data() {
 void TestToolLocations::locateJdkWarnsAndOffersThePreferences() {
     QFETCH(bool, confirm);
     QDir().mkpath(path("jvm"));
-    lay(dir_->path(), {"manual/bin/javac"});
+    test::layOut(dir_->path(), {"manual/bin/javac"});
     ScriptedPrompter prompter;
     prompter.answer(BoxAnswer::Ok);
     prompter.answerPreferences([&](PreferenceFields &fields) {
@@ -389,7 +366,7 @@ void TestToolLocations::preferencesLoops() {
     QFETCH(QStringList, boxes);
     QFETCH(QString, jdk);
     QFETCH(QString, editor);
-    lay(dir_->path(), {"jdk/bin/javac", "editor"});
+    test::layOut(dir_->path(), {"jdk/bin/javac", "editor"});
     const QString root = dir_->path() + "/";
     ScriptedPrompter prompter;
     for (qsizetype i = 0; i < steps.size(); ++i) {

@@ -1,6 +1,7 @@
 // Which language Tamso speaks for which environment, and the windows in that language.
 #include "build_settings.h"
 #include "sources/source_files.h"
+#include "support/fake_program.h"
 #include "support/scripted_prompter.h"
 #include "support/user_folders_fixture.h"
 #include "support/windows_fixture.h"
@@ -103,97 +104,54 @@ void runClassFile(const QString &home, const QString &directory, const QString &
     runSelectedClass({1, path, QString(), home + QStringLiteral("/jdk")}, prompter);
 }
 
-// The caption and text of the last box or input box a scenario shows, with its temporary folder
-// written <dir>.
-std::pair<QString, QString> lastBoxOf(const QString &scenario) {
-    test::ScriptedPrompter prompter;
-    const test::UserFoldersFixture folders;
-    const QString home = folders.home();
-    if (scenario == u"file error") {
-        showFileError(prompter, QStringLiteral("/p/A.java: disc full"));
-    } else if (scenario == u"no file selected") {
-        editSelectedSource(0, QString(), QStringLiteral("gedit"), prompter);
-    } else if (scenario == u"confirm delete" || scenario == u"delete failed") {
-        prompter.answer(scenario == u"delete failed" ? BoxAnswer::Yes : BoxAnswer::No);
-        deleteFileConfirmed(QStringLiteral("/nowhere/A.java"), Disposal::ToTrash, prompter, [] {});
-    } else if (scenario == u"no such file") {
-        editFile(QStringLiteral("gedit"), QStringLiteral("/nowhere/A.java"), prompter);
-    } else if (scenario == u"no JDK") {
-        const QTemporaryDir empty;
-        WorkspaceState state;
-        locateJdk(state, {empty.path(), empty.path(), {}, {}}, prompter);
-    } else if (scenario == u"invalid JDK") {
-        // One OK with the empty JDK field, then Cancel.
-        prompter.answerPreferences([](PreferenceFields &) { return true; });
-        WorkspaceState state;
-        showPreferences(state, prompter);
-    } else if (scenario == u"configuration directory") {
-        return {configDirectoryErrorCaption(),
-                configDirectoryErrorText(QStringLiteral("/home/u/.config/Tamso/"))};
-    } else if (scenario == u"home refused at start") {
-        return {refusalCaption(), restoreRefusalText(RestoreAction::RefuseHomeAndChoose)};
-    } else if (scenario == u"Documents refused") {
-        return {refusalCaption(), refusalText(RootRefusal::Documents)};
-    } else if (scenario == u"unreadable file name") {
-        return {inexactNameCaption(), inexactNameText()};
-    } else if (scenario == u"not a class file") {
-        runClassFile(home, QStringLiteral("p"), QStringLiteral("Junk.class"), {}, prompter);
-    } else if (scenario == u"class in the wrong folder") {
-        runClassFile(home, QStringLiteral("p"), QStringLiteral("Main.class"), "shop/till/Main",
-                     prompter);
-    } else if (scenario == u"class under another name") {
-        runClassFile(home, QStringLiteral("p"), QStringLiteral("Copy.class"), "Main", prompter);
-    } else if (scenario == u"no terminal") {
-        runClassFile(home, QStringLiteral("p"), QStringLiteral("Hello.class"), "Hello", prompter);
-    } else if (scenario == u"runtime folder not private") {
-        QDir().mkpath(home + QStringLiteral("/run/tamso")); // 0755
-        const ScopedVariable runtime("XDG_RUNTIME_DIR", QFile::encodeName(home + "/run"));
-        runClassFile(home, QStringLiteral("p"), QStringLiteral("Hello.class"), "Hello", prompter);
-    } else if (scenario == u"arguments") {
-        QString arguments;
-        setCommandLineArguments(arguments, home + QStringLiteral("/p/Hello.class"), prompter);
-    } else if (scenario == u"no Java") {
-        const ScopedVariable path("PATH", QFile::encodeName(home));
-        showEnvironmentInformation(home + QStringLiteral("/jdk"), prompter);
-    }
-    const QString dir = QFileInfo(home).path();
-    QList<test::Asked> boxes;
-    for (const test::Asked &asked : prompter.asked)
-        if (asked.what == u"message" || asked.what == u"input")
-            boxes.append(asked);
-    if (boxes.isEmpty())
-        return {};
-    return {QString(boxes.last().caption).replace(dir, QStringLiteral("<dir>")),
-            QString(boxes.last().text).replace(dir, QStringLiteral("<dir>"))};
+// A box's caption and text.
+struct Box {
+    QString caption;
+    QString text;
+};
+
+// What a scenario shows: it acts on a scripted prompter in a fresh home, or names a box itself.
+using BoxScenario = std::function<Box(test::ScriptedPrompter &, const QString &home)>;
+
+// The last message or input box the prompter was asked for.
+Box lastBox(const test::ScriptedPrompter &prompter) {
+    for (auto it = prompter.asked.crbegin(); it != prompter.asked.crend(); ++it)
+        if (it->what == u"message" || it->what == u"input")
+            return {it->caption, it->text};
+    return {};
 }
 
-// What the main window asked last in a scenario, after a first start whose directory dialog was
-// cancelled; the temporary folder written <dir>.
-test::Asked lastAskedByMainWindow(const QString &scenario) {
+// A scenario whose box is the last one `act` has the prompter show.
+BoxScenario shown(std::function<void(test::ScriptedPrompter &, const QString &home)> act) {
+    return [act](test::ScriptedPrompter &prompter, const QString &home) {
+        act(prompter, home);
+        return lastBox(prompter);
+    };
+}
+
+// Runs the class file `name` holding `binaryName` below home/p (junk without a name).
+BoxScenario runningClassFile(const QString &name, const QByteArray &binaryName) {
+    return shown([=](Prompter &prompter, const QString &home) {
+        runClassFile(home, QStringLiteral("p"), name, binaryName, prompter);
+    });
+}
+
+// What the user does in the main window after a first start whose directory dialog was
+// cancelled; none for the first start alone.
+using WindowScenario = std::function<void(test::WindowsFixture &, const QString &home)>;
+
+// What the main window asked last in a scenario; the temporary folder written <dir>.
+test::Asked lastAskedByMainWindow(const WindowScenario &act) {
     const test::UserFoldersFixture folders;
     const QString home = folders.home();
     test::WindowsFixture windows(test::fakeToolPlaces(home + QStringLiteral("/tools")));
     windows.prompter.cancel();
     windows.showMain();
-    Ui::MainWindow *ui = windows.main()->controls();
-    if (scenario == u"compile without a root") {
-        ui->actionCompileProject->trigger();
-    } else if (scenario == u"a diagnostic's file gone") {
-        Diagnostic gone;
-        gone.kind = DiagnosticKind::Error;
-        gone.file = home + QStringLiteral("/gone/A.java");
-        gone.line = 3;
-        gone.linkLength = 1;
-        windows.output()->setOutputText(QStringLiteral("x"));
-        windows.output()->setDiagnostics({gone}, true);
-        ui->actionNextDiagnostic->trigger();
-    } else if (scenario == u"help not opened") {
-        const ScopedVariable path("PATH", QFile::encodeName(home + QStringLiteral("/nothing")));
-        const qsizetype before = windows.prompter.asked.size();
-        ui->actionOnlineHelp->trigger();
-        if (!QTest::qWaitFor([&] { return windows.prompter.asked.size() > before; }, 5000))
-            return {};
-    }
+    const qsizetype before = windows.prompter.asked.size();
+    if (act)
+        act(windows, home);
+    if (act && !QTest::qWaitFor([&] { return windows.prompter.asked.size() > before; }, 5000))
+        return {};
     test::Asked asked = windows.prompter.asked.value(windows.prompter.asked.size() - 1);
     const QString dir = QFileInfo(home).path();
     asked.caption.replace(dir, QStringLiteral("<dir>"));
@@ -228,6 +186,9 @@ public:
 
 } // namespace
 
+Q_DECLARE_METATYPE(BoxScenario)
+Q_DECLARE_METATYPE(WindowScenario)
+
 class TestTranslations : public QObject {
     Q_OBJECT
 private slots:
@@ -248,6 +209,8 @@ private slots:
     void runScriptSpeaksTheLanguage();
     void mainWindowSpeaksTheLanguage_data();
     void mainWindowSpeaksTheLanguage();
+    void firstStartQuestionSpeaksTheLanguage_data();
+    void firstStartQuestionSpeaksTheLanguage();
     void outputTitleSpeaksTheLanguage_data();
     void outputTitleSpeaksTheLanguage();
     void compileResultsSpeakTheLanguage_data();
@@ -375,118 +338,157 @@ void TestTranslations::windowsSpeakTheLanguage() {
 
 void TestTranslations::boxesSpeakTheLanguage_data() {
     QTest::addColumn<QString>("environment");
-    QTest::addColumn<QString>("scenario");
+    QTest::addColumn<BoxScenario>("scenario");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("text");
     const QString de = QStringLiteral("LANG=de_DE.UTF-8");
     const QString es = QStringLiteral("LANG=es_ES.UTF-8");
     const QString c = QStringLiteral("LC_ALL=C.UTF-8 LANGUAGE=de");
+    const BoxScenario fileError = shown([](Prompter &prompter, const QString &) {
+        showFileError(prompter, QStringLiteral("/p/A.java: disc full"));
+    });
+    const BoxScenario noFileSelected = shown([](Prompter &prompter, const QString &) {
+        editSelectedSource(0, QString(), QStringLiteral("gedit"), prompter);
+    });
+    const BoxScenario confirmDelete = shown([](test::ScriptedPrompter &prompter, const QString &) {
+        prompter.answer(BoxAnswer::No);
+        deleteFileConfirmed(QStringLiteral("/nowhere/A.java"), Disposal::ToTrash, prompter, [] {});
+    });
+    const BoxScenario deleteFailed = shown([](test::ScriptedPrompter &prompter, const QString &) {
+        prompter.answer(BoxAnswer::Yes);
+        deleteFileConfirmed(QStringLiteral("/nowhere/A.java"), Disposal::ToTrash, prompter, [] {});
+    });
+    const BoxScenario noSuchFile = shown([](Prompter &prompter, const QString &) {
+        editFile(QStringLiteral("gedit"), QStringLiteral("/nowhere/A.java"), prompter);
+    });
+    const BoxScenario noJdk = shown([](Prompter &prompter, const QString &) {
+        const QTemporaryDir empty;
+        WorkspaceState state;
+        locateJdk(state, {empty.path(), empty.path(), {}, {}}, prompter);
+    });
+    const BoxScenario invalidJdk = shown([](test::ScriptedPrompter &prompter, const QString &) {
+        // One OK with the empty JDK field, then Cancel.
+        prompter.answerPreferences([](PreferenceFields &) { return true; });
+        WorkspaceState state;
+        showPreferences(state, prompter);
+    });
+    const BoxScenario configurationDirectory = [](test::ScriptedPrompter &, const QString &) {
+        return Box{configDirectoryErrorCaption(),
+                   configDirectoryErrorText(QStringLiteral("/home/u/.config/Tamso/"))};
+    };
+    const BoxScenario homeRefusedAtStart = [](test::ScriptedPrompter &, const QString &) {
+        return Box{refusalCaption(), restoreRefusalText(RestoreAction::RefuseHomeAndChoose)};
+    };
+    const BoxScenario documentsRefused = [](test::ScriptedPrompter &, const QString &) {
+        return Box{refusalCaption(), refusalText(RootRefusal::Documents)};
+    };
+    const BoxScenario unreadableFileName = [](test::ScriptedPrompter &, const QString &) {
+        return Box{inexactNameCaption(), inexactNameText()};
+    };
+    const BoxScenario notAClassFile = runningClassFile(QStringLiteral("Junk.class"), {});
+    const BoxScenario classInTheWrongFolder =
+        runningClassFile(QStringLiteral("Main.class"), "shop/till/Main");
+    const BoxScenario classUnderAnotherName =
+        runningClassFile(QStringLiteral("Copy.class"), "Main");
+    const BoxScenario noTerminal = runningClassFile(QStringLiteral("Hello.class"), "Hello");
+    const BoxScenario runtimeFolderNotPrivate = shown([](Prompter &prompter, const QString &home) {
+        QDir().mkpath(home + QStringLiteral("/run/tamso")); // 0755
+        const ScopedVariable runtime("XDG_RUNTIME_DIR", QFile::encodeName(home + "/run"));
+        runClassFile(home, QStringLiteral("p"), QStringLiteral("Hello.class"), "Hello", prompter);
+    });
+    const BoxScenario arguments = shown([](Prompter &prompter, const QString &home) {
+        QString arguments;
+        setCommandLineArguments(arguments, home + QStringLiteral("/p/Hello.class"), prompter);
+    });
+    const BoxScenario noJava = shown([](Prompter &prompter, const QString &home) {
+        const ScopedVariable path("PATH", QFile::encodeName(home));
+        showEnvironmentInformation(home + QStringLiteral("/jdk"), prompter);
+    });
     QTest::newRow("German file error")
-        << de << "file error"
-        << "Dateifehler"
+        << de << fileError << "Dateifehler"
         << "/p/A.java: disc full\r\nMögliche Gründe sind unter anderem:\r\n * Sie dürfen in "
            "diesem Verzeichnis nicht schreiben.\r\n * Der Datenträger ist voll.\r\n * Ein "
            "Hardware- oder Netzwerkfehler.";
     QTest::newRow("Spanish file error")
-        << es << "file error"
-        << "Error de archivo"
+        << es << fileError << "Error de archivo"
         << "/p/A.java: disc full\r\nAlgunas causas posibles:\r\n * No tiene permiso para "
            "escribir en este directorio.\r\n * El disco está lleno.\r\n * Un fallo del "
            "hardware o de la red.";
     QTest::newRow("English file error")
-        << c << "file error"
-        << "File Error"
+        << c << fileError << "File Error"
         << "/p/A.java: disc full\r\nPossible reasons include:\r\n * You do not have "
            "permission to write in this directory.\r\n * The disc is full.\r\n * Hardware or "
            "network failure.";
     QTest::newRow("German no file selected")
-        << de << "no file selected"
-        << "Keine Datei ausgewählt"
+        << de << noFileSelected << "Keine Datei ausgewählt"
         << "Wählen Sie zuerst eine Datei in der Liste „Quelldateien“ aus.";
     QTest::newRow("Spanish no file selected")
-        << es << "no file selected"
-        << "No hay ningún archivo seleccionado"
+        << es << noFileSelected << "No hay ningún archivo seleccionado"
         << "Primero debe seleccionar un archivo de la lista «Archivos fuente».";
     // German puts the path first.
-    QTest::newRow("German confirm delete") << de << "confirm delete"
-                                           << "Löschen bestätigen"
+    QTest::newRow("German confirm delete") << de << confirmDelete << "Löschen bestätigen"
                                            << "/nowhere/A.java wirklich löschen?";
-    QTest::newRow("English confirm delete") << c << "confirm delete"
-                                            << "Confirm delete"
+    QTest::newRow("English confirm delete") << c << confirmDelete << "Confirm delete"
                                             << "Really delete /nowhere/A.java ?";
     QTest::newRow("German delete failed")
-        << de << "delete failed"
-        << "Dateifehler"
+        << de << deleteFailed << "Dateifehler"
         << "Aus irgendeinem Grund konnte ich diese Datei nicht löschen:\r\n/nowhere/A.java .";
-    QTest::newRow("Spanish no such file") << es << "no such file"
-                                          << "El archivo no existe"
+    QTest::newRow("Spanish no such file") << es << noSuchFile << "El archivo no existe"
                                           << "El archivo\r\n/nowhere/A.java\r\n no existe.";
     QTest::newRow("German JDK warning")
-        << de << "no JDK"
-        << "Tamso: Ungültiges oder fehlendes JDK"
+        << de << noJdk << "Tamso: Ungültiges oder fehlendes JDK"
         << "Der Pfad zum Java Development Kit (JDK) ist nicht festgelegt oder "
            "ungültig.\r\n\r\nUm Tamso zu verwenden, brauchen Sie ein JDK. Installieren Sie "
            "ein JDK und starten Sie Tamso neu.\r\n\r\nWenn Sie bereits ein JDK installiert "
            "haben und diese Meldung trotzdem sehen, legen Sie den Pfad zum JDK im nächsten "
            "Fenster fest.";
     QTest::newRow("English JDK warning")
-        << c << "no JDK"
-        << "Tamso: Invalid or unspecified JDK"
+        << c << noJdk << "Tamso: Invalid or unspecified JDK"
         << "The path to the Java Development Kit (JDK) is either not set or is not "
            "valid.\r\n\r\nYou must install a JDK to use Tamso. Install a JDK and restart "
            "Tamso.\r\n\r\nIf you have installed a JDK but still see this message, then set "
            "the path to the JDK in the next window.";
     QTest::newRow("Spanish invalid JDK")
-        << es << "invalid JDK"
-        << "Ruta del JDK no válida"
+        << es << invalidJdk << "Ruta del JDK no válida"
         << "La ruta del JDK seleccionada no es válida.\r\n\r\nSeleccione una ruta válida.";
     QTest::newRow("German configuration directory")
-        << de << "configuration directory"
-        << "Tamso: Fehler beim Konfigurationsverzeichnis"
+        << de << configurationDirectory << "Tamso: Fehler beim Konfigurationsverzeichnis"
         << "Ich konnte kein Verzeichnis zum Speichern der Tamso-Einstellungen anlegen. Das ist "
            "nicht normal, und Sie sollten versuchen, das Problem zu beheben.\r\n\r\nDas "
            "Verzeichnis, das ich nicht anlegen konnte, ist:\r\n/home/u/.config/Tamso/";
     QTest::newRow("German home refused at start")
-        << de << "home refused at start"
-        << "Verzeichnis nicht erlaubt"
+        << de << homeRefusedAtStart << "Verzeichnis nicht erlaubt"
         << "Sie können Ihr persönliches Verzeichnis nicht als Tamso-Projektverzeichnis "
            "verwenden.\r\nWählen Sie im folgenden Dialog ein gültiges Projektverzeichnis.";
     QTest::newRow("English home refused at start")
-        << c << "home refused at start"
-        << "Directory not allowed"
+        << c << homeRefusedAtStart << "Directory not allowed"
         << "You cannot use your home directory as a Tamso project root.\r\nIn the following "
            "dialog, select a valid Project Directory.";
     QTest::newRow("Spanish Documents refused")
-        << es << "Documents refused"
-        << "Directorio no permitido"
+        << es << documentsRefused << "Directorio no permitido"
         << "No puede usar su directorio Documentos como raíz de un proyecto de Tamso.";
     QTest::newRow("Spanish unreadable file name")
-        << es << "unreadable file name"
-        << "Nombre de archivo ilegible"
+        << es << unreadableFileName << "Nombre de archivo ilegible"
         << "El nombre de este archivo no es UTF-8 válido, así que Tamso no puede saber a qué "
            "archivo se refiere.\r\nCámbiele el nombre en el gestor de archivos para poder usarlo.";
     QTest::newRow("German not a class file")
-        << de << "not a class file"
-        << "Keine Klassendatei"
+        << de << notAClassFile << "Keine Klassendatei"
         << "Junk.class ist keine Java-Klassendatei oder ist beschädigt.\r\n\r\nKompilieren Sie "
            "die zugehörige Quelldatei erneut.";
     // Four values, each in its own place.
     QTest::newRow("German class in the wrong folder")
-        << de << "class in the wrong folder"
-        << "Paket passt nicht zum Ordner"
+        << de << classInTheWrongFolder << "Paket passt nicht zum Ordner"
         << "Die Klasse shop.till.Main gehört zum Paket shop.till, deshalb muss ihre Klassendatei "
            "im Ordner shop/till unterhalb des Klassenpfads liegen; sie liegt aber in "
            "<dir>/home/p.\r\n\r\nVerschieben Sie die Quelldatei in diesen Ordner oder ändern Sie "
            "ihre package-Zeile, und kompilieren Sie erneut.";
     QTest::newRow("English class in the wrong folder")
-        << c << "class in the wrong folder"
-        << "Package does not match folder"
+        << c << classInTheWrongFolder << "Package does not match folder"
         << "The class shop.till.Main is in the package shop.till, so its class file must be in "
            "the folder shop/till below the class path; it is in <dir>/home/p.\r\n\r\nMove its "
            "source file into that folder, or change its package line, and compile again.";
     QTest::newRow("Spanish class under another name")
-        << es << "class under another name"
-        << "El nombre de la clase no coincide con el archivo"
+        << es << classUnderAnotherName << "El nombre de la clase no coincide con el archivo"
         << "El archivo de clase Copy.class contiene la clase Main, que el entorno de ejecución "
            "de Java busca en Main.class.\r\n\r\nVuelva a compilar su archivo fuente.";
     const QString terminals = QStringLiteral(
@@ -494,43 +496,42 @@ void TestTranslations::boxesSpeakTheLanguage_data() {
         "mate-terminal, tilix, terminator, qterminal, lxterminal, kitty, alacritty, foot, xterm, "
         "uxterm");
     QTest::newRow("German no terminal")
-        << de << "no terminal"
-        << "Kein Terminalprogramm gefunden"
+        << de << noTerminal << "Kein Terminalprogramm gefunden"
         << "Tamso führt eine Klasse in einem eigenen Terminalfenster aus, aber keines der "
            "Terminalprogramme, die es kennt, ist installiert:\r\n" +
                terminals +
                ".\r\n\r\nInstallieren Sie eines davon (xterm genügt) und führen Sie die Klasse "
                "erneut aus.";
     QTest::newRow("English no terminal")
-        << c << "no terminal"
-        << "No terminal emulator found"
+        << c << noTerminal << "No terminal emulator found"
         << "Tamso runs a class in a terminal window of its own, but none of the terminals it "
            "knows is installed:\r\n" +
                terminals + ".\r\n\r\nInstall one of them (xterm will do) and run the class again.";
     QTest::newRow("German runtime folder not private")
-        << de << "runtime folder not private"
-        << "Dateifehler"
+        << de << runtimeFolderNotPrivate << "Dateifehler"
         << "<dir>/home/run/tamso: kein privater Ordner dieses Benutzers (Modus 0700)\r\nMögliche "
            "Gründe sind unter anderem:\r\n * Sie dürfen in diesem Verzeichnis nicht "
            "schreiben.\r\n * Der Datenträger ist voll.\r\n * Ein Hardware- oder Netzwerkfehler.";
-    QTest::newRow("Spanish arguments") << es << "arguments"
-                                       << "Establecer argumentos de línea de comandos: Hello.class"
-                                       << "Argumentos de línea de comandos:";
+    QTest::newRow("Spanish arguments")
+        << es << arguments << "Establecer argumentos de línea de comandos: Hello.class"
+        << "Argumentos de línea de comandos:";
     QTest::newRow("German no Java")
-        << de << "no Java"
-        << "Umgebungsinformationen"
+        << de << noJava << "Umgebungsinformationen"
         << "Laufzeitumgebung: \r\nFehler: nicht gefunden\r\nCompiler:\r\nFehler: nicht gefunden";
 }
 
 void TestTranslations::boxesSpeakTheLanguage() {
     QFETCH(QString, environment);
-    QFETCH(QString, scenario);
+    QFETCH(BoxScenario, scenario);
     QFETCH(QString, caption);
     QFETCH(QString, text);
     const Translations translations(environmentOf(environment));
-    const auto [shownCaption, shownText] = lastBoxOf(scenario);
-    QCOMPARE(shownCaption, caption);
-    QCOMPARE(shownText, text);
+    test::ScriptedPrompter prompter;
+    const test::UserFoldersFixture folders;
+    const Box box = scenario(prompter, folders.home());
+    const QString dir = QFileInfo(folders.home()).path();
+    QCOMPARE(QString(box.caption).replace(dir, QStringLiteral("<dir>")), caption);
+    QCOMPARE(QString(box.text).replace(dir, QStringLiteral("<dir>")), text);
 }
 
 void TestTranslations::preferencesChoosersSpeakTheLanguage_data() {
@@ -621,8 +622,7 @@ void TestTranslations::runScriptSpeaksTheLanguage() {
         QCoreApplication::installTranslator(&awkwardTexts);
     const QTemporaryDir dir;
     const QString runtime = dir.filePath(QStringLiteral("java"));
-    test::writeFile(runtime, "#!/bin/sh\nexit " + QByteArray::number(code) + "\n");
-    QFile::setPermissions(runtime, QFile::ReadOwner | QFile::ExeOwner);
+    test::writeProgram(runtime, "#!/bin/sh\nexit " + QByteArray::number(code) + "\n");
     const QString script = dir.filePath(QStringLiteral("run.sh"));
     test::writeFile(script, buildRunScript({"T", dir.path(), runtime, "Main", {}, false}).toUtf8());
     QCoreApplication::removeTranslator(&awkwardTexts);
@@ -638,74 +638,83 @@ void TestTranslations::runScriptSpeaksTheLanguage() {
 
 void TestTranslations::mainWindowSpeaksTheLanguage_data() {
     QTest::addColumn<QString>("environment");
-    QTest::addColumn<QString>("scenario");
+    QTest::addColumn<WindowScenario>("scenario");
     QTest::addColumn<QString>("what");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("text");
     const QString de = QStringLiteral("LANG=de_DE.UTF-8");
     const QString es = QStringLiteral("LANG=es_ES.UTF-8");
     const QString c = QStringLiteral("LC_ALL=C.UTF-8 LANGUAGE=de");
-    QTest::newRow("German folder dialog") << de << "first start"
-                                          << "directory"
+    const WindowScenario firstStart;
+    // The command is off without a root; its core still says why it compiles nothing.
+    const WindowScenario compileWithoutARoot = [](test::WindowsFixture &windows, const QString &) {
+        compileProject(windows.main()->compilation(), {}, {}, windows.prompter);
+    };
+    const WindowScenario diagnosticFileGone = [](test::WindowsFixture &windows,
+                                                 const QString &home) {
+        Diagnostic gone;
+        gone.kind = DiagnosticKind::Error;
+        gone.file = home + QStringLiteral("/gone/A.java");
+        gone.line = 3;
+        gone.linkLength = 1;
+        windows.output()->setOutputText(QStringLiteral("x"));
+        windows.output()->setDiagnostics({gone}, true);
+        windows.main()->controls()->actionNextDiagnostic->trigger();
+    };
+    const WindowScenario helpNotOpened = [](test::WindowsFixture &windows, const QString &home) {
+        const ScopedVariable path("PATH", QFile::encodeName(home + QStringLiteral("/nothing")));
+        windows.main()->controls()->actionOnlineHelp->trigger();
+    };
+    QTest::newRow("German folder dialog") << de << firstStart << "directory"
                                           << "Verzeichnis auswählen"
                                           << "<dir>/home/";
-    QTest::newRow("Spanish folder dialog") << es << "first start"
-                                           << "directory"
+    QTest::newRow("Spanish folder dialog") << es << firstStart << "directory"
                                            << "Seleccionar directorio"
                                            << "<dir>/home/";
-    QTest::newRow("English folder dialog") << c << "first start"
-                                           << "directory"
+    QTest::newRow("English folder dialog") << c << firstStart << "directory"
                                            << "Select Directory"
                                            << "<dir>/home/";
     QTest::newRow("German compile without a root")
-        << de << "compile without a root"
-        << "message"
+        << de << compileWithoutARoot << "message"
         << "Kein Projektverzeichnis"
         << "Es gibt kein Projektverzeichnis zum Kompilieren.\r\n\r\nWählen Sie zuerst eines "
            "unter Datei > Projektverzeichnis festlegen.";
     QTest::newRow("Spanish compile without a root")
-        << es << "compile without a root"
-        << "message"
+        << es << compileWithoutARoot << "message"
         << "No hay raíz del proyecto"
         << "No hay ninguna raíz del proyecto que compilar.\r\n\r\nElija primero una con "
            "Archivo > Establecer la raíz del proyecto.";
     QTest::newRow("English compile without a root")
-        << c << "compile without a root"
-        << "message"
+        << c << compileWithoutARoot << "message"
         << "No project root"
         << "There is no project root to compile.\r\n\r\nChoose one with File > Set project "
            "root first.";
-    QTest::newRow("German diagnostic's file gone") << de << "a diagnostic's file gone"
-                                                   << "message"
+    QTest::newRow("German diagnostic's file gone") << de << diagnosticFileGone << "message"
                                                    << "Datei nicht gefunden"
                                                    << "Die Datei\r\n<dir>/home/gone/A.java\r\n "
                                                       "existiert nicht.";
-    QTest::newRow("Spanish diagnostic's file gone") << es << "a diagnostic's file gone"
-                                                    << "message"
+    QTest::newRow("Spanish diagnostic's file gone") << es << diagnosticFileGone << "message"
                                                     << "El archivo no existe"
                                                     << "El archivo\r\n<dir>/home/gone/A.java\r\n "
                                                        "no existe.";
     // Two modules' texts in one: the window's and the desktop's reason.
-    QTest::newRow("German help not opened") << de << "help not opened"
-                                            << "message"
+    QTest::newRow("German help not opened") << de << helpNotOpened << "message"
                                             << "Hilfe nicht verfügbar"
                                             << "Tamso konnte die Hilfe unter " + onlineHelpUrl() +
                                                    " nicht öffnen: xdg-open ist nicht installiert";
     QTest::newRow("Spanish help not opened")
-        << es << "help not opened"
-        << "message"
+        << es << helpNotOpened << "message"
         << "Ayuda no disponible"
         << "Tamso no pudo abrir la ayuda en " + onlineHelpUrl() + ": xdg-open no está instalado";
     QTest::newRow("English help not opened")
-        << c << "help not opened"
-        << "message"
+        << c << helpNotOpened << "message"
         << "Help not available"
         << "Tamso could not open the help at " + onlineHelpUrl() + ": xdg-open is not installed";
 }
 
 void TestTranslations::mainWindowSpeaksTheLanguage() {
     QFETCH(QString, environment);
-    QFETCH(QString, scenario);
+    QFETCH(WindowScenario, scenario);
     QFETCH(QString, what);
     QFETCH(QString, caption);
     QFETCH(QString, text);
@@ -715,6 +724,44 @@ void TestTranslations::mainWindowSpeaksTheLanguage() {
     QCOMPARE(asked.what, what);
     QCOMPARE(asked.caption, caption);
     QCOMPARE(asked.text, text);
+}
+
+void TestTranslations::firstStartQuestionSpeaksTheLanguage_data() {
+    QTest::addColumn<QString>("environment");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("text"); // home written @
+    QTest::newRow("German") << "LANG=de_DE.UTF-8"
+                            << "Tamso: Ungültiges Projektverzeichnis"
+                            << "Das Projektverzeichnis ist nicht festgelegt oder existiert nicht."
+                               "\r\n\r\nDas ist normal, wenn Sie Tamso zum ersten Mal starten."
+                               "\r\n\r\nDen Ordner @/java für Ihre Java-Arbeit anlegen und "
+                               "verwenden?";
+    QTest::newRow("Spanish") << "LANG=es_ES.UTF-8"
+                             << "Tamso: directorio de proyecto no válido"
+                             << "El directorio del proyecto no está establecido o no existe."
+                                "\r\n\r\nEs normal si es la primera vez que ejecuta Tamso."
+                                "\r\n\r\n¿Crear la carpeta @/java para su trabajo en Java y "
+                                "usarla?";
+    QTest::newRow("English") << "LC_ALL=C.UTF-8 LANGUAGE=de"
+                             << "Tamso: Invalid Project Directory"
+                             << "The Project Directory is either not set or doesn't exist.\r\n"
+                                "\r\nThis is normal if this is the first time you are running "
+                                "Tamso.\r\n\r\nCreate the folder @/java for your Java work "
+                                "and use it?";
+}
+
+void TestTranslations::firstStartQuestionSpeaksTheLanguage() {
+    QFETCH(QString, environment);
+    QFETCH(QString, caption);
+    QFETCH(QString, text);
+    const Translations translations(environmentOf(environment));
+    const test::UserFoldersFixture folders;
+    test::WindowsFixture windows(test::fakeToolPlaces(folders.home() + QStringLiteral("/tools")));
+    windows.prompter.answer(BoxAnswer::No);
+    windows.showMain();
+    const test::Asked question = windows.prompter.asked.value(0);
+    QCOMPARE(question.caption, caption);
+    QCOMPARE(question.text, text.replace(u'@', folders.home()));
 }
 
 void TestTranslations::outputTitleSpeaksTheLanguage_data() {
@@ -800,11 +847,8 @@ void TestTranslations::compileResultsSpeakTheLanguage() {
     const Translations translations(environmentOf(environment));
     const QTemporaryDir dir;
     const QString jdk = dir.filePath(QStringLiteral("jdk"));
-    if (!compiler.isEmpty()) {
-        test::writeFile(jdk + QStringLiteral("/bin/javac"), compiler);
-        QFile::setPermissions(jdk + QStringLiteral("/bin/javac"),
-                              QFile::ReadOwner | QFile::ExeOwner);
-    }
+    if (!compiler.isEmpty())
+        test::writeProgram(jdk + QStringLiteral("/bin/javac"), compiler);
     const QString before = QDir::currentPath();
     LastText output;
     Compilation compilation(output, [] {});

@@ -55,6 +55,8 @@ private:
     std::unique_ptr<FileList> classes_;
     std::unique_ptr<Workspace> workspace_;
     QString project_;
+    QStringList made_;    // the folders the workspace had made for Java work
+    QString makeFailure_; // what making one reports
 };
 
 void TestWorkspace::init() {
@@ -71,10 +73,16 @@ void TestWorkspace::init() {
 void TestWorkspace::cleanup() {
     workspace_.reset();
     folders_.reset();
+    made_.clear();
+    makeFailure_.clear();
 }
 
 void TestWorkspace::makeWorkspace() {
-    workspace_ = std::make_unique<Workspace>(*prompter_, *sources_, *classes_);
+    workspace_ = std::make_unique<Workspace>(*prompter_, *sources_, *classes_,
+                                             [this](const QString &folder) {
+                                                 made_.append(folder);
+                                                 return makeFailure_;
+                                             });
 }
 
 QString TestWorkspace::storedRoot() const {

@@ -1,5 +1,6 @@
 // Project root, tree and file lists as the main window shows them.
 #include "support/drawn_text.h"
+#include "support/fake_program.h"
 #include "support/user_folders_fixture.h"
 #include "support/windows_fixture.h"
 #include "ui/file_list_box.h"
@@ -27,6 +28,7 @@
 
 using namespace tamso;
 
+Q_DECLARE_METATYPE(tamso::BoxAnswer)
 using test::drawnText;
 
 class TestWorkspaceWindow : public QObject {
@@ -34,8 +36,11 @@ class TestWorkspaceWindow : public QObject {
 private slots:
     void init();
     void cleanup();
+    void firstStartOffersTheJavaFolder_data();
+    void firstStartOffersTheJavaFolder();
     void firstStartAsksAtHomeAndAdoptsTheChoice();
-    void cancelledFirstStartLeavesTheWindowEmpty();
+    void cancelledStartLeavesTheWindowEmptyAndTheRootKept();
+    void refusedFolderBringsTheDialogBack();
     void refusedAtStartUp_data();
     void refusedAtStartUp();
     void refusedInTheDialog_data();
@@ -53,13 +58,22 @@ private slots:
     void deletingTheLookAlikeDeletesOnlyIt();
     void directoryThatIsNotUtf8IsGreyed();
     void runnableClassesAreMarkedLater();
+    void activeDirectoryGoesWithTheOtherSettings();
+    void keptActiveDirectoryOpensWhenItFits_data();
+    void keptActiveDirectoryOpensWhenItFits();
+    void activeDirectoryAfterARootGivenForTheRun_data();
+    void activeDirectoryAfterARootGivenForTheRun();
     void namesAreNeverMarkup_data();
     void namesAreNeverMarkup();
     void treeScrollsSideways_data();
     void treeScrollsSideways();
 
 private:
-    void start(const QString &storedRoot);
+    void start(const QString &storedRoot, const QString &storedActive = {});
+    void restart();
+    QByteArray settingsFile() const;
+    void clickNode(QTreeWidgetItem *node);
+    QString rootCommands() const;
     void makeRaw(const QByteArray &relative, bool directory = false);
     void clickRow(FileListBox *list, int row, Qt::MouseButton button = Qt::LeftButton);
     QStringList treeTexts() const;
@@ -93,11 +107,45 @@ void TestWorkspaceWindow::cleanup() {
     folders_.reset();
 }
 
-void TestWorkspaceWindow::start(const QString &storedRoot) {
+void TestWorkspaceWindow::start(const QString &storedRoot, const QString &storedActive) {
+    const QString active =
+        storedActive.isNull() ? QString() : "active_directory=" + storedActive + "\r\n";
     if (!storedRoot.isNull())
         test::writeFile(folders_->config() + "/Tamso/settings.ini",
-                        ("[general]\r\nproject_root=" + storedRoot + "\r\n").toUtf8());
+                        ("[general]\r\nproject_root=" + storedRoot + "\r\n" + active).toUtf8());
     windows_->showMain();
+}
+
+// Quits as Ctrl+Q does and starts again on the settings that the run left.
+void TestWorkspaceWindow::restart() {
+    windows_->main()->close();
+    windows_.reset(); // the old windows go before the new ones take their places
+    windows_ =
+        std::make_unique<test::WindowsFixture>(test::fakeToolPlaces(folders_->home() + "/tools"));
+    windows_->showMain();
+}
+
+QByteArray TestWorkspaceWindow::settingsFile() const {
+    return test::readFile(folders_->config() + "/Tamso/settings.ini");
+}
+
+void TestWorkspaceWindow::clickNode(QTreeWidgetItem *node) {
+    QTreeWidget *tree = ui()->projectTree;
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, test::nodePoint(tree, node));
+}
+
+// The commands that act in the root or the active directory, menu items and buttons alike:
+// "enabled", "disabled" or "mixed".
+QString TestWorkspaceWindow::rootCommands() const {
+    QList<bool> states;
+    for (QAction *action :
+         {ui()->actionNewSourceFile, ui()->actionBrowseProjectRoot,
+          ui()->actionBrowseActiveDirectory, ui()->actionRefresh, ui()->actionCompileProject})
+        states.append(action->isEnabled());
+    for (QAbstractButton *button : {ui()->newSourceButton, ui()->compileProjectButton,
+                                    ui()->browseRootButton, ui()->browseActiveDirectoryButton})
+        states.append(button->isEnabled());
+    return !states.contains(false) ? "enabled" : !states.contains(true) ? "disabled" : "mixed";
 }
 
 void TestWorkspaceWindow::makeRaw(const QByteArray &relative, bool directory) {
@@ -125,19 +173,88 @@ QStringList TestWorkspaceWindow::treeTexts() const {
     return texts;
 }
 
+// What is at ~/java before the first start ("none", "dir" holding proj, or "file"), the answer to
+// the question, and what follows: the question's last paragraph (none: the old warning instead).
+void TestWorkspaceWindow::firstStartOffersTheJavaFolder_data() {
+    QTest::addColumn<QString>("there");
+    QTest::addColumn<BoxAnswer>("answer");
+    QTest::addColumn<QString>("question");
+    QTest::addColumn<bool>("adopted");
+    QTest::newRow("nothing there, Yes")
+        << "none" << BoxAnswer::Yes << "Create the folder @/java for your Java work and use it?"
+        << true;
+    QTest::newRow("nothing there, No")
+        << "none" << BoxAnswer::No << "Create the folder @/java for your Java work and use it?"
+        << false;
+    QTest::newRow("a folder there, Yes")
+        << "dir" << BoxAnswer::Yes << "Use the folder @/java for your Java work?" << true;
+    QTest::newRow("a file there") << "file" << BoxAnswer::Ok << "" << false;
+}
+
+void TestWorkspaceWindow::firstStartOffersTheJavaFolder() {
+    QFETCH(QString, there);
+    QFETCH(BoxAnswer, answer);
+    QFETCH(QString, question);
+    QFETCH(bool, adopted);
+    const QString java = folders_->home() + "/java";
+    if (there != "dir")
+        QVERIFY(QDir(java).removeRecursively());
+    if (there == "file")
+        test::writeFile(java, "not a folder");
+    prompter().answer(answer);
+    prompter().cancel(); // the folder dialog, if one comes
+    start(QString());
+
+    const test::Asked first = prompter().asked.value(0);
+    QCOMPARE(first.caption, QStringLiteral("Tamso: Invalid Project Directory"));
+    const QString opening = "The Project Directory is either not set or doesn't exist.\r\n\r\n"
+                            "This is normal if this is the first time you are running Tamso."
+                            "\r\n\r\n";
+    if (question.isEmpty()) {
+        QCOMPARE(first.kind, BoxKind::Warning);
+        QCOMPARE(first.text, opening + "In the following dialog, select or make a directory to "
+                                       "contain\r\nyour project.");
+    } else {
+        QCOMPARE(first.kind, BoxKind::Confirmation);
+        QCOMPARE(first.buttons, BoxButtons::YesNo);
+        QCOMPARE(first.text, opening + QString(question).replace("@", folders_->home()));
+    }
+    QCOMPARE(prompter().asked.size(), adopted ? 1 : 2);
+    if (!adopted) {
+        QCOMPARE(prompter().asked[1].what, QStringLiteral("directory"));
+        QCOMPARE(prompter().asked[1].text, folders_->home() + "/");
+        QCOMPARE(windows_->main()->workspace().state().projectRoot, QString());
+        QCOMPARE(QFileInfo(java).isDir(), there == "dir");
+        QCOMPARE(rootCommands(), QStringLiteral("disabled"));
+        return;
+    }
+    QCOMPARE(windows_->main()->workspace().state().projectRoot, java);
+    QCOMPARE(rootCommands(), QStringLiteral("enabled"));
+    QVERIFY2(settingsFile().contains("\nproject_root=" + java.toUtf8() + "\r\n"), settingsFile());
+    FileListBox *sources = ui()->sourceList;
+    if (there == "none") { // made with its first program, which is selected
+        QCOMPARE(QDir(java).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                 QStringList{"Hello.java"});
+        QVERIFY(test::readFile(java + "/Hello.java")
+                    .contains("System.out.println(\"Hello, world!\");"));
+        QCOMPARE(sources->list().selectedFileName(), java + "/Hello.java");
+        QVERIFY(sources->item(0)->isSelected());
+        QVERIFY(ui()->actionEditSelectedSource->isEnabled());
+        QVERIFY(ui()->compileSourceButton->isEnabled());
+    } else { // used as it is: nothing added
+        QCOMPARE(QDir(java).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                 QStringList{"proj"});
+        QCOMPARE(treeTexts(), QStringList({java, "  proj", "    lib", "    src", "      util"}));
+        QCOMPARE(sources->list().selection(), -1);
+    }
+}
+
 void TestWorkspaceWindow::firstStartAsksAtHomeAndAdoptsTheChoice() {
-    prompter().answer(BoxAnswer::Ok);
+    prompter().answer(BoxAnswer::No);
     prompter().answerText(project_);
     start(QString());
     QCOMPARE(prompter().asked.size(), 2);
-    const test::Asked warning = prompter().asked[0];
-    QCOMPARE(warning.kind, BoxKind::Warning);
-    QCOMPARE(warning.caption, QStringLiteral("Tamso: Invalid Project Directory"));
-    QCOMPARE(
-        warning.text,
-        QStringLiteral("The Project Directory is either not set or doesn't exist.\r\n\r\nThis is "
-                       "normal if this is the first time you are running Tamso.\r\n\r\nIn the "
-                       "following dialog, select or make a directory to contain\r\nyour project."));
+    QCOMPARE(prompter().asked[0].kind, BoxKind::Confirmation);
     QCOMPARE(prompter().asked[1].what, QStringLiteral("directory"));
     QCOMPARE(prompter().asked[1].caption, QStringLiteral("Select Directory"));
     QCOMPARE(prompter().asked[1].text, folders_->home() + "/");
@@ -156,20 +273,55 @@ void TestWorkspaceWindow::firstStartAsksAtHomeAndAdoptsTheChoice() {
     QCOMPARE(windows_->main()->workspace().directoryDialog().fileName, project_);
     QVERIFY(!ui()->actionEditSelectedSource->isEnabled());
     QVERIFY(!ui()->actionDeleteSelectedClass->isEnabled());
+    QCOMPARE(rootCommands(), QStringLiteral("enabled"));
 }
 
-void TestWorkspaceWindow::cancelledFirstStartLeavesTheWindowEmpty() {
+// A stored root that is gone (a drive not connected): the warning, the dialog cancelled, nothing
+// that needs a directory can be used, and the root is still there for the next start.
+void TestWorkspaceWindow::cancelledStartLeavesTheWindowEmptyAndTheRootKept() {
     start(project_ + "/gone");
     QCOMPARE(prompter().asked.size(), 2);
+    QCOMPARE(prompter().asked[0].kind, BoxKind::Warning);
     QCOMPARE(windows_->main()->workspace().state().projectRoot, QString());
     QCOMPARE(ui()->projectNameLabel->text(), QStringLiteral("Tamso"));
     QCOMPARE(ui()->projectTree->topLevelItemCount(), 0);
     QCOMPARE(ui()->sourceList->count(), 0);
     QVERIFY(windows_->main()->statusPanel()->text().isEmpty());
-    // No list shows a selection: the selection commands are off, menu items and buttons alike.
-    for (QAction *action : {ui()->actionEditSelectedSource, ui()->actionDeleteSelectedClass})
-        QVERIFY(!action->isEnabled());
+    QCOMPARE(rootCommands(), QStringLiteral("disabled"));
+    QVERIFY(!ui()->actionEditSelectedSource->isEnabled());
     QVERIFY(!ui()->editSourceButton->isEnabled());
+    QVERIFY(!ui()->actionRunSelectedClass->isEnabled());
+    QVERIFY(ui()->actionChooseProjectRoot->isEnabled());
+    QTest::mouseClick(windows_->main()->statusPanel(), Qt::LeftButton); // no directory to browse
+    QCOMPARE(prompter().asked.size(), 2);
+    windows_->main()->writeSettings();
+    QVERIFY2(settingsFile().contains("\nproject_root=" + project_.toUtf8() + "/gone\r\n"),
+             settingsFile());
+
+    prompter().answerText(project_);
+    ui()->actionChooseProjectRoot->trigger();
+    QCOMPARE(windows_->main()->workspace().state().projectRoot, project_);
+    QCOMPARE(rootCommands(), QStringLiteral("enabled"));
+}
+
+// Home, then the Desktop, then a folder that may be a root: the dialog comes back after each
+// refusal, at the same place.
+void TestWorkspaceWindow::refusedFolderBringsTheDialogBack() {
+    prompter().answer(BoxAnswer::Ok);
+    prompter().answerText(folders_->home());
+    prompter().answer(BoxAnswer::Ok);
+    prompter().answerText(folders_->makeDirectory("Desktop"));
+    prompter().answer(BoxAnswer::Ok);
+    prompter().answerText(project_);
+    start(project_ + "/gone");
+    QStringList asked;
+    for (const test::Asked &entry : prompter().asked)
+        asked.append(entry.what + ": " + (entry.what == "directory" ? entry.text : entry.caption));
+    const QString home = folders_->home() + "/";
+    QCOMPARE(asked, QStringList({"message: Tamso: Invalid Project Directory", "directory: " + home,
+                                 "message: Directory not allowed", "directory: " + home,
+                                 "message: Directory not allowed", "directory: " + home}));
+    QCOMPARE(windows_->main()->workspace().state().projectRoot, project_);
 }
 
 void TestWorkspaceWindow::refusedAtStartUp_data() {
@@ -239,10 +391,12 @@ void TestWorkspaceWindow::refusedInTheDialog() {
     start(project_);
     prompter().answerText(choice);
     ui()->actionChooseProjectRoot->trigger();
-    QCOMPARE(prompter().asked.size(), 2);
+    QCOMPARE(prompter().asked.size(), 3);
     QCOMPARE(prompter().asked[0].text, project_); // the dialog opens at the current root
     QCOMPARE(prompter().asked[1].caption, QStringLiteral("Directory not allowed"));
     QCOMPARE(prompter().asked[1].text, text);
+    QCOMPARE(prompter().asked[2].what, QStringLiteral("directory")); // back, then cancelled
+    QCOMPARE(prompter().asked[2].text, project_);
     QCOMPARE(windows_->main()->workspace().state().projectRoot, project_);
     QCOMPARE(ui()->projectNameLabel->text(), QStringLiteral("proj"));
     const QByteArray kept = test::readFile(folders_->config() + "/Tamso/settings.ini");
@@ -336,16 +490,13 @@ void TestWorkspaceWindow::clickBesideTheNodesKeepsTheActiveDirectory() {
     // The click still re-reads the lists.
     QCOMPARE(ui()->sourceList->list().entries(), QStringList({"Added.java", "Tool.java"}));
     // A double-click there browses the active directory (with a file manager that only logs).
-    test::writeFile(folders_->home() + "/bin/xdg-open",
-                    ("#!/bin/sh\necho \"$1\" >> '" + folders_->home() + "/opened'\n").toUtf8());
-    QFile::setPermissions(folders_->home() + "/bin/xdg-open",
-                          QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    const test::FakeProgram xdgOpen(folders_->home() + "/bin/xdg-open");
     const QByteArray path = qgetenv("PATH");
     qputenv("PATH", QFile::encodeName(folders_->home() + "/bin:") + path);
     QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, beside);
     qputenv("PATH", path);
     QCOMPARE(tree->selectedItems(), QList<QTreeWidgetItem *>{util});
-    QTRY_COMPARE(test::readFile(folders_->home() + "/opened"), project_.toUtf8() + "/src/util\n");
+    QTRY_COMPARE(xdgOpen.calls(), QList<QStringList>{{project_ + "/src/util"}});
 }
 
 void TestWorkspaceWindow::onlyTheLeftButtonActs_data() {
@@ -483,8 +634,6 @@ void TestWorkspaceWindow::runnableClassesAreMarkedLater() {
     QVERIFY(!box.rowMarkedRunnable(299)); // out of view: not asked yet
 
     box.list().reread(); // unchanged files: answers kept
-    QTest::qWait(20);
-    QCOMPARE(asked.size(), inView);
     QVERIFY(box.rowMarkedRunnable(1));
 
     QFile changed(dir + "/C001.class");
@@ -493,8 +642,9 @@ void TestWorkspaceWindow::runnableClassesAreMarkedLater() {
                                 QFileDevice::FileModificationTime));
     changed.close();
     box.list().reread();
-    QTRY_COMPARE(asked.size(), inView + 1);
-    QCOMPARE(asked.last(), QStringLiteral("C001.class"));
+    // The one file asked again since the first fill: the unchanged reread asked for none.
+    QTRY_VERIFY(asked.lastIndexOf(QStringLiteral("C001.class")) >= inView);
+    QCOMPARE(asked.mid(inView), QStringList{"C001.class"});
 
     box.scrollToBottom();
     QTRY_VERIFY(box.rowMarkedRunnable(291));
@@ -502,6 +652,90 @@ void TestWorkspaceWindow::runnableClassesAreMarkedLater() {
 
     box.setRunnableTest({});
     QVERIFY(!box.rowMarkedRunnable(291));
+}
+
+// A click changes no setting of its own: the active directory is written with the next change of
+// another value, and at quit; the next start opens the tree at it.
+void TestWorkspaceWindow::activeDirectoryGoesWithTheOtherSettings() {
+    start(project_);
+    QTreeWidgetItem *util = ui()->projectTree->topLevelItem(0)->child(1)->child(0);
+    clickNode(util);
+    QCOMPARE(windows_->main()->workspace().state().activeDirectory, project_ + "/src/util");
+    QVERIFY2(!settingsFile().contains("active_directory"), settingsFile());
+    prompter().answerPreferences([](PreferenceFields &fields) {
+        fields.editor = "/bin/sh";
+        return true;
+    });
+    ui()->actionPreferences->trigger();
+    QVERIFY2(settingsFile().contains("\nactive_directory=src/util\r\n"), settingsFile());
+
+    clickNode(ui()->projectTree->topLevelItem(0)->child(0));
+    restart();
+    QCOMPARE(windows_->main()->workspace().state().projectRoot, project_);
+    QCOMPARE(windows_->main()->workspace().state().activeDirectory, project_ + "/lib");
+    QCOMPARE(ui()->projectTree->currentItem()->text(0), QStringLiteral("lib"));
+    QCOMPARE(windows_->main()->statusPanel()->text(), project_ + "/lib");
+
+    clickNode(ui()->projectTree->topLevelItem(0)); // the root itself: no key at all
+    restart();
+    QVERIFY2(!settingsFile().contains("active_directory"), settingsFile());
+    QCOMPARE(windows_->main()->workspace().state().activeDirectory, project_);
+}
+
+void TestWorkspaceWindow::keptActiveDirectoryOpensWhenItFits_data() {
+    QTest::addColumn<QString>("kept");
+    QTest::addColumn<QString>("opened"); // below the root
+    QTest::newRow("two levels down") << "src/util"
+                                     << "/src/util";
+    QTest::newRow("gone") << "gone"
+                          << "";
+    QTest::newRow("a file, not a folder") << "Main.java"
+                                          << "";
+    QTest::newRow("hidden") << ".hidden"
+                            << "";
+    QTest::newRow("up and back in") << "../proj/src"
+                                    << "";
+    QTest::newRow("absolute") << project_ + "/src"
+                              << "";
+    QTest::newRow("another letter case") << "SRC"
+                                         << "";
+}
+
+void TestWorkspaceWindow::keptActiveDirectoryOpensWhenItFits() {
+    QFETCH(QString, kept);
+    QFETCH(QString, opened);
+    QDir().mkpath(project_ + "/.hidden");
+    start(project_, kept);
+    QCOMPARE(windows_->main()->workspace().state().activeDirectory, project_ + opened);
+    QCOMPARE(ui()->projectTree->selectedItems().size(), opened.isEmpty() ? 0 : 1);
+    if (!opened.isEmpty())
+        QCOMPARE(ui()->sourceList->list().entries(), QStringList{"Tool.java"});
+    QCOMPARE(prompter().asked.size(), 0);
+}
+
+// `tamso DIR`: the kept active directory is not opened, and it stays as it was unless the user
+// chooses a root in the run.
+void TestWorkspaceWindow::activeDirectoryAfterARootGivenForTheRun_data() {
+    QTest::addColumn<bool>("choose");
+    QTest::addColumn<QByteArray>("kept");
+    QTest::newRow("no root chosen") << false << QByteArray("\nactive_directory=lib\r\n");
+    QTest::newRow("a root chosen in the run") << true << QByteArray("\nactive_directory=util\r\n");
+}
+
+void TestWorkspaceWindow::activeDirectoryAfterARootGivenForTheRun() {
+    QFETCH(bool, choose);
+    QFETCH(QByteArray, kept);
+    windows_->main()->openAtStart(project_);
+    start(project_, "lib");
+    QCOMPARE(windows_->main()->workspace().state().activeDirectory, project_);
+    if (choose) {
+        prompter().answerText(project_ + "/src");
+        ui()->actionChooseProjectRoot->trigger();
+    }
+    QTreeWidgetItem *root = ui()->projectTree->topLevelItem(0);
+    clickNode(choose ? root->child(0) : root->child(1)->child(0));
+    windows_->main()->close();
+    QVERIFY2(settingsFile().contains(kept), settingsFile());
 }
 
 void TestWorkspaceWindow::namesAreNeverMarkup_data() {

@@ -469,6 +469,44 @@ Benennen Sie sie im Dateimanager um, um sie zu verwenden.</translation>
     </message>
 </context>
 <context>
+    <name>FirstProgram</name>
+    <message>
+        <source>The folder %1 could not be made.</source>
+        <translation>Der Ordner %1 konnte nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>%1 konnte nicht geschrieben werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>FirstStart</name>
+    <message>
+        <source>The Project Directory is either not set or doesn&apos;t exist.<byte value="xd"/>
+<byte value="xd"/>
+This is normal if this is the first time you are running Tamso.<byte value="xd"/>
+<byte value="xd"/>
+Create the folder %1 for your Java work and use it?</source>
+        <translation>Das Projektverzeichnis ist nicht festgelegt oder existiert nicht.<byte value="xd"/>
+<byte value="xd"/>
+Das ist normal, wenn Sie Tamso zum ersten Mal starten.<byte value="xd"/>
+<byte value="xd"/>
+Den Ordner %1 für Ihre Java-Arbeit anlegen und verwenden?</translation>
+    </message>
+    <message>
+        <source>The Project Directory is either not set or doesn&apos;t exist.<byte value="xd"/>
+<byte value="xd"/>
+This is normal if this is the first time you are running Tamso.<byte value="xd"/>
+<byte value="xd"/>
+Use the folder %1 for your Java work?</source>
+        <translation>Das Projektverzeichnis ist nicht festgelegt oder existiert nicht.<byte value="xd"/>
+<byte value="xd"/>
+Das ist normal, wenn Sie Tamso zum ersten Mal starten.<byte value="xd"/>
+<byte value="xd"/>
+Den Ordner %1 für Ihre Java-Arbeit verwenden?</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Tamso</source>

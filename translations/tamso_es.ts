@@ -469,6 +469,44 @@ Cámbiele el nombre en el gestor de archivos para poder usarlo.</translation>
     </message>
 </context>
 <context>
+    <name>FirstProgram</name>
+    <message>
+        <source>The folder %1 could not be made.</source>
+        <translation>No se pudo crear la carpeta %1.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>No se pudo escribir %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>FirstStart</name>
+    <message>
+        <source>The Project Directory is either not set or doesn&apos;t exist.<byte value="xd"/>
+<byte value="xd"/>
+This is normal if this is the first time you are running Tamso.<byte value="xd"/>
+<byte value="xd"/>
+Create the folder %1 for your Java work and use it?</source>
+        <translation>El directorio del proyecto no está establecido o no existe.<byte value="xd"/>
+<byte value="xd"/>
+Es normal si es la primera vez que ejecuta Tamso.<byte value="xd"/>
+<byte value="xd"/>
+¿Crear la carpeta %1 para su trabajo en Java y usarla?</translation>
+    </message>
+    <message>
+        <source>The Project Directory is either not set or doesn&apos;t exist.<byte value="xd"/>
+<byte value="xd"/>
+This is normal if this is the first time you are running Tamso.<byte value="xd"/>
+<byte value="xd"/>
+Use the folder %1 for your Java work?</source>
+        <translation>El directorio del proyecto no está establecido o no existe.<byte value="xd"/>
+<byte value="xd"/>
+Es normal si es la primera vez que ejecuta Tamso.<byte value="xd"/>
+<byte value="xd"/>
+¿Usar la carpeta %1 para su trabajo en Java?</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Tamso</source>

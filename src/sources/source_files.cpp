@@ -32,10 +32,7 @@ QString createSourceFile(const QString &path, const QString &editorPath,
                          const std::function<void()> &refreshFileLists) {
     QByteArray content;
     if (extensionOf(path) == QStringLiteral(".java"))
-        content =
-            buildSourceHeader(platform::lastPathElement(path), getUserName(),
-                              headerDateTime(QDateTime::currentDateTime(), regionalSettings()))
-                .toUtf8();
+        content = newSourceHeader(path).toUtf8();
     content += "\r\n";
     if (const QString failure = writeWholeFile(path, content); !failure.isEmpty())
         return failure;
@@ -55,6 +52,11 @@ QString buildSourceHeader(const QString &fileName, const QString &loginName,
     return QStringLiteral("/*\r\n * ") + fileName + QStringLiteral("\r\n * \r\n * author:  ") +
            loginName + QStringLiteral("\r\n * created: ") + dateTime +
            QStringLiteral("\r\n * \r\n */");
+}
+
+QString newSourceHeader(const QString &path) {
+    return buildSourceHeader(platform::lastPathElement(path), getUserName(),
+                             headerDateTime(QDateTime::currentDateTime(), regionalSettings()));
 }
 
 QString headerDateTime(const QDateTime &when, const QLocale &locale) {

@@ -18,6 +18,9 @@ QString buildSourceHeader(const QString &fileName, const QString &loginName,
 /// form with the locale's separator and hour style.
 QString headerDateTime(const QDateTime &when, const QLocale &locale);
 
+/// The header of a new source at `path`: its name, this user and the time now.
+QString newSourceHeader(const QString &path);
+
 /// The login name of the current user.
 QString getUserName();
 

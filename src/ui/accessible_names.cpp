@@ -158,9 +158,7 @@ protected:
 
 private:
     void nameAll() {
-        for (QWidget *widget : window_->findChildren<QWidget *>()) {
-            if (!isControl(widget))
-                continue;
+        for (QWidget *widget : announcedControls(window_)) {
             if (!widget->property(derivedName).isValid())
                 widget->installEventFilter(this);
             name(widget);
@@ -171,6 +169,12 @@ private:
 };
 
 } // namespace
+
+QList<QWidget *> announcedControls(const QWidget *window) {
+    QList<QWidget *> controls = window->findChildren<QWidget *>();
+    controls.removeIf([](const QWidget *widget) { return !isControl(widget); });
+    return controls;
+}
 
 void nameControls(QWidget *window) { new ControlNamer(window); }
 

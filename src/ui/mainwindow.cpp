@@ -15,6 +15,7 @@
 #include "project_tree_view.h"
 #include "screen_place.h"
 #include "sources/editor_line.h"
+#include "sources/first_program.h"
 #include "sources/source_files.h"
 #include "toolchain/class_file.h"
 #include "toolchain/class_runner.h"
@@ -111,7 +112,8 @@ MainWindow::MainWindow(Prompter &prompter, ToolPlaces places, QWidget *parent)
     doubleClickGuard_.setSingleShot(true);
     doubleClickGuard_.setInterval(100);
     showProjectName(ui_->projectNameLabel->text());
-    workspace_ = std::make_unique<Workspace>(prompter_, sources(), classes());
+    workspace_ =
+        std::make_unique<Workspace>(prompter_, sources(), classes(), tamso::makeJavaWorkFolder);
     showCommandStates();
     connectHandlers();
     // Not needed for the first sight: the hand over the status bar (loading a cursor takes a
@@ -247,6 +249,10 @@ void MainWindow::connectHandlers() {
     connect(workspace_.get(), &Workspace::activeDirectoryChanged, this,
             &MainWindow::showActiveDirectory);
     connect(workspace_.get(), &Workspace::commandsChanged, this, &MainWindow::showCommandStates);
+    connect(workspace_.get(), &Workspace::keptActiveDirectoryOffered, this,
+            &MainWindow::openKeptActiveDirectory);
+    connect(workspace_.get(), &Workspace::javaWorkFolderAdopted, this,
+            [this] { selectSource(firstProgramName()); });
 
     connect(ui_->projectTree, &QTreeWidget::itemSelectionChanged, this,
             [this] { guarded(&MainWindow::projectTreeSelectionChanged); });
@@ -359,6 +365,19 @@ void MainWindow::showProjectName(const QString &caption) {
     label->move(button.right() + 1 + 6, button.top() + (button.height() - label->height()) / 2);
 }
 
+// The kept active directory is a node of the new tree, or it is gone: then the root stays.
+void MainWindow::openKeptActiveDirectory(const QStringList &nodes) {
+    if (QTreeWidgetItem *node = treeNodeAt(ui_->projectTree, nodes)) {
+        ui_->projectTree->setCurrentItem(node);
+        ui_->projectTree->scrollToItem(node);
+    }
+}
+
+void MainWindow::selectSource(const QString &name) {
+    if (const qsizetype row = sources().entries().indexOf(name); row >= 0)
+        ui_->sourceList->setCurrentRow(int(row));
+}
+
 void MainWindow::showActiveDirectory(const QString &dir) {
     statusPanel_->setText(dir);
     ui_->statusBar->setToolTip(plainTip(activeDirectoryHint(dir)));
@@ -437,8 +456,11 @@ void MainWindow::browseProjectRoot() {
     browseDirectory(workspace_->state().projectRoot, prompter_);
 }
 
+// Without a root there is no directory to browse: a click on the status bar or beside the tree's
+// nodes does nothing, as the command's disabled controls do.
 void MainWindow::browseActiveDirectory() {
-    browseDirectory(workspace_->state().activeDirectory, prompter_);
+    if (!workspace_->state().projectRoot.isEmpty())
+        browseDirectory(workspace_->state().activeDirectory, prompter_);
 }
 
 void MainWindow::refresh() { workspace_->refresh(); }

@@ -89,6 +89,8 @@ private:
     void showCommandStates();
     void showProjectRoot(const QString &root);
     void showActiveDirectory(const QString &dir);
+    void openKeptActiveDirectory(const QStringList &nodes);
+    void selectSource(const QString &name);
     void showProjectName(const QString &caption);
     void loadSettings();
     void markRunnableClasses();

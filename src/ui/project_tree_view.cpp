@@ -57,6 +57,21 @@ void showDirectoryTree(QTreeWidget *view, const DirectoryNode &tree) {
     view->setUpdatesEnabled(true);
 }
 
+QTreeWidgetItem *treeNodeAt(const QTreeWidget *view, const QStringList &texts) {
+    QTreeWidgetItem *node = texts.isEmpty() ? nullptr : view->topLevelItem(0);
+    for (const QString &text : texts) {
+        QTreeWidgetItem *parent = node;
+        node = nullptr;
+        for (int i = 0; parent && i < parent->childCount() && !node; ++i)
+            if (QTreeWidgetItem *child = parent->child(i);
+                child->text(0) == text && child->flags() != Qt::NoItemFlags)
+                node = child;
+        if (!node)
+            return nullptr;
+    }
+    return node;
+}
+
 void showCutNodeTip(QTreeWidget *view, const QHelpEvent &event) {
     const QTreeWidgetItem *item = view->itemAt(event.pos());
     const int right = item ? view->visualItemRect(item).left() +

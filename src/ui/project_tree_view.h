@@ -4,9 +4,11 @@
 #include "workspace/directory_tree.h"
 
 #include <QString>
+#include <QStringList>
 
 class QHelpEvent;
 class QTreeWidget;
+class QTreeWidgetItem;
 
 namespace tamso {
 
@@ -16,6 +18,10 @@ QString inexactNodeTip();
 /// Replaces every node of `view` with `tree`, shown fully expanded, its column as wide as the
 /// widest name.
 void showDirectoryTree(QTreeWidget *view, const DirectoryNode &tree);
+
+/// The node below the root node that `texts` lead to, one child per text; a greyed node leads
+/// nowhere. Null when there is none, or when `texts` is empty.
+QTreeWidgetItem *treeNodeAt(const QTreeWidget *view, const QStringList &texts);
 
 /// Shows a node's full text as a tip when the view cuts it off, the reason a node is greyed for
 /// a name that is not valid UTF-8, and no tip otherwise.

@@ -91,7 +91,7 @@ QString refusalText(RootRefusal refusal) {
 // A name that is not UTF-8 has no text that names its folder, whether that folder exists or not.
 RestoreAction restoreActionFor(const QByteArray &stored, bool exists, const ForbiddenRoots &roots) {
     if (stored.isEmpty())
-        return RestoreAction::WarnAndChooseAtHome;
+        return RestoreAction::OfferJavaWorkFolder;
     if (!stored.isValidUtf8())
         return RestoreAction::WarnNotUtf8AndChooseAtHome;
     if (!exists)
@@ -144,5 +144,24 @@ QString activeDirectoryHint(const QString &activeDirectory) {
 }
 
 QString nodePath(const QStringList &texts) { return texts.join(platform::pathSeparator); }
+
+// The tree joins the root's text and the node names with one separator, whatever the root ends
+// with; so the part below the root is what follows that separator.
+QString keptActiveDirectory(const QString &projectRoot, const QString &activeDirectory) {
+    const QString below = projectRoot + platform::pathSeparator;
+    return !projectRoot.isEmpty() && activeDirectory.startsWith(below)
+               ? activeDirectory.mid(below.size())
+               : QString();
+}
+
+QStringList keptActiveDirectoryNodes(const QString &kept) {
+    if (kept.isEmpty())
+        return {};
+    const QStringList texts = kept.split(platform::pathSeparator);
+    for (const QString &text : texts)
+        if (text.isEmpty() || text == u"." || text == u"..")
+            return {};
+    return texts;
+}
 
 } // namespace tamso

@@ -29,6 +29,7 @@ QString refusalText(RootRefusal refusal);
 
 /// What start-up does with the stored root, given as the file's bytes.
 enum class RestoreAction {
+    OfferJavaWorkFolder, // none is stored
     WarnAndChooseAtHome,
     WarnNotUtf8AndChooseAtHome,
     RefuseHomeAndChoose,
@@ -52,5 +53,13 @@ QString activeDirectoryHint(const QString &activeDirectory);
 
 /// The directory of a tree node from the texts of the nodes from the root down to it.
 QString nodePath(const QStringList &texts);
+
+/// The active directory as it is kept: relative to the root, and empty for the root itself or a
+/// directory that is not below it.
+QString keptActiveDirectory(const QString &projectRoot, const QString &activeDirectory);
+/// The texts of the tree nodes below the root that a kept active directory leads through; none
+/// when it names the root or could lead outside it (absolute, or an element that is empty, "."
+/// or "..").
+QStringList keptActiveDirectoryNodes(const QString &kept);
 
 } // namespace tamso

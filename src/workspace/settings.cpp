@@ -7,6 +7,7 @@ namespace tamso {
 namespace {
 
 const QByteArray projectRootKey = QByteArrayLiteral("project_root");
+const QByteArray activeDirectoryKey = QByteArrayLiteral("active_directory");
 const QByteArray editorKey = QByteArrayLiteral("editor");
 const QByteArray jdkKey = QByteArrayLiteral("jdk_path");
 
@@ -49,6 +50,10 @@ bool Settings::keep(const WorkspaceState &state) {
     return root || editor || jdk;
 }
 
+void Settings::keepActiveDirectory(const QString &relative) {
+    keepValue(general, activeDirectoryKey, relative);
+}
+
 bool Settings::save() {
     const bool windowsSaved = windowsOnly.save();
     const bool linuxSaved = linuxOnly.save();
@@ -58,6 +63,9 @@ bool Settings::save() {
 
 QString Settings::storedProjectRoot() const { return asText(general.value(projectRootKey)); }
 QByteArray Settings::storedProjectRootBytes() const { return general.value(projectRootKey); }
+QString Settings::storedActiveDirectory() const {
+    return asText(general.value(activeDirectoryKey));
+}
 QString Settings::storedEditor() const { return asText(windowsOnly.value(editorKey)); }
 QString Settings::storedJdk() const { return asText(windowsOnly.value(jdkKey)); }
 

@@ -8,7 +8,7 @@ namespace tamso {
 
 struct Settings {
     /// One store per section, named after it.
-    ValueStore general{"general", {"project_root"}};
+    ValueStore general{"general", {"project_root", "active_directory"}};
     ValueStore linuxOnly{"linux_only", {"editor", "filemanager"}};
     ValueStore windowsOnly{"windows_only", {"jdk_path", "editor"}};
 
@@ -20,12 +20,16 @@ struct Settings {
     /// keeps those bytes, so a value that is not UTF-8 survives unchanged. The file is not
     /// touched; true when a stored value changed.
     bool keep(const WorkspaceState &state);
+    /// Hands the active directory, relative to the root, to its store: written with the next
+    /// save, it is no change of its own.
+    void keepActiveDirectory(const QString &relative);
     /// Saves the stores in the load order; false when a write failed.
     bool save();
 
     /// The stored values as text (bytes that are not UTF-8 read as U+FFFD).
     QString storedProjectRoot() const;
     QByteArray storedProjectRootBytes() const;
+    QString storedActiveDirectory() const;
     QString storedEditor() const;
     QString storedJdk() const;
 

@@ -1,8 +1,10 @@
 #include "workspace.h"
 
 #include "config_directory.h"
+#include "file_error.h"
 #include "file_list.h"
 #include "file_mask.h"
+#include "first_start.h"
 #include "platform/conventions.h"
 #include "platform/user_folders.h"
 #include "project_root.h"
@@ -11,8 +13,10 @@
 
 namespace tamso {
 
-Workspace::Workspace(Prompter &prompter, FileList &sources, FileList &classes, QObject *parent)
-    : QObject(parent), prompter_(prompter), sources_(sources), classes_(classes) {
+Workspace::Workspace(Prompter &prompter, FileList &sources, FileList &classes,
+                     WorkFolderMaker makeWorkFolder, QObject *parent)
+    : QObject(parent), prompter_(prompter), sources_(sources), classes_(classes),
+      makeWorkFolder_(std::move(makeWorkFolder)) {
     const ConfigDirectory directory = prepareConfigDirectory();
     if (!directory.notCreated.isEmpty())
         prompter_.message(BoxKind::Error, configDirectoryErrorCaption(),
@@ -52,13 +56,16 @@ void Workspace::save() {
     settings_.save();
 }
 
-// A root given on the command line is for this run, and a stored one that is not UTF-8 stays as
-// its bytes while none is adopted; a root the user chose is kept, whatever it is.
+// A root given on the command line is for this run, and a stored one stays while none is adopted
+// (its bytes not UTF-8, its drive not connected); a root the user chose is kept, whatever it is.
+// The active directory goes with the root it lies in.
 bool Workspace::keepInStores() {
     WorkspaceState kept = state_;
-    if (!rootChosen_ &&
-        (!startRoot_.isEmpty() || !settings_.storedProjectRootBytes().isValidUtf8()))
+    if (!rootChosen_ && (!startRoot_.isEmpty() || state_.projectRoot.isEmpty()))
         kept.projectRoot = settings_.storedProjectRoot();
+    else
+        settings_.keepActiveDirectory(
+            keptActiveDirectory(state_.projectRoot, state_.activeDirectory));
     return settings_.keep(kept);
 }
 
@@ -67,6 +74,9 @@ void Workspace::restoreProjectRoot(const QByteArray &stored) {
     const RestoreAction action =
         restoreActionFor(stored, QFileInfo(text).isDir(), ForbiddenRoots::current());
     switch (action) {
+    case RestoreAction::OfferJavaWorkFolder:
+        offerJavaWorkFolder();
+        break;
     case RestoreAction::WarnAndChooseAtHome:
         warnAndChooseAtHome(invalidProjectDirectoryText());
         break;
@@ -80,13 +90,38 @@ void Workspace::restoreProjectRoot(const QByteArray &stored) {
         askForProjectRoot();
         break;
     case RestoreAction::Adopt:
-        setProjectRoot(text);
+        if (setProjectRoot(text))
+            emit keptActiveDirectoryOffered(
+                keptActiveDirectoryNodes(settings_.storedActiveDirectory()));
         break;
     }
 }
 
+// Yes makes the folder (with a first program when it is new) and adopts it; No asks as before.
+void Workspace::offerJavaWorkFolder() {
+    const QString folder = javaWorkFolder();
+    const FirstStartOffer offer = firstStartOfferFor(folder, ForbiddenRoots::current());
+    if (offer == FirstStartOffer::None)
+        return warnAndChooseAtHome(invalidProjectDirectoryText());
+    if (prompter_.message(BoxKind::Confirmation, invalidProjectDirectoryCaption(),
+                          firstStartQuestion(offer, folder), BoxButtons::YesNo) != BoxAnswer::Yes)
+        return chooseAtHome();
+    if (offer == FirstStartOffer::Create)
+        if (const QString failure = makeWorkFolder_(folder); !failure.isEmpty()) {
+            showFileError(prompter_, failure);
+            if (!QFileInfo(folder).isDir())
+                return chooseAtHome();
+        }
+    if (setProjectRoot(folder))
+        emit javaWorkFolderAdopted();
+}
+
 void Workspace::warnAndChooseAtHome(const QString &text) {
     prompter_.message(BoxKind::Warning, invalidProjectDirectoryCaption(), text, BoxButtons::Ok);
+    chooseAtHome();
+}
+
+void Workspace::chooseAtHome() {
     directoryDialog_.initialDir = platform::homeFolder() + platform::pathSeparator;
     askForProjectRoot();
 }
@@ -98,12 +133,19 @@ void Workspace::openStartRoot() {
         askForProjectRoot();
 }
 
+// A refused folder brings the dialog back, until one is adopted or the user cancels.
 void Workspace::askForProjectRoot() {
-    const QString start = !directoryDialog_.fileName.isEmpty() ? directoryDialog_.fileName
-                                                               : directoryDialog_.initialDir;
-    const auto chosen = prompter_.chooseDirectory(directoryDialog_.title, start);
-    if (chosen && setProjectRoot(*chosen))
-        rootChosen_ = true;
+    for (;;) {
+        const QString start = !directoryDialog_.fileName.isEmpty() ? directoryDialog_.fileName
+                                                                   : directoryDialog_.initialDir;
+        const auto chosen = prompter_.chooseDirectory(directoryDialog_.title, start);
+        if (!chosen)
+            return;
+        if (setProjectRoot(*chosen)) {
+            rootChosen_ = true;
+            return;
+        }
+    }
 }
 
 void Workspace::chooseProjectRoot() {
@@ -152,6 +194,12 @@ bool Workspace::isEnabled(Command command) const {
     case Command::RunSelectedClass:
     case Command::DeleteSelectedClass:
         return classSelected_;
+    case Command::NewSourceFile:
+    case Command::BrowseProjectRoot:
+    case Command::BrowseActiveDirectory:
+    case Command::Refresh:
+    case Command::CompileProject:
+        return !compiling_ && !state_.projectRoot.isEmpty();
     case Command::Quit:
     case Command::OnlineHelp:
     case Command::HomePage:

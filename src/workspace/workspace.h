@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QObject>
+#include <functional>
 
 namespace tamso {
 
@@ -48,10 +49,15 @@ public:
         QString initialDir;
     };
 
+    /// Makes the folder for Java work with its first program in it; what failed, or the empty
+    /// text.
+    using WorkFolderMaker = std::function<QString(const QString &folder)>;
+
     /// Prepares the configuration directory (with a box when it cannot be made) and binds the
     /// settings file in it; `sources` and `classes` get their masks and show the active directory
-    /// from now on.
-    Workspace(Prompter &prompter, FileList &sources, FileList &classes, QObject *parent = nullptr);
+    /// from now on. A first start offers a folder that `makeWorkFolder` sets up.
+    Workspace(Prompter &prompter, FileList &sources, FileList &classes,
+              WorkFolderMaker makeWorkFolder, QObject *parent = nullptr);
 
     const WorkspaceState &state() const { return state_; }
     /// For the commands that change a text in place: the tools, the preferences, the arguments.
@@ -63,7 +69,8 @@ public:
     /// rules; the stored root stays in the settings unless the user chooses one in the run.
     void openAtStart(const QString &dir) { startRoot_ = dir; }
     /// Reads the settings file: adopts the stored editor and JDK as they are, then restores the
-    /// stored root (or opens the start root), asking for another where it cannot.
+    /// stored root (or opens the start root), asking for another where it cannot; a first start
+    /// offers the folder for Java work.
     void load();
     /// True from the start of load() on.
     bool loaded() const { return loaded_; }
@@ -72,7 +79,8 @@ public:
     /// Writes the settings file as a quit does; nothing before load(), so that the file stays.
     void save();
 
-    /// The directory dialog; a root chosen in it is adopted and written at once.
+    /// The directory dialog, again after each refused folder; a root chosen in it is adopted and
+    /// written at once.
     void chooseProjectRoot();
     /// Adopts `dir` as project root and active directory; false, after its box, when refused.
     /// The empty text adopts nothing.
@@ -87,7 +95,7 @@ public:
     bool isEnabled(Command command) const;
     /// While the compiler runs, the commands that change the project or start a program are off
     /// (not queued), and nothing in the window takes input; a selection turns its group on again
-    /// afterwards.
+    /// afterwards. The commands that act in the root are off while there is none.
     void setCompiling(bool compiling);
     bool compiling() const { return compiling_; }
 
@@ -98,12 +106,19 @@ signals:
     /// The root was adopted (the tree is to be shown anew), before its active directory.
     void projectRootChanged(const QString &root);
     void activeDirectoryChanged(const QString &directory);
+    /// The restored root's kept active directory, as the texts of the tree nodes below the root
+    /// that lead to it: the window selects that node when the tree still has it.
+    void keptActiveDirectoryOffered(const QStringList &nodes);
+    /// The folder for Java work was adopted at a first start: its first program is to be selected.
+    void javaWorkFolderAdopted();
     /// An answer of isEnabled or compiling may have changed.
     void commandsChanged();
 
 private:
     void restoreProjectRoot(const QByteArray &stored);
+    void offerJavaWorkFolder();
     void warnAndChooseAtHome(const QString &text);
+    void chooseAtHome();
     void openStartRoot();
     void askForProjectRoot();
     /// Hands the kept texts to the stores; true when a stored value changed.
@@ -115,6 +130,7 @@ private:
     Prompter &prompter_;
     FileList &sources_;
     FileList &classes_;
+    WorkFolderMaker makeWorkFolder_;
     WorkspaceState state_;
     Settings settings_;
     DirectoryDialog directoryDialog_;

@@ -7,7 +7,7 @@ namespace tamso {
 
 struct WorkspaceState {
     QString projectRoot;     // kept as "project_root" in "general"
-    QString activeDirectory; // not kept
+    QString activeDirectory; // kept relative to the root as "active_directory" in "general"
     QString commandLineArgs; // not kept; "//?" asks at every run
     QString editorPath;      // kept as "editor" in "windows_only"
     QString jdkPath;         // kept as "jdk_path" in "windows_only"

@@ -1,9 +1,9 @@
 #!/bin/sh
 # Builds the Debian package, installs it into this machine as an administrator would, runs the
 # installed program and purges the package again. Needs root: as anyone else it is skipped (77).
-# Args: BUILD_DIR
+# Args: BUILD_DIR VERSION
 set -eu
-build=$1
+build=$1 version=$2
 if [ "$(id -u)" -ne 0 ]; then
     echo "SKIPPED: installing the package into this machine needs root"
     exit 77
@@ -19,8 +19,8 @@ fail() { echo "FAIL: $*"; exit 1; }
 
 cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work" >"$work/cpack.log" 2>&1 ||
     fail "cpack: $(tail -n 3 "$work/cpack.log")"
-deb=$work/tamso_2.0.0_amd64.deb
-[ -f "$deb" ] || fail "cpack made no tamso_2.0.0_amd64.deb: $(ls "$work")"
+deb=$work/tamso_${version}_amd64.deb
+[ -f "$deb" ] || fail "cpack made no tamso_${version}_amd64.deb: $(ls "$work")"
 depends=$(dpkg-deb -f "$deb" Depends)
 for wanted in 'xterm | x-terminal-emulator' 'xdg-utils' 'libqt6widgets6'; do
     echo "$depends" | grep -qF "$wanted" || fail "Depends lacks $wanted: $depends"
@@ -38,9 +38,9 @@ for f in /usr/bin/tamso /usr/share/man/man1/tamso.1.gz /usr/share/applications/o
     /usr/share/tamso/help/2.0/index.html; do
     echo "$listed" | grep -qx "$f" || fail "dpkg -L tamso lists no $f"
 done
-version=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM /usr/bin/tamso --version) ||
+printed=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM /usr/bin/tamso --version) ||
     fail "/usr/bin/tamso --version failed"
-[ "$version" = "Tamso 2.0.0" ] || fail "/usr/bin/tamso --version printed '$version'"
+[ "$printed" = "Tamso $version" ] || fail "/usr/bin/tamso --version printed '$printed'"
 
 DEBIAN_FRONTEND=noninteractive apt-get purge -y -qq tamso >"$work/purge.log" 2>&1 ||
     fail "apt-get purge: $(tail -n 3 "$work/purge.log")"

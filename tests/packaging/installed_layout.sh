@@ -1,8 +1,9 @@
 #!/bin/sh
 # Installs the build into a scratch folder as a package would (prefix /usr, stripped) and checks
 # that a desktop finds everything there and that every file validates. Args: BUILD_DIR APP_ID
+# VERSION
 set -eu
-build=$1 id=$2
+build=$1 id=$2 version=$3
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
 fail() { echo "FAIL: $*"; exit 1; }
@@ -35,5 +36,5 @@ out=$(appstreamcli validate --no-net "$usr/share/metainfo/$id.metainfo.xml" 2>&1
 
 # The installed program finds the installed help (../share from its folder) and answers alone.
 [ "$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$usr/bin/tamso" --version)" = \
-    "Tamso 2.0.0" ] || fail "the installed program does not print its version"
+    "Tamso $version" ] || fail "the installed program does not print its version"
 echo "installed layout complete and valid"
