@@ -1,5 +1,5 @@
-// The workspace without a window: the root restored, given or chosen, what the settings file keeps,
-// and which commands are on.
+// The workspace without a window: the first start's offer, the root restored, given or chosen, what
+// the settings file keeps and which commands are on.
 #include "support/scripted_prompter.h"
 #include "support/user_folders_fixture.h"
 #include "workspace/file_list.h"
@@ -11,6 +11,8 @@
 
 using namespace tamso;
 using Command = Workspace::Command;
+
+Q_DECLARE_METATYPE(tamso::BoxAnswer)
 
 namespace {
 
@@ -41,11 +43,20 @@ private slots:
     void selectionGroups_data();
     void selectionGroups();
     void compilingTurnsTheCommandsOff();
+    void rootCommandsNeedARoot();
+    void firstStartOffersTheJavaFolder_data();
+    void firstStartOffersTheJavaFolder();
+    void refusedChoiceAsksAgain_data();
+    void refusedChoiceAsksAgain();
+    void activeDirectoryKeptBelowTheRoot_data();
+    void activeDirectoryKeptBelowTheRoot();
 
 private:
     void makeWorkspace();
     QString settingsFile() const { return folders_->config() + "/Tamso/settings.ini"; }
     QString storedRoot() const;
+    /// What the prompter was asked, in order: "box: CAPTION" or "dialog: START PLACE".
+    QStringList asked() const;
     /// The commands that are on, in the enum's order.
     QList<Command> enabled() const;
 
@@ -81,6 +92,8 @@ void TestWorkspace::makeWorkspace() {
     workspace_ = std::make_unique<Workspace>(*prompter_, *sources_, *classes_,
                                              [this](const QString &folder) {
                                                  made_.append(folder);
+                                                 if (makeFailure_ != "folder")
+                                                     QDir().mkpath(folder);
                                                  return makeFailure_;
                                              });
 }
@@ -89,6 +102,14 @@ QString TestWorkspace::storedRoot() const {
     const QByteArray file = test::readFile(settingsFile());
     const qsizetype start = file.indexOf("project_root=") + 13;
     return QString::fromUtf8(file.mid(start, file.indexOf("\r\n", start) - start));
+}
+
+QStringList TestWorkspace::asked() const {
+    QStringList asked;
+    for (const test::Asked &question : prompter_->asked)
+        asked.append(question.what == "message" ? "box: " + question.caption
+                                                : "dialog: " + question.text);
+    return asked;
 }
 
 QList<Command> TestWorkspace::enabled() const {
@@ -163,13 +184,9 @@ void TestWorkspace::rootAtStart() {
     if (!given.isEmpty())
         workspace_->openAtStart(placed(given, home));
     workspace_->load();
-    QStringList actual;
-    for (const test::Asked &question : prompter_->asked)
-        actual.append(question.what == "message" ? "box: " + question.caption
-                                                 : "dialog: " + question.text);
     for (QString &question : asked)
         question = placed(question, home);
-    QCOMPARE(actual, asked);
+    QCOMPARE(this->asked(), asked);
     QCOMPARE(workspace_->state().projectRoot, placed(adopted, home));
     QCOMPARE(workspace_->state().activeDirectory, placed(adopted, home));
     QCOMPARE(workspace_->directoryDialog().fileName, placed(adopted, home));
@@ -320,6 +337,163 @@ void TestWorkspace::compilingTurnsTheCommandsOff() {
         if (!sourceGroup.contains(Command(c)) && !classGroup.contains(Command(c)))
             expected.append(Command(c));
     QCOMPARE(enabled(), expected);
+}
+
+// The commands that act in the root or the active directory wait for a root; the others do not.
+void TestWorkspace::rootCommandsNeedARoot() {
+    const QList<Command> inRoot = {Command::NewSourceFile, Command::BrowseProjectRoot,
+                                   Command::BrowseActiveDirectory, Command::Refresh,
+                                   Command::CompileProject};
+    makeWorkspace();
+    QList<Command> withoutRoot;
+    for (int c = int(Command::ChooseProjectRoot); c <= int(Command::PreviousDiagnostic); ++c)
+        if (!inRoot.contains(Command(c)) && !sourceGroup.contains(Command(c)) &&
+            !classGroup.contains(Command(c)))
+            withoutRoot.append(Command(c));
+    QCOMPARE(enabled(), withoutRoot);
+    QSignalSpy changes(workspace_.get(), &Workspace::commandsChanged);
+    QVERIFY(workspace_->setProjectRoot(project_));
+    QVERIFY(!changes.isEmpty());
+    for (Command command : inRoot)
+        QVERIFY(workspace_->isEnabled(command));
+    workspace_->setCompiling(true);
+    for (Command command : inRoot)
+        QVERIFY(!workspace_->isEnabled(command));
+}
+
+// A first start without a stored root: what is at ~/java ("none" or "dir"), the answer to the
+// question, what making the folder reports ("folder": it was not made, "program": only the
+// program was not written), what follows and the root adopted once the dialog, if asked, is
+// cancelled.
+void TestWorkspace::firstStartOffersTheJavaFolder_data() {
+    QTest::addColumn<QString>("there");
+    QTest::addColumn<BoxAnswer>("answer");
+    QTest::addColumn<QString>("failure");
+    QTest::addColumn<QStringList>("asked");
+    QTest::addColumn<bool>("made");
+    QTest::addColumn<bool>("adopted");
+    const QString question = "box: Tamso: Invalid Project Directory";
+    QTest::newRow("nothing there, Yes")
+        << "none" << BoxAnswer::Yes << "" << QStringList{question} << true << true;
+    QTest::newRow("nothing there, No") << "none" << BoxAnswer::No << ""
+                                       << QStringList{question, "dialog: HOME/"} << false << false;
+    QTest::newRow("the folder not made")
+        << "none" << BoxAnswer::Yes << "folder"
+        << QStringList{question, "box: File Error", "dialog: HOME/"} << true << false;
+    QTest::newRow("the program not written")
+        << "none" << BoxAnswer::Yes << "program" << QStringList{question, "box: File Error"} << true
+        << true;
+    QTest::newRow("a folder there, Yes")
+        << "dir" << BoxAnswer::Yes << "" << QStringList{question} << false << true;
+}
+
+void TestWorkspace::firstStartOffersTheJavaFolder() {
+    QFETCH(QString, there);
+    QFETCH(BoxAnswer, answer);
+    QFETCH(QString, failure);
+    QFETCH(QStringList, asked);
+    QFETCH(bool, made);
+    QFETCH(bool, adopted);
+    const QString java = folders_->home() + "/java";
+    if (there == "none")
+        QVERIFY(QDir(java).removeRecursively());
+    prompter_->answer(answer);
+    if (!failure.isEmpty())
+        prompter_->answer(BoxAnswer::Ok); // the File Error box
+    prompter_->cancel();                  // the dialog, if it comes
+    makeFailure_ = failure;
+    makeWorkspace();
+    QSignalSpy firstProgram(workspace_.get(), &Workspace::javaWorkFolderAdopted);
+    workspace_->load();
+    for (QString &question : asked)
+        question = placed(question, folders_->home());
+    QCOMPARE(this->asked(), asked);
+    QCOMPARE(prompter_->asked[0].buttons, BoxButtons::YesNo);
+    QCOMPARE(made_, made ? QStringList{java} : QStringList());
+    QCOMPARE(workspace_->state().projectRoot, adopted ? java : QString());
+    QCOMPARE(firstProgram.size(), adopted ? 1 : 0);
+}
+
+// A refused folder brings the dialog back at the same place, until one is adopted or the dialog
+// is cancelled; the root before stays meanwhile.
+void TestWorkspace::refusedChoiceAsksAgain_data() {
+    QTest::addColumn<QString>("last"); // the last answer; empty: Cancel
+    QTest::addColumn<QString>("root");
+    QTest::newRow("then a folder") << "HOME/java"
+                                   << "HOME/java";
+    QTest::newRow("then cancelled") << ""
+                                    << "HOME/java/proj";
+}
+
+void TestWorkspace::refusedChoiceAsksAgain() {
+    QFETCH(QString, last);
+    QFETCH(QString, root);
+    const QString home = folders_->home();
+    test::writeFile(settingsFile(), ("[general]\r\nproject_root=" + project_ + "\r\n").toUtf8());
+    makeWorkspace();
+    workspace_->load();
+    prompter_->answerText(home);
+    prompter_->answer(BoxAnswer::Ok);
+    if (last.isEmpty())
+        prompter_->cancel();
+    else
+        prompter_->answerText(placed(last, home));
+    workspace_->chooseProjectRoot();
+    QCOMPARE(asked(), QStringList({"dialog: " + project_, "box: Directory not allowed",
+                                   "dialog: " + project_}));
+    QCOMPARE(workspace_->state().projectRoot, placed(root, home));
+    QCOMPARE(storedRoot(), placed(root, home));
+}
+
+// The stored active directory (none: no key), the directory active at the end, whether the
+// root came from the command line, and what the settings file then keeps; the nodes offered to
+// the window at start.
+void TestWorkspace::activeDirectoryKeptBelowTheRoot_data() {
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("active"); // below the root; empty: the root itself
+    QTest::addColumn<bool>("given");
+    QTest::addColumn<QString>("kept"); // none: no key
+    QTest::addColumn<QStringList>("offered");
+    QTest::newRow("a folder below the root") << "none"
+                                             << "/src/util" << false << "src/util" << QStringList();
+    QTest::newRow("the root itself: no key") << "src"
+                                             << "" << false << "none" << QStringList{"src"};
+    QTest::newRow("the stored one offered as nodes")
+        << "src/util"
+        << "/src/util" << false << "src/util" << QStringList({"src", "util"});
+    QTest::newRow("one leading outside is not offered")
+        << "../other"
+        << "/src" << false << "src" << QStringList();
+    QTest::newRow("a root given for the run: the stored one stays")
+        << "lib"
+        << "/src" << true << "lib" << QStringList();
+}
+
+void TestWorkspace::activeDirectoryKeptBelowTheRoot() {
+    QFETCH(QString, stored);
+    QFETCH(QString, active);
+    QFETCH(bool, given);
+    QFETCH(QString, kept);
+    QFETCH(QStringList, offered);
+    QDir().mkpath(project_ + "/src/util");
+    QDir().mkpath(project_ + "/lib");
+    const QString key = stored == "none" ? QString() : "active_directory=" + stored + "\r\n";
+    test::writeFile(settingsFile(),
+                    ("[general]\r\nproject_root=" + project_ + "\r\n" + key).toUtf8());
+    makeWorkspace();
+    QSignalSpy offers(workspace_.get(), &Workspace::keptActiveDirectoryOffered);
+    if (given)
+        workspace_->openAtStart(project_);
+    workspace_->load();
+    QCOMPARE(offers.size(), given ? 0 : 1);
+    if (!given)
+        QCOMPARE(offers[0][0].toStringList(), offered);
+    workspace_->setActiveDirectory(project_ + active);
+    workspace_->save();
+    const QByteArray file = test::readFile(settingsFile());
+    QVERIFY2(kept == "none" ? !file.contains("active_directory")
+                            : file.contains("\nactive_directory=" + kept.toUtf8() + "\r\n"),
+             file);
 }
 
 QTEST_MAIN(TestWorkspace)
