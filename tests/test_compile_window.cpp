@@ -7,6 +7,7 @@
 #include "ui/compileroutputwindow.h"
 #include "ui/mainwindow.h"
 #include "ui/output_view.h"
+#include "ui/translations.h"
 
 #include "ui_mainwindow.h"
 
@@ -50,6 +51,7 @@ private:
         return QString::fromUtf8(test::readFile(folders_->home() + "/" + name + ".log"));
     }
 
+    const Translations english_{QProcessEnvironment()}; // as start-up under the C locale
     std::unique_ptr<test::UserFoldersFixture> folders_;
     std::unique_ptr<test::WindowsFixture> windows_;
     std::unique_ptr<test::FakeProgram> gedit_;

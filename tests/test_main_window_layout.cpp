@@ -247,6 +247,10 @@ void TestMainWindowLayout::menuItems_data() {
     QTest::newRow("runSelected") << "actionRunSelectedClass"
                                  << "&Execute selected class" << QKeySequence(Qt::Key_F7) << true
                                  << false;
+    QTest::newRow("stopRunning") << "actionStopRunningProgram"
+                                 << "&Stop running program"
+                                 << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F7) << false
+                                 << true;
     QTest::newRow("deleteCompiled")
         << "actionDeleteSelectedClass"
         << "Dele&te selected class" << QKeySequence(Qt::SHIFT | Qt::Key_Delete) << true << false;
@@ -284,7 +288,7 @@ void TestMainWindowLayout::menusHoldTheirItemsInOrder() {
         "actionRefresh - actionQuit",
         "&Edit: actionPreferences",
         "&Build: actionCompileProject actionCompileSelectedFile - actionSetCommandLineArguments - "
-        "actionRunSelectedClass actionDeleteSelectedClass",
+        "actionRunSelectedClass actionStopRunningProgram actionDeleteSelectedClass",
         "&Help: actionOnlineHelp actionHomePage actionEnvironmentInformation - actionAbout",
     };
     QStringList actual;

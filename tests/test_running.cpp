@@ -442,7 +442,7 @@ void TestRunning::terminalThatCannotStart() {
     const QString failure = test::failureOf([&] {
         runSelectedClass({1, path, QString(), jdk_}, prompter);
     });
-    QCOMPARE(failure, "Failed to execute " + broken + " : 5");
+    QCOMPARE(failure, "Failed to execute " + broken + " : 2"); // ENOENT, as exec says
     QVERIFY(prompter.asked.isEmpty());
     QVERIFY(QDir(runtimeDir()).isEmpty());
 }

@@ -792,6 +792,11 @@ void TestTranslations::outputTitleSpeaksTheLanguage_data() {
     QTest::newRow("English one error, two warnings")
         << "LC_ALL=C.UTF-8 LANGUAGE=es" << oneAndTwo << true
         << "Compiler output: 1 error, 2 warnings";
+    QTest::newRow("English locale, three errors, one warning")
+        << "LANG=en_GB.UTF-8" << threeAndOne << true << "Compiler output: 3 errors, 1 warning";
+    QTest::newRow("a language without a file, one other message")
+        << "LANG=fr_FR.UTF-8" << QList<int>{int(K::Other)} << false
+        << "Compiler output: 1 other message";
 }
 
 void TestTranslations::outputTitleSpeaksTheLanguage() {

@@ -20,8 +20,8 @@ namespace {
 QString placed(QString text, const QString &home) { return text.replace("HOME", home); }
 
 // The commands that stay on whatever is selected or running.
-const QList<Command> always = {Command::Quit, Command::OnlineHelp, Command::HomePage,
-                               Command::About};
+const QList<Command> always = {Command::Quit, Command::StopRunningProgram, Command::OnlineHelp,
+                               Command::HomePage, Command::About};
 const QList<Command> sourceGroup = {Command::EditSelectedSource, Command::CompileSelectedFile,
                                     Command::DeleteSelectedSource};
 const QList<Command> classGroup = {Command::RunSelectedClass, Command::DeleteSelectedClass};

@@ -43,14 +43,6 @@
 <context>
     <name>ClassRunner</name>
     <message>
-        <source>No file selected</source>
-        <translation>Keine Datei ausgewählt</translation>
-    </message>
-    <message>
-        <source>You must first select a file.</source>
-        <translation>Wählen Sie zuerst eine Datei aus.</translation>
-    </message>
-    <message>
         <source>%1 arguments</source>
         <translation>Argumente für %1</translation>
     </message>
@@ -111,10 +103,6 @@ Install one of them (xterm will do) and run the class again.</source>
 %1.<byte value="xd"/>
 <byte value="xd"/>
 Installieren Sie eines davon (xterm genügt) und führen Sie die Klasse erneut aus.</translation>
-    </message>
-    <message>
-        <source>Failed to execute %1 : %2</source>
-        <translation>%1 konnte nicht ausgeführt werden : %2</translation>
     </message>
     <message>
         <source>Class name does not match file</source>
@@ -207,62 +195,12 @@ No errors or warnings.</source>
 Keine Fehler oder Warnungen.</translation>
     </message>
     <message>
-        <source>No file selected</source>
-        <translation>Keine Datei ausgewählt</translation>
-    </message>
-    <message>
-        <source>You must first select a file from the Sources list.</source>
-        <translation>Wählen Sie zuerst eine Datei in der Liste „Quelldateien“ aus.</translation>
-    </message>
-    <message>
         <source>Compilation stopped.</source>
         <translation>Kompilieren abgebrochen.</translation>
     </message>
     <message>
         <source>The Java compiler could not be started: %1: %2. Choose a JDK in Edit &gt; Preferences.</source>
         <translation>Der Java-Compiler konnte nicht gestartet werden: %1: %2. Wählen Sie ein JDK unter Bearbeiten &gt; Einstellungen.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n error</source>
-        <translation>
-            <numerusform>%n Fehler</numerusform>
-            <numerusform>%n Fehler</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n errors</source>
-        <translation>
-            <numerusform>%n Fehler</numerusform>
-            <numerusform>%n Fehler</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n warning</source>
-        <translation>
-            <numerusform>%n Warnung</numerusform>
-            <numerusform>%n Warnungen</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n warnings</source>
-        <translation>
-            <numerusform>%n Warnung</numerusform>
-            <numerusform>%n Warnungen</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n other message</source>
-        <translation>
-            <numerusform>%n sonstige Meldung</numerusform>
-            <numerusform>%n sonstige Meldungen</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n other messages</source>
-        <translation>
-            <numerusform>%n sonstige Meldung</numerusform>
-            <numerusform>%n sonstige Meldungen</numerusform>
-        </translation>
     </message>
     <message>
         <source>The Java compiler was ended by signal %1 (%2) and printed nothing.</source>
@@ -285,18 +223,6 @@ Choose one with File &gt; Set project root first.</source>
 Wählen Sie zuerst eines unter Datei &gt; Projektverzeichnis festlegen.</translation>
     </message>
     <message>
-        <source>No such directory</source>
-        <translation>Verzeichnis nicht gefunden</translation>
-    </message>
-    <message>
-        <source>The directory<byte value="xd"/>
-%1<byte value="xd"/>
- does not exist.</source>
-        <translation>Das Verzeichnis<byte value="xd"/>
-%1<byte value="xd"/>
- existiert nicht.</translation>
-    </message>
-    <message>
         <source>Project root not accessible</source>
         <translation>Projektverzeichnis nicht zugänglich</translation>
     </message>
@@ -311,6 +237,27 @@ Ask for access to this directory or choose another one with File &gt; Set projec
 nicht betreten, um dort zu kompilieren: %2.<byte value="xd"/>
 <byte value="xd"/>
 Bitten Sie um Zugriff auf dieses Verzeichnis oder wählen Sie unter Datei &gt; Projektverzeichnis festlegen ein anderes.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n error(s)</source>
+        <translation>
+            <numerusform>%n Fehler</numerusform>
+            <numerusform>%n Fehler</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n warning(s)</source>
+        <translation>
+            <numerusform>%n Warnung</numerusform>
+            <numerusform>%n Warnungen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n other message(s)</source>
+        <translation>
+            <numerusform>%n sonstige Meldung</numerusform>
+            <numerusform>%n sonstige Meldungen</numerusform>
+        </translation>
     </message>
     <message>
         <source>The output passed 64 MB; Tamso stopped the compiler.</source>
@@ -385,13 +332,6 @@ Das Verzeichnis, das ich nicht anlegen konnte, ist:<byte value="xd"/>
     </message>
 </context>
 <context>
-    <name>EditorLine</name>
-    <message>
-        <source>Failed to execute %1 : %2</source>
-        <translation>%1 konnte nicht ausgeführt werden : %2</translation>
-    </message>
-</context>
-<context>
     <name>EnvironmentInformation</name>
     <message>
         <source>Error: not found</source>
@@ -427,6 +367,10 @@ Press Cancel to kill the program.</source>
 <byte value="xd"/>
 Drücken Sie OK, um den Fehler zu übergehen und beschädigte Daten zu riskieren.<byte value="xd"/>
 Drücken Sie Abbrechen, um das Programm zu beenden.</translation>
+    </message>
+    <message>
+        <source>Failed to execute %1 : %2</source>
+        <translation>%1 konnte nicht ausgeführt werden : %2</translation>
     </message>
 </context>
 <context>
@@ -669,6 +613,21 @@ Den Ordner %1 für Ihre Java-Arbeit verwenden?</translation>
         <translation>Vorherige Compilermeldung</translation>
     </message>
     <message>
+        <source>Help not available</source>
+        <translation>Hilfe nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>Tamso could not open the help at %1: %2</source>
+        <translation>Tamso konnte die Hilfe unter %1 nicht öffnen: %2</translation>
+    </message>
+    <message>
+        <source>&amp;Stop running program</source>
+        <translation>Laufendes Programm &amp;beenden</translation>
+    </message>
+</context>
+<context>
+    <name>MissingBoxes</name>
+    <message>
         <source>No such file</source>
         <translation>Datei nicht gefunden</translation>
     </message>
@@ -681,12 +640,28 @@ Den Ordner %1 für Ihre Java-Arbeit verwenden?</translation>
  existiert nicht.</translation>
     </message>
     <message>
-        <source>Help not available</source>
-        <translation>Hilfe nicht verfügbar</translation>
+        <source>No such directory</source>
+        <translation>Verzeichnis nicht gefunden</translation>
     </message>
     <message>
-        <source>Tamso could not open the help at %1: %2</source>
-        <translation>Tamso konnte die Hilfe unter %1 nicht öffnen: %2</translation>
+        <source>The directory<byte value="xd"/>
+%1<byte value="xd"/>
+ does not exist.</source>
+        <translation>Das Verzeichnis<byte value="xd"/>
+%1<byte value="xd"/>
+ existiert nicht.</translation>
+    </message>
+    <message>
+        <source>No file selected</source>
+        <translation>Keine Datei ausgewählt</translation>
+    </message>
+    <message>
+        <source>You must first select a file from the Sources list.</source>
+        <translation>Wählen Sie zuerst eine Datei in der Liste „Quelldateien“ aus.</translation>
+    </message>
+    <message>
+        <source>You must first select a file.</source>
+        <translation>Wählen Sie zuerst eine Datei aus.</translation>
     </message>
 </context>
 <context>
@@ -763,10 +738,28 @@ Bitte wählen Sie ein gültiges Programm oder geben Sie &quot;%1&quot; ein, um d
     </message>
 </context>
 <context>
-    <name>ProcessRunner</name>
+    <name>ProgramStop</name>
     <message>
-        <source>Failed to execute %1 : %2</source>
-        <translation>%1 konnte nicht ausgeführt werden : %2</translation>
+        <source>Stop running program</source>
+        <translation>Laufendes Programm beenden</translation>
+    </message>
+    <message>
+        <source>Stop these programs?<byte value="xd"/>
+%1</source>
+        <translation>Diese Programme beenden?<byte value="xd"/>
+%1</translation>
+    </message>
+    <message>
+        <source>No program that Tamso started is running.</source>
+        <translation>Kein von Tamso gestartetes Programm läuft.</translation>
+    </message>
+    <message>
+        <source>Stopping %1...</source>
+        <translation>%1 wird beendet...</translation>
+    </message>
+    <message>
+        <source>%1 did not stop after Ctrl+C and was killed.</source>
+        <translation>%1 endete nicht nach Strg+C und wurde abgebrochen.</translation>
     </message>
 </context>
 <context>
@@ -857,38 +850,6 @@ Benennen Sie es im Dateimanager um, um es zu verwenden.</translation>
     <message>
         <source>Create new source file</source>
         <translation>Neue Quelldatei anlegen</translation>
-    </message>
-    <message>
-        <source>No file selected</source>
-        <translation>Keine Datei ausgewählt</translation>
-    </message>
-    <message>
-        <source>You must first select a file from the Sources list.</source>
-        <translation>Wählen Sie zuerst eine Datei in der Liste „Quelldateien“ aus.</translation>
-    </message>
-    <message>
-        <source>No such file</source>
-        <translation>Datei nicht gefunden</translation>
-    </message>
-    <message>
-        <source>The file<byte value="xd"/>
-%1<byte value="xd"/>
- does not exist.</source>
-        <translation>Die Datei<byte value="xd"/>
-%1<byte value="xd"/>
- existiert nicht.</translation>
-    </message>
-    <message>
-        <source>No such directory</source>
-        <translation>Verzeichnis nicht gefunden</translation>
-    </message>
-    <message>
-        <source>The directory<byte value="xd"/>
-%1<byte value="xd"/>
- does not exist.</source>
-        <translation>Das Verzeichnis<byte value="xd"/>
-%1<byte value="xd"/>
- existiert nicht.</translation>
     </message>
     <message>
         <source>Confirm delete</source>

@@ -1,6 +1,7 @@
 // Tamso's start-up: the command line, title, image policy, the main window, the event loop.
 #include "app/command_line_options.h"
 #include "build_settings.h"
+#include "platform/interrupt_signals.h"
 #include "platform/termination_signals.h"
 #include "toolchain/tool_locations.h"
 #include "ui/accessible_names.h"
@@ -68,6 +69,9 @@ void quitOnSignals(const tamso::platform::TerminationSignals &termination, MainW
 } // namespace
 
 int main(int argc, char *argv[]) {
+    // Here, as a child process modifier is not run by startDetached: the run scripts' trap and the
+    // programs' Ctrl+C need these signals not ignored.
+    tamso::platform::restoreInterruptSignals();
     // Read before the application object, which aborts when there is no display.
     const QStringList arguments = argumentsOf(argc, argv);
     const tamso::StartOptions options = tamso::parseStartOptions(arguments, QDir::currentPath());

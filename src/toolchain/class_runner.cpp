@@ -3,19 +3,19 @@
 #include "class_file.h"
 #include "jdk_tools.h"
 #include "platform/conventions.h"
+#include "platform/program_start.h"
 #include "platform/runtime_directory.h"
 #include "platform/terminal.h"
 #include "platform/utf8_locale.h"
 #include "process/failure.h"
 #include "run_script.h"
 #include "workspace/file_error.h"
+#include "workspace/missing_boxes.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-
-#include <cerrno>
 
 namespace tamso {
 
@@ -47,11 +47,6 @@ ClassLaunch unlaunchable(const QString &fileName, const ClassFileInfo &info) {
 }
 
 QString dotted(QString name) { return name.replace(u'/', u'.'); }
-
-int startErrorNumber(const QString &program) {
-    const QFileInfo info(program);
-    return !info.exists() ? ENOENT : !info.isExecutable() ? EACCES : EIO;
-}
 
 void noTerminal(Prompter &prompter) {
     prompter.message(
@@ -88,11 +83,9 @@ void startTerminal(const QString &title, const QString &scriptPath, Prompter &pr
         noTerminal(prompter);
         return;
     }
-    if (!QProcess::startDetached(terminal.program, terminal.arguments)) {
+    if (const int error = platform::startDetached(terminal.program, terminal.arguments)) {
         QFile::remove(scriptPath);
-        throw Failure{
-            QCoreApplication::translate("ClassRunner", "Failed to execute %1 : %2")
-                .arg(terminal.program, QString::number(startErrorNumber(terminal.program)))};
+        throw failedToExecute(terminal.program, error);
     }
 }
 
@@ -132,10 +125,7 @@ QString askEveryRun() { return QStringLiteral("//?"); }
 
 void runSelectedClass(const RunRequest &request, Prompter &prompter) {
     if (request.selectedCount != 1) {
-        prompter.message(
-            BoxKind::Error, QCoreApplication::translate("ClassRunner", "No file selected"),
-            QCoreApplication::translate("ClassRunner", "You must first select a file."),
-            BoxButtons::Ok);
+        showNoFileSelected(prompter, SelectionList::CompiledClasses);
         return;
     }
     const QString classFile = QFileInfo(request.classFile).absoluteFilePath();

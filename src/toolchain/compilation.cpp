@@ -3,6 +3,7 @@
 #include "jdk_tools.h"
 #include "platform/conventions.h"
 #include "process/command_line.h"
+#include "workspace/missing_boxes.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -16,22 +17,16 @@ QString wholeProjectTarget() { return QStringLiteral("*.java"); }
 
 namespace {
 
-// English has one form for 1 and one for every other count; each source carries all the forms
-// of a translation's language, so that either may stand for any count.
+// The English forms come from Tamso's English translation: "%n" alone would say "1 errors".
 QString countText(qsizetype n, DiagnosticKind kind) {
     const int count = int(n);
     switch (kind) {
     case DiagnosticKind::Error:
-        return n == 1 ? QCoreApplication::translate("Compilation", "%n error", nullptr, count)
-                      : QCoreApplication::translate("Compilation", "%n errors", nullptr, count);
+        return QCoreApplication::translate("Compilation", "%n error(s)", nullptr, count);
     case DiagnosticKind::Warning:
-        return n == 1 ? QCoreApplication::translate("Compilation", "%n warning", nullptr, count)
-                      : QCoreApplication::translate("Compilation", "%n warnings", nullptr, count);
+        return QCoreApplication::translate("Compilation", "%n warning(s)", nullptr, count);
     default:
-        return n == 1
-                   ? QCoreApplication::translate("Compilation", "%n other message", nullptr, count)
-                   : QCoreApplication::translate("Compilation", "%n other messages", nullptr,
-                                                 count);
+        return QCoreApplication::translate("Compilation", "%n other message(s)", nullptr, count);
     }
 }
 
@@ -145,11 +140,7 @@ bool projectRootReady(const QString &projectRoot, Prompter &prompter) {
         return false;
     }
     if (!QFileInfo(projectRoot).isDir()) {
-        prompter.message(
-            BoxKind::Error, QCoreApplication::translate("Compilation", "No such directory"),
-            QCoreApplication::translate("Compilation", "The directory\r\n%1\r\n does not exist.")
-                .arg(projectRoot),
-            BoxButtons::Ok);
+        showNoSuchDirectory(prompter, projectRoot);
         return false;
     }
     if (!QDir::setCurrent(projectRoot)) {
@@ -177,11 +168,7 @@ void compileProject(Compilation &compilation, const QString &projectRoot, const 
 void compileSelectedFile(Compilation &compilation, int selectedCount, const QString &selectedFile,
                          const QString &projectRoot, const QString &jdkPath, Prompter &prompter) {
     if (selectedCount != 1) {
-        prompter.message(BoxKind::Error,
-                         QCoreApplication::translate("Compilation", "No file selected"),
-                         QCoreApplication::translate(
-                             "Compilation", "You must first select a file from the Sources list."),
-                         BoxButtons::Ok);
+        showNoFileSelected(prompter, SelectionList::Sources);
         return;
     }
     if (projectRootReady(projectRoot, prompter))

@@ -15,16 +15,14 @@ struct RunScript {
     bool forceUtf8 = false;
 };
 
-/// `text` in single quotes for /bin/sh, every character literal.
-QString shellQuoted(const QString &text);
-
 /// The words of an arguments box text, split by Tamso's command-line rules: blanks separate,
 /// double quotes group, a backslash before a double quote makes it literal.
 QStringList argumentWords(const QString &text);
 
-/// The script's lines: comments, its own removal (it is run as `/bin/sh SCRIPT`), the title,
-/// cd, the runtime with every part quoted, then the exit status and the wait for Enter in the
-/// user's language.
+/// The script's lines: comments, its own removal (it is run as `/bin/sh SCRIPT`), a trap for
+/// SIGINT, the pid file "run-XXXXXX.pid" beside it (its pid and the class name, removed when the
+/// program ends or on SIGHUP/SIGTERM), the title, cd, the runtime with every part quoted, then
+/// the exit status and the wait for Enter in the user's language.
 QString buildRunScript(const RunScript &script);
 
 } // namespace tamso

@@ -23,8 +23,10 @@
 #include "toolchain/environment_information.h"
 #include "toolchain/jdk_tools.h"
 #include "toolchain/preferences.h"
+#include "toolchain/program_stop.h"
 #include "workspace/directory_tree.h"
 #include "workspace/file_list.h"
+#include "workspace/missing_boxes.h"
 #include "workspace/project_root.h"
 
 #include "ui_mainwindow.h"
@@ -73,6 +75,7 @@ const CommandControls commands[] = {
     {&F::actionCompileSelectedFile, C::CompileSelectedFile, u"compile", &F::compileSourceButton},
     {&F::actionSetCommandLineArguments, C::SetCommandLineArguments},
     {&F::actionRunSelectedClass, C::RunSelectedClass, u"run", &F::runClassButton},
+    {&F::actionStopRunningProgram, C::StopRunningProgram},
     {&F::actionDeleteSelectedClass, C::DeleteSelectedClass, u"delete", &F::deleteClassButton},
     {&F::actionOnlineHelp, C::OnlineHelp, u"help"},
     {&F::actionHomePage, C::HomePage},
@@ -237,6 +240,7 @@ void MainWindow::connectHandlers() {
     bind(ui_->actionCompileSelectedFile, &MainWindow::compileSelectedFile);
     bind(ui_->actionSetCommandLineArguments, &MainWindow::setCommandLineArguments);
     bind(ui_->actionRunSelectedClass, &MainWindow::runSelectedClass);
+    bind(ui_->actionStopRunningProgram, &MainWindow::stopRunningProgram);
     bind(ui_->actionDeleteSelectedClass, &MainWindow::deleteSelectedClass);
     bind(ui_->actionOnlineHelp, &MainWindow::openOnlineHelp);
     bind(ui_->actionHomePage, &MainWindow::openHomePage);
@@ -499,6 +503,12 @@ void MainWindow::runSelectedClass() {
                             prompter_);
 }
 
+void MainWindow::stopRunningProgram() {
+    QString error;
+    stopRunningPrograms(platform::runScriptDirectory(&error), prompter_, this,
+                        [this](const QString &text) { ui_->statusBar->showMessage(text, 10000); });
+}
+
 void MainWindow::openOnlineHelp() {
     const QString address =
         helpAddress({QCoreApplication::applicationDirPath(), buildDirectory(), sourceDirectory()},
@@ -526,9 +536,7 @@ void MainWindow::previousDiagnostic() { outputWindow().previousDiagnostic(); }
 // The file may have gone since the compile: the edit command's box says so.
 void MainWindow::openDiagnostic(const Diagnostic &diagnostic) {
     if (!QFileInfo(diagnostic.file).isFile()) {
-        prompter_.message(BoxKind::Error, tr("No such file"),
-                          tr("The file\r\n%1\r\n does not exist.").arg(diagnostic.file),
-                          BoxButtons::Ok);
+        showNoSuchFile(prompter_, diagnostic.file);
         return;
     }
     openAtLine(workspace_->state().editorPath, diagnostic.file, diagnostic.line, diagnostic.column);

@@ -73,6 +73,7 @@ private slots:
     void compileSelectedFile();
     void setCommandLineArguments();
     void runSelectedClass();
+    void stopRunningProgram();
     void deleteSelectedClass();
     void openOnlineHelp();
     void openHomePage();

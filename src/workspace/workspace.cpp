@@ -201,6 +201,7 @@ bool Workspace::isEnabled(Command command) const {
     case Command::CompileProject:
         return !compiling_ && !state_.projectRoot.isEmpty();
     case Command::Quit:
+    case Command::StopRunningProgram:
     case Command::OnlineHelp:
     case Command::HomePage:
     case Command::About:

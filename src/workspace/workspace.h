@@ -33,6 +33,7 @@ public:
         CompileSelectedFile,
         SetCommandLineArguments,
         RunSelectedClass,
+        StopRunningProgram,
         DeleteSelectedClass,
         OnlineHelp,
         HomePage,
