@@ -204,8 +204,10 @@ void TestCompileWindow::courseMayAllowAnnotationProcessors() {
     start(jdk, line);
     QTest::keyClick(windows_->main(), Qt::Key_F9);
     QTRY_VERIFY(!windows_->main()->compilation().isRunning());
-    QCOMPARE(javac.call(), refused ? QStringList({"-encoding", "UTF-8", "-proc:none", "./A.java"})
-                                   : QStringList({"-encoding", "UTF-8", "./A.java"}));
+    const QString root = windows_->main()->workspace().state().projectRoot;
+    const QStringList paths{"-sourcepath", root, "-classpath", root, "./A.java"};
+    QCOMPARE(javac.call(), QStringList({"-encoding", "UTF-8"}) +
+                               (refused ? QStringList{"-proc:none"} : QStringList()) + paths);
     QVERIFY(windows_->main()->close());
     const QByteArray settings = test::readFile(folders_->config() + "/Tamso/settings.ini");
     QVERIFY2(line.isEmpty() ? !settings.contains("annotation_processing")

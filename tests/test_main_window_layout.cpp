@@ -241,6 +241,9 @@ void TestMainWindowLayout::menuItems_data() {
     QTest::newRow("compileFile") << "actionCompileSelectedFile"
                                  << "Compile selected &file" << QKeySequence(Qt::Key_F6) << true
                                  << false;
+    QTest::newRow("compileDirectory")
+        << "actionCompileDirectory"
+        << "Compile &directory" << QKeySequence(Qt::SHIFT | Qt::Key_F9) << true << false;
     QTest::newRow("commandArgs") << "actionSetCommandLineArguments"
                                  << "Set &command line arguments ..."
                                  << QKeySequence(Qt::SHIFT | Qt::Key_F7) << false << true;
@@ -287,7 +290,8 @@ void TestMainWindowLayout::menusHoldTheirItemsInOrder() {
         "actionDeleteSelectedSource - actionBrowseProjectRoot actionBrowseActiveDirectory - "
         "actionRefresh - actionQuit",
         "&Edit: actionPreferences",
-        "&Build: actionCompileProject actionCompileSelectedFile - actionSetCommandLineArguments - "
+        "&Build: actionCompileProject actionCompileSelectedFile actionCompileDirectory - "
+        "actionSetCommandLineArguments - "
         "actionRunSelectedClass actionStopRunningProgram actionDeleteSelectedClass",
         "&Help: actionOnlineHelp actionHomePage actionEnvironmentInformation - actionAbout",
     };

@@ -103,7 +103,8 @@ Run &TestStopping::start(const QString &name, bool ignoresInterrupt, bool ownGro
     run.pidFile = dir_->filePath("run-" + name + ".pid");
     QFile scriptFile(run.script);
     if (scriptFile.open(QIODevice::WriteOnly))
-        scriptFile.write(buildRunScript({name, dir_->path(), runtime, name, {}, false}).toUtf8());
+        scriptFile.write(
+            buildRunScript({name, dir_->path(), dir_->path(), runtime, name, {}, false}).toUtf8());
     scriptFile.close();
     if (ownGroup)
         run.shell->setChildProcessModifier([] { ::setpgid(0, 0); });

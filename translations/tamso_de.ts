@@ -41,6 +41,25 @@
     </message>
 </context>
 <context>
+    <name>ClassPath</name>
+    <message>
+        <source>Colon in folder name</source>
+        <translation>Doppelpunkt im Ordnernamen</translation>
+    </message>
+    <message>
+        <source>The folder %1 has a colon (:) in its name, which Java cannot use in a class path.<byte value="xd"/>
+<byte value="xd"/>
+Rename it and try again.</source>
+        <translation>Der Ordner %1 hat einen Doppelpunkt (:) im Namen, den Java in einem Klassenpfad nicht verwenden kann.<byte value="xd"/>
+<byte value="xd"/>
+Benennen Sie ihn um und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>%1 (missing)</source>
+        <translation>%1 (fehlt)</translation>
+    </message>
+</context>
+<context>
     <name>ClassRunner</name>
     <message>
         <source>%1 arguments</source>
@@ -260,6 +279,22 @@ Bitten Sie um Zugriff auf dieses Verzeichnis oder wählen Sie unter Datei &gt; P
         </translation>
     </message>
     <message>
+        <source>There are no Java sources directly in the project root %1.</source>
+        <translation>Direkt im Projektverzeichnis %1 liegen keine Java-Quelldateien.</translation>
+    </message>
+    <message>
+        <source>Use Build &gt; Compile directory (Shift+F9) for the sources of %1.</source>
+        <translation>Verwenden Sie Erstellen &gt; Verzeichnis kompilieren (Umschalt+F9) für die Quelldateien von %1.</translation>
+    </message>
+    <message>
+        <source>There are no Java sources directly in the directory %1.</source>
+        <translation>Direkt im Verzeichnis %1 liegen keine Java-Quelldateien.</translation>
+    </message>
+    <message>
+        <source>Tamso: no library provides the package %1. Put its .jar file into %2/lib and compile again.</source>
+        <translation>Tamso: Keine Bibliothek stellt das Paket %1 bereit. Legen Sie seine .jar-Datei in %2/lib ab und kompilieren Sie erneut.</translation>
+    </message>
+    <message>
         <source>The output passed 64 MB; Tamso stopped the compiler.</source>
         <translation>Die Ausgabe hat 64 MB überschritten; Tamso hat den Compiler angehalten.</translation>
     </message>
@@ -350,6 +385,12 @@ Compiler:<byte value="xd"/>
 %1<byte value="xd"/>
 Compiler:<byte value="xd"/>
 %2</translation>
+    </message>
+    <message>
+        <source>Class path:<byte value="xd"/>
+%1</source>
+        <translation>Klassenpfad:<byte value="xd"/>
+%1</translation>
     </message>
     <message>
         <source>(no answer after 10 s)</source>
@@ -462,7 +503,7 @@ Den Ordner %1 für Ihre Java-Arbeit verwenden?</translation>
     </message>
     <message>
         <source>Compile entire project from root directory</source>
-        <translation>Ganzes Projekt ab dem Projektverzeichnis kompilieren</translation>
+        <translation>Die Quelldateien direkt im Projektverzeichnis kompilieren</translation>
     </message>
     <message>
         <source>Browse the root directory</source>
@@ -570,7 +611,7 @@ Den Ordner %1 für Ihre Java-Arbeit verwenden?</translation>
     </message>
     <message>
         <source>&amp;Compile project from root</source>
-        <translation>Ganzes Projekt &amp;kompilieren</translation>
+        <translation>Projektverzeichnis &amp;kompilieren</translation>
     </message>
     <message>
         <source>Compile selected &amp;file</source>
@@ -611,6 +652,10 @@ Den Ordner %1 für Ihre Java-Arbeit verwenden?</translation>
     <message>
         <source>Previous diagnostic</source>
         <translation>Vorherige Compilermeldung</translation>
+    </message>
+    <message>
+        <source>Compile &amp;directory</source>
+        <translation>&amp;Verzeichnis kompilieren</translation>
     </message>
     <message>
         <source>Help not available</source>

@@ -41,6 +41,25 @@
     </message>
 </context>
 <context>
+    <name>ClassPath</name>
+    <message>
+        <source>Colon in folder name</source>
+        <translation>Dos puntos en el nombre de la carpeta</translation>
+    </message>
+    <message>
+        <source>The folder %1 has a colon (:) in its name, which Java cannot use in a class path.<byte value="xd"/>
+<byte value="xd"/>
+Rename it and try again.</source>
+        <translation>La carpeta %1 tiene dos puntos (:) en su nombre, que Java no puede usar en una ruta de clases.<byte value="xd"/>
+<byte value="xd"/>
+Cámbiele el nombre e inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>%1 (missing)</source>
+        <translation>%1 (no existe)</translation>
+    </message>
+</context>
+<context>
     <name>ClassRunner</name>
     <message>
         <source>%1 arguments</source>
@@ -260,6 +279,22 @@ Pida acceso a este directorio o elija otro con Archivo &gt; Establecer la raíz 
         </translation>
     </message>
     <message>
+        <source>There are no Java sources directly in the project root %1.</source>
+        <translation>No hay archivos fuente de Java directamente en la raíz del proyecto %1.</translation>
+    </message>
+    <message>
+        <source>Use Build &gt; Compile directory (Shift+F9) for the sources of %1.</source>
+        <translation>Use Compilar &gt; Compilar el directorio (Mayús+F9) para los archivos fuente de %1.</translation>
+    </message>
+    <message>
+        <source>There are no Java sources directly in the directory %1.</source>
+        <translation>No hay archivos fuente de Java directamente en el directorio %1.</translation>
+    </message>
+    <message>
+        <source>Tamso: no library provides the package %1. Put its .jar file into %2/lib and compile again.</source>
+        <translation>Tamso: ninguna biblioteca proporciona el paquete %1. Ponga su archivo .jar en %2/lib y compile de nuevo.</translation>
+    </message>
+    <message>
         <source>The output passed 64 MB; Tamso stopped the compiler.</source>
         <translation>La salida superó los 64 MB; Tamso detuvo el compilador.</translation>
     </message>
@@ -350,6 +385,12 @@ Compiler:<byte value="xd"/>
 %1<byte value="xd"/>
 Compilador:<byte value="xd"/>
 %2</translation>
+    </message>
+    <message>
+        <source>Class path:<byte value="xd"/>
+%1</source>
+        <translation>Ruta de clases:<byte value="xd"/>
+%1</translation>
     </message>
     <message>
         <source>(no answer after 10 s)</source>
@@ -462,7 +503,7 @@ Es normal si es la primera vez que ejecuta Tamso.<byte value="xd"/>
     </message>
     <message>
         <source>Compile entire project from root directory</source>
-        <translation>Compilar todo el proyecto desde el directorio raíz</translation>
+        <translation>Compilar los archivos fuente que están directamente en la raíz del proyecto</translation>
     </message>
     <message>
         <source>Browse the root directory</source>
@@ -570,7 +611,7 @@ Es normal si es la primera vez que ejecuta Tamso.<byte value="xd"/>
     </message>
     <message>
         <source>&amp;Compile project from root</source>
-        <translation>&amp;Compilar todo el proyecto</translation>
+        <translation>&amp;Compilar la raíz del proyecto</translation>
     </message>
     <message>
         <source>Compile selected &amp;file</source>
@@ -613,6 +654,10 @@ Es normal si es la primera vez que ejecuta Tamso.<byte value="xd"/>
         <translation>Mensaje anterior del compilador</translation>
     </message>
     <message>
+        <source>Compile &amp;directory</source>
+        <translation>Compilar el &amp;directorio</translation>
+    </message>
+    <message>
         <source>Help not available</source>
         <translation>Ayuda no disponible</translation>
     </message>
@@ -622,7 +667,7 @@ Es normal si es la primera vez que ejecuta Tamso.<byte value="xd"/>
     </message>
     <message>
         <source>&amp;Stop running program</source>
-        <translation>&amp;Detener el programa en ejecución</translation>
+        <translation>Detener el &amp;programa en ejecución</translation>
     </message>
 </context>
 <context>

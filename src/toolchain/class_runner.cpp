@@ -1,7 +1,9 @@
 #include "class_runner.h"
 
 #include "class_file.h"
+#include "class_path.h"
 #include "jdk_tools.h"
+#include "package_root.h"
 #include "platform/conventions.h"
 #include "platform/program_start.h"
 #include "platform/runtime_directory.h"
@@ -60,12 +62,15 @@ void noTerminal(Prompter &prompter) {
 }
 
 // The script in the private directory; its path, or the empty text after the File Error box.
-QString writeRunScript(const ClassLaunch &launch, const QString &args, const QString &jdkPath,
-                       Prompter &prompter) {
-    const RunScript script{
-        launch.className,    launch.classPathRoot,
-        runtimeFor(jdkPath), launch.className,
-        argumentWords(args), !platform::localeIsUtf8(QProcessEnvironment::systemEnvironment())};
+QString writeRunScript(const ClassLaunch &launch, const QStringList &classPath, const QString &args,
+                       const QString &jdkPath, Prompter &prompter) {
+    const RunScript script{launch.className,
+                           launch.classPathRoot,
+                           joinedClassPath(classPath),
+                           runtimeFor(jdkPath),
+                           launch.className,
+                           argumentWords(args),
+                           !platform::localeIsUtf8(QProcessEnvironment::systemEnvironment())};
     QString error;
     const QString path = platform::createRunScript(buildRunScript(script).toUtf8(), &error);
     if (path.isEmpty())
@@ -106,19 +111,13 @@ ClassLaunch classLaunchFor(const QString &classFile) {
                            "for in %3.class.\r\n\r\nCompile its source file again.")
                            .arg(fileName, className, simpleName));
     const QString directory = QFileInfo(classFile).absolutePath();
-    const QString packagePath = info.binaryName.section(u'/', 0, -2);
-    if (packagePath.isEmpty())
-        return {className, directory, {}, {}};
-    if (!directory.endsWith(u'/' + packagePath))
-        return problem(QCoreApplication::translate("ClassRunner", "Package does not match folder"),
-                       QCoreApplication::translate(
-                           "ClassRunner",
-                           "The class %1 is in the package %2, so its class file must be in the "
-                           "folder %3 below the class path; it is in %4.\r\n\r\nMove its source "
-                           "file into that folder, or change its package line, and compile again.")
-                           .arg(className, dotted(packagePath), packagePath, directory));
-    const QString root = directory.chopped(packagePath.size() + 1);
-    return {className, root.isEmpty() ? QStringLiteral("/") : root, {}, {}};
+    const QString packageName = dotted(info.binaryName.section(u'/', 0, -2));
+    const QString root = packageRootOf(directory, packageName);
+    if (root.isEmpty()) {
+        const Refusal mismatch = packageMismatch(className, packageName, directory);
+        return problem(mismatch.caption, mismatch.text);
+    }
+    return {className, root, {}, {}};
 }
 
 QString askEveryRun() { return QStringLiteral("//?"); }
@@ -134,6 +133,9 @@ void runSelectedClass(const RunRequest &request, Prompter &prompter) {
         prompter.message(BoxKind::Error, launch.problemCaption, launch.problemText, BoxButtons::Ok);
         return;
     }
+    const QStringList classPath = classPathEntries(launch.classPathRoot, request.classPathSources);
+    if (refused(colonRefusal(classPath), prompter))
+        return;
     QString args = request.commandLineArgs;
     if (args == askEveryRun()) {
         const auto entered = prompter.input(
@@ -144,7 +146,7 @@ void runSelectedClass(const RunRequest &request, Prompter &prompter) {
             return;
         args = *entered;
     }
-    const QString scriptPath = writeRunScript(launch, args, request.jdkPath, prompter);
+    const QString scriptPath = writeRunScript(launch, classPath, args, request.jdkPath, prompter);
     if (!scriptPath.isEmpty())
         startTerminal(launch.className, scriptPath, prompter);
 }

@@ -1,6 +1,7 @@
 #include "environment_information.h"
 
 #include "jdk_tools.h"
+#include "package_root.h"
 #include "process/process_runner.h"
 
 #include <QCoreApplication>
@@ -13,9 +14,19 @@ namespace {
 // A runtime or compiler that does not answer must not hold Tamso.
 constexpr std::chrono::seconds versionQueryLimit{10};
 
+// The directory's sources give its package root as they do for a compile; without sources, or
+// with one in the wrong folder, the class path starts at the directory itself.
+QString classPathText(const QString &directory, const ClassPathSources &sources) {
+    const QString root = sourcesPackageRoot(directory, javaSourceNames(directory)).root;
+    const QStringList entries = classPathEntries(root.isEmpty() ? directory : root, sources);
+    return QCoreApplication::translate("EnvironmentInformation", "Class path:\r\n%1")
+        .arg(describedEntries(entries, sources.projectRoot).join(QStringLiteral("\r\n")));
+}
+
 } // namespace
 
-void showEnvironmentInformation(const QString &jdkPath, Prompter &prompter) {
+void showEnvironmentInformation(const QString &jdkPath, const QString &activeDirectory,
+                                const ClassPathSources &classPathSources, Prompter &prompter) {
     BoxKind kind = BoxKind::Information;
     // What the tool answered; nothing when a window close ended the wait.
     auto versionOf = [&](const QString &commandLine) -> std::optional<QString> {
@@ -37,11 +48,17 @@ void showEnvironmentInformation(const QString &jdkPath, Prompter &prompter) {
         runtime ? versionOf(compilerVersionCommandLine(jdkPath)) : std::nullopt;
     if (!compiler)
         return; // Tamso is closing
+    QString text =
+        QCoreApplication::translate("EnvironmentInformation", "Runtime: \r\n%1\r\nCompiler:\r\n%2")
+            .arg(*runtime, *compiler);
+    if (!activeDirectory.isEmpty()) {
+        if (!text.endsWith(u'\n'))
+            text += QStringLiteral("\r\n");
+        text += classPathText(activeDirectory, classPathSources);
+    }
     prompter.message(
         kind, QCoreApplication::translate("EnvironmentInformation", "Environment information"),
-        QCoreApplication::translate("EnvironmentInformation", "Runtime: \r\n%1\r\nCompiler:\r\n%2")
-            .arg(*runtime, *compiler),
-        BoxButtons::Ok);
+        text, BoxButtons::Ok);
 }
 
 } // namespace tamso

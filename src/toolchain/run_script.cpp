@@ -34,7 +34,7 @@ QString printfLine(const QString &text) {
 
 QString buildRunScript(const RunScript &script) {
     QString command = shellQuoted(script.runtime) + QStringLiteral(" -classpath ") +
-                      shellQuoted(script.classPathRoot) + u' ' + shellQuoted(script.className);
+                      shellQuoted(script.classPath) + u' ' + shellQuoted(script.className);
     for (const QString &argument : script.arguments)
         command += u' ' + shellQuoted(argument);
     if (script.forceUtf8)

@@ -8,7 +8,8 @@ namespace tamso {
 
 struct RunScript {
     QString title;         // the class's dotted name
-    QString classPathRoot; // the class's own root: cd there and use it as class path
+    QString classPathRoot; // the class's own root: cd there
+    QString classPath;     // ":"-joined, classPathRoot first
     QString runtime;       // the java program, a path or a bare name
     QString className;     // dotted
     QStringList arguments; // each reaches the program as it is

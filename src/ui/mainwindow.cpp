@@ -20,6 +20,7 @@
 #include "toolchain/class_file.h"
 #include "toolchain/class_runner.h"
 #include "toolchain/compilation.h"
+#include "toolchain/compile_commands.h"
 #include "toolchain/environment_information.h"
 #include "toolchain/jdk_tools.h"
 #include "toolchain/preferences.h"
@@ -73,6 +74,7 @@ const CommandControls commands[] = {
     {&F::actionCompileProject, C::CompileProject, u"compile", &F::compileProjectButton,
      u"compile-project-24"},
     {&F::actionCompileSelectedFile, C::CompileSelectedFile, u"compile", &F::compileSourceButton},
+    {&F::actionCompileDirectory, C::CompileDirectory, u"compile"},
     {&F::actionSetCommandLineArguments, C::SetCommandLineArguments},
     {&F::actionRunSelectedClass, C::RunSelectedClass, u"run", &F::runClassButton},
     {&F::actionStopRunningProgram, C::StopRunningProgram},
@@ -238,6 +240,7 @@ void MainWindow::connectHandlers() {
     bind(ui_->actionPreferences, &MainWindow::showPreferences);
     bind(ui_->actionCompileProject, &MainWindow::compileProject);
     bind(ui_->actionCompileSelectedFile, &MainWindow::compileSelectedFile);
+    bind(ui_->actionCompileDirectory, &MainWindow::compileDirectory);
     bind(ui_->actionSetCommandLineArguments, &MainWindow::setCommandLineArguments);
     bind(ui_->actionRunSelectedClass, &MainWindow::runSelectedClass);
     bind(ui_->actionStopRunningProgram, &MainWindow::stopRunningProgram);
@@ -475,9 +478,15 @@ void MainWindow::showPreferences() {
     markRunnableClasses();
 }
 
+// Read at each command: a lab may change the settings file between two compiles.
+ClassPathSources MainWindow::classPathSources() const {
+    return {workspace_->state().projectRoot, workspace_->settings().classPathSetting()};
+}
+
 void MainWindow::compileProject() {
     const WorkspaceState &state = workspace_->state();
-    tamso::compileProject(compilation(), state.projectRoot, state.jdkPath, prompter_);
+    tamso::compileProject(compilation(), classPathSources(), state.activeDirectory, state.jdkPath,
+                          prompter_);
 }
 
 void MainWindow::compileSelectedFile() {
@@ -485,8 +494,14 @@ void MainWindow::compileSelectedFile() {
         return;
     const WorkspaceState &state = workspace_->state();
     tamso::compileSelectedFile(compilation(), sources().selectedCount(),
-                               sources().selectedFileName(), state.projectRoot, state.jdkPath,
+                               sources().selectedFileName(), classPathSources(), state.jdkPath,
                                prompter_);
+}
+
+void MainWindow::compileDirectory() {
+    const WorkspaceState &state = workspace_->state();
+    tamso::compileDirectory(compilation(), state.activeDirectory, classPathSources(), state.jdkPath,
+                            prompter_);
 }
 
 void MainWindow::setCommandLineArguments() {
@@ -499,7 +514,7 @@ void MainWindow::runSelectedClass() {
         return;
     const WorkspaceState &state = workspace_->state();
     tamso::runSelectedClass({classes().selectedCount(), classes().selectedFileName(),
-                             state.commandLineArgs, state.jdkPath},
+                             state.commandLineArgs, state.jdkPath, classPathSources()},
                             prompter_);
 }
 
@@ -524,7 +539,9 @@ void MainWindow::openOnlineHelp() {
 void MainWindow::openHomePage() { openUrl(homePageUrl()); }
 
 void MainWindow::showEnvironmentInformation() {
-    tamso::showEnvironmentInformation(workspace_->state().jdkPath, prompter_);
+    const WorkspaceState &state = workspace_->state();
+    tamso::showEnvironmentInformation(state.jdkPath, state.activeDirectory, classPathSources(),
+                                      prompter_);
 }
 
 void MainWindow::showAbout() { aboutDialog().showAbout(this); }

@@ -2,6 +2,7 @@
 // its workspace says and hands the user's commands to the modules that carry them out.
 #pragma once
 
+#include "toolchain/class_path.h"
 #include "toolchain/tool_locations.h"
 #include "workspace/prompter.h"
 #include "workspace/workspace.h"
@@ -71,6 +72,7 @@ private slots:
     void showPreferences();
     void compileProject();
     void compileSelectedFile();
+    void compileDirectory();
     void setCommandLineArguments();
     void runSelectedClass();
     void stopRunningProgram();
@@ -95,6 +97,7 @@ private:
     void showProjectName(const QString &caption);
     void loadSettings();
     void markRunnableClasses();
+    tamso::ClassPathSources classPathSources() const;
 
     void projectTreeSelectionChanged();
     void sourceDoubleClicked();

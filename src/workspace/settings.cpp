@@ -41,6 +41,8 @@ void Settings::load() {
         ini.value(QByteArrayLiteral("general"), QByteArrayLiteral("annotation_processing"))
             .trimmed()
             .compare("true", Qt::CaseInsensitive) == 0;
+    classPathSetting_ =
+        asText(ini.value(QByteArrayLiteral("general"), QByteArrayLiteral("class_path")));
 }
 
 bool Settings::keep(const WorkspaceState &state) {

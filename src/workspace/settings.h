@@ -36,9 +36,13 @@ struct Settings {
     /// "[general] annotation_processing=true": compiles may run annotation processors. Read at
     /// load, never written: saving leaves the line as the file has it.
     bool annotationProcessing() const { return annotationProcessing_; }
+    /// "[general] class_path=": the class path entries a course adds, ":"-separated. Read at
+    /// load, never written.
+    const QString &classPathSetting() const { return classPathSetting_; }
 
 private:
     bool annotationProcessing_ = false;
+    QString classPathSetting_;
 };
 
 } // namespace tamso

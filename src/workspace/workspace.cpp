@@ -199,6 +199,7 @@ bool Workspace::isEnabled(Command command) const {
     case Command::BrowseActiveDirectory:
     case Command::Refresh:
     case Command::CompileProject:
+    case Command::CompileDirectory:
         return !compiling_ && !state_.projectRoot.isEmpty();
     case Command::Quit:
     case Command::StopRunningProgram:

@@ -31,6 +31,7 @@ public:
         Preferences,
         CompileProject,
         CompileSelectedFile,
+        CompileDirectory,
         SetCommandLineArguments,
         RunSelectedClass,
         StopRunningProgram,
