@@ -50,7 +50,8 @@ PreparedExec::PreparedExec(const QString &program, const QStringList &arguments,
     envp_ = pointersTo(variables_);
 }
 
-int PreparedExec::exec() const noexcept {
+// Also run after a vfork, on the parent's stack: no sanitizer poison may stay behind there.
+__attribute__((no_sanitize("address"))) int PreparedExec::exec() const noexcept {
     int failure = ENOENT;
     for (const QByteArray &path : paths_) {
         ::execve(path.constData(), argv_.data(), envp_.data());

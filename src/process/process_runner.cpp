@@ -48,6 +48,15 @@ QStringList expandedArguments(const ProgramCall &call, const QDir &directory) {
     return out;
 }
 
+// In the child, which after Qt's vfork still runs on Tamso's stack: an address sanitizer's
+// poison of this frame would stay there for Tamso's own later frames.
+[[noreturn]] __attribute__((no_sanitize("address"))) void
+becomeProgram(const platform::PreparedExec &exec, int statusFd) {
+    const int error = exec.exec();
+    (void)!::write(statusFd, &error, sizeof error);
+    ::_exit(127);
+}
+
 } // namespace
 
 CaptureRun::CaptureRun(QObject *parent) : QObject(parent), buffer_(readSize, Qt::Uninitialized) {
@@ -63,9 +72,7 @@ CaptureRun::CaptureRun(QObject *parent) : QObject(parent), buffer_(readSize, Qt:
         ::dup2(pipeWrite_, STDERR_FILENO);
         ::fcntl(STDOUT_FILENO, F_SETPIPE_SZ, int(readSize));
         ::setpgid(0, 0);
-        const int error = exec_->exec();
-        (void)!::write(statusWrite_, &error, sizeof error);
-        ::_exit(127);
+        becomeProgram(*exec_, statusWrite_);
     });
     connect(&process_, &QProcess::finished, this, &CaptureRun::processEnded);
     connect(&process_, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
