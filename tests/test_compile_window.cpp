@@ -4,12 +4,12 @@
 #include "support/windows_fixture.h"
 #include "toolchain/compilation.h"
 #include "toolchain/tool_locations.h"
-#include "ui/UCompilerResultsForm.h"
-#include "ui/main.h"
+#include "ui/compileroutputwindow.h"
+#include "ui/mainwindow.h"
 #include "ui/output_view.h"
 #include "ui/translations.h"
 
-#include "ui_main.h"
+#include "ui_mainwindow.h"
 
 #include <QDir>
 #include <QFile>
@@ -68,7 +68,7 @@ private slots:
 
 private:
     void start(const QString &jdk, const QByteArray &generalLine = {});
-    Ui::TMainForm *ui() const { return MainForm->controls(); }
+    Ui::MainWindow *ui() const { return windows_->main()->controls(); }
     QString log(const QString &name) const {
         return QString::fromUtf8(test::readFile(folders_->home() + "/" + name + ".log"));
     }
@@ -104,9 +104,9 @@ void TestCompileWindow::start(const QString &jdk, const QByteArray &generalLine)
     windows_ =
         std::make_unique<test::WindowsFixture>(test::fakeToolPlaces(folders_->home() + "/tools"));
     windows_->showMain();
-    MainForm->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(MainForm));
-    QCOMPARE(MainForm->workspace().jdkPath, jdk);
+    windows_->main()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(windows_->main()));
+    QCOMPARE(windows_->main()->workspace().state().jdkPath, jdk);
 }
 
 void TestCompileWindow::cleanup() {
@@ -120,51 +120,51 @@ void TestCompileWindow::cleanup() {
 // The commands are off while the compiler runs: another F9 is dropped, not kept for later.
 void TestCompileWindow::compileRunsInTheBackground() {
     start(hangingJdk_);
-    QTest::keyClick(MainForm, Qt::Key_F9);
-    QVERIFY(CompilerResultsForm->isVisible());
-    QTRY_COMPARE(CompilerResultsForm->outputText(), QStringLiteral("working\r\n"));
-    QVERIFY(MainForm->compilation().isRunning());
-    QVERIFY(CompilerResultsForm->stopButton()->isVisible());
-    QVERIFY(!ui()->compile_menuitem->isEnabled());
-    QVERIFY(!ui()->setRoot_menuitem->isEnabled());
-    QVERIFY(!ui()->nextDiagnostic_action->isEnabled());
-    QVERIFY(!ui()->centralwidget->isEnabled());
-    QVERIFY(ui()->quit_menuitem->isEnabled());
-    MainForm->activateWindow();
-    QTest::keyClick(MainForm, Qt::Key_F9);
-    QTest::keyClick(MainForm, Qt::Key_F6);
+    QTest::keyClick(windows_->main(), Qt::Key_F9);
+    QVERIFY(windows_->output()->isVisible());
+    QTRY_COMPARE(windows_->output()->outputText(), QStringLiteral("working\r\n"));
+    QVERIFY(windows_->main()->compilation().isRunning());
+    QVERIFY(windows_->output()->stopButton()->isVisible());
+    QVERIFY(!ui()->actionCompileProject->isEnabled());
+    QVERIFY(!ui()->actionChooseProjectRoot->isEnabled());
+    QVERIFY(!ui()->actionNextDiagnostic->isEnabled());
+    QVERIFY(!ui()->centralWidget->isEnabled());
+    QVERIFY(ui()->actionQuit->isEnabled());
+    windows_->main()->activateWindow();
+    QTest::keyClick(windows_->main(), Qt::Key_F9);
+    QTest::keyClick(windows_->main(), Qt::Key_F6);
 
-    QTest::keyClick(CompilerResultsForm->view(), Qt::Key_Escape);
-    QTRY_VERIFY(!MainForm->compilation().isRunning());
-    QCOMPARE(CompilerResultsForm->outputText(), QStringLiteral("working\r\nCompilation stopped."));
+    QTest::keyClick(windows_->output()->view(), Qt::Key_Escape);
+    QTRY_VERIFY(!windows_->main()->compilation().isRunning());
+    QCOMPARE(windows_->output()->outputText(), QStringLiteral("working\r\nCompilation stopped."));
     QVERIFY(::kill(log("javac").trimmed().toInt(), 0) != 0);
-    QVERIFY(CompilerResultsForm->isVisible()); // the first Escape only stopped
-    QVERIFY(!CompilerResultsForm->stopButton()->isVisible());
-    QVERIFY(ui()->compile_menuitem->isEnabled() && ui()->centralwidget->isEnabled());
-    QVERIFY(!ui()->compileFile_menuitem->isEnabled()); // until a source is selected again
-    QTest::keyClick(CompilerResultsForm->view(), Qt::Key_Escape);
-    QVERIFY(!CompilerResultsForm->isVisible());
+    QVERIFY(windows_->output()->isVisible()); // the first Escape only stopped
+    QVERIFY(!windows_->output()->stopButton()->isVisible());
+    QVERIFY(ui()->actionCompileProject->isEnabled() && ui()->centralWidget->isEnabled());
+    QVERIFY(!ui()->actionCompileSelectedFile->isEnabled()); // until a source is selected again
+    QTest::keyClick(windows_->output()->view(), Qt::Key_Escape);
+    QVERIFY(!windows_->output()->isVisible());
 
     // The next compile is the compiler's second start: the keys pressed while it ran were
     // dropped. Had one been kept, it would have run again by now, and this F9 would be refused.
     test::writeProgram(hangingJdk_ + "/bin/javac",
                        ("#!/bin/sh\necho $$ >> '" + folders_->home() + "/javac.log'\n").toUtf8());
-    MainForm->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(MainForm));
-    QTest::keyClick(MainForm, Qt::Key_F9);
-    QTRY_COMPARE(CompilerResultsForm->outputText(),
+    windows_->main()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(windows_->main()));
+    QTest::keyClick(windows_->main(), Qt::Key_F9);
+    QTRY_COMPARE(windows_->output()->outputText(),
                  QStringLiteral("Done compiling *.java\r\nNo errors or warnings."));
     QCOMPARE(log("javac").count(u'\n'), 2);
 }
 
 void TestCompileWindow::closingTheMainWindowStopsTheCompile() {
     start(hangingJdk_);
-    QTest::keyClick(MainForm, Qt::Key_F9);
-    QTRY_COMPARE(CompilerResultsForm->outputText(), QStringLiteral("working\r\n"));
+    QTest::keyClick(windows_->main(), Qt::Key_F9);
+    QTRY_COMPARE(windows_->output()->outputText(), QStringLiteral("working\r\n"));
     const QString settings = folders_->config() + "/Tamso/settings.ini";
     QFile::remove(settings);
-    QVERIFY(MainForm->close());
-    QVERIFY(!MainForm->compilation().isRunning());
+    QVERIFY(windows_->main()->close());
+    QVERIFY(!windows_->main()->compilation().isRunning());
     QVERIFY(::kill(log("javac").trimmed().toInt(), 0) != 0);
     QVERIFY(test::readFile(settings).contains("project_root=" + project_.toUtf8()));
 }
@@ -173,36 +173,36 @@ void TestCompileWindow::closingTheMainWindowStopsTheCompile() {
 void TestCompileWindow::diagnosticsOpenTheEditor() {
     test::writeFile(project_ + "/Bad.java", bad);
     start(findJdk(QStringLiteral("/usr/lib/jvm")));
-    QTest::keyClick(MainForm, Qt::Key_F9);
-    QTRY_VERIFY_WITH_TIMEOUT(!MainForm->compilation().isRunning(), 60000);
-    QCOMPARE(CompilerResultsForm->windowTitle(),
+    QTest::keyClick(windows_->main(), Qt::Key_F9);
+    QTRY_VERIFY_WITH_TIMEOUT(!windows_->main()->compilation().isRunning(), 60000);
+    QCOMPARE(windows_->output()->windowTitle(),
              QStringLiteral("Compiler output: 3 errors, 1 warning"));
-    QVERIFY(CompilerResultsForm->outputText().startsWith("./Bad.java:3: error: "));
+    QVERIFY(windows_->output()->outputText().startsWith("./Bad.java:3: error: "));
     const QString file = project_ + "/Bad.java";
-    MainForm->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(MainForm));
-    QTest::keyClick(MainForm, Qt::Key_F8);
+    windows_->main()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(windows_->main()));
+    QTest::keyClick(windows_->main(), Qt::Key_F8);
     QTRY_COMPARE(gedit_->calls().size(), 1);
     QCOMPARE(gedit_->call(0), (QStringList{"+3:17", file}));
-    QTest::keyClick(MainForm, Qt::Key_F8);
+    QTest::keyClick(windows_->main(), Qt::Key_F8);
     QTRY_COMPARE(gedit_->calls().size(), 2);
     QCOMPARE(gedit_->call(1), (QStringList{"+4:9", file}));
-    QTest::keyClick(MainForm, Qt::Key_F8, Qt::ShiftModifier);
+    QTest::keyClick(windows_->main(), Qt::Key_F8, Qt::ShiftModifier);
     QTRY_COMPARE(gedit_->calls().size(), 3);
     QCOMPARE(gedit_->call(2), (QStringList{"+3:17", file}));
-    OutputView *view = CompilerResultsForm->view();
+    OutputView *view = windows_->output()->view();
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->linkRect(2).center());
     QTRY_COMPARE(gedit_->calls().size(), 4);
     QCOMPARE(gedit_->call(3), (QStringList{"+5:20", file}));
 
     QFile::remove(file);
-    QTest::keyClick(MainForm, Qt::Key_F8);
+    QTest::keyClick(windows_->main(), Qt::Key_F8);
     QCOMPARE(windows_->prompter.asked.size(), 1);
     QCOMPARE(windows_->prompter.asked[0].caption, QStringLiteral("No such file"));
     QCOMPARE(windows_->prompter.asked[0].text, "The file\r\n" + file + "\r\n does not exist.");
     // With the file back, the next F8 is the editor's fifth call: the missing file opened nothing.
     test::writeFile(file, bad);
-    QTest::keyClick(MainForm, Qt::Key_F8);
+    QTest::keyClick(windows_->main(), Qt::Key_F8);
     QTRY_COMPARE(gedit_->calls().size(), 5);
     QCOMPARE(gedit_->call(4), (QStringList{"+3:17", file})); // round to the first again
 }
@@ -224,13 +224,13 @@ void TestCompileWindow::courseMayAllowAnnotationProcessors() {
     const QString jdk = folders_->home() + "/logging-jdk";
     const test::FakeProgram javac(jdk + "/bin/javac");
     start(jdk, line);
-    QTest::keyClick(MainForm, Qt::Key_F9);
-    QTRY_VERIFY(!MainForm->compilation().isRunning());
-    const QString root = MainForm->workspace().projectRoot;
+    QTest::keyClick(windows_->main(), Qt::Key_F9);
+    QTRY_VERIFY(!windows_->main()->compilation().isRunning());
+    const QString root = windows_->main()->workspace().state().projectRoot;
     const QStringList paths{"-sourcepath", root, "-classpath", root, "./A.java"};
     QCOMPARE(javac.call(), QStringList({"-encoding", "UTF-8"}) +
                                (refused ? QStringList{"-proc:none"} : QStringList()) + paths);
-    QVERIFY(MainForm->close());
+    QVERIFY(windows_->main()->close());
     const QByteArray settings = test::readFile(folders_->config() + "/Tamso/settings.ini");
     QVERIFY2(line.isEmpty() ? !settings.contains("annotation_processing")
                             : settings.contains("\r\n" + line + "\r\n"),
@@ -250,30 +250,30 @@ void TestCompileWindow::testFailuresOpenTheEditor() {
     javac.start(jdk + "/bin/javac", {"-cp", junit, "CalculatorTest.java"});
     QVERIFY(javac.waitForFinished(60000) && javac.exitCode() == 0);
     start(jdk, "junit_jar=" + junit.toUtf8());
-    QTest::keyClick(MainForm, Qt::Key_T, Qt::ControlModifier);
-    QVERIFY(CompilerResultsForm->isVisible());
+    QTest::keyClick(windows_->main(), Qt::Key_T, Qt::ControlModifier);
+    QVERIFY(windows_->output()->isVisible());
     QVERIFY(!ui()->actionRunTests->isEnabled());
     QTRY_VERIFY_WITH_TIMEOUT(ui()->actionRunTests->isEnabled(), 60000);
     QVERIFY2(
-        CompilerResultsForm->outputText().endsWith("\r\n4 tests: 2 passed, 2 failed, 0 skipped."),
-        qPrintable(CompilerResultsForm->outputText()));
-    QCOMPARE(CompilerResultsForm->windowTitle(), QStringLiteral("Compiler output: 2 failed tests"));
-    MainForm->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(MainForm));
+        windows_->output()->outputText().endsWith("\r\n4 tests: 2 passed, 2 failed, 0 skipped."),
+        qPrintable(windows_->output()->outputText()));
+    QCOMPARE(windows_->output()->windowTitle(), QStringLiteral("Compiler output: 2 failed tests"));
+    windows_->main()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(windows_->main()));
     QStringList opened;
     for (int i = 1; i <= 3; ++i) {
-        QTest::keyClick(MainForm, Qt::Key_F8);
+        QTest::keyClick(windows_->main(), Qt::Key_F8);
         QTRY_COMPARE(gedit_->calls().size(), i);
         opened.append(gedit_->call(i - 1).join(u' '));
     }
     QCOMPARE(opened[2], opened[0]); // round the end
     opened.removeLast();
-    QTest::keyClick(MainForm, Qt::Key_F8, Qt::ShiftModifier);
+    QTest::keyClick(windows_->main(), Qt::Key_F8, Qt::ShiftModifier);
     QTRY_COMPARE(gedit_->calls().size(), 4);
     QCOMPARE(gedit_->call(3).join(u' '), opened[1]);
     opened.sort();
     QCOMPARE(opened, (QStringList{"+14:1 " + file, "+8:1 " + file}));
-    OutputView *view = CompilerResultsForm->view();
+    OutputView *view = windows_->output()->view();
     const QList<Diagnostic> &links = view->diagnostics();
     const auto helper = std::find_if(links.cbegin(), links.cend(),
                                      [](const Diagnostic &d) { return d.line == 11; });
@@ -288,10 +288,10 @@ void TestCompileWindow::testFailuresOpenTheEditor() {
 // A course's junit_jar that names no file, and no package: the box, and nothing runs.
 void TestCompileWindow::testsNeedJUnit() {
     start(hangingJdk_, "junit_jar=lib/none.jar");
-    QTest::keyClick(MainForm, Qt::Key_T, Qt::ControlModifier);
+    QTest::keyClick(windows_->main(), Qt::Key_T, Qt::ControlModifier);
     QCOMPARE(windows_->prompter.asked.size(), 1);
     QCOMPARE(windows_->prompter.asked[0].caption, QStringLiteral("JUnit not found"));
-    QVERIFY(!CompilerResultsForm->isVisible());
+    QVERIFY(!windows_->output()->isVisible());
 }
 
 QTEST_MAIN(TestCompileWindow)

@@ -1,9 +1,9 @@
-#include "UCompilerResultsForm.h"
+#include "compileroutputwindow.h"
 
 #include "output_view.h"
 #include "toolchain/test_summary.h"
 
-#include "ui_UCompilerResultsForm.h"
+#include "ui_compileroutputwindow.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -11,50 +11,47 @@
 #include <QPushButton>
 #include <algorithm>
 
-TCompilerResultsForm *CompilerResultsForm = nullptr;
-
 using namespace tamso;
 
-TCompilerResultsForm::TCompilerResultsForm(QWidget *parent)
-    : QWidget(parent, Qt::Window), ui(new Ui::TCompilerResultsForm) {
-    ui->setupUi(this);
-    setObjectName(QStringLiteral("CompilerResultsForm"));
+CompilerOutputWindow::CompilerOutputWindow(QWidget *parent)
+    : QWidget(parent, Qt::Window), ui_(new Ui::CompilerOutputWindow) {
+    ui_->setupUi(this);
     move(613, 291);
-    ui->ButtonPanelMain->button(QDialogButtonBox::Close)->setDefault(true);
-    stop_button = ui->ButtonPanelMain->addButton(tr("Stop"), QDialogButtonBox::ActionRole);
-    stop_button->setObjectName(QStringLiteral("stop_button"));
-    stop_button->hide();
-    connect(stop_button, &QPushButton::clicked, this, [this] {
+    ui_->buttonBox->button(QDialogButtonBox::Close)->setDefault(true);
+    stopButton_ = ui_->buttonBox->addButton(tr("Stop"), QDialogButtonBox::ActionRole);
+    stopButton_->setObjectName(QStringLiteral("stopButton"));
+    stopButton_->hide();
+    connect(stopButton_, &QPushButton::clicked, this, [this] {
         if (stop_)
             stop_();
     });
-    setFocusProxy(ui->output_memo);
-    connect(ui->output_memo, &OutputView::linkActivated, this, &TCompilerResultsForm::choose);
+    setFocusProxy(ui_->outputView);
+    connect(ui_->outputView, &OutputView::linkActivated, this, &CompilerOutputWindow::choose);
 
     auto *next = new QAction(this);
     next->setShortcut(Qt::Key_F8);
-    connect(next, &QAction::triggered, this, &TCompilerResultsForm::nextDiagnostic);
+    connect(next, &QAction::triggered, this, &CompilerOutputWindow::nextDiagnostic);
     auto *previous = new QAction(this);
     previous->setShortcut(Qt::SHIFT | Qt::Key_F8);
-    connect(previous, &QAction::triggered, this, &TCompilerResultsForm::previousDiagnostic);
+    connect(previous, &QAction::triggered, this, &CompilerOutputWindow::previousDiagnostic);
     addActions({next, previous});
 }
 
-TCompilerResultsForm::~TCompilerResultsForm() { delete ui; }
+CompilerOutputWindow::~CompilerOutputWindow() { delete ui_; }
 
-OutputView *TCompilerResultsForm::view() const { return ui->output_memo; }
+OutputView *CompilerOutputWindow::view() const { return ui_->outputView; }
 
-void TCompilerResultsForm::setOutputText(const QString &text) {
+void CompilerOutputWindow::setOutputText(const QString &text) {
     live_ = false;
-    ui->output_memo->setText(text);
+    ui_->outputView->setText(text);
     setWindowTitle(tr("Compiler output"));
 }
 
-QString TCompilerResultsForm::outputText() const { return ui->output_memo->text(); }
+QString CompilerOutputWindow::outputText() const { return ui_->outputView->text(); }
 
 // A failure that printed no error must not read as a success.
-void TCompilerResultsForm::setDiagnostics(const QList<Diagnostic> &diagnostics, bool failed) {
-    ui->output_memo->setDiagnostics(diagnostics);
+void CompilerOutputWindow::setDiagnostics(const QList<Diagnostic> &diagnostics, bool failed) {
+    ui_->outputView->setDiagnostics(diagnostics);
     const bool errors = std::any_of(diagnostics.cbegin(), diagnostics.cend(),
                                     [](const auto &d) { return d.kind == DiagnosticKind::Error; });
     const QString counts = diagnosticCounts(diagnostics);
@@ -63,60 +60,60 @@ void TCompilerResultsForm::setDiagnostics(const QList<Diagnostic> &diagnostics, 
                                       : tr("Compiler output: %1").arg(counts));
 }
 
-void TCompilerResultsForm::setTestLinks(const QList<Diagnostic> &frames, qint64 failedTests,
+void CompilerOutputWindow::setTestLinks(const QList<Diagnostic> &frames, qint64 failedTests,
                                         bool failed) {
-    ui->output_memo->setDiagnostics(frames);
+    ui_->outputView->setDiagnostics(frames);
     setWindowTitle(failedTests > 0 ? tr("Compiler output: %1").arg(failedTestsText(failedTests))
                    : failed        ? tr("Compiler output: failed")
                                    : tr("Compiler output"));
 }
 
 // Only what is new goes to the view: the output may grow to many megabytes.
-void TCompilerResultsForm::showProgress(const QString &printedSoFar) {
+void CompilerOutputWindow::showProgress(const QString &printedSoFar) {
     if (!live_) {
-        ui->output_memo->setText(printedSoFar);
+        ui_->outputView->setText(printedSoFar);
         live_ = true;
-    } else if (const qsizetype shown = ui->output_memo->text().size();
+    } else if (const qsizetype shown = ui_->outputView->text().size();
                printedSoFar.size() > shown) {
         // No copy of the text may be alive here: the view would have to copy all it holds.
-        ui->output_memo->appendText(QStringView(printedSoFar).sliced(shown));
+        ui_->outputView->appendText(QStringView(printedSoFar).sliced(shown));
     }
 }
 
-void TCompilerResultsForm::setStopper(const std::function<void()> &stop) {
+void CompilerOutputWindow::setStopper(const std::function<void()> &stop) {
     stop_ = stop;
-    stop_button->setVisible(bool(stop));
+    stopButton_->setVisible(bool(stop));
 }
 
-void TCompilerResultsForm::showOutput() {
+void CompilerOutputWindow::showOutput() {
     show();
     raise();
 }
 
 // Raised and activated once; no stay-on-top flag is left behind.
-void TCompilerResultsForm::raiseOutput() {
+void CompilerOutputWindow::raiseOutput() {
     show();
     raise();
     activateWindow();
 }
 
-void TCompilerResultsForm::choose(int index) {
-    const QList<Diagnostic> &diagnostics = ui->output_memo->diagnostics();
+void CompilerOutputWindow::choose(int index) {
+    const QList<Diagnostic> &diagnostics = ui_->outputView->diagnostics();
     if (index < 0 || index >= diagnostics.size())
         return;
-    ui->output_memo->setCurrentLink(index);
+    ui_->outputView->setCurrentLink(index);
     emit diagnosticChosen(diagnostics[index]);
 }
 
-void TCompilerResultsForm::nextDiagnostic() { step(true); }
+void CompilerOutputWindow::nextDiagnostic() { step(true); }
 
-void TCompilerResultsForm::previousDiagnostic() { step(false); }
+void CompilerOutputWindow::previousDiagnostic() { step(false); }
 
 // From no current link, forward starts at the first and backward at the last.
-void TCompilerResultsForm::step(bool forward) {
-    const QList<Diagnostic> &links = ui->output_memo->diagnostics();
+void CompilerOutputWindow::step(bool forward) {
+    const QList<Diagnostic> &links = ui_->outputView->diagnostics();
     const int count = int(links.size());
-    const int current = ui->output_memo->currentLink();
+    const int current = ui_->outputView->currentLink();
     const int from = current >= 0 ? current : forward ? -1 : count;
     for (int i = 1; i <= count; ++i) {
         const int index = ((from + (forward ? i : -i)) % count + count) % count;
@@ -126,7 +123,7 @@ void TCompilerResultsForm::step(bool forward) {
 }
 
 // While the compiler runs Escape stops it; afterwards Escape closes and Enter presses Close.
-void TCompilerResultsForm::keyPressEvent(QKeyEvent *event) {
+void CompilerOutputWindow::keyPressEvent(QKeyEvent *event) {
     const int key = event->key();
     if (key == Qt::Key_Escape && stop_)
         stop_();
@@ -137,7 +134,7 @@ void TCompilerResultsForm::keyPressEvent(QKeyEvent *event) {
 }
 
 // Hidden, the window would leave a running compile out of reach: closing it stops the compiler.
-void TCompilerResultsForm::closeEvent(QCloseEvent *event) {
+void CompilerOutputWindow::closeEvent(QCloseEvent *event) {
     if (stop_)
         stop_();
     event->accept();
