@@ -277,6 +277,10 @@ Bitten Sie um Zugriff auf dieses Verzeichnis oder wählen Sie unter Datei &gt; P
         <source>The output passed 64 MB; Tamso stopped the compiler.</source>
         <translation>Die Ausgabe hat 64 MB überschritten; Tamso hat den Compiler angehalten.</translation>
     </message>
+    <message>
+        <source>The Java compiler ended unexpectedly.</source>
+        <translation>Der Java-Compiler wurde unerwartet beendet.</translation>
+    </message>
 </context>
 <context>
     <name>ConfigDirectory</name>

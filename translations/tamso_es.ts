@@ -277,6 +277,10 @@ Pida acceso a este directorio o elija otro con Archivo &gt; Establecer la raíz 
         <source>The output passed 64 MB; Tamso stopped the compiler.</source>
         <translation>La salida superó los 64 MB; Tamso detuvo el compilador.</translation>
     </message>
+    <message>
+        <source>The Java compiler ended unexpectedly.</source>
+        <translation>El compilador de Java terminó de forma inesperada.</translation>
+    </message>
 </context>
 <context>
     <name>ConfigDirectory</name>

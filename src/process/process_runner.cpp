@@ -6,7 +6,6 @@
 #include "platform/utf8_locale.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QSocketNotifier>
@@ -41,24 +40,6 @@ QString reasonOf(const QString &errorString) {
     // One arg() call: a command line holding "%1" stays as it is.
     throw Failure{QCoreApplication::translate("ProcessRunner", "Failed to execute %1 : %2")
                       .arg(commandLine, QString::number(errorNumber))};
-}
-
-// A matched name may begin with "-" or "@", which the JDK's tools read as an option or an
-// argument file: "./" keeps it a file name.
-QStringList expandedArguments(const ProgramCall &call, const QDir &directory) {
-    QStringList out;
-    for (qsizetype i = 0; i < call.arguments.size(); ++i) {
-        const QString &arg = call.arguments[i];
-        const bool pattern = !call.quoted[i] && (arg.contains(u'*') || arg.contains(u'?'));
-        const QStringList matches =
-            pattern ? directory.entryList({arg}, QDir::Files | QDir::CaseSensitive, QDir::Name)
-                    : QStringList();
-        if (matches.isEmpty())
-            out.append(arg);
-        for (const QString &match : matches)
-            out.append(QStringLiteral("./") + match);
-    }
-    return out;
 }
 
 } // namespace
@@ -114,8 +95,7 @@ void CaptureRun::start(const QString &commandLine, const QString &workingDirecto
     process_.setProcessEnvironment(
         platform::withUtf8Locale(QProcessEnvironment::systemEnvironment()));
     process_.setWorkingDirectory(workingDirectory);
-    process_.start(call.program, expandedArguments(call, QDir(workingDirectory)),
-                   QIODevice::ReadOnly);
+    process_.start(call.program, expandedArguments(call, workingDirectory), QIODevice::ReadOnly);
     if (pipeWrite_ >= 0) { // the program holds the write end now: its end ends the stream
         ::close(pipeWrite_);
         pipeWrite_ = -1;

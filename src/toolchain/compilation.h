@@ -1,8 +1,8 @@
 // Compiling the project root or one source with the JDK's compiler, shown in the output window.
 #pragma once
 
+#include "compiler_run.h"
 #include "diagnostics.h"
-#include "process/process_runner.h"
 #include "workspace/prompter.h"
 
 #include <QList>
@@ -59,6 +59,8 @@ public:
     /// Lets the compiler run the annotation processors it finds on the class path (a course
     /// that wants one); off until set.
     void setAnnotationProcessing(bool allowed) { annotationProcessing_ = allowed; }
+    /// Compiles go through `server` when it is ready for them; none: always javac.
+    void setCompileServer(CompileServer *server) { run_.setServer(server); }
     /// Ends the running compiler; the window then says "Compilation stopped.".
     void stop();
     bool isRunning() const { return run_.isRunning(); }
@@ -76,7 +78,7 @@ private:
 
     CompilerOutput &output_;
     std::function<void()> refreshFileLists_;
-    CaptureRun run_;
+    CompilerRun run_;
     QString workDir_;
     QString quotedTarget_;
     QString compiler_;

@@ -1,0 +1,166 @@
+#include "compile_server.h"
+
+#include "build_settings.h"
+#include "platform/utf8_locale.h"
+
+#include <QFileInfo>
+
+namespace tamso {
+
+namespace {
+
+// Cheap to hold while idle: a small heap handed back after each compile, one collector thread,
+// the quick JIT tier only. Measured with bench_compile.
+const QStringList runtimeOptions{
+    QStringLiteral("-XX:+UseSerialGC"),
+    QStringLiteral("-XX:TieredStopAtLevel=1"),
+    QStringLiteral("-Xmx128m"),
+    QStringLiteral("-XX:MaxHeapFreeRatio=20"),
+    QStringLiteral("-XX:MinHeapFreeRatio=10"),
+};
+
+constexpr int startsBeforeGivingUp = 2;
+
+} // namespace
+
+QString compileServerJar(const QString &programDirectory) {
+    const QString installed =
+        QFileInfo(programDirectory + QStringLiteral("/../share/tamso/") + compileServerJarName())
+            .absoluteFilePath();
+    if (QFileInfo(installed).isFile())
+        return installed;
+    const QString built = buildDirectory() + u'/' + compileServerJarName();
+    const bool inBuildTree = QFileInfo(programDirectory).canonicalFilePath() ==
+                             QFileInfo(buildDirectory()).canonicalFilePath();
+    return inBuildTree && QFileInfo(built).isFile() ? built : QString();
+}
+
+CompileServer::CompileServer(const QString &jar, QObject *parent)
+    : QObject(parent), jar_(jar), state_(jar.isEmpty() ? State::Off : State::NotRunning) {}
+
+CompileServer::~CompileServer() {
+    if (!process_)
+        return;
+    process_->disconnect(this);
+    process_->kill();
+    process_->waitForFinished(1000);
+}
+
+void CompileServer::setEnabled(bool enabled) {
+    if (!enabled) {
+        end();
+        state_ = State::Off;
+    } else if (state_ == State::Off && !jar_.isEmpty()) {
+        state_ = State::NotRunning;
+    }
+}
+
+void CompileServer::prepare(const QString &compiler, const QString &root) {
+    if (state_ == State::Off || state_ == State::GaveUp)
+        return;
+    if (state_ != State::NotRunning && compiler == compiler_ && root == root_)
+        return;
+    end();
+    compiler_ = compiler;
+    root_ = root;
+    reader_ = {};
+    state_ = State::Starting;
+    process_ = std::make_unique<QProcess>();
+    // The compiles' environment is javac's, the locale rule included. JDK_JAVA_OPTIONS is read by
+    // the java launcher alone, never by javac's.
+    QProcessEnvironment environment =
+        platform::withUtf8Locale(QProcessEnvironment::systemEnvironment());
+    environment.remove(QStringLiteral("JDK_JAVA_OPTIONS"));
+    process_->setProcessEnvironment(environment);
+    process_->setWorkingDirectory(root);
+    // The runtime's own messages ("Picked up ...") stay out of the answers; Qt's pipes are
+    // close-on-exec, so no program Tamso starts later holds the server's input open.
+    process_->setStandardErrorFile(QProcess::nullDevice());
+    connect(process_.get(), &QProcess::readyReadStandardOutput, this, &CompileServer::readAnswer);
+    connect(process_.get(), &QProcess::finished, this, &CompileServer::fail);
+    connect(process_.get(), &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
+        if (error == QProcess::FailedToStart)
+            fail();
+    });
+    process_->start(QFileInfo(compiler).absolutePath() + QStringLiteral("/java"),
+                    runtimeOptions + QStringList{QStringLiteral("-classpath"), jar_,
+                                                 QStringLiteral("CompileServer")});
+}
+
+bool CompileServer::readyFor(const QString &compiler, const QString &root) const {
+    return state_ == State::Ready && compiler == compiler_ && root == root_;
+}
+
+void CompileServer::compile(const QStringList &arguments) {
+    if (state_ != State::Ready)
+        return;
+    state_ = State::Compiling;
+    process_->write(compileRequest(arguments));
+}
+
+void CompileServer::end() {
+    discardProcess();
+    if (state_ != State::Off && state_ != State::GaveUp)
+        state_ = State::NotRunning;
+}
+
+QByteArray CompileServer::launcherLines() const {
+    QByteArray lines;
+    for (const char *name : {"JAVA_TOOL_OPTIONS", "_JAVA_OPTIONS"})
+        if (qEnvironmentVariableIsSet(name))
+            lines += QByteArray("Picked up ") + name + ": " + qgetenv(name) + '\n';
+    return lines;
+}
+
+qint64 CompileServer::processId() const { return process_ ? process_->processId() : 0; }
+
+void CompileServer::readAnswer() {
+    reader_.append(process_->readAllStandardOutput());
+    while (process_ && !reader_.broken())
+        if (const std::optional<CompileFrame> frame = reader_.next())
+            take(*frame);
+        else
+            break;
+    if (process_ && reader_.broken())
+        fail();
+}
+
+void CompileServer::take(const CompileFrame &frame) {
+    using Kind = CompileFrame::Kind;
+    if (state_ == State::Starting && frame.kind == Kind::Hello &&
+        frame.bytes == compileServerGreeting) {
+        state_ = State::Ready;
+        failedStarts_ = 0;
+        emit ready();
+    } else if (state_ == State::Compiling && frame.kind == Kind::Output) {
+        emit output(frame.bytes);
+    } else if (state_ == State::Compiling && frame.kind == Kind::End) {
+        state_ = State::Ready;
+        emit answered(frame.status);
+    } else {
+        fail();
+    }
+}
+
+// The server ended or cannot be trusted: it goes. A start that never got ready counts.
+void CompileServer::fail() {
+    const State was = state_;
+    discardProcess();
+    state_ = State::NotRunning;
+    if (was == State::Starting && ++failedStarts_ >= startsBeforeGivingUp)
+        state_ = State::GaveUp;
+    if (was == State::Compiling)
+        emit broke();
+}
+
+// Called from the process's own signals too: it is deleted once they have returned.
+void CompileServer::discardProcess() {
+    if (!process_)
+        return;
+    process_->disconnect(this);
+    process_->kill();
+    process_->waitForFinished(1000);
+    process_.release()->deleteLater();
+}
+
+} // namespace tamso
