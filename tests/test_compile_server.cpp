@@ -111,6 +111,8 @@ private slots:
     void frames_data();
     void frames();
     void request();
+    void holdsJavaSource_data();
+    void holdsJavaSource();
     void sameAsJavac_data();
     void sameAsJavac();
     void changedClassPathIsSeen_data();
@@ -190,6 +192,28 @@ void TestCompileServer::request() {
                                                               "\0\0\0\x02\xc3\xbc"
                                                               "\0\0\0\0",
                                                               20));
+}
+
+void TestCompileServer::holdsJavaSource_data() {
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<QString>("root");
+    QTest::addColumn<bool>("holds");
+    QTest::newRow("nothing") << QStringList{"notes.txt", "A.class"} << "" << false;
+    QTest::newRow("at the top") << QStringList{"A.java"} << "" << true;
+    QTest::newRow("deep down") << QStringList{"week1/a/b/C.java"} << "" << true;
+    QTest::newRow("a folder named like one") << QStringList{"A.java/"} << "" << false;
+    QTest::newRow("another case") << QStringList{"A.JAVA"} << "" << false;
+    QTest::newRow("only through a link")
+        << QStringList{"out/A.java", "in/link -> ../out"} << "in" << false;
+}
+
+void TestCompileServer::holdsJavaSource() {
+    QFETCH(QStringList, files);
+    QFETCH(QString, root);
+    QFETCH(bool, holds);
+    QTemporaryDir dir;
+    test::layOut(dir.path(), files);
+    QCOMPARE(tamso::holdsJavaSource(dir.filePath(root)), holds);
 }
 
 void TestCompileServer::sameAsJavac_data() {

@@ -735,14 +735,19 @@ void TestRunning::environmentInformation() {
     if (!javaOnPath)
         qputenv("PATH", dir_->filePath("nothing").toUtf8());
     ScriptedPrompter prompter;
-    showEnvironmentInformation(validJdk ? jdk_ : dir_->filePath("no jdk"), prompter);
+    showEnvironmentInformation(validJdk ? jdk_ : dir_->filePath("no jdk"), "Compiles: here",
+                               prompter);
     QCOMPARE(prompter.asked.size(), 1);
     const test::Asked &box = prompter.asked[0];
     QCOMPARE(box.caption, QStringLiteral("Environment information"));
     QCOMPARE(box.kind, runtimeFound && validJdk ? BoxKind::Information : BoxKind::Error);
     QVERIFY(box.text.startsWith("Runtime: \r\n"));
+    QVERIFY2(box.text.endsWith("\r\nCompiles: here"), qPrintable(box.text));
     const QString runtime = box.text.section("\r\nCompiler:\r\n", 0, 0).mid(11);
-    const QString compiler = box.text.section("\r\nCompiler:\r\n", 1);
+    QString compiler = box.text.section("\r\nCompiler:\r\n", 1);
+    compiler.chop(QStringLiteral("Compiles: here").size());
+    if (!validJdk)
+        compiler.chop(2); // the line break before the way of compiling
     if (!runtimeFound)
         QCOMPARE(runtime, QStringLiteral("Error: not found"));
     else
@@ -764,13 +769,13 @@ void TestRunning::environmentInformationWithoutAnswer() {
     ScriptedPrompter prompter;
     QElapsedTimer waited;
     waited.start();
-    showEnvironmentInformation(jdk, prompter);
+    showEnvironmentInformation(jdk, "Compiles: here", prompter);
     QVERIFY(waited.elapsed() >= 10000);
     QCOMPARE(prompter.asked.size(), 1);
     QCOMPARE(prompter.asked[0].kind, BoxKind::Error);
     QCOMPARE(prompter.asked[0].text,
              QStringLiteral("Runtime: \r\nopenjdk version \"17\"\r\n(no answer after 10 s)\r\n"
-                            "Compiler:\r\njavac 17\r\n"));
+                            "Compiler:\r\njavac 17\r\nCompiles: here"));
 }
 
 QTEST_GUILESS_MAIN(TestRunning)

@@ -27,6 +27,8 @@ private slots:
     void storedValuesAreRead();
     void readsWhatItCan_data();
     void readsWhatItCan();
+    void compileServerSwitch_data();
+    void compileServerSwitch();
     void unreadableFileIsKeptAsBad_data();
     void unreadableFileIsKeptAsBad();
     void unwritableFileLeavesOldFileAlone();
@@ -170,6 +172,28 @@ void TestSettings::readsWhatItCan() {
     settings.bind(file_);
     settings.load();
     QCOMPARE(settings.storedProjectRoot(), root);
+}
+
+void TestSettings::compileServerSwitch_data() {
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("on");
+    QTest::newRow("no line") << QByteArray("[linux_only]\r\neditor=/e\r\n") << true;
+    QTest::newRow("false") << QByteArray("[linux_only]\r\ncompile_server=false\r\n") << false;
+    QTest::newRow("any case, blanks around")
+        << QByteArray("[linux_only]\r\ncompile_server = False \r\n") << false;
+    QTest::newRow("true") << QByteArray("[linux_only]\r\ncompile_server=true\r\n") << true;
+    QTest::newRow("in another section")
+        << QByteArray("[general]\r\ncompile_server=false\r\n") << true;
+}
+
+void TestSettings::compileServerSwitch() {
+    QFETCH(QByteArray, content);
+    QFETCH(bool, on);
+    writeFile(file_, content);
+    Settings settings;
+    settings.bind(file_);
+    settings.load();
+    QCOMPARE(settings.compileServer(), on);
 }
 
 void TestSettings::unwritableFileLeavesOldFileAlone() {

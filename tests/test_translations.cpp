@@ -7,6 +7,7 @@
 #include "support/windows_fixture.h"
 #include "toolchain/class_runner.h"
 #include "toolchain/compilation.h"
+#include "toolchain/compile_server.h"
 #include "toolchain/environment_information.h"
 #include "toolchain/preferences.h"
 #include "toolchain/run_script.h"
@@ -402,7 +403,8 @@ void TestTranslations::boxesSpeakTheLanguage_data() {
     });
     const BoxScenario noJava = shown([](Prompter &prompter, const QString &home) {
         const ScopedVariable path("PATH", QFile::encodeName(home));
-        showEnvironmentInformation(home + QStringLiteral("/jdk"), prompter);
+        showEnvironmentInformation(home + QStringLiteral("/jdk"), CompileServer({}).wayText(),
+                                   prompter);
     });
     QTest::newRow("German file error")
         << de << fileError << "Dateifehler"
@@ -517,7 +519,8 @@ void TestTranslations::boxesSpeakTheLanguage_data() {
         << "Argumentos de línea de comandos:";
     QTest::newRow("German no Java")
         << de << noJava << "Umgebungsinformationen"
-        << "Laufzeitumgebung: \r\nFehler: nicht gefunden\r\nCompiler:\r\nFehler: nicht gefunden";
+        << "Laufzeitumgebung: \r\nFehler: nicht gefunden\r\nCompiler:\r\nFehler: nicht gefunden\r\n"
+           "Kompilieren: mit javac; der Compile-Server von Tamso ist nicht installiert";
 }
 
 void TestTranslations::boxesSpeakTheLanguage() {

@@ -283,6 +283,29 @@ Bitten Sie um Zugriff auf dieses Verzeichnis oder wählen Sie unter Datei &gt; P
     </message>
 </context>
 <context>
+    <name>CompileServer</name>
+    <message>
+        <source>Compiles: in Tamso&apos;s compile server, run by %1</source>
+        <translation>Kompilieren: im Compile-Server von Tamso, ausgeführt von %1</translation>
+    </message>
+    <message>
+        <source>Compiles: with javac until Tamso&apos;s compile server has started</source>
+        <translation>Kompilieren: mit javac, bis der Compile-Server von Tamso gestartet ist</translation>
+    </message>
+    <message>
+        <source>Compiles: with javac; Tamso&apos;s compile server could not be started</source>
+        <translation>Kompilieren: mit javac; der Compile-Server von Tamso konnte nicht gestartet werden</translation>
+    </message>
+    <message>
+        <source>Compiles: with javac; the compile server is off ([linux_only] compile_server=false)</source>
+        <translation>Kompilieren: mit javac; der Compile-Server ist ausgeschaltet ([linux_only] compile_server=false)</translation>
+    </message>
+    <message>
+        <source>Compiles: with javac; Tamso&apos;s compile server is not installed</source>
+        <translation>Kompilieren: mit javac; der Compile-Server von Tamso ist nicht installiert</translation>
+    </message>
+</context>
+<context>
     <name>ConfigDirectory</name>
     <message>
         <source>Tamso Configuration Directory Error</source>

@@ -283,6 +283,29 @@ Pida acceso a este directorio o elija otro con Archivo &gt; Establecer la raíz 
     </message>
 </context>
 <context>
+    <name>CompileServer</name>
+    <message>
+        <source>Compiles: in Tamso&apos;s compile server, run by %1</source>
+        <translation>Compilación: en el servidor de compilación de Tamso, ejecutado por %1</translation>
+    </message>
+    <message>
+        <source>Compiles: with javac until Tamso&apos;s compile server has started</source>
+        <translation>Compilación: con javac hasta que se inicie el servidor de compilación de Tamso</translation>
+    </message>
+    <message>
+        <source>Compiles: with javac; Tamso&apos;s compile server could not be started</source>
+        <translation>Compilación: con javac; no se pudo iniciar el servidor de compilación de Tamso</translation>
+    </message>
+    <message>
+        <source>Compiles: with javac; the compile server is off ([linux_only] compile_server=false)</source>
+        <translation>Compilación: con javac; el servidor de compilación está desactivado ([linux_only] compile_server=false)</translation>
+    </message>
+    <message>
+        <source>Compiles: with javac; Tamso&apos;s compile server is not installed</source>
+        <translation>Compilación: con javac; el servidor de compilación de Tamso no está instalado</translation>
+    </message>
+</context>
+<context>
     <name>ConfigDirectory</name>
     <message>
         <source>Tamso Configuration Directory Error</source>

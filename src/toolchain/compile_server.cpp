@@ -3,6 +3,8 @@
 #include "build_settings.h"
 #include "platform/utf8_locale.h"
 
+#include <QCoreApplication>
+#include <QDirIterator>
 #include <QFileInfo>
 
 namespace tamso {
@@ -35,8 +37,14 @@ QString compileServerJar(const QString &programDirectory) {
     return inBuildTree && QFileInfo(built).isFile() ? built : QString();
 }
 
+bool holdsJavaSource(const QString &root) {
+    return QDirIterator(root, {QStringLiteral("*.java")}, QDir::Files | QDir::CaseSensitive,
+                        QDirIterator::Subdirectories)
+        .hasNext();
+}
+
 CompileServer::CompileServer(const QString &jar, QObject *parent)
-    : QObject(parent), jar_(jar), state_(jar.isEmpty() ? State::Off : State::NotRunning) {}
+    : QObject(parent), jar_(jar), state_(jar.isEmpty() ? State::NoJar : State::NotRunning) {}
 
 CompileServer::~CompileServer() {
     if (!process_)
@@ -47,16 +55,18 @@ CompileServer::~CompileServer() {
 }
 
 void CompileServer::setEnabled(bool enabled) {
+    if (state_ == State::NoJar)
+        return;
     if (!enabled) {
         end();
         state_ = State::Off;
-    } else if (state_ == State::Off && !jar_.isEmpty()) {
+    } else if (state_ == State::Off) {
         state_ = State::NotRunning;
     }
 }
 
 void CompileServer::prepare(const QString &compiler, const QString &root) {
-    if (state_ == State::Off || state_ == State::GaveUp)
+    if (state_ == State::Off || state_ == State::GaveUp || state_ == State::NoJar)
         return;
     if (state_ != State::NotRunning && compiler == compiler_ && root == root_)
         return;
@@ -100,7 +110,7 @@ void CompileServer::compile(const QStringList &arguments) {
 
 void CompileServer::end() {
     discardProcess();
-    if (state_ != State::Off && state_ != State::GaveUp)
+    if (state_ == State::Starting || state_ == State::Ready || state_ == State::Compiling)
         state_ = State::NotRunning;
 }
 
@@ -110,6 +120,31 @@ QByteArray CompileServer::launcherLines() const {
         if (qEnvironmentVariableIsSet(name))
             lines += QByteArray("Picked up ") + name + ": " + qgetenv(name) + '\n';
     return lines;
+}
+
+QString CompileServer::wayText() const {
+    switch (state_) {
+    case State::Ready:
+    case State::Compiling:
+        return QCoreApplication::translate("CompileServer",
+                                           "Compiles: in Tamso's compile server, run by %1")
+            .arg(process_->program());
+    case State::NotRunning:
+    case State::Starting:
+        return QCoreApplication::translate(
+            "CompileServer", "Compiles: with javac until Tamso's compile server has started");
+    case State::GaveUp:
+        return QCoreApplication::translate(
+            "CompileServer", "Compiles: with javac; Tamso's compile server could not be started");
+    case State::Off:
+        return QCoreApplication::translate(
+            "CompileServer",
+            "Compiles: with javac; the compile server is off ([linux_only] compile_server=false)");
+    case State::NoJar:
+        break;
+    }
+    return QCoreApplication::translate(
+        "CompileServer", "Compiles: with javac; Tamso's compile server is not installed");
 }
 
 qint64 CompileServer::processId() const { return process_ ? process_->processId() : 0; }

@@ -14,6 +14,9 @@ namespace tamso {
 /// build folder when the program is the one built there; empty when neither holds it.
 QString compileServerJar(const QString &programDirectory);
 
+/// The tree below `root` holds a .java file; links are not followed.
+bool holdsJavaSource(const QString &root);
+
 /// One server process at a time, started with the JDK's own java in the project root and fed
 /// compiles over its standard input; it ends when that input closes, so it never outlives Tamso.
 class CompileServer final : public QObject {
@@ -21,10 +24,10 @@ class CompileServer final : public QObject {
     Q_DISABLE_COPY_MOVE(CompileServer)
 public:
     /// NotRunning: none runs (a new one may start); GaveUp: two starts in a row failed, none will
-    /// start again; Off: switched off, or there is no jar.
-    enum class State { NotRunning, Starting, Ready, Compiling, GaveUp, Off };
+    /// start again; Off: switched off; NoJar: Tamso has no server to start.
+    enum class State { NotRunning, Starting, Ready, Compiling, GaveUp, Off, NoJar };
 
-    /// `jar`: the server's jar; empty leaves the server off.
+    /// `jar`: the server's jar; empty: there is none.
     explicit CompileServer(const QString &jar, QObject *parent = nullptr);
     ~CompileServer() override;
 
@@ -43,6 +46,8 @@ public:
     void end();
 
     State state() const { return state_; }
+    /// Which way compiles run, for Environment information: "Compiles: ...".
+    QString wayText() const;
     /// The lines "Picked up NAME: VALUE" that javac's runtime prints first when JAVA_TOOL_OPTIONS
     /// or _JAVA_OPTIONS is set; the server's own went to its standard error.
     QByteArray launcherLines() const;

@@ -15,7 +15,8 @@ constexpr std::chrono::seconds versionQueryLimit{10};
 
 } // namespace
 
-void showEnvironmentInformation(const QString &jdkPath, Prompter &prompter) {
+void showEnvironmentInformation(const QString &jdkPath, const QString &compileWay,
+                                Prompter &prompter) {
     BoxKind kind = BoxKind::Information;
     // What the tool answered; nothing when a window close ended the wait.
     auto versionOf = [&](const QString &commandLine) -> std::optional<QString> {
@@ -37,11 +38,14 @@ void showEnvironmentInformation(const QString &jdkPath, Prompter &prompter) {
         runtime ? versionOf(compilerVersionCommandLine(jdkPath)) : std::nullopt;
     if (!compiler)
         return; // Tamso is closing
+    QString text =
+        QCoreApplication::translate("EnvironmentInformation", "Runtime: \r\n%1\r\nCompiler:\r\n%2")
+            .arg(*runtime, *compiler);
+    if (!text.endsWith(u'\n'))
+        text += QStringLiteral("\r\n");
     prompter.message(
         kind, QCoreApplication::translate("EnvironmentInformation", "Environment information"),
-        QCoreApplication::translate("EnvironmentInformation", "Runtime: \r\n%1\r\nCompiler:\r\n%2")
-            .arg(*runtime, *compiler),
-        BoxButtons::Ok);
+        text + compileWay, BoxButtons::Ok);
 }
 
 } // namespace tamso

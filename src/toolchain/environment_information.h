@@ -9,7 +9,9 @@ namespace tamso {
 
 /// Asks the runtime that runs classes (runtimeFor) and the compiler for their versions, each for
 /// at most 10 s; an empty answer reads "Error: not found", one cut short ends in "(no answer after
-/// 10 s)", and either makes it an error box. No box when a window close ended a wait.
-void showEnvironmentInformation(const QString &jdkPath, Prompter &prompter);
+/// 10 s)", and either makes it an error box. No box when a window close ended a wait. Ends with
+/// `compileWay`, the line that says how compiles run.
+void showEnvironmentInformation(const QString &jdkPath, const QString &compileWay,
+                                Prompter &prompter);
 
 } // namespace tamso

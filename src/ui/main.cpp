@@ -21,6 +21,7 @@
 #include "toolchain/class_file.h"
 #include "toolchain/class_runner.h"
 #include "toolchain/compilation.h"
+#include "toolchain/compile_server.h"
 #include "toolchain/environment_information.h"
 #include "toolchain/jdk_tools.h"
 #include "toolchain/preferences.h"
@@ -80,7 +81,24 @@ Compilation &TMainForm::compilation() {
                 [this](const Diagnostic &d) { guarded([&] { openDiagnostic(d); }); });
     }
     compilation_->setAnnotationProcessing(settings_.annotationProcessing());
+    compilation_->setCompileServer(&compileServer());
     return *compilation_;
+}
+
+CompileServer &TMainForm::compileServer() {
+    if (!compileServer_)
+        compileServer_ = std::make_unique<CompileServer>(
+            compileServerJar(QCoreApplication::applicationDirPath()));
+    compileServer_->setEnabled(settings_.compileServer());
+    return *compileServer_;
+}
+
+void TMainForm::warmCompileServer() {
+    const QString &jdk = WorkspaceState.jdkPath, &root = WorkspaceState.projectRoot;
+    if (jdkPathValid(jdk) && !root.isEmpty() && holdsJavaSource(root))
+        compileServer().prepare(javacPath(jdk), root);
+    else
+        compileServer().end();
 }
 
 FileListBox *TMainForm::sources() const { return ui->sources_filelistbox; }
@@ -285,6 +303,7 @@ void TMainForm::FormCreate() {
     runAfterFirstPaint(this, [this] {
         ui->statusBarMain->setCursor(Qt::PointingHandCursor);
         platform::removeStaleRunScripts();
+        warmCompileServer();
     });
 }
 
@@ -329,9 +348,12 @@ void TMainForm::writeSettings() {
 }
 
 // Written at once, so that a crash, a killed process or a logout loses nothing.
+// A new root or JDK brings its own server, once the first paint has made one.
 void TMainForm::keepChangedSettings() {
     if (saveSettings())
         settings_.save();
+    if (compileServer_)
+        warmCompileServer();
 }
 
 void TMainForm::loadSettings() {
@@ -738,7 +760,7 @@ void TMainForm::progamHelp_menuitemClick() {
 void TMainForm::homepage_menuitemClick() { openUrl(homePageUrl()); }
 
 void TMainForm::compilerInfo_menuitemClick() {
-    showEnvironmentInformation(WorkspaceState.jdkPath, prompter_);
+    showEnvironmentInformation(WorkspaceState.jdkPath, compileServer().wayText(), prompter_);
 }
 
 void TMainForm::about_menuitemClick() { AboutForm->showAbout(this); }

@@ -21,6 +21,7 @@ class TMainForm;
 
 namespace tamso {
 class Compilation;
+class CompileServer;
 class FileList;
 class FileListBox;
 struct Diagnostic;
@@ -163,6 +164,12 @@ private:
     QString startRoot_;
     bool rootChosen_ = false;          // in this run's directory dialog
     std::optional<int> markedFeature_; // the runtime version the run marks were made for
+    /// The warm compiler, made after the first paint or at the first compile.
+    tamso::CompileServer &compileServer();
+    /// Starts the server for this JDK and root when the JDK works and the tree holds a source;
+    /// else ends it.
+    void warmCompileServer();
+    std::unique_ptr<tamso::CompileServer> compileServer_;
     std::unique_ptr<tamso::Compilation> compilation_;
 };
 

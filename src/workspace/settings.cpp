@@ -41,6 +41,9 @@ void Settings::load() {
         ini.value(QByteArrayLiteral("general"), QByteArrayLiteral("annotation_processing"))
             .trimmed()
             .compare("true", Qt::CaseInsensitive) == 0;
+    compileServer_ = ini.value(QByteArrayLiteral("linux_only"), QByteArrayLiteral("compile_server"))
+                         .trimmed()
+                         .compare("false", Qt::CaseInsensitive) != 0;
 }
 
 bool Settings::keep(const WorkspaceState &state) {

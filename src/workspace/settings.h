@@ -35,9 +35,13 @@ struct Settings {
     /// "[general] annotation_processing=true": compiles may run annotation processors. Read at
     /// load, never written: saving leaves the line as the file has it.
     bool annotationProcessing() const { return annotationProcessing_; }
+    /// False for "[linux_only] compile_server=false": compiles run with javac alone. Read at
+    /// load, never written.
+    bool compileServer() const { return compileServer_; }
 
 private:
     bool annotationProcessing_ = false;
+    bool compileServer_ = true;
 };
 
 } // namespace tamso
