@@ -11,11 +11,13 @@ namespace tamso {
 
 namespace {
 
-// Cheap to hold while idle: a small heap handed back after each compile, one collector thread,
-// the quick JIT tier only. Measured with bench_compile.
+// Cheap to hold while idle: one collector thread, the quick JIT tier only, and a small heap given
+// back after each compile. Without -Xms the heap never shrinks below a 64th of the machine's
+// memory: measured with bench_compile, the idle server then holds 120 MB instead of 85-90 MB.
 const QStringList runtimeOptions{
     QStringLiteral("-XX:+UseSerialGC"),
     QStringLiteral("-XX:TieredStopAtLevel=1"),
+    QStringLiteral("-Xms8m"),
     QStringLiteral("-Xmx128m"),
     QStringLiteral("-XX:MaxHeapFreeRatio=20"),
     QStringLiteral("-XX:MinHeapFreeRatio=10"),
