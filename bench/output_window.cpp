@@ -3,7 +3,7 @@
 // read through a plain pipe by `cat`. 64 MB stays below the bound at which a compile is stopped.
 //   output_window [LARGEST_MEGABYTES]   (default 64)
 #include "timing.h"
-#include "toolchain/compilation.h"
+#include "toolchain/compile_commands.h"
 #include "ui/UCompilerResultsForm.h"
 
 #include <QApplication>
@@ -48,7 +48,8 @@ double catMilliseconds(const QString &path) {
 double showMilliseconds(TCompilerResultsForm &window, const QString &root, const QString &jdk) {
     return bench::bestMilliseconds(3, [&] {
         Compilation compilation(window, [] {});
-        compilation.start(root, wholeProjectTarget(), jdk);
+        const QString all = wholeProjectTarget();
+        compilation.start(root, {all, all, all, root, {root}}, jdk);
         compilation.waitForEnd();
         window.repaint();
         QApplication::processEvents();

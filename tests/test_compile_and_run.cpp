@@ -1,11 +1,14 @@
 // Compiling with the real javac: results, failures, names that look like options, stopping.
+#include "process/command_line.h"
 #include "process/failure.h"
 #include "process/process_runner.h"
+#include "support/course_library.h"
 #include "support/failure_of.h"
 #include "support/fake_program.h"
+#include "support/scoped_variable.h"
 #include "support/scripted_prompter.h"
 #include "support/user_folders_fixture.h"
-#include "toolchain/compilation.h"
+#include "toolchain/compile_commands.h"
 #include "toolchain/jdk_tools.h"
 #include "toolchain/tool_locations.h"
 
@@ -80,11 +83,43 @@ private:
     QList<std::pair<QByteArray, QByteArray>> saved_;
 };
 
-// Compiles `target` from `workDir` and waits until the result is shown.
-void compileFiles(const QString &workDir, const QString &target, const QString &jdkPath,
-                  CompilerOutput &output, const std::function<void()> &refreshFileLists) {
+// Compiles the sources of `root` as F9 does and waits until the result is shown.
+void compileRoot(const QString &root, const QString &jdkPath, CompilerOutput &output,
+                 const std::function<void()> &refreshFileLists) {
     Compilation compilation(output, refreshFileLists);
-    compilation.start(workDir, target, jdkPath);
+    ScriptedPrompter prompter;
+    tamso::compileProject(compilation, {root, {}}, root, jdkPath, prompter);
+    compilation.waitForEnd();
+    QVERIFY2(prompter.asked.isEmpty(), qPrintable(prompter.asked.value(0).text));
+}
+
+// "NAME=TEXT" files below `root`, each written as it says; "DIR/" makes a directory and
+// "NAME=@jar" the course's library.
+void lay(const QString &root, const QStringList &files, const QString &jdk) {
+    for (const QString &file : files) {
+        const QString path = root + u'/' + file.section(u'=', 0, 0);
+        const QString text = file.section(u'=', 1);
+        if (path.endsWith(u'/'))
+            QDir().mkpath(path);
+        else if (text == u"@jar")
+            test::makeCourseJar(jdk, path);
+        else
+            test::writeFile(path, text.toUtf8());
+    }
+}
+
+// Starts a compile command as the window does and waits for its end: "F9", "F6 FILE" or
+// "Shift+F9 DIR", the file or folder below the root.
+void runCommand(const QString &command, const ClassPathSources &project,
+                const QString &activeDirectory, const QString &jdk, Compilation &compilation,
+                Prompter &prompter) {
+    const QString target = QDir::cleanPath(project.projectRoot + u'/' + command.section(u' ', 1));
+    if (command == u"F9")
+        tamso::compileProject(compilation, project, activeDirectory, jdk, prompter);
+    else if (command.startsWith(u"F6"))
+        compileSelectedFile(compilation, 1, target, project, jdk, prompter);
+    else
+        compileDirectory(compilation, target, project, jdk, prompter);
     compilation.waitForEnd();
 }
 
@@ -120,7 +155,14 @@ private slots:
     void compileInARootThatCannotBeEntered();
     void compilerEnds_data();
     void compilerEnds();
+    void compilerArguments_data();
     void compilerArguments();
+    void courseLayoutCompiles_data();
+    void courseLayoutCompiles();
+    void compileRefusals_data();
+    void compileRefusals();
+    void missingLibraryHint_data();
+    void missingLibraryHint();
     void jdkToolsGetAUtf8Locale_data();
     void jdkToolsGetAUtf8Locale();
     void compileReadsUtf8InAnyLocale_data();
@@ -162,7 +204,7 @@ void TestCompileAndRun::compileProject() {
     QDir::setCurrent(QDir::tempPath());
     RecordingOutput output;
     int refreshed = 0;
-    compileFiles(root_, wholeProjectTarget(), jdk_, output, [&] {
+    compileRoot(root_, jdk_, output, [&] {
         ++refreshed;
         QVERIFY(QFile::exists(root_ + "/Hello.class")); // the lists are read after the compiler
     });
@@ -177,7 +219,7 @@ void TestCompileAndRun::compileProject() {
 void TestCompileAndRun::compileErrorIsShown() {
     test::writeFile(root_ + "/Broken.java", "public class Broken { int x = ; }\n");
     RecordingOutput output;
-    compileFiles(root_, wholeProjectTarget(), jdk_, output, [] {});
+    compileRoot(root_, jdk_, output, [] {});
     QVERIFY2(output.text.startsWith("./Broken.java:1: error:"), qPrintable(output.text));
     QVERIFY(output.text.endsWith("1 error\r\n"));
     QCOMPARE(output.diagnostics.size(), 1);
@@ -196,7 +238,7 @@ void TestCompileAndRun::compileSelectedFileInASubdirectory() {
     Compilation compilation(output, [&] { ++refreshed; });
     QSignalSpy started(&compilation, &Compilation::started);
     QSignalSpy finished(&compilation, &Compilation::finished);
-    compileSelectedFile(compilation, 1, source, root_, jdk_, prompter);
+    compileSelectedFile(compilation, 1, source, {root_, {}}, jdk_, prompter);
     QCOMPARE(started.size(), 1);
     QVERIFY(compilation.isRunning()); // it returned before the compiler ended
     QCOMPARE(output.events.front(), QStringLiteral("set Compiling Hello.java..."));
@@ -211,7 +253,7 @@ void TestCompileAndRun::compileSelectedWithoutSelection() {
     RecordingOutput output;
     ScriptedPrompter prompter;
     Compilation compilation(output, [] { QFAIL("no refresh"); });
-    compileSelectedFile(compilation, 0, QString(), root_, jdk_, prompter);
+    compileSelectedFile(compilation, 0, QString(), {root_, {}}, jdk_, prompter);
     QCOMPARE(prompter.asked.size(), 1);
     QCOMPARE(prompter.asked[0].kind, BoxKind::Error);
     QCOMPARE(prompter.asked[0].caption, QStringLiteral("No file selected"));
@@ -250,9 +292,9 @@ void TestCompileAndRun::compileWithoutARoot() {
     int refreshed = 0;
     Compilation compilation(output, [&] { ++refreshed; });
     if (selected)
-        compileSelectedFile(compilation, 1, root_ + "/Stray.java", root, jdk, prompter);
+        compileSelectedFile(compilation, 1, root_ + "/Stray.java", {root, {}}, jdk, prompter);
     else
-        tamso::compileProject(compilation, root, jdk, prompter);
+        tamso::compileProject(compilation, {root, {}}, root, jdk, prompter);
     QVERIFY(!compilation.isRunning());
     QCOMPARE(prompter.asked.size(), 1);
     QCOMPARE(prompter.asked[0].kind, BoxKind::Error);
@@ -261,8 +303,9 @@ void TestCompileAndRun::compileWithoutARoot() {
     QVERIFY(output.events.isEmpty());
     // A compile with a root then runs the compiler once: the refused one never started it.
     QSignalSpy finished(&compilation, &Compilation::finished);
-    QVERIFY(QDir().mkpath(dir_->filePath("elsewhere")));
-    tamso::compileProject(compilation, dir_->filePath("elsewhere"), jdk, prompter);
+    const QString elsewhere = dir_->filePath("elsewhere");
+    test::writeFile(elsewhere + "/A.java");
+    tamso::compileProject(compilation, {elsewhere, {}}, elsewhere, jdk, prompter);
     QVERIFY(finished.wait(10000));
     QCOMPARE(refreshed, 1);
     QCOMPARE(javac.calls().size(), 1);
@@ -378,9 +421,10 @@ void TestCompileAndRun::compilerEnds() {
     const QString jdk = dir_->filePath("my jdk");
     if (!script.isEmpty())
         test::writeProgram(jdk + "/bin/javac", script, runnable);
+    test::writeFile(root_ + "/A.java");
     RecordingOutput output;
     int refreshed = 0;
-    compileFiles(root_, wholeProjectTarget(), jdk, output, [&] { ++refreshed; });
+    compileRoot(root_, jdk, output, [&] { ++refreshed; });
     QCOMPARE(output.text, shown.replace("@JAVAC@", jdk + "/bin/javac"));
     QCOMPARE(output.diagnostics.size(), diagnostics);
     QCOMPARE(output.failed, failed);
@@ -389,26 +433,276 @@ void TestCompileAndRun::compilerEnds() {
     QVERIFY(!output.stop);
 }
 
-// The compiler reads UTF-8, runs no annotation processor unless the course allows them, and gets
-// every expanded name as a path below the root, wherever Tamso was before.
+void TestCompileAndRun::compilerArguments_data() {
+    QTest::addColumn<QString>("command");   // "F9", "F6 FILE", "Shift+F9 DIR", below the root
+    QTest::addColumn<QStringList>("files"); // below the root, "NAME=TEXT"; "dir/" a directory
+    QTest::addColumn<QString>("setting");   // [general] class_path
+    QTest::addColumn<QString>("variable");  // $CLASSPATH; null: unset
+    QTest::addColumn<bool>("processing");
+    QTest::addColumn<QString>("arguments"); // after "-encoding|UTF-8|"; {r} the root, {h} home
+    QTest::newRow("F9: every name expanded below the root, none read as an option")
+        << "F9" << QStringList{"B.java=", "-d.java=", "@all.java=", "A.java="} << "" << QString()
+        << false
+        << "-proc:none|-sourcepath|{r}|-classpath|{r}|./-d.java|./@all.java|./A.java|./B.java|";
+    QTest::newRow("F9: lib, the setting and CLASSPATH, in that order")
+        << "F9" << QStringList{"A.java=", "lib/"} << "~/j.jar:rel/*"
+        << "/cp.jar:." << false
+        << "-proc:none|-sourcepath|{r}|-classpath|{r}:{r}/lib/*:{h}/j.jar:{r}/rel/*:/cp.jar:.|./"
+           "A.java|";
+    QTest::newRow("F9: annotation processing allowed")
+        << "F9" << QStringList{"A.java="} << "" << QString() << true
+        << "-sourcepath|{r}|-classpath|{r}|./A.java|";
+    QTest::newRow("F6: the file's folder is its package root")
+        << "F6 week2/UseGreeter.java"
+        << QStringList{"week2/UseGreeter.java=", "week2/Greeter.java="} << "" << QString() << false
+        << "-proc:none|-sourcepath|{r}/week2|-classpath|{r}/week2|{r}/week2/UseGreeter.java|";
+    QTest::newRow("F6: a package's root above its folder, lib after it")
+        << "F6 c/pkg/Main.java" << QStringList{"c/pkg/Main.java=/* x */ package pkg;", "lib/"} << ""
+        << QString() << false
+        << "-proc:none|-sourcepath|{r}/c|-classpath|{r}/c:{r}/lib/*|{r}/c/pkg/Main.java|";
+    QTest::newRow("F6: a name that looks like an option")
+        << "F6 -d.java" << QStringList{"-d.java="} << "" << QString() << false
+        << "-proc:none|-sourcepath|{r}|-classpath|{r}|{r}/-d.java|";
+    QTest::newRow("Shift+F9: the folder's sources by name, below the root")
+        << "Shift+F9 week1" << QStringList{"week1/B.java=",     "week1/A.java=", "week1/-x.java=",
+                                           "week1/sub/C.java=", "week1/N.txt=",  "R.java="}
+        << "" << QString() << false
+        << "-proc:none|-sourcepath|{r}/week1|-classpath|{r}/week1|./week1/-x.java|./week1/A.java|"
+           "./week1/B.java|";
+    QTest::newRow("Shift+F9: a package folder")
+        << "Shift+F9 c/pkg" << QStringList{"c/pkg/A.java=package pkg;", "c/pkg/B.java=package pkg;"}
+        << "x.jar" << QString() << false
+        << "-proc:none|-sourcepath|{r}/c|-classpath|{r}/c:{r}/x.jar|./c/pkg/A.java|./c/pkg/B.java|";
+    QTest::newRow("Shift+F9: the root itself")
+        << "Shift+F9 " << QStringList{"A.java=", "w/B.java="} << "" << QString() << false
+        << "-proc:none|-sourcepath|{r}|-classpath|{r}|./A.java|";
+}
+
+// What each compile command hands the compiler, wherever Tamso was before; the class path's
+// wildcards reach it unexpanded, for its launcher to expand.
 void TestCompileAndRun::compilerArguments() {
+    QFETCH(QString, command);
+    QFETCH(QStringList, files);
+    QFETCH(QString, setting);
+    QFETCH(QString, variable);
+    QFETCH(bool, processing);
+    QFETCH(QString, arguments);
+    const test::UserFoldersFixture folders;
+    const test::ScopedVariable classPath("CLASSPATH", variable.toUtf8());
     const QString jdk = dir_->filePath("jdk");
-    const test::FakeProgram javac(jdk + "/bin/javac");
-    for (const char *name : {"B.java", "-d.java", "@all.java", "A.java"})
-        test::writeFile(root_ + "/" + name);
+    const QString log = dir_->filePath("javac.log");
+    test::writeProgram(jdk + "/bin/javac",
+                       ("#!/bin/sh\nprintf '%s|' \"$@\" > '" + log + "'\n").toUtf8());
+    lay(root_, files, jdk_);
     test::writeFile(dir_->filePath("Elsewhere.java"));
     QDir::setCurrent(dir_->path());
     RecordingOutput output;
-    compileFiles(root_, wholeProjectTarget(), jdk, output, [] {});
-    QCOMPARE(javac.call(0), QStringList({"-encoding", "UTF-8", "-proc:none", "./-d.java",
-                                         "./@all.java", "./A.java", "./B.java"}));
-    compileFiles(root_, root_ + "/-d.java", jdk, output, [] {});
-    QCOMPARE(javac.call(1), QStringList({"-encoding", "UTF-8", "-proc:none", root_ + "/-d.java"}));
-    Compilation allowing(output, [] {});
-    allowing.setAnnotationProcessing(true);
-    allowing.start(root_, root_ + "/A.java", jdk);
-    allowing.waitForEnd();
-    QCOMPARE(javac.call(2), QStringList({"-encoding", "UTF-8", root_ + "/A.java"}));
+    ScriptedPrompter prompter;
+    Compilation compilation(output, [] {});
+    compilation.setAnnotationProcessing(processing);
+    runCommand(command, {root_, setting}, root_, jdk, compilation, prompter);
+    QVERIFY(prompter.asked.isEmpty());
+    QCOMPARE(QString::fromUtf8(test::readFile(log)),
+             "-encoding|UTF-8|" + arguments.replace("{h}", folders.home()).replace("{r}", root_));
+}
+
+void TestCompileAndRun::courseLayoutCompiles_data() {
+    QTest::addColumn<QString>("command");     // as runCommand reads it
+    QTest::addColumn<QStringList>("files");   // as lay() reads them, below the root
+    QTest::addColumn<QString>("setting");     // [general] class_path
+    QTest::addColumn<QString>("variable");    // $CLASSPATH, below the temporary folder "@"
+    QTest::addColumn<QStringList>("classes"); // made, below the root
+    QTest::addColumn<QString>("done");        // the name in "Done compiling"; "" the F6 file
+    const QStringList week2{
+        "week2/UseGreeter.java=public class UseGreeter { public static void main(String[] a) {"
+        " System.out.println(Greeter.greet(\"x\")); } }\n",
+        "week2/Greeter.java=public class Greeter { static String greet(String n) {"
+        " return \"hi \" + n; } }\n"};
+    QTest::newRow("Shift+F9: a week's classes that use each other")
+        << "Shift+F9 week2" << week2 << "" << QString()
+        << QStringList{"week2/UseGreeter.class", "week2/Greeter.class"} << "week2";
+    QTest::newRow("F6: the class beside it is compiled with it")
+        << "F6 week2/UseGreeter.java" << week2 << "" << QString()
+        << QStringList{"week2/UseGreeter.class", "week2/Greeter.class"} << "";
+    QTest::newRow("F6: a class of another package of its tree")
+        << "F6 c/app/Main.java"
+        << QStringList{"c/app/Main.java=package app;\npublic class Main { int n = "
+                       "util.Helper.N; }\n",
+                       "c/util/Helper.java=package util;\npublic class Helper { public static "
+                       "final int N = 1; }\n"}
+        << "" << QString() << QStringList{"c/app/Main.class", "c/util/Helper.class"} << "";
+    QTest::newRow("Shift+F9: a jar in lib/")
+        << "Shift+F9 week3"
+        << QStringList{"lib/course.jar=@jar", "week3/UseLib.java=" + test::courseUser("UseLib")}
+        << "" << QString() << QStringList{"week3/UseLib.class"} << "week3";
+    QTest::newRow("F9: a jar in lib/")
+        << "F9" << QStringList{"lib/course.jar=@jar", "UseLib.java=" + test::courseUser("UseLib")}
+        << "" << QString() << QStringList{"UseLib.class"} << "*.java";
+    QTest::newRow("Shift+F9: a jar named by the setting, below the home folder")
+        << "Shift+F9 week3"
+        << QStringList{"../home/jars/course.jar=@jar",
+                       "week3/UseLib.java=" + test::courseUser("UseLib")}
+        << "~/jars/course.jar" << QString() << QStringList{"week3/UseLib.class"} << "week3";
+    QTest::newRow("Shift+F9: every jar of a folder the setting names, below the root")
+        << "Shift+F9 week3"
+        << QStringList{"jars/course.jar=@jar", "week3/UseLib.java=" + test::courseUser("UseLib")}
+        << "jars/*" << QString() << QStringList{"week3/UseLib.class"} << "week3";
+    QTest::newRow("F6: a jar on $CLASSPATH")
+        << "F6 week3/UseLib.java"
+        << QStringList{"../elsewhere/course.jar=@jar",
+                       "week3/UseLib.java=" + test::courseUser("UseLib")}
+        << ""
+        << "@/elsewhere/course.jar" << QStringList{"week3/UseLib.class"} << "";
+}
+
+// With the real compiler: what a course lays out compiles, from the root, with no box.
+void TestCompileAndRun::courseLayoutCompiles() {
+    QFETCH(QString, command);
+    QFETCH(QStringList, files);
+    QFETCH(QString, setting);
+    QFETCH(QString, variable);
+    QFETCH(QStringList, classes);
+    QFETCH(QString, done);
+    // The home folder beside the root, so that "../home" lays files into it.
+    const QString home = dir_->filePath("home");
+    QDir().mkpath(home);
+    const test::ScopedVariable homeVariable("HOME", QFile::encodeName(home));
+    const test::ScopedVariable classPath(
+        "CLASSPATH",
+        variable.isNull() ? QByteArray() : variable.replace(u'@', dir_->path()).toUtf8());
+    lay(root_, files, jdk_);
+    RecordingOutput output;
+    ScriptedPrompter prompter;
+    Compilation compilation(output, [] {});
+    runCommand(command, {root_, setting}, root_, jdk_, compilation, prompter);
+    QVERIFY(prompter.asked.isEmpty());
+    if (done.isEmpty())
+        done = quoteArgument(root_ + u'/' + command.section(u' ', 1));
+    QCOMPARE(output.text, "Done compiling " + done + "\r\nNo errors or warnings.");
+    for (const QString &made : classes)
+        QVERIFY2(QFile::exists(root_ + u'/' + made), qPrintable(made));
+}
+
+void TestCompileAndRun::compileRefusals_data() {
+    QTest::addColumn<QString>("command");   // as runCommand reads it
+    QTest::addColumn<QStringList>("files"); // below the root; "@" in a name: the root's own
+    QTest::addColumn<QString>("active");    // the active directory, below the root
+    QTest::addColumn<QString>("setting");
+    QTest::addColumn<QString>("caption"); // of the box; empty: the text goes to the output window
+    QTest::addColumn<QString>("text");    // "@" the root, "~" the home folder
+    const QString mismatch = "The class %1 is in the package %2, so its class file must be in "
+                             "the folder %2 below the class path; it is in @/%3.\r\n\r\nMove "
+                             "its source file into that folder, or change its package line, and "
+                             "compile again.";
+    const QString colon = "The folder %1 has a colon (:) in its name, which Java cannot use in a "
+                          "class path.\r\n\r\nRename it and try again.";
+    const QString noRoot = "There are no Java sources directly in the project root @.";
+    QTest::newRow("F9 without sources in the root, pointing to the active directory")
+        << "F9" << QStringList{"week1/A.java=", "week1/B.java="} << "week1"
+        << ""
+        << "" << noRoot + "\r\nUse Build > Compile directory (Shift+F9) for the sources of week1.";
+    QTest::newRow("F9 without sources in the root, nor in the active directory")
+        << "F9" << QStringList{"week1/A.java=", "empty/"} << "empty"
+        << ""
+        << "" << noRoot;
+    QTest::newRow("F9 without sources, the root active")
+        << "F9" << QStringList{"week1/A.java=", "A.JAVA="} << ""
+        << ""
+        << "" << noRoot;
+    QTest::newRow("Shift+F9 on a folder without sources")
+        << "Shift+F9 empty" << QStringList{"empty/notes.txt="} << "empty"
+        << ""
+        << ""
+        << "There are no Java sources directly in the directory @/empty.";
+    QTest::newRow("Shift+F9: one source of the folder in the wrong package")
+        << "Shift+F9 week1"
+        << QStringList{"week1/A.java=package week1;", "week1/B.java=// B\npackage week9;"}
+        << "week1"
+        << ""
+        << "Package does not match folder" << mismatch.arg("week9.B", "week9", "week1");
+    QTest::newRow("F6: the file in the wrong package")
+        << "F6 other/Main.java" << QStringList{"other/Main.java=package pkg;"} << "other"
+        << ""
+        << "Package does not match folder" << mismatch.arg("pkg.Main", "pkg", "other");
+    QTest::newRow("F9: a source of the root in the wrong package")
+        << "F9" << QStringList{"A.java=", "B.java=package b;"} << ""
+        << ""
+        << "Package does not match folder"
+        << QString(mismatch).replace("@/%3", "@").arg("b.B", "b");
+    QTest::newRow("Shift+F9: a colon in the folder's name")
+        << "Shift+F9 week:1" << QStringList{"week:1/A.java="} << "week:1"
+        << ""
+        << "Colon in folder name" << colon.arg("@/week:1");
+    QTest::newRow("F6: a colon in the folder of a package root")
+        << "F6 a:b/pkg/Main.java" << QStringList{"a:b/pkg/Main.java=package pkg;"} << "a:b/pkg"
+        << ""
+        << "Colon in folder name" << colon.arg("@/a:b");
+    QTest::newRow("F9: a colon in the home folder of the setting's entry")
+        << "F9" << QStringList{"A.java="} << ""
+        << "lib.jar:~/x.jar"
+        << "Colon in folder name" << colon.arg("~");
+}
+
+// Nothing compiles after a refusal; the compiler's usage text never stands for a missing source.
+void TestCompileAndRun::compileRefusals() {
+    QFETCH(QString, command);
+    QFETCH(QStringList, files);
+    QFETCH(QString, active);
+    QFETCH(QString, setting);
+    QFETCH(QString, caption);
+    QFETCH(QString, text);
+    const QString home = dir_->filePath("h:me");
+    const test::ScopedVariable homeVariable("HOME", QFile::encodeName(home));
+    const QString jdk = dir_->filePath("jdk");
+    test::writeProgram(jdk + "/bin/javac", "#!/bin/sh\necho ran\n");
+    lay(root_, files, jdk_);
+    RecordingOutput output;
+    ScriptedPrompter prompter;
+    Compilation compilation(output, [] { QFAIL("no refresh"); });
+    runCommand(command, {root_, setting}, QDir::cleanPath(root_ + u'/' + active), jdk, compilation,
+               prompter);
+    text.replace(u'@', root_).replace(u'~', home);
+    if (caption.isEmpty()) {
+        QVERIFY(prompter.asked.isEmpty());
+        QCOMPARE(output.events, QStringList({"set " + text, "diagnostics 0", "raise"}));
+        QVERIFY(output.failed); // the window's title says "failed"
+    } else {
+        QVERIFY(output.events.isEmpty());
+        QCOMPARE(prompter.asked.size(), 1);
+        QCOMPARE(prompter.asked[0].kind, BoxKind::Error);
+        QCOMPARE(prompter.asked[0].caption, caption);
+        QCOMPARE(prompter.asked[0].text, text);
+    }
+    QVERIFY(!compilation.isRunning());
+}
+
+void TestCompileAndRun::missingLibraryHint_data() {
+    QTest::addColumn<QByteArray>("source");
+    QTest::addColumn<QString>("hint"); // "@" the root; empty: none
+    QTest::newRow("a library's package")
+        << QByteArray("import course.Util;\npublic class UseLib { }\n")
+        << "Tamso: no library provides the package course. Put its .jar file into @/lib and "
+           "compile again.\r\n";
+    QTest::newRow("a mistyped package of the JDK")
+        << QByteArray("import java.utl.List;\npublic class UseLib { }\n") << "";
+}
+
+// The real compiler's English words lead to the hint; its own text and diagnostics stay whole.
+void TestCompileAndRun::missingLibraryHint() {
+    QFETCH(QByteArray, source);
+    QFETCH(QString, hint);
+    test::writeFile(root_ + "/week3/UseLib.java", source);
+    RecordingOutput output;
+    ScriptedPrompter prompter;
+    Compilation compilation(output, [] {});
+    runCommand("Shift+F9 week3", {root_, {}}, root_, jdk_, compilation, prompter);
+    QVERIFY2(output.text.startsWith("./week3/UseLib.java:1: error: package "),
+             qPrintable(output.text));
+    QVERIFY2(output.text.endsWith("1 error\r\n" + hint.replace(u'@', root_)),
+             qPrintable(output.text));
+    QCOMPARE(output.diagnostics.size(), 1);
+    QCOMPARE(output.diagnostics[0].file, root_ + "/week3/UseLib.java");
+    QVERIFY(output.failed);
 }
 
 void TestCompileAndRun::jdkToolsGetAUtf8Locale_data() {
@@ -434,9 +728,10 @@ void TestCompileAndRun::jdkToolsGetAUtf8Locale() {
     const QString jdk = dir_->filePath("jdk");
     test::writeProgram(jdk + "/bin/javac",
                        "#!/bin/sh\nprintf 'LC_ALL=%s LANG=%s' \"$LC_ALL\" \"$LANG\"\n");
+    test::writeFile(root_ + "/A.java");
     const ScopedLocale scoped(locale);
     RecordingOutput output;
-    compileFiles(root_, wholeProjectTarget(), jdk, output, [] {});
+    compileRoot(root_, jdk, output, [] {});
     const QString version = runAndCapture(compilerVersionCommandLine(jdk)).output;
     QCOMPARE(output.text, seen + "\r\n");
     QCOMPARE(version, seen + "\r\n");
@@ -456,10 +751,10 @@ void TestCompileAndRun::compileReadsUtf8InAnyLocale() {
     RecordingOutput output, broken;
     {
         const ScopedLocale scoped({"LANG=C"});
-        compileFiles(root_, wholeProjectTarget(), jdk, output, [] {});
+        compileRoot(root_, jdk, output, [] {});
         test::writeFile(root_ + "/Ma\u00df.java",
                         "public class Ma\u00df { int gr\u00f6\u00dfe = ; }\n");
-        compileFiles(root_, wholeProjectTarget(), jdk, broken, [] {});
+        compileRoot(root_, jdk, broken, [] {});
     }
 
     QCOMPARE(output.text, QStringLiteral("Done compiling *.java\r\nNo errors or warnings."));
@@ -505,7 +800,7 @@ void TestCompileAndRun::compileRunsNoProcessorOfTheProject() {
     test::writeFile(root_ + "/META-INF/services/javax.annotation.processing.Processor", "Spy\n");
     test::writeFile(root_ + "/Hello.java", hello);
     RecordingOutput output;
-    compileFiles(root_, wholeProjectTarget(), jdk, output, [] {});
+    compileRoot(root_, jdk, output, [] {});
     QCOMPARE(output.text, QStringLiteral("Done compiling *.java\r\nNo errors or warnings."));
     QVERIFY(QFile::exists(root_ + "/Hello.class"));
     QVERIFY(!QFile::exists(marker));
@@ -552,7 +847,7 @@ void TestCompileAndRun::compileNamesThatLookLikeOptions() {
     test::writeFile(root_ + "/Hello.java", hello);
     test::writeFile(root_ + "/" + name, content);
     RecordingOutput output;
-    compileFiles(root_, wholeProjectTarget(), jdk_, output, [] {});
+    compileRoot(root_, jdk_, output, [] {});
     QCOMPARE(output.text, QStringLiteral("Done compiling *.java\r\nNo errors or warnings."));
     QVERIFY(QFile::exists(root_ + "/Hello.class"));
     QVERIFY(!QFile::exists(marker));
@@ -569,7 +864,8 @@ void TestCompileAndRun::compileCanBeStopped() {
     Compilation compilation(output, [&] { ++refreshed; });
     QSignalSpy finished(&compilation, &Compilation::finished);
     ScriptedPrompter prompter;
-    tamso::compileProject(compilation, root_, jdk, prompter);
+    test::writeFile(root_ + "/Hello.java", hello);
+    tamso::compileProject(compilation, {root_, {}}, root_, jdk, prompter);
     QTRY_COMPARE(output.progress, QStringLiteral("working\r\n"));
     QVERIFY(compilation.isRunning());
     QVERIFY(output.stop);
@@ -591,9 +887,10 @@ void TestCompileAndRun::floodingCompilerIsStopped() {
                        ("#!/bin/sh\necho $$ > '" + pid +
                         "'\nexec yes 'Flood.java:1: error: this line repeats without end'\n")
                            .toUtf8());
+    test::writeFile(root_ + "/Flood.java");
     RecordingOutput output;
     int refreshed = 0;
-    compileFiles(root_, wholeProjectTarget(), jdk, output, [&] { ++refreshed; });
+    compileRoot(root_, jdk, output, [&] { ++refreshed; });
     const QString line = QStringLiteral("Flood.java:1: error: this line repeats without end\r\n");
     const QString last = QStringLiteral("The output passed 64 MB; Tamso stopped the compiler.");
     QVERIFY(output.text.startsWith(line + line));

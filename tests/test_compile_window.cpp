@@ -7,6 +7,7 @@
 #include "ui/UCompilerResultsForm.h"
 #include "ui/main.h"
 #include "ui/output_view.h"
+#include "ui/translations.h"
 
 #include "ui_main.h"
 
@@ -50,6 +51,7 @@ private:
         return QString::fromUtf8(test::readFile(folders_->home() + "/" + name + ".log"));
     }
 
+    const Translations english_{QProcessEnvironment()}; // as start-up under the C locale
     std::unique_ptr<test::UserFoldersFixture> folders_;
     std::unique_ptr<test::WindowsFixture> windows_;
     std::unique_ptr<test::FakeProgram> gedit_;
@@ -202,8 +204,10 @@ void TestCompileWindow::courseMayAllowAnnotationProcessors() {
     start(jdk, line);
     QTest::keyClick(MainForm, Qt::Key_F9);
     QTRY_VERIFY(!MainForm->compilation().isRunning());
-    QCOMPARE(javac.call(), refused ? QStringList({"-encoding", "UTF-8", "-proc:none", "./A.java"})
-                                   : QStringList({"-encoding", "UTF-8", "./A.java"}));
+    const QString root = MainForm->workspace().projectRoot;
+    const QStringList paths{"-sourcepath", root, "-classpath", root, "./A.java"};
+    QCOMPARE(javac.call(), QStringList({"-encoding", "UTF-8"}) +
+                               (refused ? QStringList{"-proc:none"} : QStringList()) + paths);
     QVERIFY(MainForm->close());
     const QByteArray settings = test::readFile(folders_->config() + "/Tamso/settings.ini");
     QVERIFY2(line.isEmpty() ? !settings.contains("annotation_processing")

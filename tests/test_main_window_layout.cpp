@@ -223,6 +223,9 @@ void TestMainWindowLayout::menuItems_data() {
     QTest::newRow("compileFile") << "compileFile_menuitem"
                                  << "Compile selected &file" << QKeySequence(Qt::Key_F6) << true
                                  << false;
+    QTest::newRow("compileDirectory")
+        << "actionCompileDirectory"
+        << "Compile &directory" << QKeySequence(Qt::SHIFT | Qt::Key_F9) << true << false;
     QTest::newRow("commandArgs") << "commandArgs_menuitem"
                                  << "Set &command line arguments ..."
                                  << QKeySequence(Qt::SHIFT | Qt::Key_F7) << false << true;
@@ -265,8 +268,9 @@ void TestMainWindowLayout::menusHoldTheirItemsInOrder() {
         "MenuItem3 browseRoot_menuitem browerActive_menuitem MenuItem2 refresh_menuitem MenuItem6 "
         "quit_menuitem",
         "&Edit: preferences_menuitem",
-        "&Build: compile_menuitem compileFile_menuitem MenuItem5 commandArgs_menuitem MenuItem7 "
-        "runSelected_menuitem deleteCompiled_menuitem",
+        "&Build: compile_menuitem compileFile_menuitem actionCompileDirectory MenuItem5 "
+        "commandArgs_menuitem MenuItem7 runSelected_menuitem actionStopRunningProgram "
+        "deleteCompiled_menuitem",
         "&Help: progamHelp_menuitem homepage_menuitem compilerInfo_menuitem MenuItem4 "
         "about_menuitem",
     };

@@ -274,6 +274,15 @@ void TestProcessRunner::runEnds_data() {
         << "#!/nonexistent/sh\necho never" << true << RunEnd::FailedToStart << 0
         << "No such file or directory"
         << "";
+    QTest::newRow("no program's format")
+        << "\x7f"
+           "ELF, but no more"
+        << true << RunEnd::FailedToStart << 0 << "Exec format error"
+        << "";
+    // The status the shell gives a command it cannot run is no failed start of Tamso's.
+    QTest::newRow("exit status 127 of its own")
+        << "echo ran; exit 127" << true << RunEnd::Exited << 127 << ""
+        << "ran\r\n";
 }
 
 void TestProcessRunner::runEnds() {
@@ -286,8 +295,8 @@ void TestProcessRunner::runEnds() {
     QTemporaryDir dir;
     const QString program = dir.filePath("my jdk/bin/javac");
     if (!script.isEmpty()) {
-        const QByteArray body =
-            script.startsWith("#!") ? script.toUtf8() : "#!/bin/sh\n" + script.toUtf8();
+        const bool own = script.startsWith("#!") || script.startsWith(u'\x7f');
+        const QByteArray body = own ? script.toUtf8() : "#!/bin/sh\n" + script.toUtf8();
         test::writeProgram(program, body + "\n", runnable);
     }
     CaptureRun run;
@@ -447,7 +456,7 @@ void TestProcessRunner::launchStartsDetached() {
 }
 
 void TestProcessRunner::startFailures_data() {
-    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("line"); // <bin>: a folder first on PATH with the files below
     QTest::addColumn<QString>("message");
     QTest::newRow("launch, missing program")
         << "no-such-tamso-editor \"/p/A.java\""
@@ -461,12 +470,30 @@ void TestProcessRunner::startFailures_data() {
         << "Failed to execute /nowhere/%1 \"%2.java\" : 2";
     QTest::newRow("a line ending in a percent sign") << "/nowhere/sh 100%"
                                                      << "Failed to execute /nowhere/sh 100% : 2";
+    QTest::newRow("launch, no program's format") << "<bin>/tamso-garbage"
+                                                 << "Failed to execute <bin>/tamso-garbage : 8";
+    QTest::newRow("launch, a name on PATH without run bits")
+        << "tamso-unrunnable x"
+        << "Failed to execute tamso-unrunnable x : 13";
+    QTest::newRow("launch, a folder") << "<bin>"
+                                      << "Failed to execute <bin> : 13";
 }
 
 void TestProcessRunner::startFailures() {
     QFETCH(QString, line);
     QFETCH(QString, message);
-    QCOMPARE(test::failureOf([&] { launch(line); }), message);
+    QTemporaryDir dir;
+    const QString bin = dir.filePath("bin");
+    test::writeProgram(bin + "/tamso-garbage", "\x7f"
+                                               "ELF, but no more");
+    test::writeProgram(bin + "/tamso-unrunnable", "#!/bin/sh\n", false);
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(bin) + ':' + path);
+    line.replace("<bin>", bin);
+    message.replace("<bin>", bin);
+    const QString failure = test::failureOf([&] { launch(line); });
+    qputenv("PATH", path);
+    QCOMPARE(failure, message);
     QCOMPARE(generalErrorText(message),
              message + ".\r\n\r\nPress OK to ignore and risk data corruption.\r\nPress Cancel to "
                        "kill the program.");

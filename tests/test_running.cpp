@@ -2,8 +2,10 @@
 // as the program sees them, and the versions of the runtime that runs it.
 #include "platform/runtime_directory.h"
 #include "platform/utf8_locale.h"
+#include "support/course_library.h"
 #include "support/failure_of.h"
 #include "support/fake_program.h"
+#include "support/scoped_variable.h"
 #include "support/scripted_prompter.h"
 #include "support/user_folders_fixture.h"
 #include "toolchain/class_runner.h"
@@ -91,6 +93,9 @@ private slots:
     void cleanup();
     void runClasses_data();
     void runClasses();
+    void runWithTheClassPath_data();
+    void runWithTheClassPath();
+    void runRefusesAColonInTheClassPath();
     void terminalThatReturnsAtOnce();
     void nonUtf8LocaleStillPrintsText();
     void launchProblems_data();
@@ -112,6 +117,8 @@ private slots:
     void environmentInformation_data();
     void environmentInformation();
     void environmentInformationWithoutAnswer();
+    void environmentInformationListsTheClassPath_data();
+    void environmentInformationListsTheClassPath();
 
 private:
     QString log() const { return dir_->filePath("run.log"); }
@@ -183,7 +190,7 @@ QString TestRunning::waitForRun() {
 void TestRunning::expectOnlyTheNextRun() {
     const QString path = compile("Next.java", printer("", "Next", 0));
     ScriptedPrompter prompter;
-    runSelectedClass({1, path, "next", jdk_}, prompter);
+    runSelectedClass({1, path, "next", jdk_, {root_, {}}}, prompter);
     QVERIFY(prompter.asked.isEmpty());
     const QString text = waitForRun();
     QVERIFY2(text.contains("[next]\n\n(program exited with code 0)"), qPrintable(text));
@@ -266,7 +273,7 @@ void TestRunning::runClasses() {
     const QStringList before = listing(root_);
 
     ScriptedPrompter prompter;
-    runSelectedClass({1, path, args, jdk_}, prompter);
+    runSelectedClass({1, path, args, jdk_, {root_, {}}}, prompter);
     QVERIFY(prompter.asked.isEmpty());
     const QString text = waitForRun();
     const QString expected = "\033]0;" + title + "\007dir=" + root_ + directory + "\n" + printed +
@@ -283,6 +290,72 @@ void TestRunning::runClasses() {
                           "# Feel free to delete this manually."}));
 }
 
+void TestRunning::runWithTheClassPath_data() {
+    QTest::addColumn<QString>("source");   // relative to the project root
+    QTest::addColumn<QString>("jar");      // where the course's library is, "~" the home folder
+    QTest::addColumn<QString>("setting");  // [general] class_path
+    QTest::addColumn<QString>("variable"); // $CLASSPATH, "~" the home folder; null: unset
+    QTest::newRow("a jar in lib/") << "week3/UseLib.java"
+                                   << "@/lib/course.jar"
+                                   << "" << QString();
+    QTest::newRow("a jar the setting names below the home folder")
+        << "week3/UseLib.java"
+        << "~/jars/course.jar"
+        << "~/jars/course.jar" << QString();
+    QTest::newRow("the jars of a folder the setting names below the root") << "week3/UseLib.java"
+                                                                           << "@/jars/course.jar"
+                                                                           << "jars/*" << QString();
+    QTest::newRow("a jar on $CLASSPATH") << "week3/UseLib.java"
+                                         << "~/cp/course.jar"
+                                         << ""
+                                         << "~/cp/course.jar";
+    QTest::newRow("a class in a package, lib/ after its root") << "week4/pkg/UseLib.java"
+                                                               << "@/lib/course.jar"
+                                                               << "" << QString();
+}
+
+// The run script hands java the class path of the compile: the class's root, lib/*, the
+// setting's entries and $CLASSPATH, which java alone would drop.
+void TestRunning::runWithTheClassPath() {
+    QFETCH(QString, source);
+    QFETCH(QString, jar);
+    QFETCH(QString, setting);
+    QFETCH(QString, variable);
+    const test::UserFoldersFixture folders;
+    for (QString *text : {&jar, &variable})
+        text->replace(u'~', folders.home()).replace(u'@', root_);
+    const test::ScopedVariable classPath("CLASSPATH", variable.toUtf8());
+    test::makeCourseJar(jdk_, jar);
+    const bool packaged = source.contains("/pkg/");
+    const QString path = root_ + u'/' + source;
+    test::writeFile(path, (packaged ? "package pkg;\n" : "") + test::courseUser("UseLib"));
+    QProcess javac;
+    javac.setWorkingDirectory(QFileInfo(path).path());
+    javac.setProcessChannelMode(QProcess::MergedChannels);
+    javac.start(jdk_ + "/bin/javac", {"-cp", jar, "UseLib.java"});
+    QVERIFY2(javac.waitForFinished(60000) && javac.exitCode() == 0, javac.readAll().constData());
+    ScriptedPrompter prompter;
+    runSelectedClass({1, path.chopped(5) + ".class", QString(), jdk_, {root_, setting}}, prompter);
+    QVERIFY(prompter.asked.isEmpty());
+    const QString text = waitForRun();
+    QVERIFY2(text.contains("course-util\n\n(program exited with code 0)"), qPrintable(text));
+}
+
+void TestRunning::runRefusesAColonInTheClassPath() {
+    const QString path = compile("week:1/Hello.java", printer("", "Hello", 0));
+    ScriptedPrompter prompter;
+    runSelectedClass({1, path, QString(), jdk_, {root_, {}}}, prompter);
+    QCOMPARE(prompter.asked.size(), 1);
+    QCOMPARE(prompter.asked[0].kind, BoxKind::Error);
+    QCOMPARE(prompter.asked[0].caption, QStringLiteral("Colon in folder name"));
+    QCOMPARE(prompter.asked[0].text, "The folder " + root_ +
+                                         "/week:1 has a colon (:) in its name, which Java cannot "
+                                         "use in a class path.\r\n\r\nRename it and try again.");
+    QTest::qWait(200);
+    QVERIFY(!QFile::exists(log())); // nothing ran
+    QVERIFY(!QFile::exists(runtimeDir()) || QDir(runtimeDir()).isEmpty());
+}
+
 // The program runs only once the test lets it: a Tamso that waited for it would come back late,
 // with the program's output already there.
 void TestRunning::terminalThatReturnsAtOnce() {
@@ -292,7 +365,7 @@ void TestRunning::terminalThatReturnsAtOnce() {
         compile("Late.java", "public class Late { public static void main(String[] a) {"
                              " System.out.println(\"ran\"); } }\n");
     ScriptedPrompter prompter;
-    runSelectedClass({1, path, QString(), jdk_}, prompter);
+    runSelectedClass({1, path, QString(), jdk_, {root_, {}}}, prompter);
     QVERIFY(!QFile::exists(log()));
     test::writeFile(go);
     const QString text = waitForRun();
@@ -303,7 +376,7 @@ void TestRunning::nonUtf8LocaleStillPrintsText() {
     const QString path = compile("Say.java", printer("", "Say", 0));
     qputenv("LC_ALL", "C");
     ScriptedPrompter prompter;
-    runSelectedClass({1, path, "Gr\u00FC\u00DFe \u65E5\u672C", jdk_}, prompter);
+    runSelectedClass({1, path, "Gr\u00FC\u00DFe \u65E5\u672C", jdk_, {root_, {}}}, prompter);
     const QString text = waitForRun();
     QVERIFY2(text.contains("[Gr\u00FC\u00DFe]\n[\u65E5\u672C]\n"), qPrintable(text));
 }
@@ -376,7 +449,7 @@ void TestRunning::launchProblems() {
     const QString path = root_ + u'/' + classFile;
     QCOMPARE(classLaunchFor(path).problemCaption, caption);
     ScriptedPrompter prompter;
-    runSelectedClass({1, path, QString(), jdk_}, prompter);
+    runSelectedClass({1, path, QString(), jdk_, {root_, {}}}, prompter);
     QCOMPARE(prompter.asked.size(), 1);
     QCOMPARE(prompter.asked[0].kind, BoxKind::Error);
     QCOMPARE(prompter.asked[0].caption, caption);
@@ -391,7 +464,7 @@ void TestRunning::runAsksForArgumentsEveryTime() {
     prompter.answerText("first");
     prompter.answerText("second one");
     prompter.cancel();
-    const RunRequest request{1, path, askEveryRun(), jdk_};
+    const RunRequest request{1, path, askEveryRun(), jdk_, {root_, {}}};
     runSelectedClass(request, prompter);
     QVERIFY(waitForRun().contains("[first]\n\n(program"));
     QFile::remove(log());
@@ -406,7 +479,8 @@ void TestRunning::runAsksForArgumentsEveryTime() {
         QCOMPARE(asked.text, QStringLiteral("Command line arguments:"));
         QCOMPARE(asked.initial, QString());
     }
-    runSelectedClass({1, path, "//? ", jdk_}, prompter); // not the exact word: passed on
+    runSelectedClass({1, path, "//? ", jdk_, {root_, {}}},
+                     prompter); // not the exact word: passed on
     QCOMPARE(prompter.asked.size(), 3);
     const QString text = waitForRun();
     QVERIFY2(text.contains("[//?]\n\n(program"), qPrintable(text));
@@ -415,7 +489,7 @@ void TestRunning::runAsksForArgumentsEveryTime() {
 
 void TestRunning::runWithoutSelection() {
     ScriptedPrompter prompter;
-    runSelectedClass({0, QString(), QString(), jdk_}, prompter);
+    runSelectedClass({0, QString(), QString(), jdk_, {root_, {}}}, prompter);
     QCOMPARE(prompter.asked.size(), 1);
     QCOMPARE(prompter.asked[0].caption, QStringLiteral("No file selected"));
     QCOMPARE(prompter.asked[0].text, QStringLiteral("You must first select a file."));
@@ -425,7 +499,7 @@ void TestRunning::noTerminal() {
     const QString path = compile("Hello.java", printer("", "Hello", 0));
     qputenv("PATH", dir_->filePath("nothing").toUtf8());
     ScriptedPrompter prompter;
-    runSelectedClass({1, path, QString(), jdk_}, prompter);
+    runSelectedClass({1, path, QString(), jdk_, {root_, {}}}, prompter);
     QCOMPARE(prompter.asked.size(), 1);
     QCOMPARE(prompter.asked[0].caption, QStringLiteral("No terminal emulator found"));
     QVERIFY(
@@ -440,9 +514,9 @@ void TestRunning::terminalThatCannotStart() {
     test::writeProgram(broken, "#!/nonexistent/interpreter\n");
     ScriptedPrompter prompter;
     const QString failure = test::failureOf([&] {
-        runSelectedClass({1, path, QString(), jdk_}, prompter);
+        runSelectedClass({1, path, QString(), jdk_, {root_, {}}}, prompter);
     });
-    QCOMPARE(failure, "Failed to execute " + broken + " : 5");
+    QCOMPARE(failure, "Failed to execute " + broken + " : 2"); // ENOENT, as exec says
     QVERIFY(prompter.asked.isEmpty());
     QVERIFY(QDir(runtimeDir()).isEmpty());
 }
@@ -490,7 +564,8 @@ void TestRunning::argumentsThroughTheShell() {
     test::writeProgram(runtime, "#!/bin/sh\nfor a; do printf '[%s]\\n' \"$a\"; done\n");
     const QString script = dir_->filePath("run.sh");
     test::writeFile(
-        script, buildRunScript({"T", root_, runtime, "Main", argumentWords(text), false}).toUtf8());
+        script,
+        buildRunScript({"T", root_, root_, runtime, "Main", argumentWords(text), false}).toUtf8());
     QProcess shell;
     shell.setWorkingDirectory(dir_->path());
     shell.start("/bin/sh", {script});
@@ -615,7 +690,7 @@ void TestRunning::runScriptFolder() {
         // A run then shows the File Error box and starts nothing.
         const QString path = compile("Hello.java", printer("", "Hello", 0));
         ScriptedPrompter prompter;
-        runSelectedClass({1, path, QString(), jdk_}, prompter);
+        runSelectedClass({1, path, QString(), jdk_, {root_, {}}}, prompter);
         QCOMPARE(prompter.asked.size(), 1);
         QCOMPARE(prompter.asked[0].caption, QStringLiteral("File Error"));
         QVERIFY(prompter.asked[0].text.startsWith(folder + ": "));
@@ -735,8 +810,8 @@ void TestRunning::environmentInformation() {
     if (!javaOnPath)
         qputenv("PATH", dir_->filePath("nothing").toUtf8());
     ScriptedPrompter prompter;
-    showEnvironmentInformation(validJdk ? jdk_ : dir_->filePath("no jdk"), "Compiles: here",
-                               prompter);
+    showEnvironmentInformation(validJdk ? jdk_ : dir_->filePath("no jdk"), QString(), {},
+                               "Compiles: here", prompter);
     QCOMPARE(prompter.asked.size(), 1);
     const test::Asked &box = prompter.asked[0];
     QCOMPARE(box.caption, QStringLiteral("Environment information"));
@@ -769,13 +844,61 @@ void TestRunning::environmentInformationWithoutAnswer() {
     ScriptedPrompter prompter;
     QElapsedTimer waited;
     waited.start();
-    showEnvironmentInformation(jdk, "Compiles: here", prompter);
+    showEnvironmentInformation(jdk, QString(), {}, "Compiles: here", prompter);
     QVERIFY(waited.elapsed() >= 10000);
     QCOMPARE(prompter.asked.size(), 1);
     QCOMPARE(prompter.asked[0].kind, BoxKind::Error);
     QCOMPARE(prompter.asked[0].text,
              QStringLiteral("Runtime: \r\nopenjdk version \"17\"\r\n(no answer after 10 s)\r\n"
                             "Compiler:\r\njavac 17\r\nCompiles: here"));
+}
+
+void TestRunning::environmentInformationListsTheClassPath_data() {
+    QTest::addColumn<QStringList>("files"); // below the root; "DIR/" a directory
+    QTest::addColumn<QString>("active");    // below the root
+    QTest::addColumn<QString>("setting");
+    QTest::addColumn<QString>("variable"); // $CLASSPATH; null: unset
+    QTest::addColumn<QString>("listed");   // after "Class path:"; "@" the root, "~" home
+    QTest::newRow("a week's folder, lib/ and the setting, missing entries marked")
+        << QStringList{"week2/A.java", "lib/", "there.jar"} << "week2"
+        << "there.jar:gone.jar:~/jars/*" << QString()
+        << "@/week2\r\n@/lib/*\r\n@/there.jar\r\n@/gone.jar (missing)\r\n~/jars/* (missing)";
+    QTest::newRow("a package folder starts at its package root")
+        << QStringList{"c/pkg/A.java"} << "c/pkg"
+        << "" << QString() << "@/c";
+    QTest::newRow("a folder without sources starts at itself") << QStringList{"empty/"} << "empty"
+                                                               << "" << QString() << "@/empty";
+    QTest::newRow("$CLASSPATH appended, relative entries below the root")
+        << QStringList{"w/"} << "w"
+        << ""
+        << "w:/nonexistent/x.jar"
+        << "@/w\r\nw\r\n/nonexistent/x.jar (missing)";
+}
+
+void TestRunning::environmentInformationListsTheClassPath() {
+    QFETCH(QStringList, files);
+    QFETCH(QString, active);
+    QFETCH(QString, setting);
+    QFETCH(QString, variable);
+    QFETCH(QString, listed);
+    const test::UserFoldersFixture folders;
+    const test::ScopedVariable classPath("CLASSPATH", variable.toUtf8());
+    for (const QString &file : files)
+        file.endsWith(u'/')
+            ? void(QDir().mkpath(root_ + u'/' + file))
+            : test::writeFile(root_ + u'/' + file, file.endsWith(".java") && file.startsWith("c/")
+                                                       ? "package pkg;"
+                                                       : "");
+    ScriptedPrompter prompter;
+    showEnvironmentInformation(jdk_, root_ + u'/' + active, {root_, setting}, "Compiles: here",
+                               prompter);
+    QCOMPARE(prompter.asked.size(), 1);
+    const test::Asked &box = prompter.asked[0];
+    QCOMPARE(box.kind, BoxKind::Information);
+    QVERIFY2(box.text.section("\r\nClass path:\r\n", 0, 0).contains("\r\nCompiler:\r\njavac "),
+             qPrintable(box.text));
+    QCOMPARE(box.text.section("\r\nClass path:\r\n", 1),
+             listed.replace(u'~', folders.home()).replace(u'@', root_) + "\r\nCompiles: here");
 }
 
 QTEST_GUILESS_MAIN(TestRunning)

@@ -8,6 +8,7 @@
 #include "ui/main.h"
 #include "ui/output_view.h"
 #include "ui/path_edit.h"
+#include "ui/translations.h"
 
 #include <QDialogButtonBox>
 #include <QFontInfo>
@@ -39,6 +40,7 @@ private:
     template <typename T> T *find(QWidget *window, const char *name) {
         return window->findChild<T *>(QString::fromLatin1(name));
     }
+    const Translations english_{QProcessEnvironment()}; // as start-up under the C locale
     std::unique_ptr<test::UserFoldersFixture> folders_;
     std::unique_ptr<test::WindowsFixture> windows_;
 };

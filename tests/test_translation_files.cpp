@@ -16,6 +16,7 @@ struct Message {
     QStringList translations; // one, or one per plural form of a count's text
     QString type;             // "unfinished", "vanished", "obsolete" or empty
     bool hasTranslation = false;
+    bool numerus = false; // a count's text, with a form per count
 };
 
 // A <byte value="xd"/>: lupdate writes the character's code in hex after an x, else in decimal.
@@ -91,7 +92,12 @@ QList<Message> readTs(const QString &path) {
         if (xml.name() == u"name") {
             context = elementText(xml);
         } else if (xml.name() == u"message") {
-            messages.append({context, {}, {}, {}, false});
+            messages.append({context,
+                             {},
+                             {},
+                             {},
+                             false,
+                             xml.attributes().value(QLatin1String("numerus")) == u"yes"});
         } else if (xml.name() == u"source" && !messages.isEmpty()) {
             messages.last().source = elementText(xml);
         } else if (xml.name() == u"translation" && !messages.isEmpty()) {
@@ -111,6 +117,28 @@ QStringList tsFiles() {
     for (const QString &name : dir.entryList({QStringLiteral("*.ts")}, QDir::Files, QDir::Name))
         files.append(dir.filePath(name));
     return files;
+}
+
+QString key(const Message &message) {
+    return message.context + QStringLiteral(": ") + message.source;
+}
+
+// English holds the counts' forms alone; every other file holds every text.
+const QString englishFile = QStringLiteral(TAMSO_TRANSLATIONS_DIR "/tamso_en.ts");
+
+QStringList languageFiles() {
+    QStringList files = tsFiles();
+    files.removeAll(englishFile);
+    return files;
+}
+
+// The texts of files that the code no longer has are history, never shown.
+QSet<QString> presentKeys(const QString &file) {
+    QSet<QString> present;
+    for (const Message &m : readTs(file))
+        if (m.type != u"vanished" && m.type != u"obsolete")
+            present.insert(key(m));
+    return present;
 }
 
 QStringList sorted(QStringList list) {
@@ -178,10 +206,6 @@ QString faultOf(const QString &source, const QString &translation, const QString
     return {};
 }
 
-QString key(const Message &message) {
-    return message.context + QStringLiteral(": ") + message.source;
-}
-
 } // namespace
 
 class TestTranslationFiles : public QObject {
@@ -195,12 +219,17 @@ private slots:
     void translationsAreReadAsLupdateWritesThem();
     void everyLanguageHasTheSameTexts();
     void everyTextMarkedInTheCodeIsInEveryLanguage();
+    void englishHoldsEveryCountAlone();
+
+private:
+    QList<Message> markedInTheCode();
 };
 
 void TestTranslationFiles::thereAreTranslations() {
     const QStringList files = tsFiles();
     QVERIFY(files.contains(QStringLiteral(TAMSO_TRANSLATIONS_DIR "/tamso_de.ts")));
     QVERIFY(files.contains(QStringLiteral(TAMSO_TRANSLATIONS_DIR "/tamso_es.ts")));
+    QVERIFY(files.contains(englishFile));
 }
 
 void TestTranslationFiles::everyTranslationIsFinishedAndKeepsItsMarkers_data() {
@@ -320,7 +349,7 @@ void TestTranslationFiles::translationsAreReadAsLupdateWritesThem() {
 }
 
 void TestTranslationFiles::everyLanguageHasTheSameTexts() {
-    const QStringList files = tsFiles();
+    const QStringList files = languageFiles();
     QVERIFY(!files.isEmpty());
     QSet<QString> first;
     for (const Message &m : readTs(files.front()))
@@ -340,25 +369,28 @@ void TestTranslationFiles::everyLanguageHasTheSameTexts() {
     }
 }
 
-// lupdate reads every text the code and the forms mark; each must be in every .ts file.
-void TestTranslationFiles::everyTextMarkedInTheCodeIsInEveryLanguage() {
+// lupdate reads every text the code and the forms mark.
+QList<Message> TestTranslationFiles::markedInTheCode() {
     QTemporaryDir dir;
-    QVERIFY(dir.isValid());
+    if (!dir.isValid())
+        qFatal("no temporary folder");
     const QString extracted = dir.filePath(QStringLiteral("extracted.ts"));
     QProcess lupdate;
     lupdate.setProcessChannelMode(QProcess::MergedChannels);
     lupdate.start(QStringLiteral(TAMSO_LUPDATE),
                   {QStringLiteral("-locations"), QStringLiteral("none"), QStringLiteral("-silent"),
                    QStringLiteral(TAMSO_SOURCE_DIR "/src"), QStringLiteral("-ts"), extracted});
-    QVERIFY(lupdate.waitForFinished(60000));
-    QVERIFY2(lupdate.exitCode() == 0, lupdate.readAll().constData());
-    const QList<Message> marked = readTs(extracted);
+    if (!lupdate.waitForFinished(60000) || lupdate.exitCode() != 0)
+        qFatal("lupdate failed: %s", lupdate.readAll().constData());
+    return readTs(extracted);
+}
+
+// Each marked text must be in every language's file.
+void TestTranslationFiles::everyTextMarkedInTheCodeIsInEveryLanguage() {
+    const QList<Message> marked = markedInTheCode();
     QVERIFY(!marked.isEmpty());
-    for (const QString &file : tsFiles()) {
-        QSet<QString> present;
-        for (const Message &m : readTs(file))
-            if (m.type != u"vanished" && m.type != u"obsolete")
-                present.insert(key(m));
+    for (const QString &file : languageFiles()) {
+        const QSet<QString> present = presentKeys(file);
         QStringList missing;
         for (const Message &m : marked)
             if (!present.contains(key(m)))
@@ -366,6 +398,18 @@ void TestTranslationFiles::everyTextMarkedInTheCodeIsInEveryLanguage() {
         QVERIFY2(missing.isEmpty(),
                  qPrintable(file + QStringLiteral(" lacks: ") + missing.join(u" | ")));
     }
+}
+
+// English gives every count its forms ("1 error", "2 errors") and holds no other text.
+void TestTranslationFiles::englishHoldsEveryCountAlone() {
+    QSet<QString> counts;
+    for (const Message &m : markedInTheCode())
+        if (m.numerus)
+            counts.insert(key(m));
+    QVERIFY(!counts.isEmpty());
+    QCOMPARE(sorted(presentKeys(englishFile).values()), sorted(counts.values()));
+    for (const Message &m : readTs(englishFile))
+        QVERIFY2(m.translations.size() == 2, qPrintable(key(m)));
 }
 
 QTEST_GUILESS_MAIN(TestTranslationFiles)

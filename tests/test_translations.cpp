@@ -2,11 +2,12 @@
 #include "build_settings.h"
 #include "sources/source_files.h"
 #include "support/fake_program.h"
+#include "support/scoped_variable.h"
 #include "support/scripted_prompter.h"
 #include "support/user_folders_fixture.h"
 #include "support/windows_fixture.h"
 #include "toolchain/class_runner.h"
-#include "toolchain/compilation.h"
+#include "toolchain/compile_commands.h"
 #include "toolchain/compile_server.h"
 #include "toolchain/environment_information.h"
 #include "toolchain/preferences.h"
@@ -35,6 +36,7 @@
 #include <QTranslator>
 
 using namespace tamso;
+using test::ScopedVariable;
 
 namespace {
 
@@ -73,28 +75,6 @@ QByteArray classFileNaming(const QByteArray &binaryName) {
     return bytes;
 }
 
-// An environment variable set for one scope, then as it was.
-class ScopedVariable {
-public:
-    ScopedVariable(const char *name, const QByteArray &value)
-        : name_(name), had_(qEnvironmentVariableIsSet(name)), old_(qgetenv(name)) {
-        qputenv(name, value);
-    }
-    ~ScopedVariable() {
-        if (had_)
-            qputenv(name_, old_);
-        else
-            qunsetenv(name_);
-    }
-    ScopedVariable(const ScopedVariable &) = delete;
-    ScopedVariable &operator=(const ScopedVariable &) = delete;
-
-private:
-    const char *name_;
-    bool had_;
-    QByteArray old_;
-};
-
 // Runs the class file `name` holding `binaryName` from the folder `directory` below `home`,
 // with no terminal and no Java on PATH.
 void runClassFile(const QString &home, const QString &directory, const QString &name,
@@ -102,7 +82,7 @@ void runClassFile(const QString &home, const QString &directory, const QString &
     const QString path = home + u'/' + directory + u'/' + name;
     test::writeFile(path, binaryName.isEmpty() ? QByteArray("junk") : classFileNaming(binaryName));
     const ScopedVariable path_("PATH", QFile::encodeName(home + QStringLiteral("/nothing")));
-    runSelectedClass({1, path, QString(), home + QStringLiteral("/jdk")}, prompter);
+    runSelectedClass({1, path, QString(), home + QStringLiteral("/jdk"), {home, {}}}, prompter);
 }
 
 // A box's caption and text.
@@ -403,8 +383,8 @@ void TestTranslations::boxesSpeakTheLanguage_data() {
     });
     const BoxScenario noJava = shown([](Prompter &prompter, const QString &home) {
         const ScopedVariable path("PATH", QFile::encodeName(home));
-        showEnvironmentInformation(home + QStringLiteral("/jdk"), CompileServer({}).wayText(),
-                                   prompter);
+        showEnvironmentInformation(home + QStringLiteral("/jdk"), QString(), {},
+                                   CompileServer({}).wayText(), prompter);
     });
     QTest::newRow("German file error")
         << de << fileError << "Dateifehler"
@@ -627,7 +607,8 @@ void TestTranslations::runScriptSpeaksTheLanguage() {
     const QString runtime = dir.filePath(QStringLiteral("java"));
     test::writeProgram(runtime, "#!/bin/sh\nexit " + QByteArray::number(code) + "\n");
     const QString script = dir.filePath(QStringLiteral("run.sh"));
-    test::writeFile(script, buildRunScript({"T", dir.path(), runtime, "Main", {}, false}).toUtf8());
+    test::writeFile(
+        script, buildRunScript({"T", dir.path(), dir.path(), runtime, "Main", {}, false}).toUtf8());
     QCoreApplication::removeTranslator(&awkwardTexts);
     QProcess shell;
     shell.setWorkingDirectory(dir.path());
@@ -651,7 +632,7 @@ void TestTranslations::mainWindowSpeaksTheLanguage_data() {
     const WindowScenario firstStart;
     // The command is off without a root; its core still says why it compiles nothing.
     const WindowScenario compileWithoutARoot = [](test::WindowsFixture &windows, const QString &) {
-        compileProject(windows.main()->compilation(), {}, {}, windows.prompter);
+        compileProject(windows.main()->compilation(), {}, {}, {}, windows.prompter);
     };
     const WindowScenario diagnosticFileGone = [](test::WindowsFixture &windows,
                                                  const QString &home) {
@@ -796,6 +777,11 @@ void TestTranslations::outputTitleSpeaksTheLanguage_data() {
     QTest::newRow("English one error, two warnings")
         << "LC_ALL=C.UTF-8 LANGUAGE=es" << oneAndTwo << true
         << "Compiler output: 1 error, 2 warnings";
+    QTest::newRow("English locale, three errors, one warning")
+        << "LANG=en_GB.UTF-8" << threeAndOne << true << "Compiler output: 3 errors, 1 warning";
+    QTest::newRow("a language without a file, one other message")
+        << "LANG=fr_FR.UTF-8" << QList<int>{int(K::Other)} << false
+        << "Compiler output: 1 other message";
 }
 
 void TestTranslations::outputTitleSpeaksTheLanguage() {
@@ -857,7 +843,8 @@ void TestTranslations::compileResultsSpeakTheLanguage() {
     LastText output;
     Compilation compilation(output, [] {});
     QSignalSpy finished(&compilation, &Compilation::finished);
-    compilation.start(dir.path(), wholeProjectTarget(), jdk);
+    const QString all = wholeProjectTarget();
+    compilation.start(dir.path(), {all, all, all, dir.path(), {dir.path()}}, jdk);
     if (stop)
         compilation.stop();
     QVERIFY(finished.count() == 1 || finished.wait(10000));

@@ -156,9 +156,11 @@ QProcessEnvironment TestWindowedStart::environment() const {
     environment.insert(QStringLiteral("HOME"), home_);
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home_ + QStringLiteral("/.config"));
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), dir_.filePath(QStringLiteral("runtime")));
-    // A sanitized build checks the program's own leaks, not those of the desktop's libraries.
-    environment.insert(QStringLiteral("LSAN_OPTIONS"),
-                       QStringLiteral("suppressions=" TAMSO_LEAK_SUPPRESSIONS));
+    // The display has no session bus, and libdbus would fork to start one: a sanitized child of a
+    // threaded program can hang in its allocator there, and the window with it. A bus that is
+    // plainly not there is given up at once.
+    environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"),
+                       "unix:path=" + dir_.filePath(QStringLiteral("no-bus")));
     for (const char *name : {"QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "XDG_DESKTOP_DIR",
                              "XDG_DOCUMENTS_DIR", "XDG_CURRENT_DESKTOP"})
         environment.remove(QString::fromLatin1(name));

@@ -2,15 +2,26 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="en">
 <context>
+    <name>ClassPath</name>
+    <message>
+        <source>Colon in folder name</source>
+        <translation>Doppelpunkt im Ordnernamen</translation>
+    </message>
+    <message>
+        <source>The folder %1 has a colon (:) in its name, which Java cannot use in a class path.<byte value="xd"/>
+<byte value="xd"/>
+Rename it and try again.</source>
+        <translation>Der Ordner %1 hat einen Doppelpunkt (:) im Namen, den Java in einem Klassenpfad nicht verwenden kann.<byte value="xd"/>
+<byte value="xd"/>
+Benennen Sie ihn um und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>%1 (missing)</source>
+        <translation>%1 (fehlt)</translation>
+    </message>
+</context>
+<context>
     <name>ClassRunner</name>
-    <message>
-        <source>No file selected</source>
-        <translation>Keine Datei ausgewählt</translation>
-    </message>
-    <message>
-        <source>You must first select a file.</source>
-        <translation>Wählen Sie zuerst eine Datei aus.</translation>
-    </message>
     <message>
         <source>%1 arguments</source>
         <translation>Argumente für %1</translation>
@@ -72,10 +83,6 @@ Install one of them (xterm will do) and run the class again.</source>
 %1.<byte value="xd"/>
 <byte value="xd"/>
 Installieren Sie eines davon (xterm genügt) und führen Sie die Klasse erneut aus.</translation>
-    </message>
-    <message>
-        <source>Failed to execute %1 : %2</source>
-        <translation>%1 konnte nicht ausgeführt werden : %2</translation>
     </message>
     <message>
         <source>Class name does not match file</source>
@@ -168,62 +175,12 @@ No errors or warnings.</source>
 Keine Fehler oder Warnungen.</translation>
     </message>
     <message>
-        <source>No file selected</source>
-        <translation>Keine Datei ausgewählt</translation>
-    </message>
-    <message>
-        <source>You must first select a file from the Sources list.</source>
-        <translation>Wählen Sie zuerst eine Datei in der Liste „Quelldateien“ aus.</translation>
-    </message>
-    <message>
         <source>Compilation stopped.</source>
         <translation>Kompilieren abgebrochen.</translation>
     </message>
     <message>
         <source>The Java compiler could not be started: %1: %2. Choose a JDK in Edit &gt; Preferences.</source>
         <translation>Der Java-Compiler konnte nicht gestartet werden: %1: %2. Wählen Sie ein JDK unter Bearbeiten &gt; Einstellungen.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n error</source>
-        <translation>
-            <numerusform>%n Fehler</numerusform>
-            <numerusform>%n Fehler</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n errors</source>
-        <translation>
-            <numerusform>%n Fehler</numerusform>
-            <numerusform>%n Fehler</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n warning</source>
-        <translation>
-            <numerusform>%n Warnung</numerusform>
-            <numerusform>%n Warnungen</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n warnings</source>
-        <translation>
-            <numerusform>%n Warnung</numerusform>
-            <numerusform>%n Warnungen</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n other message</source>
-        <translation>
-            <numerusform>%n sonstige Meldung</numerusform>
-            <numerusform>%n sonstige Meldungen</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n other messages</source>
-        <translation>
-            <numerusform>%n sonstige Meldung</numerusform>
-            <numerusform>%n sonstige Meldungen</numerusform>
-        </translation>
     </message>
     <message>
         <source>The Java compiler was ended by signal %1 (%2) and printed nothing.</source>
@@ -246,18 +203,6 @@ Choose one with File &gt; Set project root first.</source>
 Wählen Sie zuerst eines unter Datei &gt; Projektverzeichnis festlegen.</translation>
     </message>
     <message>
-        <source>No such directory</source>
-        <translation>Verzeichnis nicht gefunden</translation>
-    </message>
-    <message>
-        <source>The directory<byte value="xd"/>
-%1<byte value="xd"/>
- does not exist.</source>
-        <translation>Das Verzeichnis<byte value="xd"/>
-%1<byte value="xd"/>
- existiert nicht.</translation>
-    </message>
-    <message>
         <source>Project root not accessible</source>
         <translation>Projektverzeichnis nicht zugänglich</translation>
     </message>
@@ -272,6 +217,43 @@ Ask for access to this directory or choose another one with File &gt; Set projec
 nicht betreten, um dort zu kompilieren: %2.<byte value="xd"/>
 <byte value="xd"/>
 Bitten Sie um Zugriff auf dieses Verzeichnis oder wählen Sie unter Datei &gt; Projektverzeichnis festlegen ein anderes.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n error(s)</source>
+        <translation>
+            <numerusform>%n Fehler</numerusform>
+            <numerusform>%n Fehler</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n warning(s)</source>
+        <translation>
+            <numerusform>%n Warnung</numerusform>
+            <numerusform>%n Warnungen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n other message(s)</source>
+        <translation>
+            <numerusform>%n sonstige Meldung</numerusform>
+            <numerusform>%n sonstige Meldungen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>There are no Java sources directly in the project root %1.</source>
+        <translation>Direkt im Projektverzeichnis %1 liegen keine Java-Quelldateien.</translation>
+    </message>
+    <message>
+        <source>Use Build &gt; Compile directory (Shift+F9) for the sources of %1.</source>
+        <translation>Verwenden Sie Erstellen &gt; Verzeichnis kompilieren (Umschalt+F9) für die Quelldateien von %1.</translation>
+    </message>
+    <message>
+        <source>There are no Java sources directly in the directory %1.</source>
+        <translation>Direkt im Verzeichnis %1 liegen keine Java-Quelldateien.</translation>
+    </message>
+    <message>
+        <source>Tamso: no library provides the package %1. Put its .jar file into %2/lib and compile again.</source>
+        <translation>Tamso: Keine Bibliothek stellt das Paket %1 bereit. Legen Sie seine .jar-Datei in %2/lib ab und kompilieren Sie erneut.</translation>
     </message>
     <message>
         <source>The output passed 64 MB; Tamso stopped the compiler.</source>
@@ -354,13 +336,6 @@ Das Verzeichnis, das ich nicht anlegen konnte, ist:<byte value="xd"/>
     </message>
 </context>
 <context>
-    <name>EditorLine</name>
-    <message>
-        <source>Failed to execute %1 : %2</source>
-        <translation>%1 konnte nicht ausgeführt werden : %2</translation>
-    </message>
-</context>
-<context>
     <name>EnvironmentInformation</name>
     <message>
         <source>Error: not found</source>
@@ -381,6 +356,12 @@ Compiler:<byte value="xd"/>
 %2</translation>
     </message>
     <message>
+        <source>Class path:<byte value="xd"/>
+%1</source>
+        <translation>Klassenpfad:<byte value="xd"/>
+%1</translation>
+    </message>
+    <message>
         <source>(no answer after 10 s)</source>
         <translation>(keine Antwort nach 10 s)</translation>
     </message>
@@ -396,6 +377,10 @@ Press Cancel to kill the program.</source>
 <byte value="xd"/>
 Drücken Sie OK, um den Fehler zu übergehen und beschädigte Daten zu riskieren.<byte value="xd"/>
 Drücken Sie Abbrechen, um das Programm zu beenden.</translation>
+    </message>
+    <message>
+        <source>Failed to execute %1 : %2</source>
+        <translation>%1 konnte nicht ausgeführt werden : %2</translation>
     </message>
 </context>
 <context>
@@ -476,6 +461,45 @@ Den Ordner %1 für Ihre Java-Arbeit verwenden?</translation>
     </message>
 </context>
 <context>
+    <name>MissingBoxes</name>
+    <message>
+        <source>No such file</source>
+        <translation>Datei nicht gefunden</translation>
+    </message>
+    <message>
+        <source>The file<byte value="xd"/>
+%1<byte value="xd"/>
+ does not exist.</source>
+        <translation>Die Datei<byte value="xd"/>
+%1<byte value="xd"/>
+ existiert nicht.</translation>
+    </message>
+    <message>
+        <source>No such directory</source>
+        <translation>Verzeichnis nicht gefunden</translation>
+    </message>
+    <message>
+        <source>The directory<byte value="xd"/>
+%1<byte value="xd"/>
+ does not exist.</source>
+        <translation>Das Verzeichnis<byte value="xd"/>
+%1<byte value="xd"/>
+ existiert nicht.</translation>
+    </message>
+    <message>
+        <source>No file selected</source>
+        <translation>Keine Datei ausgewählt</translation>
+    </message>
+    <message>
+        <source>You must first select a file from the Sources list.</source>
+        <translation>Wählen Sie zuerst eine Datei in der Liste „Quelldateien“ aus.</translation>
+    </message>
+    <message>
+        <source>You must first select a file.</source>
+        <translation>Wählen Sie zuerst eine Datei aus.</translation>
+    </message>
+</context>
+<context>
     <name>OutputView</name>
     <message>
         <source>&amp;Copy</source>
@@ -514,10 +538,28 @@ Bitte wählen Sie ein gültiges Programm oder geben Sie &quot;%1&quot; ein, um d
     </message>
 </context>
 <context>
-    <name>ProcessRunner</name>
+    <name>ProgramStop</name>
     <message>
-        <source>Failed to execute %1 : %2</source>
-        <translation>%1 konnte nicht ausgeführt werden : %2</translation>
+        <source>Stop running program</source>
+        <translation>Laufendes Programm beenden</translation>
+    </message>
+    <message>
+        <source>Stop these programs?<byte value="xd"/>
+%1</source>
+        <translation>Diese Programme beenden?<byte value="xd"/>
+%1</translation>
+    </message>
+    <message>
+        <source>No program that Tamso started is running.</source>
+        <translation>Kein von Tamso gestartetes Programm läuft.</translation>
+    </message>
+    <message>
+        <source>Stopping %1...</source>
+        <translation>%1 wird beendet...</translation>
+    </message>
+    <message>
+        <source>%1 did not stop after Ctrl+C and was killed.</source>
+        <translation>%1 endete nicht nach Strg+C und wurde abgebrochen.</translation>
     </message>
 </context>
 <context>
@@ -610,38 +652,6 @@ Benennen Sie es im Dateimanager um, um es zu verwenden.</translation>
         <translation>Neue Quelldatei anlegen</translation>
     </message>
     <message>
-        <source>No file selected</source>
-        <translation>Keine Datei ausgewählt</translation>
-    </message>
-    <message>
-        <source>You must first select a file from the Sources list.</source>
-        <translation>Wählen Sie zuerst eine Datei in der Liste „Quelldateien“ aus.</translation>
-    </message>
-    <message>
-        <source>No such file</source>
-        <translation>Datei nicht gefunden</translation>
-    </message>
-    <message>
-        <source>The file<byte value="xd"/>
-%1<byte value="xd"/>
- does not exist.</source>
-        <translation>Die Datei<byte value="xd"/>
-%1<byte value="xd"/>
- existiert nicht.</translation>
-    </message>
-    <message>
-        <source>No such directory</source>
-        <translation>Verzeichnis nicht gefunden</translation>
-    </message>
-    <message>
-        <source>The directory<byte value="xd"/>
-%1<byte value="xd"/>
- does not exist.</source>
-        <translation>Das Verzeichnis<byte value="xd"/>
-%1<byte value="xd"/>
- existiert nicht.</translation>
-    </message>
-    <message>
         <source>Confirm delete</source>
         <translation>Löschen bestätigen</translation>
     </message>
@@ -726,7 +736,7 @@ Benennen Sie es im Dateimanager um, um es zu verwenden.</translation>
     </message>
     <message>
         <source>Compile entire project from root directory</source>
-        <translation>Ganzes Projekt ab dem Projektverzeichnis kompilieren</translation>
+        <translation>Die Quelldateien direkt im Projektverzeichnis kompilieren</translation>
     </message>
     <message>
         <source>Browse the root directory</source>
@@ -834,7 +844,7 @@ Benennen Sie es im Dateimanager um, um es zu verwenden.</translation>
     </message>
     <message>
         <source>&amp;Compile project from root</source>
-        <translation>Ganzes Projekt &amp;kompilieren</translation>
+        <translation>Projektverzeichnis &amp;kompilieren</translation>
     </message>
     <message>
         <source>Compile selected &amp;file</source>
@@ -881,16 +891,8 @@ Benennen Sie es im Dateimanager um, um es zu verwenden.</translation>
         <translation>Vorherige Compilermeldung</translation>
     </message>
     <message>
-        <source>No such file</source>
-        <translation>Datei nicht gefunden</translation>
-    </message>
-    <message>
-        <source>The file<byte value="xd"/>
-%1<byte value="xd"/>
- does not exist.</source>
-        <translation>Die Datei<byte value="xd"/>
-%1<byte value="xd"/>
- existiert nicht.</translation>
+        <source>Compile &amp;directory</source>
+        <translation>&amp;Verzeichnis kompilieren</translation>
     </message>
     <message>
         <source>Help not available</source>
@@ -899,6 +901,10 @@ Benennen Sie es im Dateimanager um, um es zu verwenden.</translation>
     <message>
         <source>Tamso could not open the help at %1: %2</source>
         <translation>Tamso konnte die Hilfe unter %1 nicht öffnen: %2</translation>
+    </message>
+    <message>
+        <source>&amp;Stop running program</source>
+        <translation>Laufendes Programm &amp;beenden</translation>
     </message>
 </context>
 <context>

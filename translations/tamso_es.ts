@@ -2,15 +2,26 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="en">
 <context>
+    <name>ClassPath</name>
+    <message>
+        <source>Colon in folder name</source>
+        <translation>Dos puntos en el nombre de la carpeta</translation>
+    </message>
+    <message>
+        <source>The folder %1 has a colon (:) in its name, which Java cannot use in a class path.<byte value="xd"/>
+<byte value="xd"/>
+Rename it and try again.</source>
+        <translation>La carpeta %1 tiene dos puntos (:) en su nombre, que Java no puede usar en una ruta de clases.<byte value="xd"/>
+<byte value="xd"/>
+Cámbiele el nombre e inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>%1 (missing)</source>
+        <translation>%1 (no existe)</translation>
+    </message>
+</context>
+<context>
     <name>ClassRunner</name>
-    <message>
-        <source>No file selected</source>
-        <translation>No hay ningún archivo seleccionado</translation>
-    </message>
-    <message>
-        <source>You must first select a file.</source>
-        <translation>Primero debe seleccionar un archivo.</translation>
-    </message>
     <message>
         <source>%1 arguments</source>
         <translation>Argumentos de %1</translation>
@@ -72,10 +83,6 @@ Install one of them (xterm will do) and run the class again.</source>
 %1.<byte value="xd"/>
 <byte value="xd"/>
 Instale uno de ellos (basta con xterm) y vuelva a ejecutar la clase.</translation>
-    </message>
-    <message>
-        <source>Failed to execute %1 : %2</source>
-        <translation>No se pudo ejecutar %1 : %2</translation>
     </message>
     <message>
         <source>Class name does not match file</source>
@@ -168,62 +175,12 @@ No errors or warnings.</source>
 Sin errores ni advertencias.</translation>
     </message>
     <message>
-        <source>No file selected</source>
-        <translation>No hay ningún archivo seleccionado</translation>
-    </message>
-    <message>
-        <source>You must first select a file from the Sources list.</source>
-        <translation>Primero debe seleccionar un archivo de la lista «Archivos fuente».</translation>
-    </message>
-    <message>
         <source>Compilation stopped.</source>
         <translation>Compilación detenida.</translation>
     </message>
     <message>
         <source>The Java compiler could not be started: %1: %2. Choose a JDK in Edit &gt; Preferences.</source>
         <translation>No se pudo iniciar el compilador de Java: %1: %2. Elija un JDK en Edición &gt; Preferencias.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n error</source>
-        <translation>
-            <numerusform>%n error</numerusform>
-            <numerusform>%n errores</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n errors</source>
-        <translation>
-            <numerusform>%n error</numerusform>
-            <numerusform>%n errores</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n warning</source>
-        <translation>
-            <numerusform>%n advertencia</numerusform>
-            <numerusform>%n advertencias</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n warnings</source>
-        <translation>
-            <numerusform>%n advertencia</numerusform>
-            <numerusform>%n advertencias</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n other message</source>
-        <translation>
-            <numerusform>%n mensaje más</numerusform>
-            <numerusform>%n mensajes más</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n other messages</source>
-        <translation>
-            <numerusform>%n mensaje más</numerusform>
-            <numerusform>%n mensajes más</numerusform>
-        </translation>
     </message>
     <message>
         <source>The Java compiler was ended by signal %1 (%2) and printed nothing.</source>
@@ -246,18 +203,6 @@ Choose one with File &gt; Set project root first.</source>
 Elija primero una con Archivo &gt; Establecer la raíz del proyecto.</translation>
     </message>
     <message>
-        <source>No such directory</source>
-        <translation>El directorio no existe</translation>
-    </message>
-    <message>
-        <source>The directory<byte value="xd"/>
-%1<byte value="xd"/>
- does not exist.</source>
-        <translation>El directorio<byte value="xd"/>
-%1<byte value="xd"/>
- no existe.</translation>
-    </message>
-    <message>
         <source>Project root not accessible</source>
         <translation>Raíz del proyecto no accesible</translation>
     </message>
@@ -272,6 +217,43 @@ Ask for access to this directory or choose another one with File &gt; Set projec
 para compilar allí: %2.<byte value="xd"/>
 <byte value="xd"/>
 Pida acceso a este directorio o elija otro con Archivo &gt; Establecer la raíz del proyecto.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n error(s)</source>
+        <translation>
+            <numerusform>%n error</numerusform>
+            <numerusform>%n errores</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n warning(s)</source>
+        <translation>
+            <numerusform>%n advertencia</numerusform>
+            <numerusform>%n advertencias</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n other message(s)</source>
+        <translation>
+            <numerusform>%n mensaje más</numerusform>
+            <numerusform>%n mensajes más</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>There are no Java sources directly in the project root %1.</source>
+        <translation>No hay archivos fuente de Java directamente en la raíz del proyecto %1.</translation>
+    </message>
+    <message>
+        <source>Use Build &gt; Compile directory (Shift+F9) for the sources of %1.</source>
+        <translation>Use Compilar &gt; Compilar el directorio (Mayús+F9) para los archivos fuente de %1.</translation>
+    </message>
+    <message>
+        <source>There are no Java sources directly in the directory %1.</source>
+        <translation>No hay archivos fuente de Java directamente en el directorio %1.</translation>
+    </message>
+    <message>
+        <source>Tamso: no library provides the package %1. Put its .jar file into %2/lib and compile again.</source>
+        <translation>Tamso: ninguna biblioteca proporciona el paquete %1. Ponga su archivo .jar en %2/lib y compile de nuevo.</translation>
     </message>
     <message>
         <source>The output passed 64 MB; Tamso stopped the compiler.</source>
@@ -354,13 +336,6 @@ El directorio que no he podido crear es:<byte value="xd"/>
     </message>
 </context>
 <context>
-    <name>EditorLine</name>
-    <message>
-        <source>Failed to execute %1 : %2</source>
-        <translation>No se pudo ejecutar %1 : %2</translation>
-    </message>
-</context>
-<context>
     <name>EnvironmentInformation</name>
     <message>
         <source>Error: not found</source>
@@ -381,6 +356,12 @@ Compilador:<byte value="xd"/>
 %2</translation>
     </message>
     <message>
+        <source>Class path:<byte value="xd"/>
+%1</source>
+        <translation>Ruta de clases:<byte value="xd"/>
+%1</translation>
+    </message>
+    <message>
         <source>(no answer after 10 s)</source>
         <translation>(sin respuesta tras 10 s)</translation>
     </message>
@@ -396,6 +377,10 @@ Press Cancel to kill the program.</source>
 <byte value="xd"/>
 Pulse Aceptar para ignorarlo y arriesgarse a que se dañen los datos.<byte value="xd"/>
 Pulse Cancelar para terminar el programa.</translation>
+    </message>
+    <message>
+        <source>Failed to execute %1 : %2</source>
+        <translation>No se pudo ejecutar %1 : %2</translation>
     </message>
 </context>
 <context>
@@ -476,6 +461,45 @@ Es normal si es la primera vez que ejecuta Tamso.<byte value="xd"/>
     </message>
 </context>
 <context>
+    <name>MissingBoxes</name>
+    <message>
+        <source>No such file</source>
+        <translation>El archivo no existe</translation>
+    </message>
+    <message>
+        <source>The file<byte value="xd"/>
+%1<byte value="xd"/>
+ does not exist.</source>
+        <translation>El archivo<byte value="xd"/>
+%1<byte value="xd"/>
+ no existe.</translation>
+    </message>
+    <message>
+        <source>No such directory</source>
+        <translation>El directorio no existe</translation>
+    </message>
+    <message>
+        <source>The directory<byte value="xd"/>
+%1<byte value="xd"/>
+ does not exist.</source>
+        <translation>El directorio<byte value="xd"/>
+%1<byte value="xd"/>
+ no existe.</translation>
+    </message>
+    <message>
+        <source>No file selected</source>
+        <translation>No hay ningún archivo seleccionado</translation>
+    </message>
+    <message>
+        <source>You must first select a file from the Sources list.</source>
+        <translation>Primero debe seleccionar un archivo de la lista «Archivos fuente».</translation>
+    </message>
+    <message>
+        <source>You must first select a file.</source>
+        <translation>Primero debe seleccionar un archivo.</translation>
+    </message>
+</context>
+<context>
     <name>OutputView</name>
     <message>
         <source>&amp;Copy</source>
@@ -514,10 +538,28 @@ Seleccione un ejecutable válido o escriba &quot;%1&quot; para usar el editor pr
     </message>
 </context>
 <context>
-    <name>ProcessRunner</name>
+    <name>ProgramStop</name>
     <message>
-        <source>Failed to execute %1 : %2</source>
-        <translation>No se pudo ejecutar %1 : %2</translation>
+        <source>Stop running program</source>
+        <translation>Detener el programa en ejecución</translation>
+    </message>
+    <message>
+        <source>Stop these programs?<byte value="xd"/>
+%1</source>
+        <translation>¿Detener estos programas?<byte value="xd"/>
+%1</translation>
+    </message>
+    <message>
+        <source>No program that Tamso started is running.</source>
+        <translation>No se está ejecutando ningún programa iniciado por Tamso.</translation>
+    </message>
+    <message>
+        <source>Stopping %1...</source>
+        <translation>Deteniendo %1...</translation>
+    </message>
+    <message>
+        <source>%1 did not stop after Ctrl+C and was killed.</source>
+        <translation>%1 no se detuvo tras Ctrl+C y fue terminado a la fuerza.</translation>
     </message>
 </context>
 <context>
@@ -610,38 +652,6 @@ Cámbiele el nombre en el gestor de archivos para poder usarlo.</translation>
         <translation>Crear un archivo fuente nuevo</translation>
     </message>
     <message>
-        <source>No file selected</source>
-        <translation>No hay ningún archivo seleccionado</translation>
-    </message>
-    <message>
-        <source>You must first select a file from the Sources list.</source>
-        <translation>Primero debe seleccionar un archivo de la lista «Archivos fuente».</translation>
-    </message>
-    <message>
-        <source>No such file</source>
-        <translation>El archivo no existe</translation>
-    </message>
-    <message>
-        <source>The file<byte value="xd"/>
-%1<byte value="xd"/>
- does not exist.</source>
-        <translation>El archivo<byte value="xd"/>
-%1<byte value="xd"/>
- no existe.</translation>
-    </message>
-    <message>
-        <source>No such directory</source>
-        <translation>El directorio no existe</translation>
-    </message>
-    <message>
-        <source>The directory<byte value="xd"/>
-%1<byte value="xd"/>
- does not exist.</source>
-        <translation>El directorio<byte value="xd"/>
-%1<byte value="xd"/>
- no existe.</translation>
-    </message>
-    <message>
         <source>Confirm delete</source>
         <translation>Confirmar eliminación</translation>
     </message>
@@ -726,7 +736,7 @@ Cámbiele el nombre en el gestor de archivos para poder usarlo.</translation>
     </message>
     <message>
         <source>Compile entire project from root directory</source>
-        <translation>Compilar todo el proyecto desde el directorio raíz</translation>
+        <translation>Compilar los archivos fuente que están directamente en la raíz del proyecto</translation>
     </message>
     <message>
         <source>Browse the root directory</source>
@@ -834,7 +844,7 @@ Cámbiele el nombre en el gestor de archivos para poder usarlo.</translation>
     </message>
     <message>
         <source>&amp;Compile project from root</source>
-        <translation>&amp;Compilar todo el proyecto</translation>
+        <translation>&amp;Compilar la raíz del proyecto</translation>
     </message>
     <message>
         <source>Compile selected &amp;file</source>
@@ -881,16 +891,8 @@ Cámbiele el nombre en el gestor de archivos para poder usarlo.</translation>
         <translation>Mensaje anterior del compilador</translation>
     </message>
     <message>
-        <source>No such file</source>
-        <translation>El archivo no existe</translation>
-    </message>
-    <message>
-        <source>The file<byte value="xd"/>
-%1<byte value="xd"/>
- does not exist.</source>
-        <translation>El archivo<byte value="xd"/>
-%1<byte value="xd"/>
- no existe.</translation>
+        <source>Compile &amp;directory</source>
+        <translation>Compilar el &amp;directorio</translation>
     </message>
     <message>
         <source>Help not available</source>
@@ -899,6 +901,10 @@ Cámbiele el nombre en el gestor de archivos para poder usarlo.</translation>
     <message>
         <source>Tamso could not open the help at %1: %2</source>
         <translation>Tamso no pudo abrir la ayuda en %1: %2</translation>
+    </message>
+    <message>
+        <source>&amp;Stop running program</source>
+        <translation>Detener el &amp;programa en ejecución</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,7 @@
 #include "ui/main.h"
 #include "app/command_line_options.h"
 #include "build_settings.h"
+#include "platform/interrupt_signals.h"
 #include "platform/termination_signals.h"
 #include "toolchain/tool_locations.h"
 #include "ui/UCompilerResultsForm.h"
@@ -69,6 +70,9 @@ void quitOnSignals(const tamso::platform::TerminationSignals &termination, bool 
 } // namespace
 
 int main(int argc, char *argv[]) {
+    // Here, as a child process modifier is not run by startDetached: the run scripts' trap and the
+    // programs' Ctrl+C need these signals not ignored.
+    tamso::platform::restoreInterruptSignals();
     // Read before the application object, which aborts when there is no display.
     const QStringList arguments = argumentsOf(argc, argv);
     const tamso::StartOptions options = tamso::parseStartOptions(arguments, QDir::currentPath());

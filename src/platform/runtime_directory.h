@@ -14,6 +14,10 @@ namespace tamso::platform {
 /// directory is the user's own with mode 0700; the file is made relative to it.
 QString createRunScript(const QByteArray &bytes, QString *error);
 
+/// The path of that private directory, checked as createRunScript checks it; the empty text and
+/// `error` set when there is none to use.
+QString runScriptDirectory(QString *error);
+
 /// Removes run scripts older than `maxAgeSeconds` from the private directories of this user (the
 /// runtime one, and those made below the temporary folder, which go too once empty and as old).
 void removeStaleRunScripts(qint64 maxAgeSeconds = 24 * 60 * 60);

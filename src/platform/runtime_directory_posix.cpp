@@ -175,6 +175,11 @@ void removeStaleIn(int directory, qint64 maxAgeSeconds) {
 
 } // namespace
 
+QString runScriptDirectory(QString *error) {
+    const RunDirectory run = openRunDirectory(error);
+    return run.directory.isOpen() ? run.path : QString();
+}
+
 QString createRunScript(const QByteArray &bytes, QString *error) {
     const RunDirectory run = openRunDirectory(error);
     if (!run.directory.isOpen())

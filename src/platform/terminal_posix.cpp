@@ -1,5 +1,7 @@
 #include "terminal.h"
 
+#include "shell_quoting.h"
+
 #include <QFileInfo>
 #include <QStandardPaths>
 
@@ -23,8 +25,8 @@ QStringList argumentsOf(const QString &terminal, const QString &title, const QSt
         return QStringList{"-e"} + command;
     if (terminal == u"lxterminal") { // joins what follows -e into one line for its own parser
         QStringList quoted;
-        for (QString word : command)
-            quoted.append(u'\'' + word.replace(u'\'', QStringLiteral("'\\''")) + u'\'');
+        for (const QString &word : command)
+            quoted.append(shellQuoted(word));
         return {"-T", title, "-e", quoted.join(u' ')};
     }
     if (terminal == u"kitty")

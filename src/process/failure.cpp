@@ -4,6 +4,12 @@
 
 namespace tamso {
 
+Failure failedToExecute(const QString &commandLine, int errorNumber) {
+    // One arg() call: a command line holding "%1" stays as it is.
+    return {QCoreApplication::translate("Failure", "Failed to execute %1 : %2")
+                .arg(commandLine, QString::number(errorNumber))};
+}
+
 QString generalErrorText(const QString &message) {
     const QString sentence = message.endsWith(u'.') ? message : message + u'.';
     return QCoreApplication::translate("Failure",

@@ -9,6 +9,9 @@ struct Failure {
     QString message;
 };
 
+/// "Failed to execute %1 : %2": the command line as it is, the start's error number.
+Failure failedToExecute(const QString &commandLine, int errorNumber);
+
 /// The general error report's text: the message ending in ".", then the two choices.
 QString generalErrorText(const QString &message);
 

@@ -3,11 +3,11 @@
 #include "command_line.h"
 #include "failure.h"
 #include "input_pause.h"
+#include "platform/program_start.h"
 #include "platform/utf8_locale.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
-#include <QFileInfo>
 #include <QSocketNotifier>
 #include <QTimer>
 #include <cerrno>
@@ -22,13 +22,6 @@ namespace {
 // Read in big pieces: compiler output can be a hundred megabytes.
 constexpr qsizetype readSize = 1 << 20;
 
-// The system's reason for a start that failed, as an error number.
-int startErrorNumber(const ProgramCall &call) {
-    if (call.program.isEmpty() || resolveExecutable(call.program).isEmpty())
-        return call.program.contains(u'/') && QFileInfo::exists(call.program) ? EACCES : ENOENT;
-    return EIO;
-}
-
 // Qt's start error without the name of the call that failed ("execvp: Permission denied").
 QString reasonOf(const QString &errorString) {
     const qsizetype colon = errorString.indexOf(QStringLiteral(": "));
@@ -36,10 +29,13 @@ QString reasonOf(const QString &errorString) {
                                                                 : errorString;
 }
 
-[[noreturn]] void failToExecute(const QString &commandLine, int errorNumber) {
-    // One arg() call: a command line holding "%1" stays as it is.
-    throw Failure{QCoreApplication::translate("ProcessRunner", "Failed to execute %1 : %2")
-                      .arg(commandLine, QString::number(errorNumber))};
+// In the child, which after Qt's vfork still runs on Tamso's stack: an address sanitizer's
+// poison of this frame would stay there for Tamso's own later frames.
+[[noreturn]] __attribute__((no_sanitize("address"))) void
+becomeProgram(const platform::PreparedExec &exec, int statusFd) {
+    const int error = exec.exec();
+    (void)!::write(statusFd, &error, sizeof error);
+    ::_exit(127);
 }
 
 } // namespace
@@ -50,12 +46,14 @@ CaptureRun::CaptureRun(QObject *parent) : QObject(parent), buffer_(readSize, Qt:
     process_.setStandardInputFile(QProcess::nullDevice());
     // In the child: both streams into the pipe (bigger, so that the program writes on while
     // Tamso is busy), and a process group of its own, so that stopping reaches whatever the
-    // program starts.
+    // program starts. The exec is Tamso's own: Qt names a failed one only in words, so its
+    // errno goes back through the status pipe, which closes by itself when the exec succeeds.
     process_.setChildProcessModifier([this] {
         ::dup2(pipeWrite_, STDOUT_FILENO);
         ::dup2(pipeWrite_, STDERR_FILENO);
         ::fcntl(STDOUT_FILENO, F_SETPIPE_SZ, int(readSize));
         ::setpgid(0, 0);
+        becomeProgram(*exec_, statusWrite_);
     });
     connect(&process_, &QProcess::finished, this, &CaptureRun::processEnded);
     connect(&process_, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
@@ -80,26 +78,35 @@ void CaptureRun::start(const QString &commandLine, const QString &workingDirecto
     received_ = 0;
     stopping_ = false;
     const ProgramCall call = splitCommandLine(commandLine);
-    if (!call.found)
-        return failToStart(qt_error_string(startErrorNumber(call)));
+    if (call.program.isEmpty()) // Qt would not fork for it; exec's own answer to an empty path
+        return failToStart(qt_error_string(ENOENT));
     int ends[2];
+    int status[2];
     if (::pipe2(ends, O_CLOEXEC) != 0)
         return failToStart(qt_error_string(errno));
     pipeRead_ = ends[0];
     pipeWrite_ = ends[1];
+    if (::pipe2(status, O_CLOEXEC) != 0)
+        return failToStart(qt_error_string(errno));
+    statusRead_ = status[0];
+    statusWrite_ = status[1];
     ::fcntl(pipeRead_, F_SETFL, O_NONBLOCK);
     notifier_ = std::make_unique<QSocketNotifier>(pipeRead_, QSocketNotifier::Read);
     connect(notifier_.get(), &QSocketNotifier::activated, this, &CaptureRun::readOutput);
     // The output is read as UTF-8: under a locale that is not, the JDK's tools would turn every
     // other letter of a name or a message into "?".
-    process_.setProcessEnvironment(
-        platform::withUtf8Locale(QProcessEnvironment::systemEnvironment()));
+    const QStringList arguments = expandedArguments(call, workingDirectory);
+    exec_ = std::make_unique<platform::PreparedExec>(
+        call.program, arguments,
+        platform::withUtf8Locale(QProcessEnvironment::systemEnvironment()).toStringList());
     process_.setWorkingDirectory(workingDirectory);
-    process_.start(call.program, expandedArguments(call, workingDirectory), QIODevice::ReadOnly);
-    if (pipeWrite_ >= 0) { // the program holds the write end now: its end ends the stream
-        ::close(pipeWrite_);
-        pipeWrite_ = -1;
-    }
+    process_.start(call.program, arguments, QIODevice::ReadOnly);
+    // The program holds the write ends now: its end ends the streams.
+    for (int *end : {&pipeWrite_, &statusWrite_})
+        if (*end >= 0) {
+            ::close(*end);
+            *end = -1;
+        }
 }
 
 void CaptureRun::stop() {
@@ -141,7 +148,7 @@ void CaptureRun::passBound() {
 
 void CaptureRun::closePipe() {
     notifier_.reset();
-    for (int *end : {&pipeRead_, &pipeWrite_})
+    for (int *end : {&pipeRead_, &pipeWrite_, &statusRead_, &statusWrite_})
         if (*end >= 0) {
             ::close(*end);
             *end = -1;
@@ -151,6 +158,8 @@ void CaptureRun::closePipe() {
 // What the program wrote is in the pipe by now; anything a helper of its own writes later is not
 // waited for.
 void CaptureRun::processEnded(int exitCode, QProcess::ExitStatus status) {
+    if (const int error = execError())
+        return failToStart(qt_error_string(error));
     readOutput();
     closePipe();
     text_.finish();
@@ -167,6 +176,15 @@ void CaptureRun::failToStart(const QString &reason) {
     startError_ = reason;
     QMetaObject::invokeMethod(
         this, [this] { finish(RunEnd::FailedToStart); }, Qt::QueuedConnection);
+}
+
+int CaptureRun::execError() const {
+    int error = 0;
+    ssize_t n = 0;
+    while (statusRead_ >= 0 && (n = ::read(statusRead_, &error, sizeof error)) < 0 &&
+           errno == EINTR) {
+    }
+    return n == sizeof error ? error : 0;
 }
 
 void CaptureRun::finish(RunEnd end) {
@@ -206,8 +224,8 @@ Captured runAndCapture(const QString &commandLine, std::chrono::milliseconds lim
 
 void launch(const QString &commandLine) {
     const ProgramCall call = splitCommandLine(commandLine);
-    if (!call.found || !QProcess::startDetached(call.program, call.arguments))
-        failToExecute(commandLine, startErrorNumber(call));
+    if (const int error = platform::startDetached(call.program, call.arguments))
+        throw failedToExecute(commandLine, error);
 }
 
 } // namespace tamso

@@ -13,6 +13,10 @@ class QSocketNotifier;
 
 namespace tamso {
 
+namespace platform {
+class PreparedExec;
+}
+
 /// How a captured run ended. TooMuchOutput: stopped once its output passed outputBound.
 enum class RunEnd { Running, Exited, Crashed, Stopped, TooMuchOutput, FailedToStart };
 
@@ -73,10 +77,15 @@ private:
     void failToStart(const QString &reason);
     void finish(RunEnd end);
     void closePipe();
+    /// The errno that the child's exec sent back; 0 when it ran.
+    int execError() const;
 
     QProcess process_;
     int pipeRead_ = -1;
     int pipeWrite_ = -1;
+    int statusRead_ = -1;
+    int statusWrite_ = -1;
+    std::unique_ptr<platform::PreparedExec> exec_;
     std::unique_ptr<QSocketNotifier> notifier_;
     CapturedText text_;
     QByteArray buffer_;
@@ -98,7 +107,7 @@ Captured runAndCapture(const QString &commandLine,
                        std::chrono::milliseconds limit = std::chrono::milliseconds::max());
 
 /// Starts the line detached and returns at once; nothing is left to reap. Throws Failure
-/// "Failed to execute %s : %d" when it cannot start.
+/// "Failed to execute %s : %d", with the failed exec's errno, when it cannot start.
 void launch(const QString &commandLine);
 
 } // namespace tamso

@@ -126,9 +126,7 @@ void openAtLine(const QString &editorPath, const QString &file, int line, int co
     const platform::TerminalCall terminal =
         platform::terminalFor(QFileInfo(file).fileName(), call.program, call.arguments);
     if (terminal.program.isEmpty())
-        throw Failure{
-            QCoreApplication::translate("EditorLine", "Failed to execute %1 : %2")
-                .arg(commandLineOf(call.program, call.arguments), QString::number(ENOENT))};
+        throw failedToExecute(commandLineOf(call.program, call.arguments), ENOENT);
     launch(commandLineOf(terminal.program, terminal.arguments));
 }
 

@@ -7,6 +7,7 @@
 #include "process/failure.h"
 #include "process/process_runner.h"
 #include "workspace/file_error.h"
+#include "workspace/missing_boxes.h"
 #include "workspace/whole_file_write.h"
 
 #include <QCoreApplication>
@@ -104,11 +105,7 @@ void newSourceFile(const QString &activeDirectory, const QString &editorPath, Pr
 void editSelectedSource(int selectedCount, const QString &selectedFile, const QString &editorPath,
                         Prompter &prompter) {
     if (selectedCount != 1) {
-        prompter.message(BoxKind::Error,
-                         QCoreApplication::translate("SourceFiles", "No file selected"),
-                         QCoreApplication::translate(
-                             "SourceFiles", "You must first select a file from the Sources list."),
-                         BoxButtons::Ok);
+        showNoFileSelected(prompter, SelectionList::Sources);
         return;
     }
     editFile(editorPath, selectedFile, prompter);
@@ -116,11 +113,7 @@ void editSelectedSource(int selectedCount, const QString &selectedFile, const QS
 
 void editFile(const QString &editorPath, const QString &path, Prompter &prompter) {
     if (!QFileInfo(path).isFile()) {
-        prompter.message(
-            BoxKind::Error, QCoreApplication::translate("SourceFiles", "No such file"),
-            QCoreApplication::translate("SourceFiles", "The file\r\n%1\r\n does not exist.")
-                .arg(path),
-            BoxButtons::Ok);
+        showNoSuchFile(prompter, path);
         return;
     }
     launch(editorCommandLine(editorPath, path));
@@ -128,11 +121,7 @@ void editFile(const QString &editorPath, const QString &path, Prompter &prompter
 
 void browseDirectory(const QString &directory, Prompter &prompter) {
     if (!QFileInfo(directory).isDir()) {
-        prompter.message(
-            BoxKind::Error, QCoreApplication::translate("SourceFiles", "No such directory"),
-            QCoreApplication::translate("SourceFiles", "The directory\r\n%1\r\n does not exist.")
-                .arg(directory),
-            BoxButtons::Ok);
+        showNoSuchDirectory(prompter, directory);
         return;
     }
     launch(browseCommandLine(directory));

@@ -1,21 +1,23 @@
 #include "class_runner.h"
 
 #include "class_file.h"
+#include "class_path.h"
 #include "jdk_tools.h"
+#include "package_root.h"
 #include "platform/conventions.h"
+#include "platform/program_start.h"
 #include "platform/runtime_directory.h"
 #include "platform/terminal.h"
 #include "platform/utf8_locale.h"
 #include "process/failure.h"
 #include "run_script.h"
 #include "workspace/file_error.h"
+#include "workspace/missing_boxes.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-
-#include <cerrno>
 
 namespace tamso {
 
@@ -48,11 +50,6 @@ ClassLaunch unlaunchable(const QString &fileName, const ClassFileInfo &info) {
 
 QString dotted(QString name) { return name.replace(u'/', u'.'); }
 
-int startErrorNumber(const QString &program) {
-    const QFileInfo info(program);
-    return !info.exists() ? ENOENT : !info.isExecutable() ? EACCES : EIO;
-}
-
 void noTerminal(Prompter &prompter) {
     prompter.message(
         BoxKind::Error, QCoreApplication::translate("ClassRunner", "No terminal emulator found"),
@@ -65,12 +62,15 @@ void noTerminal(Prompter &prompter) {
 }
 
 // The script in the private directory; its path, or the empty text after the File Error box.
-QString writeRunScript(const ClassLaunch &launch, const QString &args, const QString &jdkPath,
-                       Prompter &prompter) {
-    const RunScript script{
-        launch.className,    launch.classPathRoot,
-        runtimeFor(jdkPath), launch.className,
-        argumentWords(args), !platform::localeIsUtf8(QProcessEnvironment::systemEnvironment())};
+QString writeRunScript(const ClassLaunch &launch, const QStringList &classPath, const QString &args,
+                       const QString &jdkPath, Prompter &prompter) {
+    const RunScript script{launch.className,
+                           launch.classPathRoot,
+                           joinedClassPath(classPath),
+                           runtimeFor(jdkPath),
+                           launch.className,
+                           argumentWords(args),
+                           !platform::localeIsUtf8(QProcessEnvironment::systemEnvironment())};
     QString error;
     const QString path = platform::createRunScript(buildRunScript(script).toUtf8(), &error);
     if (path.isEmpty())
@@ -88,11 +88,9 @@ void startTerminal(const QString &title, const QString &scriptPath, Prompter &pr
         noTerminal(prompter);
         return;
     }
-    if (!QProcess::startDetached(terminal.program, terminal.arguments)) {
+    if (const int error = platform::startDetached(terminal.program, terminal.arguments)) {
         QFile::remove(scriptPath);
-        throw Failure{
-            QCoreApplication::translate("ClassRunner", "Failed to execute %1 : %2")
-                .arg(terminal.program, QString::number(startErrorNumber(terminal.program)))};
+        throw failedToExecute(terminal.program, error);
     }
 }
 
@@ -113,29 +111,20 @@ ClassLaunch classLaunchFor(const QString &classFile) {
                            "for in %3.class.\r\n\r\nCompile its source file again.")
                            .arg(fileName, className, simpleName));
     const QString directory = QFileInfo(classFile).absolutePath();
-    const QString packagePath = info.binaryName.section(u'/', 0, -2);
-    if (packagePath.isEmpty())
-        return {className, directory, {}, {}};
-    if (!directory.endsWith(u'/' + packagePath))
-        return problem(QCoreApplication::translate("ClassRunner", "Package does not match folder"),
-                       QCoreApplication::translate(
-                           "ClassRunner",
-                           "The class %1 is in the package %2, so its class file must be in the "
-                           "folder %3 below the class path; it is in %4.\r\n\r\nMove its source "
-                           "file into that folder, or change its package line, and compile again.")
-                           .arg(className, dotted(packagePath), packagePath, directory));
-    const QString root = directory.chopped(packagePath.size() + 1);
-    return {className, root.isEmpty() ? QStringLiteral("/") : root, {}, {}};
+    const QString packageName = dotted(info.binaryName.section(u'/', 0, -2));
+    const QString root = packageRootOf(directory, packageName);
+    if (root.isEmpty()) {
+        const Refusal mismatch = packageMismatch(className, packageName, directory);
+        return problem(mismatch.caption, mismatch.text);
+    }
+    return {className, root, {}, {}};
 }
 
 QString askEveryRun() { return QStringLiteral("//?"); }
 
 void runSelectedClass(const RunRequest &request, Prompter &prompter) {
     if (request.selectedCount != 1) {
-        prompter.message(
-            BoxKind::Error, QCoreApplication::translate("ClassRunner", "No file selected"),
-            QCoreApplication::translate("ClassRunner", "You must first select a file."),
-            BoxButtons::Ok);
+        showNoFileSelected(prompter, SelectionList::CompiledClasses);
         return;
     }
     const QString classFile = QFileInfo(request.classFile).absoluteFilePath();
@@ -144,6 +133,9 @@ void runSelectedClass(const RunRequest &request, Prompter &prompter) {
         prompter.message(BoxKind::Error, launch.problemCaption, launch.problemText, BoxButtons::Ok);
         return;
     }
+    const QStringList classPath = classPathEntries(launch.classPathRoot, request.classPathSources);
+    if (refused(colonRefusal(classPath), prompter))
+        return;
     QString args = request.commandLineArgs;
     if (args == askEveryRun()) {
         const auto entered = prompter.input(
@@ -154,7 +146,7 @@ void runSelectedClass(const RunRequest &request, Prompter &prompter) {
             return;
         args = *entered;
     }
-    const QString scriptPath = writeRunScript(launch, args, request.jdkPath, prompter);
+    const QString scriptPath = writeRunScript(launch, classPath, args, request.jdkPath, prompter);
     if (!scriptPath.isEmpty())
         startTerminal(launch.className, scriptPath, prompter);
 }

@@ -1,6 +1,7 @@
 // Running a compiled class in a terminal window of its own, through a private temporary script.
 #pragma once
 
+#include "class_path.h"
 #include "workspace/prompter.h"
 
 #include <QString>
@@ -27,12 +28,13 @@ struct RunRequest {
     QString classFile;
     QString commandLineArgs;
     QString jdkPath;
+    ClassPathSources classPathSources;
 };
 
 /// Writes the run script into the private runtime directory and starts a terminal on it,
 /// detached: Tamso does not wait. Error boxes for no selection, a class that cannot be launched,
-/// a script that cannot be written and no terminal; throws Failure when the terminal cannot be
-/// started (the script is then removed).
+/// a colon in its class path, a script that cannot be written and no terminal; throws Failure when
+/// the terminal cannot be started (the script is then removed).
 void runSelectedClass(const RunRequest &request, Prompter &prompter);
 
 /// Asks for new arguments for the class selected in the Compiled classes list; OK stores them.

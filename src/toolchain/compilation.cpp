@@ -1,37 +1,26 @@
 #include "compilation.h"
 
 #include "jdk_tools.h"
-#include "platform/conventions.h"
-#include "process/command_line.h"
+#include "missing_library.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFileInfo>
-#include <cerrno>
 #include <cstring>
 
 namespace tamso {
 
-QString wholeProjectTarget() { return QStringLiteral("*.java"); }
-
 namespace {
 
-// English has one form for 1 and one for every other count; each source carries all the forms
-// of a translation's language, so that either may stand for any count.
+// The English forms come from Tamso's English translation: "%n" alone would say "1 errors".
 QString countText(qsizetype n, DiagnosticKind kind) {
     const int count = int(n);
     switch (kind) {
     case DiagnosticKind::Error:
-        return n == 1 ? QCoreApplication::translate("Compilation", "%n error", nullptr, count)
-                      : QCoreApplication::translate("Compilation", "%n errors", nullptr, count);
+        return QCoreApplication::translate("Compilation", "%n error(s)", nullptr, count);
     case DiagnosticKind::Warning:
-        return n == 1 ? QCoreApplication::translate("Compilation", "%n warning", nullptr, count)
-                      : QCoreApplication::translate("Compilation", "%n warnings", nullptr, count);
+        return QCoreApplication::translate("Compilation", "%n warning(s)", nullptr, count);
     default:
-        return n == 1
-                   ? QCoreApplication::translate("Compilation", "%n other message", nullptr, count)
-                   : QCoreApplication::translate("Compilation", "%n other messages", nullptr,
-                                                 count);
+        return QCoreApplication::translate("Compilation", "%n other message(s)", nullptr, count);
     }
 }
 
@@ -59,21 +48,29 @@ Compilation::Compilation(CompilerOutput &output, std::function<void()> refreshFi
     connect(&run_, &CompilerRun::finished, this, &Compilation::report);
 }
 
-void Compilation::start(const QString &workDir, const QString &target, const QString &jdkPath) {
+void Compilation::start(const QString &workDir, const CompileJob &job, const QString &jdkPath) {
     if (isRunning())
         return;
     workDir_ = workDir;
-    quotedTarget_ = target == wholeProjectTarget() ? target : quoteArgument(target);
+    doneName_ = job.doneName;
     compiler_ = javacPath(jdkPath);
-    output_.setOutputText(QCoreApplication::translate("Compilation", "Compiling %1...")
-                              .arg(platform::lastPathElement(target)));
+    output_.setOutputText(
+        QCoreApplication::translate("Compilation", "Compiling %1...").arg(job.name));
     output_.showOutput();
     // Later programs start in the root too. Should it not be entered, the compiler does not start
     // either: it never runs in whatever directory was current before.
     QDir::setCurrent(workDir);
-    run_.start(compileCommandLine(jdkPath, quotedTarget_, annotationProcessing_), workDir);
+    run_.start(compileCommandLine(jdkPath, job, annotationProcessing_), workDir);
     output_.setStopper([this] { stop(); });
     emit started();
+}
+
+void Compilation::showFailure(const QString &text) {
+    if (isRunning())
+        return;
+    output_.setOutputText(text);
+    output_.setDiagnostics({}, true);
+    output_.raiseOutput();
 }
 
 void Compilation::stop() { run_.stop(); }
@@ -100,7 +97,7 @@ QString Compilation::resultText() {
     }
     const QString printed = run_.takeOutput();
     if (!printed.isEmpty())
-        return printed;
+        return withLibraryHints(printed);
     if (run_.end() == RunEnd::Crashed)
         return QCoreApplication::translate(
                    "Compilation",
@@ -113,7 +110,17 @@ QString Compilation::resultText() {
                    "The Java compiler ended with exit status %1 and printed nothing.")
             .arg(run_.exitCode());
     return QCoreApplication::translate("Compilation", "Done compiling %1\r\nNo errors or warnings.")
-        .arg(quotedTarget_);
+        .arg(doneName_);
+}
+
+// Only the English text says which package is missing in words Tamso reads.
+QString Compilation::withLibraryHints(QString printed) const {
+    const QStringList hints = missingLibraryHints(printed, workDir_);
+    if (hints.isEmpty())
+        return printed;
+    if (!printed.endsWith(u'\n'))
+        printed += QStringLiteral("\r\n");
+    return printed + hints.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
 }
 
 void Compilation::report() {
@@ -131,61 +138,6 @@ void Compilation::report() {
     if (end != RunEnd::Stopped) // a stop comes from the window, which is in front already
         output_.raiseOutput();
     emit finished();
-}
-
-bool projectRootReady(const QString &projectRoot, Prompter &prompter) {
-    if (projectRoot.isEmpty()) {
-        prompter.message(BoxKind::Error,
-                         QCoreApplication::translate("Compilation", "No project root"),
-                         QCoreApplication::translate("Compilation",
-                                                     "There is no project root to compile.\r\n\r\n"
-                                                     "Choose one with File > Set project root "
-                                                     "first."),
-                         BoxButtons::Ok);
-        return false;
-    }
-    if (!QFileInfo(projectRoot).isDir()) {
-        prompter.message(
-            BoxKind::Error, QCoreApplication::translate("Compilation", "No such directory"),
-            QCoreApplication::translate("Compilation", "The directory\r\n%1\r\n does not exist.")
-                .arg(projectRoot),
-            BoxButtons::Ok);
-        return false;
-    }
-    if (!QDir::setCurrent(projectRoot)) {
-        const QString reason = qt_error_string(errno);
-        prompter.message(BoxKind::Error,
-                         QCoreApplication::translate("Compilation", "Project root not accessible"),
-                         QCoreApplication::translate(
-                             "Compilation",
-                             "Tamso cannot enter the project root\r\n%1\r\nto compile there: "
-                             "%2.\r\n\r\nAsk for access to this directory or choose another "
-                             "one with File > Set project root.")
-                             .arg(projectRoot, reason),
-                         BoxButtons::Ok);
-        return false;
-    }
-    return true;
-}
-
-void compileProject(Compilation &compilation, const QString &projectRoot, const QString &jdkPath,
-                    Prompter &prompter) {
-    if (projectRootReady(projectRoot, prompter))
-        compilation.start(projectRoot, wholeProjectTarget(), jdkPath);
-}
-
-void compileSelectedFile(Compilation &compilation, int selectedCount, const QString &selectedFile,
-                         const QString &projectRoot, const QString &jdkPath, Prompter &prompter) {
-    if (selectedCount != 1) {
-        prompter.message(BoxKind::Error,
-                         QCoreApplication::translate("Compilation", "No file selected"),
-                         QCoreApplication::translate(
-                             "Compilation", "You must first select a file from the Sources list."),
-                         BoxButtons::Ok);
-        return;
-    }
-    if (projectRootReady(projectRoot, prompter))
-        compilation.start(projectRoot, selectedFile, jdkPath);
 }
 
 } // namespace tamso

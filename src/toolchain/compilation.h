@@ -1,9 +1,9 @@
-// Compiling the project root or one source with the JDK's compiler, shown in the output window.
+// Compiling with the JDK's compiler in the background, shown in the output window.
 #pragma once
 
+#include "compile_job.h"
 #include "compiler_run.h"
 #include "diagnostics.h"
-#include "workspace/prompter.h"
 
 #include <QList>
 #include <QObject>
@@ -39,9 +39,6 @@ public:
 /// The counts of each kind present ("3 errors, 1 warning"); empty when there are none.
 QString diagnosticCounts(const QList<Diagnostic> &diagnostics);
 
-/// The target that compiles every source of the project root.
-QString wholeProjectTarget();
-
 /// One compile in the background at a time: the output window shows its progress, can stop it,
 /// and shows the result.
 class Compilation final : public QObject {
@@ -53,9 +50,12 @@ public:
                 QObject *parent = nullptr);
 
     /// Shows "Compiling NAME...", makes `workDir` the current directory (it stays so) and starts
-    /// the compiler on `target` there; returns at once. Does nothing while a compile runs. A
+    /// the compiler on the job there; returns at once. Does nothing while a compile runs. A
     /// `workDir` that cannot be entered is a compiler that could not start.
-    void start(const QString &workDir, const QString &target, const QString &jdkPath);
+    void start(const QString &workDir, const CompileJob &job, const QString &jdkPath);
+    /// Shows `text` as the result of a compile that failed before the compiler started. Does
+    /// nothing while a compile runs.
+    void showFailure(const QString &text);
     /// Lets the compiler run the annotation processors it finds on the class path (a course
     /// that wants one); off until set.
     void setAnnotationProcessing(bool allowed) { annotationProcessing_ = allowed; }
@@ -79,23 +79,12 @@ private:
     CompilerOutput &output_;
     std::function<void()> refreshFileLists_;
     CompilerRun run_;
+    QString withLibraryHints(QString printed) const;
+
     QString workDir_;
-    QString quotedTarget_;
+    QString doneName_;
     QString compiler_;
     bool annotationProcessing_ = false;
 };
-
-/// True when `projectRoot` is a directory and now the current directory; else an error box says
-/// why there is no root to compile in.
-bool projectRootReady(const QString &projectRoot, Prompter &prompter);
-
-/// Starts compiling every source of the project root, unless there is no root.
-void compileProject(Compilation &compilation, const QString &projectRoot, const QString &jdkPath,
-                    Prompter &prompter);
-
-/// Starts compiling `selectedFile` when `selectedCount` is 1 and there is a root; else says what
-/// is missing.
-void compileSelectedFile(Compilation &compilation, int selectedCount, const QString &selectedFile,
-                         const QString &projectRoot, const QString &jdkPath, Prompter &prompter);
 
 } // namespace tamso

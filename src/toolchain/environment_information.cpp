@@ -1,6 +1,7 @@
 #include "environment_information.h"
 
 #include "jdk_tools.h"
+#include "package_root.h"
 #include "process/process_runner.h"
 
 #include <QCoreApplication>
@@ -13,9 +14,19 @@ namespace {
 // A runtime or compiler that does not answer must not hold Tamso.
 constexpr std::chrono::seconds versionQueryLimit{10};
 
+// The directory's sources give its package root as they do for a compile; without sources, or
+// with one in the wrong folder, the class path starts at the directory itself.
+QString classPathText(const QString &directory, const ClassPathSources &sources) {
+    const QString root = sourcesPackageRoot(directory, javaSourceNames(directory)).root;
+    const QStringList entries = classPathEntries(root.isEmpty() ? directory : root, sources);
+    return QCoreApplication::translate("EnvironmentInformation", "Class path:\r\n%1")
+        .arg(describedEntries(entries, sources.projectRoot).join(QStringLiteral("\r\n")));
+}
+
 } // namespace
 
-void showEnvironmentInformation(const QString &jdkPath, const QString &compileWay,
+void showEnvironmentInformation(const QString &jdkPath, const QString &activeDirectory,
+                                const ClassPathSources &classPathSources, const QString &compileWay,
                                 Prompter &prompter) {
     BoxKind kind = BoxKind::Information;
     // What the tool answered; nothing when a window close ended the wait.
@@ -41,11 +52,17 @@ void showEnvironmentInformation(const QString &jdkPath, const QString &compileWa
     QString text =
         QCoreApplication::translate("EnvironmentInformation", "Runtime: \r\n%1\r\nCompiler:\r\n%2")
             .arg(*runtime, *compiler);
-    if (!text.endsWith(u'\n'))
-        text += QStringLiteral("\r\n");
+    const auto addLine = [&text](const QString &line) {
+        if (!text.endsWith(u'\n'))
+            text += QStringLiteral("\r\n");
+        text += line;
+    };
+    if (!activeDirectory.isEmpty())
+        addLine(classPathText(activeDirectory, classPathSources));
+    addLine(compileWay);
     prompter.message(
         kind, QCoreApplication::translate("EnvironmentInformation", "Environment information"),
-        text + compileWay, BoxButtons::Ok);
+        text, BoxButtons::Ok);
 }
 
 } // namespace tamso

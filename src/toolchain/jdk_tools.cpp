@@ -1,5 +1,6 @@
 #include "jdk_tools.h"
 
+#include "class_path.h"
 #include "platform/conventions.h"
 #include "process/command_line.h"
 
@@ -14,11 +15,15 @@ QString runtimePath(const QString &jdkPath) { return jdkPath + QStringLiteral("/
 
 // Sources are UTF-8 whatever the locale: under LANG=C the compiler would refuse every letter
 // beyond ASCII. A processor found on the class path would run the project's own code inside the
-// compiler, as older JDKs do by default.
-QString compileCommandLine(const QString &jdkPath, const QString &quotedTarget,
+// compiler, as older JDKs do by default. The class path goes quoted, so that "lib/*" reaches the
+// compiler's launcher, which expands it.
+QString compileCommandLine(const QString &jdkPath, const CompileJob &job,
                            bool annotationProcessing) {
     return javacPath(jdkPath) + QStringLiteral(" -encoding UTF-8 ") +
-           (annotationProcessing ? QString() : QStringLiteral("-proc:none ")) + quotedTarget;
+           (annotationProcessing ? QString() : QStringLiteral("-proc:none ")) +
+           QStringLiteral("-sourcepath ") + quoteArgument(job.sourcePath) +
+           QStringLiteral(" -classpath ") + quoteArgument(joinedClassPath(job.classPath)) + u' ' +
+           job.targets;
 }
 
 QString compilerVersionCommandLine(const QString &jdkPath) {

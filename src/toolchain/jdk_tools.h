@@ -1,6 +1,8 @@
 // The command lines of the JDK's compiler and runtime, and what a JDK says of its version.
 #pragma once
 
+#include "compile_job.h"
+
 #include <QList>
 #include <QString>
 
@@ -12,9 +14,9 @@ QString javacPath(const QString &jdkPath);
 /// jdkPath followed by the runtime below a JDK.
 QString runtimePath(const QString &jdkPath);
 
-/// The compiler run on `quotedTarget` (already in command-line form), reading sources as UTF-8,
-/// with annotation processing off unless `annotationProcessing`.
-QString compileCommandLine(const QString &jdkPath, const QString &quotedTarget,
+/// The compiler run on the job's targets with its source path and class path, reading sources as
+/// UTF-8, with annotation processing off unless `annotationProcessing`.
+QString compileCommandLine(const QString &jdkPath, const CompileJob &job,
                            bool annotationProcessing);
 
 /// The compiler's version query.

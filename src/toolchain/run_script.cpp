@@ -1,5 +1,6 @@
 #include "run_script.h"
 
+#include "platform/shell_quoting.h"
 #include "platform/utf8_locale.h"
 #include "process/command_line.h"
 
@@ -7,11 +8,7 @@
 
 namespace tamso {
 
-QString shellQuoted(const QString &text) {
-    QString out = text;
-    out.replace(u'\'', QStringLiteral("'\\''"));
-    return u'\'' + out + u'\'';
-}
+using platform::shellQuoted;
 
 QStringList argumentWords(const QString &text) {
     // An empty quoted program in front, so that all of `text` is split as arguments.
@@ -37,7 +34,7 @@ QString printfLine(const QString &text) {
 
 QString buildRunScript(const RunScript &script) {
     QString command = shellQuoted(script.runtime) + QStringLiteral(" -classpath ") +
-                      shellQuoted(script.classPathRoot) + u' ' + shellQuoted(script.className);
+                      shellQuoted(script.classPath) + u' ' + shellQuoted(script.className);
     for (const QString &argument : script.arguments)
         command += u' ' + shellQuoted(argument);
     if (script.forceUtf8)
@@ -50,10 +47,22 @@ QString buildRunScript(const RunScript &script) {
         QStringLiteral("# It should have been deleted automatically."),
         QStringLiteral("# Feel free to delete this manually."),
         QStringLiteral("rm -f -- \"$0\""),
+        // Ctrl+C ends the program, not the script, which still shows the exit line; the pid file
+        // tells Stop which script runs which class, and goes when the window closes.
+        QStringLiteral("tamso_pid=${0%.sh}.pid"),
+        QStringLiteral("trap ':' INT"),
+        QStringLiteral("trap 'rm -f -- \"$tamso_pid\"; exit 129' HUP"),
+        QStringLiteral("trap 'rm -f -- \"$tamso_pid\"; exit 143' TERM"),
+        // Written whole under another name, so that Stop never reads half of it.
+        QStringLiteral("(umask 077; set -C; printf '%s\\n' \"$$\" ") +
+            shellQuoted(script.className) +
+            QStringLiteral(" >\"$tamso_pid.new\") && mv -f -- \"$tamso_pid.new\" \"$tamso_pid\""),
         QStringLiteral("printf '\\033]0;%s\\007' ") + shellQuoted(script.title),
         QStringLiteral("cd -- ") + shellQuoted(script.classPathRoot),
         command,
         QStringLiteral("tamso_status=$?"),
+        // At the prompt Ctrl+C and a closed window end the script as usual.
+        QStringLiteral("rm -f -- \"$tamso_pid\"; trap - INT HUP TERM"),
         QStringLiteral("echo"),
         printfLine(QCoreApplication::translate("ClassRunner", "(program exited with code %1)")) +
             QStringLiteral("; echo"),

@@ -8,23 +8,22 @@ namespace tamso {
 
 struct RunScript {
     QString title;         // the class's dotted name
-    QString classPathRoot; // the class's own root: cd there and use it as class path
+    QString classPathRoot; // the class's own root: cd there
+    QString classPath;     // ":"-joined, classPathRoot first
     QString runtime;       // the java program, a path or a bare name
     QString className;     // dotted
     QStringList arguments; // each reaches the program as it is
     bool forceUtf8 = false;
 };
 
-/// `text` in single quotes for /bin/sh, every character literal.
-QString shellQuoted(const QString &text);
-
 /// The words of an arguments box text, split by Tamso's command-line rules: blanks separate,
 /// double quotes group, a backslash before a double quote makes it literal.
 QStringList argumentWords(const QString &text);
 
-/// The script's lines: comments, its own removal (it is run as `/bin/sh SCRIPT`), the title,
-/// cd, the runtime with every part quoted, then the exit status and the wait for Enter in the
-/// user's language.
+/// The script's lines: comments, its own removal (it is run as `/bin/sh SCRIPT`), a trap for
+/// SIGINT, the pid file "run-XXXXXX.pid" beside it (its pid and the class name, removed when the
+/// program ends or on SIGHUP/SIGTERM), the title, cd, the runtime with every part quoted, then
+/// the exit status and the wait for Enter in the user's language.
 QString buildRunScript(const RunScript &script);
 
 } // namespace tamso

@@ -21,14 +21,17 @@
 #include "toolchain/class_file.h"
 #include "toolchain/class_runner.h"
 #include "toolchain/compilation.h"
+#include "toolchain/compile_commands.h"
 #include "toolchain/compile_server.h"
 #include "toolchain/environment_information.h"
 #include "toolchain/jdk_tools.h"
 #include "toolchain/preferences.h"
+#include "toolchain/program_stop.h"
 #include "workspace/config_directory.h"
 #include "workspace/file_error.h"
 #include "workspace/file_mask.h"
 #include "workspace/first_start.h"
+#include "workspace/missing_boxes.h"
 #include "workspace/project_root.h"
 
 #include "ui_main.h"
@@ -136,6 +139,7 @@ const std::pair<QAction * Ui::TMainForm::*, QStringView> actionPictures[] = {
     {&Ui::TMainForm::preferences_menuitem, u"preferences"},
     {&Ui::TMainForm::compile_menuitem, u"compile"},
     {&Ui::TMainForm::compileFile_menuitem, u"compile"},
+    {&Ui::TMainForm::actionCompileDirectory, u"compile"},
     {&Ui::TMainForm::runSelected_menuitem, u"run"},
     {&Ui::TMainForm::deleteCompiled_menuitem, u"delete"},
     {&Ui::TMainForm::progamHelp_menuitem, u"help"},
@@ -195,8 +199,10 @@ void TMainForm::connectHandlers() {
     bind(ui->preferences_menuitem, &TMainForm::preferences_menuitemClick);
     bind(ui->compile_menuitem, &TMainForm::compile_menuitemClick);
     bind(ui->compileFile_menuitem, &TMainForm::compileFile_menuitemClick);
+    bind(ui->actionCompileDirectory, &TMainForm::compileDirectory);
     bind(ui->commandArgs_menuitem, &TMainForm::commandArgs_menuitemClick);
     bind(ui->runSelected_menuitem, &TMainForm::runSelected_menuitemClick);
+    bind(ui->actionStopRunningProgram, &TMainForm::stopRunningProgram);
     bind(ui->deleteCompiled_menuitem, &TMainForm::deleteCompiled_menuitemClick);
     bind(ui->progamHelp_menuitem, &TMainForm::progamHelp_menuitemClick);
     bind(ui->homepage_menuitem, &TMainForm::homepage_menuitemClick);
@@ -632,14 +638,19 @@ void TMainForm::browseActiveDirectory() {
         browseDirectory(WorkspaceState.activeDirectory, prompter_);
 }
 
+// Read at each command: a lab may change the settings file between two compiles.
+ClassPathSources TMainForm::classPathSources() const {
+    return {WorkspaceState.projectRoot, settings_.classPathSetting()};
+}
+
 void TMainForm::compileProject() {
-    tamso::compileProject(compilation(), WorkspaceState.projectRoot, WorkspaceState.jdkPath,
-                          prompter_);
+    tamso::compileProject(compilation(), classPathSources(), WorkspaceState.activeDirectory,
+                          WorkspaceState.jdkPath, prompter_);
 }
 
 void TMainForm::compileSelectedFile() {
     tamso::compileSelectedFile(compilation(), sources()->list().selectedCount(),
-                               sources()->list().selectedFileName(), WorkspaceState.projectRoot,
+                               sources()->list().selectedFileName(), classPathSources(),
                                WorkspaceState.jdkPath, prompter_);
 }
 
@@ -658,8 +669,9 @@ void TMainForm::setCommandsEnabled(bool enabled) {
 
 // The commands that act in the root or the active directory; off while there is no root.
 void TMainForm::setRootCommandsEnabled(bool enabled) {
-    for (QAction *action : {ui->newFile_menuitem, ui->browseRoot_menuitem,
-                            ui->browerActive_menuitem, ui->refresh_menuitem, ui->compile_menuitem})
+    for (QAction *action :
+         {ui->newFile_menuitem, ui->browseRoot_menuitem, ui->browerActive_menuitem,
+          ui->refresh_menuitem, ui->compile_menuitem, ui->actionCompileDirectory})
         action->setEnabled(enabled);
     for (QPushButton *button :
          {ui->newFile_button, ui->compile_button, ui->browserRoot_button, ui->browseFileDir_button})
@@ -671,7 +683,7 @@ void TMainForm::runSelectedClass() {
         return;
     tamso::runSelectedClass({compiled()->list().selectedCount(),
                              compiled()->list().selectedFileName(), WorkspaceState.commandLineArgs,
-                             WorkspaceState.jdkPath},
+                             WorkspaceState.jdkPath, classPathSources()},
                             prompter_);
 }
 
@@ -739,12 +751,24 @@ void TMainForm::compileFile_menuitemClick() {
         compileSelectedFile();
 }
 
+void TMainForm::compileDirectory() {
+    tamso::compileDirectory(compilation(), WorkspaceState.activeDirectory, classPathSources(),
+                            WorkspaceState.jdkPath, prompter_);
+}
+
 void TMainForm::commandArgs_menuitemClick() {
     setCommandLineArguments(WorkspaceState.commandLineArgs, compiled()->list().selectedFileName(),
                             prompter_);
 }
 
 void TMainForm::runSelected_menuitemClick() { runSelectedClass(); }
+
+void TMainForm::stopRunningProgram() {
+    QString error;
+    stopRunningPrograms(
+        platform::runScriptDirectory(&error), prompter_, this,
+        [this](const QString &text) { ui->statusBarMain->showMessage(text, 10000); });
+}
 
 void TMainForm::progamHelp_menuitemClick() {
     const QString address =
@@ -760,7 +784,8 @@ void TMainForm::progamHelp_menuitemClick() {
 void TMainForm::homepage_menuitemClick() { openUrl(homePageUrl()); }
 
 void TMainForm::compilerInfo_menuitemClick() {
-    showEnvironmentInformation(WorkspaceState.jdkPath, compileServer().wayText(), prompter_);
+    showEnvironmentInformation(WorkspaceState.jdkPath, WorkspaceState.activeDirectory,
+                               classPathSources(), compileServer().wayText(), prompter_);
 }
 
 void TMainForm::about_menuitemClick() { AboutForm->showAbout(this); }
@@ -779,9 +804,7 @@ void TMainForm::previousDiagnostic_actionClick() {
 // The file may have gone since the compile: the edit command's box says so.
 void TMainForm::openDiagnostic(const Diagnostic &diagnostic) {
     if (!QFileInfo(diagnostic.file).isFile()) {
-        prompter_.message(BoxKind::Error, tr("No such file"),
-                          tr("The file\r\n%1\r\n does not exist.").arg(diagnostic.file),
-                          BoxButtons::Ok);
+        showNoSuchFile(prompter_, diagnostic.file);
         return;
     }
     openAtLine(WorkspaceState.editorPath, diagnostic.file, diagnostic.line, diagnostic.column);

@@ -1,6 +1,7 @@
 // The main window: the project tree, the two file lists and every command of Tamso.
 #pragma once
 
+#include "toolchain/class_path.h"
 #include "toolchain/tool_locations.h"
 #include "workspace/directory_tree.h"
 #include "workspace/prompter.h"
@@ -82,8 +83,10 @@ private:
     void preferences_menuitemClick();
     void compile_menuitemClick();
     void compileFile_menuitemClick();
+    void compileDirectory();
     void commandArgs_menuitemClick();
     void runSelected_menuitemClick();
+    void stopRunningProgram();
     void deleteCompiled_menuitemClick();
     void progamHelp_menuitemClick();
     void homepage_menuitemClick();
@@ -132,6 +135,7 @@ private:
     void showProjectName(const QString &caption);
     void compileProject();
     void compileSelectedFile();
+    tamso::ClassPathSources classPathSources() const;
     void setCommandsEnabled(bool enabled);
     void setRootCommandsEnabled(bool enabled);
     void selectSource(const QString &name);

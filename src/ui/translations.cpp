@@ -18,12 +18,21 @@ bool isEnglish(const QString &language) { return language == u"en" || language.s
 Translations::Translations(const QProcessEnvironment &environment) {
     for (const QString &language : platform::messageLanguages(environment)) {
         if (isEnglish(language))
-            return;
+            break;
         if (tamso_.load(QStringLiteral("tamso_") + language, QStringLiteral(":/i18n"))) {
             install(language);
             return;
         }
     }
+    installEnglish();
+}
+
+// English needs its counts' forms: "%n error(s)" alone would say "1 error(s)".
+void Translations::installEnglish() {
+    if (tamso_.load(QStringLiteral(":/i18n/tamso_en.qm")))
+        QCoreApplication::installTranslator(&tamso_);
+    else
+        qWarning("Tamso's English counts are missing from the program");
 }
 
 void Translations::install(const QString &language) {

@@ -9,8 +9,8 @@ namespace tamso {
 class Translations final {
     Q_DISABLE_COPY_MOVE(Translations)
 public:
-    /// Installs the texts of the first message language Tamso has a translation for; English (no
-    /// translation) when messages are in the C locale, English comes first, or none fits.
+    /// Installs the texts of the first message language Tamso has a translation for; English (its
+    /// counts' forms alone) when messages are in the C locale, English comes first, or none fits.
     explicit Translations(
         const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment());
     /// Removes the installed texts again.
@@ -21,6 +21,7 @@ public:
 
 private:
     void install(const QString &language);
+    void installEnglish();
 
     QTranslator tamso_;
     QTranslator qt_;

@@ -41,6 +41,8 @@ void Settings::load() {
         ini.value(QByteArrayLiteral("general"), QByteArrayLiteral("annotation_processing"))
             .trimmed()
             .compare("true", Qt::CaseInsensitive) == 0;
+    classPathSetting_ =
+        asText(ini.value(QByteArrayLiteral("general"), QByteArrayLiteral("class_path")));
     compileServer_ = ini.value(QByteArrayLiteral("linux_only"), QByteArrayLiteral("compile_server"))
                          .trimmed()
                          .compare("false", Qt::CaseInsensitive) != 0;

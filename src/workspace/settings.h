@@ -35,12 +35,16 @@ struct Settings {
     /// "[general] annotation_processing=true": compiles may run annotation processors. Read at
     /// load, never written: saving leaves the line as the file has it.
     bool annotationProcessing() const { return annotationProcessing_; }
+    /// "[general] class_path=": the class path entries a course adds, ":"-separated. Read at
+    /// load, never written.
+    const QString &classPathSetting() const { return classPathSetting_; }
     /// False for "[linux_only] compile_server=false": compiles run with javac alone. Read at
     /// load, never written.
     bool compileServer() const { return compileServer_; }
 
 private:
     bool annotationProcessing_ = false;
+    QString classPathSetting_;
     bool compileServer_ = true;
 };
 

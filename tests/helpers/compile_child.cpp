@@ -4,7 +4,7 @@
 // Prints each box it shows as "caption: text", then the output window's last text as
 // "output: TEXT" when it was given one.
 #include "support/scripted_prompter.h"
-#include "toolchain/compilation.h"
+#include "toolchain/compile_commands.h"
 
 #include <QCoreApplication>
 #include <cstdio>
@@ -35,10 +35,11 @@ int main(int argc, char **argv) {
     tamso::test::ScriptedPrompter prompter;
     LastText output;
     tamso::Compilation compilation(output, [] {});
+    const QString all = tamso::wholeProjectTarget();
     if (args[0] == u"project")
-        tamso::compileProject(compilation, args[1], args[2], prompter);
+        tamso::compileProject(compilation, {args[1], {}}, args[1], args[2], prompter);
     else
-        compilation.start(args[1], tamso::wholeProjectTarget(), args[2]);
+        compilation.start(args[1], {all, all, all, args[1], {args[1]}}, args[2]);
     compilation.waitForEnd();
     for (const tamso::test::Asked &asked : prompter.asked)
         print(asked.caption + QStringLiteral(": ") + asked.text + u'\n');

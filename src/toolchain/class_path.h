@@ -1,0 +1,35 @@
+// The one class path of compiling, running and Environment information, worked out afresh each
+// time.
+#pragma once
+
+#include "refusal.h"
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace tamso {
+
+/// Where a class path's entries come from besides the package root.
+struct ClassPathSources {
+    QString projectRoot;
+    QString setting; // the [general] class_path value, ":"-separated
+};
+
+/// The package root, then ROOT/lib/* when ROOT/lib is a directory, then the setting's entries
+/// ("~/" the home folder, a relative one below the root), then those of $CLASSPATH when it is
+/// set; empty entries left out.
+QStringList classPathEntries(const QString &packageRoot, const ClassPathSources &sources);
+
+/// The entries as Java reads them: joined by ":".
+QString joinedClassPath(const QStringList &entries);
+
+/// The "Colon in folder name" box for the first entry with a folder whose name holds a ":",
+/// which Java would read as two entries; nullopt when there is none.
+std::optional<Refusal> colonRefusal(const QStringList &entries);
+
+/// Each entry as Environment information shows it: one that names nothing (for "DIR/*": no
+/// directory DIR) is marked "(missing)"; a relative one is looked for below `projectRoot`.
+QStringList describedEntries(const QStringList &entries, const QString &projectRoot);
+
+} // namespace tamso
