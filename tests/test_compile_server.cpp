@@ -111,6 +111,8 @@ private slots:
     void frames_data();
     void frames();
     void request();
+    void jarIsFound_data();
+    void jarIsFound();
     void holdsJavaSource_data();
     void holdsJavaSource();
     void sameAsJavac_data();
@@ -192,6 +194,29 @@ void TestCompileServer::request() {
                                                               "\0\0\0\x02\xc3\xbc"
                                                               "\0\0\0\0",
                                                               20));
+}
+
+void TestCompileServer::jarIsFound_data() {
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<QString>("program"); // the program's folder; "@BUILD@" the build folder
+    QTest::addColumn<QString>("found");   // "@" stands for the scratch folder
+    QTest::newRow("installed") << QStringList{"usr/bin/",
+                                              "usr/share/tamso/tamso-compile-server.jar"}
+                               << "@/usr/bin"
+                               << "@/usr/share/tamso/tamso-compile-server.jar";
+    QTest::newRow("in the build folder") << QStringList{} << "@BUILD@" << jar;
+    QTest::newRow("elsewhere, without one") << QStringList{"usr/bin/"} << "@/usr/bin"
+                                            << "";
+}
+
+void TestCompileServer::jarIsFound() {
+    QFETCH(QStringList, files);
+    QFETCH(QString, program);
+    QFETCH(QString, found);
+    QTemporaryDir dir;
+    test::layOut(dir.path(), files);
+    program.replace("@BUILD@", QFileInfo(jar).absolutePath()).replace(u'@', dir.path());
+    QCOMPARE(compileServerJar(program), found.replace(u'@', dir.path()));
 }
 
 void TestCompileServer::holdsJavaSource_data() {

@@ -4,6 +4,7 @@
 #include "platform/utf8_locale.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
 
@@ -28,9 +29,8 @@ constexpr int startsBeforeGivingUp = 2;
 } // namespace
 
 QString compileServerJar(const QString &programDirectory) {
-    const QString installed =
-        QFileInfo(programDirectory + QStringLiteral("/../share/tamso/") + compileServerJarName())
-            .absoluteFilePath();
+    const QString installed = QDir::cleanPath(
+        programDirectory + QStringLiteral("/../share/tamso/") + compileServerJarName());
     if (QFileInfo(installed).isFile())
         return installed;
     const QString built = buildDirectory() + u'/' + compileServerJarName();
