@@ -119,6 +119,8 @@ private slots:
     void sameAsJavac();
     void changedClassPathIsSeen_data();
     void changedClassPathIsSeen();
+    void compileWhileStartingWaitsForTheServer();
+    void startThatHangsMeansJavac();
     void killedServerCostsOneJavacCompile();
     void serverThatFails_data();
     void serverThatFails();
@@ -354,6 +356,34 @@ void TestCompileServer::changedClassPathIsSeen() {
     QCOMPARE(second.way, CompilerRun::Way::Server);
     QCOMPARE(second.status, 1);
     QVERIFY2(second.output.contains("cannot find symbol"), qPrintable(second.output));
+}
+
+// F9 right after Tamso's start: the server it started is not ready yet, and the compile waits for
+// it rather than load a second compiler beside it.
+void TestCompileServer::compileWhileStartingWaitsForTheServer() {
+    QTemporaryDir dir;
+    test::layOut(dir.path(), {"A.java = public class A { int x = ; }\n"});
+    const QString line = compilerLine(jdk_, "A.java");
+    const Result javac = compile(nullptr, line, dir.path());
+    CompileServer server(jar);
+    server.prepare(javacPath(jdk_), dir.path());
+    QCOMPARE(server.state(), CompileServer::State::Starting);
+    const Result warm = compile(&server, line, dir.path());
+    QCOMPARE(warm.way, CompilerRun::Way::Server);
+    QCOMPARE(warm.output, javac.output);
+    QCOMPARE(warm.status, 1);
+}
+
+void TestCompileServer::startThatHangsMeansJavac() {
+    QTemporaryDir dir;
+    test::layOut(dir.path(), {"A.java = public class A {}\n"});
+    const QString jdk = fakeJdk(dir.path(), jdk_, "exec sleep 60\n");
+    CompileServer server(jar);
+    server.prepare(javacPath(jdk), dir.path());
+    const Result result = compile(&server, compilerLine(jdk, "A.java"), dir.path());
+    QCOMPARE(result.way, CompilerRun::Way::Javac);
+    QCOMPARE(result.status, 0);
+    QVERIFY(QFile::exists(dir.filePath("A.class")));
 }
 
 // Killed while idle: the next compile runs with javac and starts a new server, the one after it

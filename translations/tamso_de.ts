@@ -286,6 +286,10 @@ Bitten Sie um Zugriff auf dieses Verzeichnis oder wählen Sie unter Datei &gt; P
         <source>Compiles: with javac; Tamso&apos;s compile server is not installed</source>
         <translation>Kompilieren: mit javac; der Compile-Server von Tamso ist nicht installiert</translation>
     </message>
+    <message>
+        <source>Compiles: in Tamso&apos;s compile server, starting with %1</source>
+        <translation>Kompilieren: im Compile-Server von Tamso, der gerade mit %1 startet</translation>
+    </message>
 </context>
 <context>
     <name>ConfigDirectory</name>

@@ -286,6 +286,10 @@ Pida acceso a este directorio o elija otro con Archivo &gt; Establecer la raíz 
         <source>Compiles: with javac; Tamso&apos;s compile server is not installed</source>
         <translation>Compilación: con javac; el servidor de compilación de Tamso no está instalado</translation>
     </message>
+    <message>
+        <source>Compiles: in Tamso&apos;s compile server, starting with %1</source>
+        <translation>Compilación: en el servidor de compilación de Tamso, que se está iniciando con %1</translation>
+    </message>
 </context>
 <context>
     <name>ConfigDirectory</name>

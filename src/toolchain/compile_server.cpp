@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
+#include <utility>
 
 namespace tamso {
 
@@ -25,6 +26,8 @@ const QStringList runtimeOptions{
 };
 
 constexpr int startsBeforeGivingUp = 2;
+// Far longer than a start takes on a busy machine; a runtime that hangs must not hold a compile.
+constexpr std::chrono::seconds startLimit{10};
 
 } // namespace
 
@@ -46,7 +49,13 @@ bool holdsJavaSource(const QString &root) {
 }
 
 CompileServer::CompileServer(const QString &jar, QObject *parent)
-    : QObject(parent), jar_(jar), state_(jar.isEmpty() ? State::NoJar : State::NotRunning) {}
+    : QObject(parent), jar_(jar), state_(jar.isEmpty() ? State::NoJar : State::NotRunning) {
+    startLimit_.setSingleShot(true);
+    connect(&startLimit_, &QTimer::timeout, this, [this] {
+        if (state_ == State::Starting)
+            fail();
+    });
+}
 
 CompileServer::~CompileServer() {
     if (!process_)
@@ -77,6 +86,7 @@ void CompileServer::prepare(const QString &compiler, const QString &root) {
     root_ = root;
     reader_ = {};
     state_ = State::Starting;
+    startLimit_.start(startLimit);
     process_ = std::make_unique<QProcess>();
     // The compiles' environment is javac's, the locale rule included. JDK_JAVA_OPTIONS is read by
     // the java launcher alone, never by javac's.
@@ -99,15 +109,18 @@ void CompileServer::prepare(const QString &compiler, const QString &root) {
                                                  QStringLiteral("CompileServer")});
 }
 
-bool CompileServer::readyFor(const QString &compiler, const QString &root) const {
-    return state_ == State::Ready && compiler == compiler_ && root == root_;
+bool CompileServer::takesCompilesFor(const QString &compiler, const QString &root) const {
+    return (state_ == State::Ready || (state_ == State::Starting && waiting_.isEmpty())) &&
+           compiler == compiler_ && root == root_;
 }
 
 void CompileServer::compile(const QStringList &arguments) {
-    if (state_ != State::Ready)
-        return;
-    state_ = State::Compiling;
-    process_->write(compileRequest(arguments));
+    if (state_ == State::Starting) {
+        waiting_ = compileRequest(arguments);
+    } else if (state_ == State::Ready) {
+        state_ = State::Compiling;
+        process_->write(compileRequest(arguments));
+    }
 }
 
 void CompileServer::end() {
@@ -131,8 +144,11 @@ QString CompileServer::wayText() const {
         return QCoreApplication::translate("CompileServer",
                                            "Compiles: in Tamso's compile server, run by %1")
             .arg(process_->program());
-    case State::NotRunning:
     case State::Starting:
+        return QCoreApplication::translate("CompileServer",
+                                           "Compiles: in Tamso's compile server, starting with %1")
+            .arg(process_->program());
+    case State::NotRunning:
         return QCoreApplication::translate(
             "CompileServer", "Compiles: with javac until Tamso's compile server has started");
     case State::GaveUp:
@@ -168,7 +184,12 @@ void CompileServer::take(const CompileFrame &frame) {
         frame.bytes == compileServerGreeting) {
         state_ = State::Ready;
         failedStarts_ = 0;
+        startLimit_.stop();
         emit ready();
+        if (!waiting_.isEmpty()) {
+            state_ = State::Compiling;
+            process_->write(std::exchange(waiting_, {}));
+        }
     } else if (state_ == State::Compiling && frame.kind == Kind::Output) {
         emit output(frame.bytes);
     } else if (state_ == State::Compiling && frame.kind == Kind::End) {
@@ -182,16 +203,19 @@ void CompileServer::take(const CompileFrame &frame) {
 // The server ended or cannot be trusted: it goes. A start that never got ready counts.
 void CompileServer::fail() {
     const State was = state_;
+    const bool compiling = was == State::Compiling || !waiting_.isEmpty();
     discardProcess();
     state_ = State::NotRunning;
     if (was == State::Starting && ++failedStarts_ >= startsBeforeGivingUp)
         state_ = State::GaveUp;
-    if (was == State::Compiling)
+    if (compiling)
         emit broke();
 }
 
 // Called from the process's own signals too: it is deleted once they have returned.
 void CompileServer::discardProcess() {
+    waiting_.clear();
+    startLimit_.stop();
     if (!process_)
         return;
     process_->disconnect(this);

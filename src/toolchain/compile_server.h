@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QProcess>
 #include <QString>
+#include <QTimer>
 #include <memory>
 
 namespace tamso {
@@ -37,10 +38,10 @@ public:
     /// `root`, in the background, unless one runs or starts for these two; one for another JDK
     /// or root ends first. Nothing once given up, or while off.
     void prepare(const QString &compiler, const QString &root);
-    /// A server for `compiler` in `root` is ready and idle.
-    bool readyFor(const QString &compiler, const QString &root) const;
-    /// Sends a compile with `arguments` to the ready server; `output`, then `answered` or
-    /// `broke` follow.
+    /// A server for `compiler` in `root` is ready and idle, or starting.
+    bool takesCompilesFor(const QString &compiler, const QString &root) const;
+    /// Sends a compile with `arguments`, once the server is ready; `output`, then `answered` or
+    /// `broke` follow. A server that is not ready within 10 s of its start has failed.
     void compile(const QStringList &arguments);
     /// Ends the server at once; nothing is emitted for a compile it was running.
     void end();
@@ -75,6 +76,8 @@ private:
     QString root_;
     std::unique_ptr<QProcess> process_;
     CompileFrameReader reader_;
+    QByteArray waiting_; // the request of a compile sent while the server starts
+    QTimer startLimit_;
     State state_;
     int failedStarts_ = 0;
 };

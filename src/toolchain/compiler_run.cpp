@@ -59,7 +59,8 @@ void CompilerRun::start(const QString &commandLine, const QString &workingDirect
     const ProgramCall call = splitCommandLine(commandLine);
     compiler_ = call.found ? call.program : QString();
     const QStringList arguments = expandedArguments(call, workingDirectory);
-    if (!server_ || !server_->readyFor(compiler_, workingDirectory) || needsLauncher(arguments))
+    if (!server_ || !server_->takesCompilesFor(compiler_, workingDirectory) ||
+        needsLauncher(arguments))
         return runJavac();
     way_ = Way::Server;
     end_ = RunEnd::Running;

@@ -12,9 +12,9 @@ namespace tamso {
 class CompileServer;
 
 /// Runs a compiler command line as CaptureRun does, with the same text and status, through the
-/// compile server when it is ready for that compiler and directory. Whenever the server cannot
-/// answer before it printed anything, the compile runs with javac and a new server starts in the
-/// background; a server that breaks after printing leaves its output and "The Java compiler
+/// compile server when it is ready or starting for that compiler and directory. Whenever the server
+/// cannot answer before it printed anything, the compile runs with javac and a new server starts in
+/// the background; a server that breaks after printing leaves its output and "The Java compiler
 /// ended unexpectedly.".
 class CompilerRun final : public QObject {
     Q_OBJECT
