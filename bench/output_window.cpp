@@ -4,7 +4,7 @@
 //   output_window [LARGEST_MEGABYTES]   (default 64)
 #include "timing.h"
 #include "toolchain/compile_commands.h"
-#include "ui/UCompilerResultsForm.h"
+#include "ui/compileroutputwindow.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -45,7 +45,7 @@ double catMilliseconds(const QString &path) {
 }
 
 // One compile through the real window, until its result is painted.
-double showMilliseconds(TCompilerResultsForm &window, const QString &root, const QString &jdk) {
+double showMilliseconds(CompilerOutputWindow &window, const QString &root, const QString &jdk) {
     return bench::bestMilliseconds(3, [&] {
         Compilation compilation(window, [] {});
         const QString all = wholeProjectTarget();
@@ -73,7 +73,7 @@ int main(int argc, char *argv[]) {
     script.close();
     script.setPermissions(QFileDevice::ReadOwner | QFileDevice::ExeOwner);
 
-    TCompilerResultsForm window;
+    CompilerOutputWindow window;
     window.show();
     double previous = 0;
     for (qint64 megabytes = 1; megabytes <= largest; megabytes *= 8) {

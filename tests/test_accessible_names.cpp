@@ -1,12 +1,12 @@
 // What a screen reader announces for the controls of the four windows.
 #include "support/user_folders_fixture.h"
 #include "support/windows_fixture.h"
-#include "ui/UAboutForm.h"
-#include "ui/UCompilerResultsForm.h"
-#include "ui/UPreferencesForm_Win.h"
+#include "ui/aboutdialog.h"
 #include "ui/accessible_names.h"
-#include "ui/main.h"
+#include "ui/compileroutputwindow.h"
+#include "ui/mainwindow.h"
 #include "ui/path_edit.h"
+#include "ui/preferencesdialog.h"
 #include "ui/translations.h"
 
 #include <QAbstractButton>
@@ -23,8 +23,6 @@
 using namespace tamso;
 
 namespace {
-
-QList<QWidget *> windows() { return {MainForm, AboutForm, PreferencesForm, CompilerResultsForm}; }
 
 QString announced(QWidget *widget, QAccessible::Text text) {
     QAccessibleInterface *face = QAccessible::queryAccessibleInterface(widget);
@@ -48,13 +46,6 @@ QWidget *control(QWidget *window, const QString &path) {
     if (auto *edit = qobject_cast<PathEdit *>(widget))
         return part == u"button" ? static_cast<QWidget *>(edit->chooserButton()) : edit->lineEdit();
     return widget;
-}
-
-QWidget *windowNamed(const QString &name) {
-    for (QWidget *window : windows())
-        if (window->objectName() == name)
-            return window;
-    return nullptr;
 }
 
 bool hasLetter(const QString &text) {
@@ -81,6 +72,16 @@ private slots:
 
 private:
     void makeWindows();
+    /// The main window and the three it owns, which are named when they are made.
+    QList<QWidget *> windows() const {
+        return {windows_->main(), windows_->about(), windows_->preferences(), windows_->output()};
+    }
+    QWidget *windowNamed(const QString &name) const {
+        for (QWidget *window : windows())
+            if (window->objectName() == name)
+                return window;
+        return nullptr;
+    }
     std::unique_ptr<test::UserFoldersFixture> folders_;
     std::unique_ptr<test::WindowsFixture> windows_;
 };
@@ -92,12 +93,14 @@ void TestAccessibleNames::cleanup() {
     folders_.reset();
 }
 
-// As start-up does: the four windows, then their names.
+// As start-up does: the main window named, the other three named as they are made.
 void TestAccessibleNames::makeWindows() {
     windows_ =
         std::make_unique<test::WindowsFixture>(test::fakeToolPlaces(folders_->home() + "/tools"));
-    for (QWidget *window : windows())
-        nameControls(window);
+    nameControls(windows_->main());
+    windows_->about();
+    windows_->preferences();
+    windows_->output();
 }
 
 void TestAccessibleNames::everyControlHasAName_data() {
@@ -128,31 +131,31 @@ void TestAccessibleNames::whatIsAControl_data() {
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("widget");
     QTest::addColumn<bool>("control");
-    QTest::newRow("a list") << "MainForm"
-                            << "compiled_filelistbox" << true;
-    QTest::newRow("the tree") << "MainForm"
-                              << "project_TreeView" << true;
-    QTest::newRow("an image button") << "MainForm"
-                                     << "projectRoot_button" << true;
-    QTest::newRow("a group") << "MainForm"
-                             << "file_groupbox" << true;
-    QTest::newRow("the status bar") << "MainForm"
+    QTest::newRow("a list") << "MainWindow"
+                            << "classList" << true;
+    QTest::newRow("the tree") << "MainWindow"
+                              << "projectTree" << true;
+    QTest::newRow("an image button") << "MainWindow"
+                                     << "chooseRootButton" << true;
+    QTest::newRow("a group") << "MainWindow"
+                             << "filesGroup" << true;
+    QTest::newRow("the status bar") << "MainWindow"
                                     << "*QStatusBar" << true;
-    QTest::newRow("the field of a path edit") << "PreferencesForm"
-                                              << "jdkpath_directoryedit" << true;
-    QTest::newRow("the chooser button of a path edit") << "PreferencesForm"
-                                                       << "editorpath_filenameedit.button" << true;
-    QTest::newRow("a dialog's button row's button") << "AboutForm"
+    QTest::newRow("the field of a path edit") << "PreferencesDialog"
+                                              << "jdkPathEdit" << true;
+    QTest::newRow("the chooser button of a path edit") << "PreferencesDialog"
+                                                       << "editorPathEdit.button" << true;
+    QTest::newRow("a dialog's button row's button") << "AboutDialog"
                                                     << "*QPushButton" << true;
-    QTest::newRow("the output text") << "CompilerResultsForm"
-                                     << "output_memo" << true;
-    QTest::newRow("a list's viewport") << "MainForm"
-                                       << "compiled_filelistbox.viewport" << false;
-    QTest::newRow("a list's scroll bar") << "MainForm"
-                                         << "sources_filelistbox.scrollbar" << false;
-    QTest::newRow("the output's viewport") << "CompilerResultsForm"
-                                           << "output_memo.viewport" << false;
-    QTest::newRow("a label") << "AboutForm"
+    QTest::newRow("the output text") << "CompilerOutputWindow"
+                                     << "outputView" << true;
+    QTest::newRow("a list's viewport") << "MainWindow"
+                                       << "classList.viewport" << false;
+    QTest::newRow("a list's scroll bar") << "MainWindow"
+                                         << "sourceList.scrollbar" << false;
+    QTest::newRow("the output's viewport") << "CompilerOutputWindow"
+                                           << "outputView.viewport" << false;
+    QTest::newRow("a label") << "AboutDialog"
                              << "titleLabel" << false;
 }
 
@@ -173,52 +176,52 @@ void TestAccessibleNames::namesAndDescriptions_data() {
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("description");
-    QTest::newRow("an image button: its hint") << "MainForm"
-                                               << "projectRoot_button"
+    QTest::newRow("an image button: its hint") << "MainWindow"
+                                               << "chooseRootButton"
                                                << "Select the root for the project"
                                                << "Select the root for the project";
-    QTest::newRow("a disabled image button") << "MainForm"
-                                             << "runSelected_button"
+    QTest::newRow("a disabled image button") << "MainWindow"
+                                             << "runClassButton"
                                              << "Execute 'main' method of the selected class"
                                              << "Execute 'main' method of the selected class";
-    QTest::newRow("the tree: its group") << "MainForm"
-                                         << "project_TreeView"
+    QTest::newRow("the tree: its group") << "MainWindow"
+                                         << "projectTree"
                                          << "Project tree"
                                          << "";
-    QTest::newRow("the Sources list: the label above it") << "MainForm"
-                                                          << "sources_filelistbox"
+    QTest::newRow("the Sources list: the label above it") << "MainWindow"
+                                                          << "sourceList"
                                                           << "Sources"
                                                           << "";
-    QTest::newRow("the classes list: the label above it") << "MainForm"
-                                                          << "compiled_filelistbox"
+    QTest::newRow("the classes list: the label above it") << "MainWindow"
+                                                          << "classList"
                                                           << "Compiled classes"
                                                           << "";
-    QTest::newRow("a group: its title") << "MainForm"
-                                        << "file_groupbox"
+    QTest::newRow("a group: its title") << "MainWindow"
+                                        << "filesGroup"
                                         << "Files"
                                         << "";
     QTest::newRow("a field in a group, with the field's hint")
-        << "PreferencesForm"
-        << "jdkpath_directoryedit"
+        << "PreferencesDialog"
+        << "jdkPathEdit"
         << "Path to JDK"
         << "Select the directory that has the JDK you want to use. It should look something like "
            "\"/usr/lib/jvm/java-17-openjdk-amd64\"";
     QTest::newRow("a field under a label: no colon")
-        << "PreferencesForm"
-        << "editorpath_filenameedit"
+        << "PreferencesDialog"
+        << "editorPathEdit"
         << "Text editor"
         << "Set the text editor you want to use for editing files.";
-    QTest::newRow("a chooser button: its chooser's title") << "PreferencesForm"
-                                                           << "editorpath_filenameedit.button"
+    QTest::newRow("a chooser button: its chooser's title") << "PreferencesDialog"
+                                                           << "editorPathEdit.button"
                                                            << "Select preferred text editor"
                                                            << "";
     QTest::newRow("a directory chooser button: its title on one line")
-        << "PreferencesForm"
-        << "jdkpath_directoryedit.button"
+        << "PreferencesDialog"
+        << "jdkPathEdit.button"
         << "Select path to the Java JDK directory. Example: /usr/lib/jvm/java-17-openjdk-amd64"
         << "";
-    QTest::newRow("the output text: its window") << "CompilerResultsForm"
-                                                 << "output_memo"
+    QTest::newRow("the output text: its window") << "CompilerOutputWindow"
+                                                 << "outputView"
                                                  << "Compiler output"
                                                  << "";
 }
@@ -243,15 +246,16 @@ void TestAccessibleNames::namesComeInTheWindowsLanguage() {
     const Translations german(environment);
     QCOMPARE(german.language(), QStringLiteral("de"));
     makeWindows();
-    QCOMPARE(announced(control(MainForm, QStringLiteral("sources_filelistbox")), QAccessible::Name),
+    QCOMPARE(announced(control(windows_->main(), QStringLiteral("sourceList")), QAccessible::Name),
              QStringLiteral("Quelldateien"));
-    QCOMPARE(announced(control(MainForm, QStringLiteral("projectRoot_button")), QAccessible::Name),
-             QCoreApplication::translate("TMainForm", "Select the root for the project"));
+    QCOMPARE(
+        announced(control(windows_->main(), QStringLiteral("chooseRootButton")), QAccessible::Name),
+        QCoreApplication::translate("MainWindow", "Select the root for the project"));
 }
 
 void TestAccessibleNames::aHintChangedLaterIsAnnounced() {
     makeWindows();
-    QStatusBar *bar = MainForm->statusBar();
+    QStatusBar *bar = windows_->main()->statusBar();
     bar->setToolTip(QStringLiteral("Active directory: \r\n/home/student/java"));
     QCOMPARE(announced(bar, QAccessible::Name),
              QStringLiteral("Active directory: /home/student/java"));
@@ -265,9 +269,9 @@ void TestAccessibleNames::aHintChangedLaterIsAnnounced() {
 void TestAccessibleNames::aNameGivenElsewhereIsKept() {
     windows_ =
         std::make_unique<test::WindowsFixture>(test::fakeToolPlaces(folders_->home() + "/tools"));
-    QWidget *button = control(MainForm, QStringLiteral("compile_button"));
+    QWidget *button = control(windows_->main(), QStringLiteral("compileProjectButton"));
     button->setAccessibleName(QStringLiteral("Build everything"));
-    nameControls(MainForm);
+    nameControls(windows_->main());
     button->setToolTip(QStringLiteral("Compile it all"));
     QCOMPARE(announced(button, QAccessible::Name), QStringLiteral("Build everything"));
     QCOMPARE(announced(button, QAccessible::Description), QStringLiteral("Compile it all"));
@@ -275,11 +279,11 @@ void TestAccessibleNames::aNameGivenElsewhereIsKept() {
 
 void TestAccessibleNames::aControlAddedLaterIsNamedWhenShown() {
     makeWindows();
-    auto *stop = new QPushButton(CompilerResultsForm);
+    auto *stop = new QPushButton(windows_->output());
     stop->setIcon(QIcon(QStringLiteral(":/icons/delete.png")));
     stop->setToolTip(QStringLiteral("Stop the compiler"));
-    CompilerResultsForm->show();
-    QVERIFY(QTest::qWaitForWindowExposed(CompilerResultsForm));
+    windows_->output()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(windows_->output()));
     QCOMPARE(announced(stop, QAccessible::Name), QStringLiteral("Stop the compiler"));
 }
 

@@ -4,12 +4,12 @@
 #include "support/windows_fixture.h"
 #include "toolchain/compilation.h"
 #include "toolchain/tool_locations.h"
-#include "ui/UCompilerResultsForm.h"
-#include "ui/main.h"
+#include "ui/compileroutputwindow.h"
+#include "ui/mainwindow.h"
 #include "ui/output_view.h"
 #include "ui/translations.h"
 
-#include "ui_main.h"
+#include "ui_mainwindow.h"
 
 #include <QDir>
 #include <QFile>
@@ -46,7 +46,7 @@ private slots:
 
 private:
     void start(const QString &jdk, const QByteArray &generalLine = {});
-    Ui::TMainForm *ui() const { return MainForm->controls(); }
+    Ui::MainWindow *ui() const { return windows_->main()->controls(); }
     QString log(const QString &name) const {
         return QString::fromUtf8(test::readFile(folders_->home() + "/" + name + ".log"));
     }
@@ -82,9 +82,9 @@ void TestCompileWindow::start(const QString &jdk, const QByteArray &generalLine)
     windows_ =
         std::make_unique<test::WindowsFixture>(test::fakeToolPlaces(folders_->home() + "/tools"));
     windows_->showMain();
-    MainForm->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(MainForm));
-    QCOMPARE(MainForm->workspace().jdkPath, jdk);
+    windows_->main()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(windows_->main()));
+    QCOMPARE(windows_->main()->workspace().state().jdkPath, jdk);
 }
 
 void TestCompileWindow::cleanup() {
@@ -98,51 +98,51 @@ void TestCompileWindow::cleanup() {
 // The commands are off while the compiler runs: another F9 is dropped, not kept for later.
 void TestCompileWindow::compileRunsInTheBackground() {
     start(hangingJdk_);
-    QTest::keyClick(MainForm, Qt::Key_F9);
-    QVERIFY(CompilerResultsForm->isVisible());
-    QTRY_COMPARE(CompilerResultsForm->outputText(), QStringLiteral("working\r\n"));
-    QVERIFY(MainForm->compilation().isRunning());
-    QVERIFY(CompilerResultsForm->stopButton()->isVisible());
-    QVERIFY(!ui()->compile_menuitem->isEnabled());
-    QVERIFY(!ui()->setRoot_menuitem->isEnabled());
-    QVERIFY(!ui()->nextDiagnostic_action->isEnabled());
-    QVERIFY(!ui()->centralwidget->isEnabled());
-    QVERIFY(ui()->quit_menuitem->isEnabled());
-    MainForm->activateWindow();
-    QTest::keyClick(MainForm, Qt::Key_F9);
-    QTest::keyClick(MainForm, Qt::Key_F6);
+    QTest::keyClick(windows_->main(), Qt::Key_F9);
+    QVERIFY(windows_->output()->isVisible());
+    QTRY_COMPARE(windows_->output()->outputText(), QStringLiteral("working\r\n"));
+    QVERIFY(windows_->main()->compilation().isRunning());
+    QVERIFY(windows_->output()->stopButton()->isVisible());
+    QVERIFY(!ui()->actionCompileProject->isEnabled());
+    QVERIFY(!ui()->actionChooseProjectRoot->isEnabled());
+    QVERIFY(!ui()->actionNextDiagnostic->isEnabled());
+    QVERIFY(!ui()->centralWidget->isEnabled());
+    QVERIFY(ui()->actionQuit->isEnabled());
+    windows_->main()->activateWindow();
+    QTest::keyClick(windows_->main(), Qt::Key_F9);
+    QTest::keyClick(windows_->main(), Qt::Key_F6);
 
-    QTest::keyClick(CompilerResultsForm->view(), Qt::Key_Escape);
-    QTRY_VERIFY(!MainForm->compilation().isRunning());
-    QCOMPARE(CompilerResultsForm->outputText(), QStringLiteral("working\r\nCompilation stopped."));
+    QTest::keyClick(windows_->output()->view(), Qt::Key_Escape);
+    QTRY_VERIFY(!windows_->main()->compilation().isRunning());
+    QCOMPARE(windows_->output()->outputText(), QStringLiteral("working\r\nCompilation stopped."));
     QVERIFY(::kill(log("javac").trimmed().toInt(), 0) != 0);
-    QVERIFY(CompilerResultsForm->isVisible()); // the first Escape only stopped
-    QVERIFY(!CompilerResultsForm->stopButton()->isVisible());
-    QVERIFY(ui()->compile_menuitem->isEnabled() && ui()->centralwidget->isEnabled());
-    QVERIFY(!ui()->compileFile_menuitem->isEnabled()); // until a source is selected again
-    QTest::keyClick(CompilerResultsForm->view(), Qt::Key_Escape);
-    QVERIFY(!CompilerResultsForm->isVisible());
+    QVERIFY(windows_->output()->isVisible()); // the first Escape only stopped
+    QVERIFY(!windows_->output()->stopButton()->isVisible());
+    QVERIFY(ui()->actionCompileProject->isEnabled() && ui()->centralWidget->isEnabled());
+    QVERIFY(!ui()->actionCompileSelectedFile->isEnabled()); // until a source is selected again
+    QTest::keyClick(windows_->output()->view(), Qt::Key_Escape);
+    QVERIFY(!windows_->output()->isVisible());
 
     // The next compile is the compiler's second start: the keys pressed while it ran were
     // dropped. Had one been kept, it would have run again by now, and this F9 would be refused.
     test::writeProgram(hangingJdk_ + "/bin/javac",
                        ("#!/bin/sh\necho $$ >> '" + folders_->home() + "/javac.log'\n").toUtf8());
-    MainForm->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(MainForm));
-    QTest::keyClick(MainForm, Qt::Key_F9);
-    QTRY_COMPARE(CompilerResultsForm->outputText(),
+    windows_->main()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(windows_->main()));
+    QTest::keyClick(windows_->main(), Qt::Key_F9);
+    QTRY_COMPARE(windows_->output()->outputText(),
                  QStringLiteral("Done compiling *.java\r\nNo errors or warnings."));
     QCOMPARE(log("javac").count(u'\n'), 2);
 }
 
 void TestCompileWindow::closingTheMainWindowStopsTheCompile() {
     start(hangingJdk_);
-    QTest::keyClick(MainForm, Qt::Key_F9);
-    QTRY_COMPARE(CompilerResultsForm->outputText(), QStringLiteral("working\r\n"));
+    QTest::keyClick(windows_->main(), Qt::Key_F9);
+    QTRY_COMPARE(windows_->output()->outputText(), QStringLiteral("working\r\n"));
     const QString settings = folders_->config() + "/Tamso/settings.ini";
     QFile::remove(settings);
-    QVERIFY(MainForm->close());
-    QVERIFY(!MainForm->compilation().isRunning());
+    QVERIFY(windows_->main()->close());
+    QVERIFY(!windows_->main()->compilation().isRunning());
     QVERIFY(::kill(log("javac").trimmed().toInt(), 0) != 0);
     QVERIFY(test::readFile(settings).contains("project_root=" + project_.toUtf8()));
 }
@@ -151,36 +151,36 @@ void TestCompileWindow::closingTheMainWindowStopsTheCompile() {
 void TestCompileWindow::diagnosticsOpenTheEditor() {
     test::writeFile(project_ + "/Bad.java", bad);
     start(findJdk(QStringLiteral("/usr/lib/jvm")));
-    QTest::keyClick(MainForm, Qt::Key_F9);
-    QTRY_VERIFY_WITH_TIMEOUT(!MainForm->compilation().isRunning(), 60000);
-    QCOMPARE(CompilerResultsForm->windowTitle(),
+    QTest::keyClick(windows_->main(), Qt::Key_F9);
+    QTRY_VERIFY_WITH_TIMEOUT(!windows_->main()->compilation().isRunning(), 60000);
+    QCOMPARE(windows_->output()->windowTitle(),
              QStringLiteral("Compiler output: 3 errors, 1 warning"));
-    QVERIFY(CompilerResultsForm->outputText().startsWith("./Bad.java:3: error: "));
+    QVERIFY(windows_->output()->outputText().startsWith("./Bad.java:3: error: "));
     const QString file = project_ + "/Bad.java";
-    MainForm->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(MainForm));
-    QTest::keyClick(MainForm, Qt::Key_F8);
+    windows_->main()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(windows_->main()));
+    QTest::keyClick(windows_->main(), Qt::Key_F8);
     QTRY_COMPARE(gedit_->calls().size(), 1);
     QCOMPARE(gedit_->call(0), (QStringList{"+3:17", file}));
-    QTest::keyClick(MainForm, Qt::Key_F8);
+    QTest::keyClick(windows_->main(), Qt::Key_F8);
     QTRY_COMPARE(gedit_->calls().size(), 2);
     QCOMPARE(gedit_->call(1), (QStringList{"+4:9", file}));
-    QTest::keyClick(MainForm, Qt::Key_F8, Qt::ShiftModifier);
+    QTest::keyClick(windows_->main(), Qt::Key_F8, Qt::ShiftModifier);
     QTRY_COMPARE(gedit_->calls().size(), 3);
     QCOMPARE(gedit_->call(2), (QStringList{"+3:17", file}));
-    OutputView *view = CompilerResultsForm->view();
+    OutputView *view = windows_->output()->view();
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->linkRect(2).center());
     QTRY_COMPARE(gedit_->calls().size(), 4);
     QCOMPARE(gedit_->call(3), (QStringList{"+5:20", file}));
 
     QFile::remove(file);
-    QTest::keyClick(MainForm, Qt::Key_F8);
+    QTest::keyClick(windows_->main(), Qt::Key_F8);
     QCOMPARE(windows_->prompter.asked.size(), 1);
     QCOMPARE(windows_->prompter.asked[0].caption, QStringLiteral("No such file"));
     QCOMPARE(windows_->prompter.asked[0].text, "The file\r\n" + file + "\r\n does not exist.");
     // With the file back, the next F8 is the editor's fifth call: the missing file opened nothing.
     test::writeFile(file, bad);
-    QTest::keyClick(MainForm, Qt::Key_F8);
+    QTest::keyClick(windows_->main(), Qt::Key_F8);
     QTRY_COMPARE(gedit_->calls().size(), 5);
     QCOMPARE(gedit_->call(4), (QStringList{"+3:17", file})); // round to the first again
 }
@@ -202,13 +202,13 @@ void TestCompileWindow::courseMayAllowAnnotationProcessors() {
     const QString jdk = folders_->home() + "/logging-jdk";
     const test::FakeProgram javac(jdk + "/bin/javac");
     start(jdk, line);
-    QTest::keyClick(MainForm, Qt::Key_F9);
-    QTRY_VERIFY(!MainForm->compilation().isRunning());
-    const QString root = MainForm->workspace().projectRoot;
+    QTest::keyClick(windows_->main(), Qt::Key_F9);
+    QTRY_VERIFY(!windows_->main()->compilation().isRunning());
+    const QString root = windows_->main()->workspace().state().projectRoot;
     const QStringList paths{"-sourcepath", root, "-classpath", root, "./A.java"};
     QCOMPARE(javac.call(), QStringList({"-encoding", "UTF-8"}) +
                                (refused ? QStringList{"-proc:none"} : QStringList()) + paths);
-    QVERIFY(MainForm->close());
+    QVERIFY(windows_->main()->close());
     const QByteArray settings = test::readFile(folders_->config() + "/Tamso/settings.ini");
     QVERIFY2(line.isEmpty() ? !settings.contains("annotation_processing")
                             : settings.contains("\r\n" + line + "\r\n"),

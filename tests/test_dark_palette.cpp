@@ -1,11 +1,11 @@
 // Every text of the four windows stays readable when the desktop's palette is dark.
 #include "support/user_folders_fixture.h"
 #include "support/windows_fixture.h"
-#include "ui/UAboutForm.h"
-#include "ui/UCompilerResultsForm.h"
-#include "ui/UPreferencesForm_Win.h"
-#include "ui/main.h"
+#include "ui/aboutdialog.h"
+#include "ui/compileroutputwindow.h"
+#include "ui/mainwindow.h"
 #include "ui/output_view.h"
+#include "ui/preferencesdialog.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -80,8 +80,9 @@ void TestDarkPalette::everyTextIsReadable() {
     test::WindowsFixture windows(test::fakeToolPlaces(folders.home() + QStringLiteral("/tools")));
     windows.showMain();
     for (QWidget *window :
-         {static_cast<QWidget *>(MainForm), static_cast<QWidget *>(AboutForm),
-          static_cast<QWidget *>(PreferencesForm), static_cast<QWidget *>(CompilerResultsForm)}) {
+         {static_cast<QWidget *>(windows.main()), static_cast<QWidget *>(windows.about()),
+          static_cast<QWidget *>(windows.preferences()),
+          static_cast<QWidget *>(windows.output())}) {
         QList<QWidget *> widgets = window->findChildren<QWidget *>();
         widgets.prepend(window);
         for (QWidget *widget : widgets) {

@@ -6,17 +6,19 @@
 #include "support/fake_program.h"
 #include "support/user_folders_fixture.h"
 #include "support/windows_fixture.h"
-#include "ui/UAboutForm.h"
-#include "ui/UCompilerResultsForm.h"
-#include "ui/UPreferencesForm_Win.h"
+#include "ui/aboutdialog.h"
+#include "ui/compileroutputwindow.h"
 #include "ui/first_paint.h"
-#include "ui/main.h"
-#include "ui/secondary_windows.h"
+#include "ui/mainwindow.h"
+#include "ui/preferencesdialog.h"
 
-#include "ui_main.h"
+#include "ui_mainwindow.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QPointer>
 #include <QProcess>
 #include <QTest>
 
@@ -61,7 +63,7 @@ private slots:
     void rootGivenForThisRun();
     void workAfterFirstPaint_data();
     void workAfterFirstPaint();
-    void secondaryWindowsBuiltOnce();
+    void secondaryWindowsOwnedByTheMainWindow();
 
 private:
     void fakeXdgOpen(const QString &body);
@@ -201,7 +203,7 @@ void TestDesktopIntegration::helpKeyReportsWhatCouldNotOpen() {
     windows.prompter.cancel(); // the directory dialog of the first start
     windows.showMain();
     windows.prompter.asked.clear();
-    QTest::keyClick(MainForm, Qt::Key_F1);
+    QTest::keyClick(windows.main(), Qt::Key_F1);
     QTRY_COMPARE(windows.prompter.asked.size(), 1);
     const test::Asked report = windows.prompter.asked[0];
     QCOMPARE(report.kind, BoxKind::Error);
@@ -216,11 +218,11 @@ void TestDesktopIntegration::helpKeyHandsTheAddressToXdgOpen() {
     windows.prompter.cancel();
     windows.showMain();
     windows.prompter.asked.clear();
-    QTest::keyClick(MainForm, Qt::Key_F1);
+    QTest::keyClick(windows.main(), Qt::Key_F1);
     QTRY_COMPARE(xdgOpen_->calls().size(), 1);
     QCOMPARE(xdgOpen_->call(), QStringList{onlineHelpUrl()});
     // Its end is handled once its process is gone: only then can the absence of a box tell.
-    QTRY_VERIFY(MainForm->findChildren<QProcess *>().isEmpty());
+    QTRY_VERIFY(windows.main()->findChildren<QProcess *>().isEmpty());
     QVERIFY(windows.prompter.asked.isEmpty());
 }
 
@@ -287,7 +289,7 @@ void TestDesktopIntegration::rootGivenForThisRun() {
     test::writeFile(folders_->config() + "/Tamso/settings.ini",
                     ("[general]\r\nproject_root=" + home + "/stored\r\n").toUtf8());
     test::WindowsFixture windows(test::fakeToolPlaces(home + "/tools"));
-    MainForm->openAtStart(given == "." ? home : home + "/" + given);
+    windows.main()->openAtStart(given == "." ? home : home + "/" + given);
     if (!refusal.isEmpty())
         windows.prompter.answer(BoxAnswer::Ok);
     if (chosen.isEmpty())
@@ -295,7 +297,7 @@ void TestDesktopIntegration::rootGivenForThisRun() {
     else
         windows.prompter.answerText(home + "/" + chosen);
     windows.showMain();
-    QCOMPARE(MainForm->workspace().projectRoot,
+    QCOMPARE(windows.main()->workspace().state().projectRoot,
              adopted.isEmpty() ? QString() : home + "/" + adopted);
     const QList<test::Asked> asked = windows.prompter.asked;
     if (refusal.isEmpty()) {
@@ -309,11 +311,11 @@ void TestDesktopIntegration::rootGivenForThisRun() {
     if (!again.isEmpty()) {
         windows.prompter.script = {}; // the start's cancel, when no dialog took it
         windows.prompter.answerText(home + "/" + again);
-        MainForm->controls()->setRoot_menuitem->trigger();
-        QCOMPARE(MainForm->workspace().projectRoot, home + "/" + again);
+        windows.main()->controls()->actionChooseProjectRoot->trigger();
+        QCOMPARE(windows.main()->workspace().state().projectRoot, home + "/" + again);
     }
     QCOMPARE(storedRoot(), home + "/" + kept);
-    MainForm->close();
+    windows.main()->close();
     QCOMPARE(storedRoot(), home + "/" + kept);
 }
 
@@ -355,33 +357,47 @@ void TestDesktopIntegration::workAfterFirstPaint() {
     QCOMPARE(runs, 1);
 }
 
-void TestDesktopIntegration::secondaryWindowsBuiltOnce() {
+namespace {
+
+QList<CompilerOutputWindow *> outputWindows() {
+    QList<CompilerOutputWindow *> found;
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        if (auto *output = qobject_cast<CompilerOutputWindow *>(widget))
+            found.append(output);
+    return found;
+}
+
+} // namespace
+
+// Made at the first use (the output window for a compile) or after the first paint, once each;
+// deleting the main window deletes all three.
+void TestDesktopIntegration::secondaryWindowsOwnedByTheMainWindow() {
     test::ScriptedPrompter prompter;
-    MainForm = new TMainForm(prompter, test::fakeToolPlaces(folders_->home()));
-    QCOMPARE(AboutForm, nullptr);
-    QCOMPARE(PreferencesForm, nullptr);
-    QCOMPARE(CompilerResultsForm, nullptr);
-    ensureSecondaryWindows();
-    TAboutForm *about = AboutForm;
-    TPreferencesForm *preferences = PreferencesForm;
-    TCompilerResultsForm *output = CompilerResultsForm;
-    QVERIFY(about && preferences && output);
-    // Built in the order About, preferences, output: the main window's children in that order.
-    const QObjectList children = MainForm->children();
+    auto main = std::make_unique<MainWindow>(prompter, test::fakeToolPlaces(folders_->home()));
+    QVERIFY(main->findChildren<QDialog *>().isEmpty());
+    QVERIFY(outputWindows().isEmpty());
+    CompilerOutputWindow *output = &main->outputWindow();
+    QCOMPARE(outputWindows(), QList<CompilerOutputWindow *>{output});
+    QCOMPARE(output->parent(), nullptr);
+    QVERIFY(main->findChildren<QDialog *>().isEmpty());
+
+    prompter.cancel(); // the directory dialog of the first start
+    main->show();
+    QTRY_COMPARE(main->findChildren<QDialog *>().size(), 2);
+    AboutDialog *about = &main->aboutDialog();
+    PreferencesDialog *preferences = &main->preferencesDialog();
+    // Made in the order About, preferences: the main window's children in that order.
+    const QObjectList children = main->children();
     QVERIFY(children.indexOf(about) >= 0 &&
             children.indexOf(about) < children.indexOf(preferences));
-    QCOMPARE(output->parent(), nullptr);
+    QCOMPARE(&main->outputWindow(), output);
+    QCOMPARE(outputWindows().size(), 1);
     QVERIFY(!about->isVisible() && !preferences->isVisible() && !output->isVisible());
-    ensureSecondaryWindows();
-    QCOMPARE(AboutForm, about);
-    QCOMPARE(PreferencesForm, preferences);
-    QCOMPARE(CompilerResultsForm, output);
-    delete CompilerResultsForm;
-    delete MainForm;
-    CompilerResultsForm = nullptr;
-    PreferencesForm = nullptr;
-    AboutForm = nullptr;
-    MainForm = nullptr;
+
+    const QPointer<QWidget> gone[] = {about, preferences, output};
+    main.reset();
+    for (const QPointer<QWidget> &window : gone)
+        QVERIFY(window.isNull());
 }
 
 QTEST_MAIN(TestDesktopIntegration)

@@ -3,8 +3,8 @@
 #include "support/user_folders_fixture.h"
 #include "support/windows_fixture.h"
 #include "ui/bundled_icon.h"
-#include "ui/main.h"
-#include "ui_main.h"
+#include "ui/mainwindow.h"
+#include "ui_mainwindow.h"
 
 #include <QApplication>
 #include <QIcon>

@@ -4,10 +4,10 @@
 #include "support/user_folders_fixture.h"
 #include "support/windows_fixture.h"
 #include "toolchain/compilation.h"
-#include "ui/UCompilerResultsForm.h"
-#include "ui/main.h"
+#include "ui/compileroutputwindow.h"
+#include "ui/mainwindow.h"
 
-#include "ui_main.h"
+#include "ui_mainwindow.h"
 
 #include <QDir>
 #include <QFile>
@@ -46,7 +46,7 @@ private slots:
 
 private:
     void select(FileListBox *list, int row);
-    Ui::TMainForm *ui() const { return MainForm->controls(); }
+    Ui::MainWindow *ui() const { return windows_->main()->controls(); }
     QList<bool> sourceGroup() const;
     QList<bool> classGroup() const;
 
@@ -78,9 +78,9 @@ void TestMainWindowBehaviour::init() {
     windows_ =
         std::make_unique<test::WindowsFixture>(test::fakeToolPlaces(folders_->home() + "/tools"));
     windows_->showMain();
-    MainForm->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(MainForm));
-    QCOMPARE(MainForm->workspace().activeDirectory, project_);
+    windows_->main()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(windows_->main()));
+    QCOMPARE(windows_->main()->workspace().state().activeDirectory, project_);
 }
 
 void TestMainWindowBehaviour::cleanup() {
@@ -98,31 +98,30 @@ void TestMainWindowBehaviour::select(FileListBox *list, int row) {
 
 QList<bool> TestMainWindowBehaviour::sourceGroup() const {
     return {
-        ui()->editSelected_button->isEnabled(),    ui()->openSource_menuitem->isEnabled(),
-        ui()->compileSelected_button->isEnabled(), ui()->compileFile_menuitem->isEnabled(),
-        ui()->deleteSource_menuitem->isEnabled(),  ui()->deleteSelectedSource_button->isEnabled()};
+        ui()->editSourceButton->isEnabled(),           ui()->actionEditSelectedSource->isEnabled(),
+        ui()->compileSourceButton->isEnabled(),        ui()->actionCompileSelectedFile->isEnabled(),
+        ui()->actionDeleteSelectedSource->isEnabled(), ui()->deleteSourceButton->isEnabled()};
 }
 
 QList<bool> TestMainWindowBehaviour::classGroup() const {
-    return {ui()->runSelected_button->isEnabled(), ui()->runSelected_menuitem->isEnabled(),
-            ui()->deleteSelectedClass_button->isEnabled(),
-            ui()->deleteCompiled_menuitem->isEnabled()};
+    return {ui()->runClassButton->isEnabled(), ui()->actionRunSelectedClass->isEnabled(),
+            ui()->deleteClassButton->isEnabled(), ui()->actionDeleteSelectedClass->isEnabled()};
 }
 
 void TestMainWindowBehaviour::selectingEnablesItsGroupOnly() {
     const QList<bool> off(6, false), on(6, true);
     QCOMPARE(sourceGroup(), off);
     QCOMPARE(classGroup(), QList<bool>(4, false));
-    select(ui()->sources_filelistbox, 1);
+    select(ui()->sourceList, 1);
     QCOMPARE(sourceGroup(), on);
     QCOMPARE(classGroup(), QList<bool>(4, false));
-    select(ui()->compiled_filelistbox, 0);
+    select(ui()->classList, 0);
     QCOMPARE(classGroup(), QList<bool>(4, true));
-    for (QWidget *always : {static_cast<QWidget *>(ui()->projectRoot_button),
-                            static_cast<QWidget *>(ui()->newFile_button),
-                            static_cast<QWidget *>(ui()->browseFileDir_button)})
+    for (QWidget *always : {static_cast<QWidget *>(ui()->chooseRootButton),
+                            static_cast<QWidget *>(ui()->newSourceButton),
+                            static_cast<QWidget *>(ui()->browseActiveDirectoryButton)})
         QVERIFY(always->isEnabled());
-    QVERIFY(ui()->commandArgs_menuitem->isEnabled());
+    QVERIFY(ui()->actionSetCommandLineArguments->isEnabled());
 }
 
 void TestMainWindowBehaviour::selectionActionsDisabledAfter_data() {
@@ -136,43 +135,43 @@ void TestMainWindowBehaviour::selectionActionsDisabledAfter_data() {
 
 void TestMainWindowBehaviour::selectionActionsDisabledAfter() {
     QFETCH(QString, what);
-    select(ui()->sources_filelistbox, 0);
-    select(ui()->compiled_filelistbox, 0);
+    select(ui()->sourceList, 0);
+    select(ui()->classList, 0);
     if (what == "refresh") {
-        QTest::keyClick(MainForm, Qt::Key_R, Qt::ControlModifier);
+        QTest::keyClick(windows_->main(), Qt::Key_R, Qt::ControlModifier);
     } else if (what == "tree") {
-        QTreeWidget *tree = ui()->project_TreeView;
+        QTreeWidget *tree = ui()->projectTree;
         QTest::mouseClick(tree->viewport(), Qt::LeftButton, {},
                           test::nodePoint(tree, tree->topLevelItem(0)));
     } else if (what == "new") {
         windows_->prompter.answerText(project_ + "/C.java");
-        QTest::keyClick(MainForm, Qt::Key_N, Qt::ControlModifier);
-        QCOMPARE(ui()->sources_filelistbox->count(), 3);
+        QTest::keyClick(windows_->main(), Qt::Key_N, Qt::ControlModifier);
+        QCOMPARE(ui()->sourceList->count(), 3);
     } else if (what == "delete") {
         windows_->prompter.answer(BoxAnswer::Yes);
-        QTest::keyClick(MainForm, Qt::Key_Delete, Qt::ShiftModifier);
-        QCOMPARE(ui()->compiled_filelistbox->count(), 0);
+        QTest::keyClick(windows_->main(), Qt::Key_Delete, Qt::ShiftModifier);
+        QCOMPARE(ui()->classList->count(), 0);
     } else {
-        QTest::keyClick(MainForm, Qt::Key_F9);
-        QTRY_VERIFY(!MainForm->compilation().isRunning());
+        QTest::keyClick(windows_->main(), Qt::Key_F9);
+        QTRY_VERIFY(!windows_->main()->compilation().isRunning());
     }
     QCOMPARE(sourceGroup(), QList<bool>(6, false));
     QCOMPARE(classGroup(), QList<bool>(4, false));
-    QCOMPARE(ui()->sources_filelistbox->list().selectedCount(), 0);
-    QCOMPARE(ui()->compiled_filelistbox->list().selectedFileName(), QString());
+    QCOMPARE(ui()->sourceList->list().selectedCount(), 0);
+    QCOMPARE(ui()->classList->list().selectedFileName(), QString());
 }
 
 void TestMainWindowBehaviour::deleteKeysDoNothingWhileDisabled() {
-    QTest::keyClick(MainForm, Qt::Key_Delete);
-    QTest::keyClick(MainForm, Qt::Key_Delete, Qt::ShiftModifier);
+    QTest::keyClick(windows_->main(), Qt::Key_Delete);
+    QTest::keyClick(windows_->main(), Qt::Key_Delete, Qt::ShiftModifier);
     QVERIFY(windows_->prompter.asked.isEmpty());
     QVERIFY(QFile::exists(project_ + "/A.class"));
 }
 
 void TestMainWindowBehaviour::deleteKeyAsksOnASelection() {
-    select(ui()->sources_filelistbox, 1);
+    select(ui()->sourceList, 1);
     windows_->prompter.answer(BoxAnswer::No);
-    QTest::keyClick(MainForm, Qt::Key_Delete);
+    QTest::keyClick(windows_->main(), Qt::Key_Delete);
     QCOMPARE(windows_->prompter.asked.size(), 1);
     QCOMPARE(windows_->prompter.asked[0].text, "Really delete " + project_ + "/B.java ?");
     QVERIFY(QFile::exists(project_ + "/B.java"));
@@ -193,19 +192,19 @@ void TestMainWindowBehaviour::enterOpensTheSelectedSource() {
     QFETCH(Qt::KeyboardModifiers, modifiers);
     QFETCH(int, opened);
     if (selected)
-        select(ui()->sources_filelistbox, 0);
-    ui()->sources_filelistbox->setFocus();
-    QTest::keyClick(ui()->sources_filelistbox, Qt::Key_Return, modifiers);
+        select(ui()->sourceList, 0);
+    ui()->sourceList->setFocus();
+    QTest::keyClick(ui()->sourceList, Qt::Key_Return, modifiers);
     // Then B.java: its call comes after whatever the first Enter opened.
-    select(ui()->sources_filelistbox, 1);
-    QTest::keyClick(ui()->sources_filelistbox, Qt::Key_Return);
+    select(ui()->sourceList, 1);
+    QTest::keyClick(ui()->sourceList, Qt::Key_Return);
     QTRY_COMPARE(xdgOpen_->calls().size(), opened + 1);
     QCOMPARE(xdgOpen_->calls().constLast(), QStringList{project_ + "/B.java"});
     QVERIFY(windows_->prompter.asked.isEmpty());
 }
 
 void TestMainWindowBehaviour::doubleClicksOnSources() {
-    FileListBox *list = ui()->sources_filelistbox;
+    FileListBox *list = ui()->sourceList;
     select(list, 0);
     const QPoint empty(list->viewport()->width() / 2, list->viewport()->height() - 5);
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, empty); // acts on the selected entry
@@ -216,21 +215,23 @@ void TestMainWindowBehaviour::doubleClicksOnSources() {
 }
 
 void TestMainWindowBehaviour::doubleClickGuardOnClasses() {
-    FileListBox *list = ui()->compiled_filelistbox;
+    FileListBox *list = ui()->classList;
     const QPoint empty(list->viewport()->width() / 2, list->viewport()->height() - 5);
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, empty);
-    QVERIFY(!MainForm->doubleClickGuard().isActive()); // nothing selected: nothing ran, no guard
+    QVERIFY(!windows_->main()
+                 ->doubleClickGuard()
+                 .isActive()); // nothing selected: nothing ran, no guard
 
     // Each run below is the terminal's next call: the ones before it started nothing more.
     select(list, 0);
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, empty);
-    QVERIFY(MainForm->doubleClickGuard().isActive());
+    QVERIFY(windows_->main()->doubleClickGuard().isActive());
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, empty); // dropped by the guard
     QTRY_COMPARE(terminal_->calls().size(), 1);                      // the terminal starts detached
-    QTRY_VERIFY(!MainForm->doubleClickGuard().isActive());
+    QTRY_VERIFY(!windows_->main()->doubleClickGuard().isActive());
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, empty);
     QTRY_COMPARE(terminal_->calls().size(), 2);
-    QTRY_VERIFY(!MainForm->doubleClickGuard().isActive());
+    QTRY_VERIFY(!windows_->main()->doubleClickGuard().isActive());
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, empty);
     QTRY_COMPARE(terminal_->calls().size(), 3);
 }
@@ -244,16 +245,16 @@ void TestMainWindowBehaviour::clicksThatBrowse_data() {
 
 void TestMainWindowBehaviour::clicksThatBrowse() {
     QFETCH(QString, where);
-    QTreeWidget *tree = ui()->project_TreeView;
+    QTreeWidget *tree = ui()->projectTree;
     const QPoint sub = test::nodePoint(tree, tree->topLevelItem(0)->child(0));
     QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, sub);
-    QCOMPARE(MainForm->workspace().activeDirectory, project_ + "/sub");
+    QCOMPARE(windows_->main()->workspace().state().activeDirectory, project_ + "/sub");
     if (where == "status")
-        QTest::mouseClick(MainForm->statusPanel(), Qt::LeftButton);
+        QTest::mouseClick(windows_->main()->statusPanel(), Qt::LeftButton);
     else if (where == "tree")
         QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, sub);
     else
-        ui()->browseFileDir_button->click();
+        ui()->browseActiveDirectoryButton->click();
     QTRY_COMPARE(xdgOpen_->calls().size(), 1);
     QCOMPARE(xdgOpen_->call(), QStringList{project_ + "/sub"});
 }
@@ -261,31 +262,32 @@ void TestMainWindowBehaviour::clicksThatBrowse() {
 void TestMainWindowBehaviour::labelClickChoosesARoot() {
     const QString other = folders_->makeDirectory("other");
     windows_->prompter.answerText(other);
-    QTest::mouseClick(ui()->projectName_label, Qt::LeftButton);
+    QTest::mouseClick(ui()->projectNameLabel, Qt::LeftButton);
     QCOMPARE(windows_->prompter.asked.size(), 1);
     QCOMPARE(windows_->prompter.asked[0].what, QStringLiteral("directory"));
-    QCOMPARE(MainForm->workspace().projectRoot, other);
-    QCOMPARE(ui()->projectName_label->text(), QStringLiteral("other"));
+    QCOMPARE(windows_->main()->workspace().state().projectRoot, other);
+    QCOMPARE(ui()->projectNameLabel->text(), QStringLiteral("other"));
 }
 
 void TestMainWindowBehaviour::compileShortcutShowsTheOutput() {
-    QTest::keyClick(MainForm, Qt::Key_F9);
-    QVERIFY(CompilerResultsForm->isVisible());
-    QTRY_VERIFY(!MainForm->compilation().isRunning());
+    QTest::keyClick(windows_->main(), Qt::Key_F9);
+    QVERIFY(windows_->output()->isVisible());
+    QTRY_VERIFY(!windows_->main()->compilation().isRunning());
     // The fake JDK's compiler has no run bits: said so, never reported as success.
-    QCOMPARE(CompilerResultsForm->outputText(),
-             "The Java compiler could not be started: " + MainForm->workspace().jdkPath +
-                 "/bin/javac: Permission denied. Choose a JDK in Edit > Preferences.");
-    QCOMPARE(CompilerResultsForm->windowTitle(), QStringLiteral("Compiler output: failed"));
+    QCOMPARE(
+        windows_->output()->outputText(),
+        "The Java compiler could not be started: " + windows_->main()->workspace().state().jdkPath +
+            "/bin/javac: Permission denied. Choose a JDK in Edit > Preferences.");
+    QCOMPARE(windows_->output()->windowTitle(), QStringLiteral("Compiler output: failed"));
     QCOMPARE(QDir::currentPath(), QDir(project_).canonicalPath());
 }
 
 void TestMainWindowBehaviour::unhandledFailureReachesTheGeneralReport() {
     QFile::remove(folders_->home() + "/bin/xdg-open");
     qputenv("PATH", (folders_->home() + "/bin").toUtf8());
-    select(ui()->sources_filelistbox, 0);
+    select(ui()->sourceList, 0);
     windows_->prompter.answer(BoxAnswer::Ok);
-    QTest::keyClick(MainForm, Qt::Key_E, Qt::ControlModifier);
+    QTest::keyClick(windows_->main(), Qt::Key_E, Qt::ControlModifier);
     QCOMPARE(windows_->prompter.asked.size(), 1);
     const test::Asked report = windows_->prompter.asked[0];
     QCOMPARE(report.kind, BoxKind::Error);
@@ -296,7 +298,7 @@ void TestMainWindowBehaviour::unhandledFailureReachesTheGeneralReport() {
         "Failed to execute \"xdg-open\" \"" + project_ +
             "/A.java\" : 2.\r\n\r\n"
             "Press OK to ignore and risk data corruption.\r\nPress Cancel to kill the program.");
-    QVERIFY(MainForm->isVisible()); // OK goes on
+    QVERIFY(windows_->main()->isVisible()); // OK goes on
 }
 
 void TestMainWindowBehaviour::emptyAddressOpensNothing() { QVERIFY(!openUrl(QString())); }
@@ -310,15 +312,15 @@ void TestMainWindowBehaviour::runnableClassesCarryTheRunIcon() {
     javac.start("javac", {"Main.java"});
     QVERIFY(javac.waitForFinished(60000));
     QCOMPARE(javac.exitCode(), 0);
-    ui()->refresh_menuitem->trigger();
-    FileListBox *classes = ui()->compiled_filelistbox;
+    ui()->actionRefresh->trigger();
+    FileListBox *classes = ui()->classList;
     QCOMPARE(classes->count(), 2);
     QCOMPARE(classes->item(1)->text(), QStringLiteral("Main.class"));
     QTRY_VERIFY(classes->rowMarkedRunnable(1));
     QVERIFY(!classes->rowMarkedRunnable(0)); // A.class declares no main
     // Preferences that leave the runtime as it was leave the marks as they are, not asked again.
     windows_->prompter.answerPreferences([](PreferenceFields &) { return true; });
-    ui()->preferences_menuitem->trigger();
+    ui()->actionPreferences->trigger();
     QVERIFY(classes->rowMarkedRunnable(1));
 }
 
@@ -326,7 +328,7 @@ void TestMainWindowBehaviour::runnableClassesCarryTheRunIcon() {
 // go nowhere (Ctrl+I does not ask again); the desktop's close ends the wait, no box follows, and
 // the window closes as Quit does.
 void TestMainWindowBehaviour::versionQueryTakesNoInputButACloseEndsIt() {
-    const QString java = MainForm->workspace().jdkPath + "/bin/java";
+    const QString java = windows_->main()->workspace().state().jdkPath + "/bin/java";
     const QString pids = folders_->home() + "/java.pids";
     test::writeProgram(java, ("#!/bin/sh\necho $$ >> '" + pids + "'\nexec sleep 600\n").toUtf8());
     QTimer user; // once the runtime runs: Ctrl+I again, then the window's close button
@@ -334,16 +336,16 @@ void TestMainWindowBehaviour::versionQueryTakesNoInputButACloseEndsIt() {
         if (test::readFile(pids).isEmpty())
             return;
         user.stop();
-        QTest::keyClick(MainForm, Qt::Key_I, Qt::ControlModifier);
-        MainForm->windowHandle()->close();
+        QTest::keyClick(windows_->main(), Qt::Key_I, Qt::ControlModifier);
+        windows_->main()->windowHandle()->close();
     });
     user.start(20);
-    QTest::keyClick(MainForm, Qt::Key_I, Qt::ControlModifier);
+    QTest::keyClick(windows_->main(), Qt::Key_I, Qt::ControlModifier);
     QVERIFY(!user.isActive());
     const QList<QByteArray> started = test::readFile(pids).trimmed().split('\n');
     QCOMPARE(started.size(), 1);
     QVERIFY(windows_->prompter.asked.isEmpty());
-    QVERIFY(!MainForm->isVisible());
+    QVERIFY(!windows_->main()->isVisible());
     QTRY_VERIFY(::kill(started[0].toInt(), 0) != 0);
 }
 

@@ -1,12 +1,12 @@
 // The main window and the other three windows as start-up creates them.
 #include "support/user_folders_fixture.h"
 #include "support/windows_fixture.h"
-#include "ui/UAboutForm.h"
-#include "ui/UCompilerResultsForm.h"
-#include "ui/UPreferencesForm_Win.h"
-#include "ui/main.h"
+#include "ui/aboutdialog.h"
+#include "ui/compileroutputwindow.h"
+#include "ui/mainwindow.h"
+#include "ui/preferencesdialog.h"
 
-#include "ui_main.h"
+#include "ui_mainwindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -17,10 +17,12 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTest>
+#include <QToolButton>
 #include <QTreeWidget>
 
 using namespace tamso;
@@ -39,8 +41,9 @@ private slots:
     void menusHoldTheirItemsInOrder();
     void tabOrder();
     void otherWindowsExistHidden();
+    void closingAWindowOnlyHidesIt_data();
     void closingAWindowOnlyHidesIt();
-    void disabledItemsShortcutDoesNothing();
+    void disabledCommandsShortcutAndButtonDoNothing();
     void configDirectoryErrorAtCreation();
     void settingsKeptFromOneRunToTheNext();
     void settingsWrittenWhenAKeptValueChanges_data();
@@ -55,6 +58,7 @@ private:
 
 void TestMainWindowLayout::init() {
     folders_ = std::make_unique<test::UserFoldersFixture>();
+    QApplication::setAttribute(Qt::AA_DontShowIconsInMenus, true); // as some desktops have it
     windows_ =
         std::make_unique<test::WindowsFixture>(test::fakeToolPlaces(folders_->home() + "/tools"));
 }
@@ -65,42 +69,43 @@ void TestMainWindowLayout::cleanup() {
 }
 
 QWidget *TestMainWindowLayout::child(const char *name) const {
-    return MainForm->findChild<QWidget *>(QString::fromLatin1(name));
+    return windows_->main()->findChild<QWidget *>(QString::fromLatin1(name));
 }
 
 void TestMainWindowLayout::window() {
-    QCOMPARE(MainForm->objectName(), QStringLiteral("MainForm"));
-    QCOMPARE(MainForm->windowTitle(), QStringLiteral("Tamso"));
-    QCOMPARE(MainForm->minimumSize(), QSize(600, 500));
-    QCOMPARE(MainForm->maximumSize(), QSize(600, 500));
-    QVERIFY(!MainForm->isVisible());
-    auto *label = qobject_cast<QLabel *>(child("projectName_label"));
+    QCOMPARE(windows_->main()->objectName(), QStringLiteral("MainWindow"));
+    QCOMPARE(windows_->main()->windowTitle(), QStringLiteral("Tamso"));
+    QCOMPARE(windows_->main()->minimumSize(), QSize(600, 500));
+    QCOMPARE(windows_->main()->maximumSize(), QSize(600, 500));
+    QVERIFY(!windows_->main()->isVisible());
+    auto *label = qobject_cast<QLabel *>(child("projectNameLabel"));
     QCOMPARE(label->text(), QStringLiteral("Tamso"));
     QVERIFY(label->font().bold());
     QCOMPARE(label->x(), 8 + 40 + 6);
     QCOMPARE(label->y() + label->height() / 2, 8 + 20);
-    QStatusBar *bar = MainForm->statusBar();
-    QCOMPARE(bar->objectName(), QStringLiteral("statusBarMain"));
+    QStatusBar *bar = windows_->main()->statusBar();
+    QCOMPARE(bar->objectName(), QStringLiteral("statusBar"));
     QCOMPARE(bar->findChildren<QLabel *>().size(), 1);
-    QVERIFY(MainForm->statusPanel()->text().isEmpty());
-    auto *tree = qobject_cast<QTreeWidget *>(child("project_TreeView"));
+    QVERIFY(windows_->main()->statusPanel()->text().isEmpty());
+    auto *tree = qobject_cast<QTreeWidget *>(child("projectTree"));
     QCOMPARE(tree->topLevelItemCount(), 0);
     QVERIFY(!tree->expandsOnDoubleClick());
     QCOMPARE(tree->editTriggers(), QAbstractItemView::NoEditTriggers);
-    QVERIFY(!MainForm->doubleClickGuard().isActive());
-    QCOMPARE(MainForm->doubleClickGuard().interval(), 100);
-    QCOMPARE(MainForm->directoryDialog().title, QStringLiteral("Select Directory"));
-    QVERIFY(MainForm->workspace().commandLineArgs.isEmpty());
-    QCOMPARE(MainForm->controls()->sources_filelistbox->list().mask(),
+    QVERIFY(!windows_->main()->doubleClickGuard().isActive());
+    QCOMPARE(windows_->main()->doubleClickGuard().interval(), 100);
+    QCOMPARE(windows_->main()->workspace().directoryDialog().title,
+             QStringLiteral("Select Directory"));
+    QVERIFY(windows_->main()->workspace().state().commandLineArgs.isEmpty());
+    QCOMPARE(windows_->main()->controls()->sourceList->list().mask(),
              QStringLiteral("*.java; *.JAVA; *.txt; *.TXT; *.html; *.HTML; *.htm; *.HTM; "));
-    QCOMPARE(MainForm->controls()->compiled_filelistbox->list().mask(), QStringLiteral("*.class"));
-    QCOMPARE(MainForm->controls()->sources_filelistbox->count(), 0);
+    QCOMPARE(windows_->main()->controls()->classList->list().mask(), QStringLiteral("*.class"));
+    QCOMPARE(windows_->main()->controls()->sourceList->count(), 0);
 }
 
 // The status bar acts on a click: it shows the hand, set once the window has been painted.
 void TestMainWindowLayout::statusBarShowsTheHandOnceShown() {
     windows_->showMain();
-    QTRY_COMPARE(MainForm->statusBar()->cursor().shape(), Qt::PointingHandCursor);
+    QTRY_COMPARE(windows_->main()->statusBar()->cursor().shape(), Qt::PointingHandCursor);
 }
 
 // Positions inside a group box are given within its client area; enabled as a window without a
@@ -111,56 +116,64 @@ void TestMainWindowLayout::controls_data() {
     QTest::addColumn<QRect>("geometry");
     QTest::addColumn<QString>("hint");
     QTest::addColumn<bool>("enabled");
-    QTest::addColumn<int>("iconSize"); // 0: no image
+    QTest::addColumn<int>("iconSize");   // 0: no image
+    QTest::addColumn<QString>("action"); // a button's: the command it shares with the menu
 
-    QTest::newRow("projectRoot_button")
-        << "projectRoot_button"
-        << "" << QRect(8, 8, 40, 40) << "Select the root for the project" << true << 24;
-    QTest::newRow("compile_button") << "compile_button"
-                                    << "" << QRect(512, 8, 40, 40)
-                                    << "Compile entire project from root directory" << false << 24;
-    QTest::newRow("browserRoot_button")
-        << "browserRoot_button"
-        << "" << QRect(552, 8, 40, 40) << "Browse the root directory" << false << 24;
-    QTest::newRow("projectTree_groupbox") << "projectTree_groupbox"
-                                          << "" << QRect(8, 56, 200, 394) << "" << true << 0;
-    QTest::newRow("file_groupbox") << "file_groupbox"
-                                   << "" << QRect(216, 56, 376, 394) << "" << true << 0;
-    QTest::newRow("project_TreeView")
-        << "project_TreeView"
-        << "projectTree_groupbox" << QRect(6, 3, 184, 368) << "" << true << 0;
-    QTest::newRow("sources_label") << "sources_label"
-                                   << "file_groupbox" << QRect(6, 3, 170, 16) << "" << true << 0;
-    QTest::newRow("compiled_label") << "compiled_label"
-                                    << "file_groupbox" << QRect(190, 3, 170, 16) << "" << true << 0;
-    QTest::newRow("newFile_button")
-        << "newFile_button"
-        << "file_groupbox" << QRect(6, 19, 28, 28) << "Create a new source file" << false << 16;
-    QTest::newRow("editSelected_button")
-        << "editSelected_button"
-        << "file_groupbox" << QRect(38, 19, 28, 28) << "Edit selected source file" << false << 16;
-    QTest::newRow("compileSelected_button") << "compileSelected_button"
-                                            << "file_groupbox" << QRect(70, 19, 28, 28)
-                                            << "Compile selected source file" << false << 16;
-    QTest::newRow("deleteSelectedSource_button") << "deleteSelectedSource_button"
-                                                 << "file_groupbox" << QRect(102, 19, 28, 28)
-                                                 << "Delete selected source file" << false << 16;
-    QTest::newRow("sources_filelistbox")
-        << "sources_filelistbox"
-        << "file_groupbox" << QRect(6, 52, 176, 319) << "" << true << 0;
-    QTest::newRow("runSelected_button")
-        << "runSelected_button"
-        << "file_groupbox" << QRect(190, 19, 28, 28)
-        << "Execute 'main' method of the selected class" << false << 16;
-    QTest::newRow("deleteSelectedClass_button") << "deleteSelectedClass_button"
-                                                << "file_groupbox" << QRect(222, 19, 28, 28)
-                                                << "Delete the selected class file" << false << 16;
-    QTest::newRow("browseFileDir_button")
-        << "browseFileDir_button"
-        << "file_groupbox" << QRect(338, 19, 28, 28) << "Browse this directory" << false << 16;
-    QTest::newRow("compiled_filelistbox")
-        << "compiled_filelistbox"
-        << "file_groupbox" << QRect(190, 52, 176, 319) << "" << true << 0;
+    QTest::newRow("chooseRootButton")
+        << "chooseRootButton"
+        << "" << QRect(8, 8, 40, 40) << "Select the root for the project" << true << 24
+        << "actionChooseProjectRoot";
+    QTest::newRow("compileProjectButton")
+        << "compileProjectButton"
+        << "" << QRect(512, 8, 40, 40) << "Compile entire project from root directory" << false
+        << 24 << "actionCompileProject";
+    QTest::newRow("browseRootButton") << "browseRootButton"
+                                      << "" << QRect(552, 8, 40, 40) << "Browse the root directory"
+                                      << false << 24 << "actionBrowseProjectRoot";
+    QTest::newRow("projectTreeGroup") << "projectTreeGroup"
+                                      << "" << QRect(8, 56, 200, 394) << "" << true << 0 << "";
+    QTest::newRow("filesGroup") << "filesGroup"
+                                << "" << QRect(216, 56, 376, 394) << "" << true << 0 << "";
+    QTest::newRow("projectTree") << "projectTree"
+                                 << "projectTreeGroup" << QRect(6, 3, 184, 368) << "" << true << 0
+                                 << "";
+    QTest::newRow("sourcesLabel") << "sourcesLabel"
+                                  << "filesGroup" << QRect(6, 3, 170, 16) << "" << true << 0 << "";
+    QTest::newRow("classesLabel") << "classesLabel"
+                                  << "filesGroup" << QRect(190, 3, 170, 16) << "" << true << 0
+                                  << "";
+    QTest::newRow("newSourceButton")
+        << "newSourceButton"
+        << "filesGroup" << QRect(6, 19, 28, 28) << "Create a new source file" << false << 16
+        << "actionNewSourceFile";
+    QTest::newRow("editSourceButton")
+        << "editSourceButton"
+        << "filesGroup" << QRect(38, 19, 28, 28) << "Edit selected source file" << false << 16
+        << "actionEditSelectedSource";
+    QTest::newRow("compileSourceButton")
+        << "compileSourceButton"
+        << "filesGroup" << QRect(70, 19, 28, 28) << "Compile selected source file" << false << 16
+        << "actionCompileSelectedFile";
+    QTest::newRow("deleteSourceButton")
+        << "deleteSourceButton"
+        << "filesGroup" << QRect(102, 19, 28, 28) << "Delete selected source file" << false << 16
+        << "actionDeleteSelectedSource";
+    QTest::newRow("sourceList") << "sourceList"
+                                << "filesGroup" << QRect(6, 52, 176, 319) << "" << true << 0 << "";
+    QTest::newRow("runClassButton")
+        << "runClassButton"
+        << "filesGroup" << QRect(190, 19, 28, 28) << "Execute 'main' method of the selected class"
+        << false << 16 << "actionRunSelectedClass";
+    QTest::newRow("deleteClassButton")
+        << "deleteClassButton"
+        << "filesGroup" << QRect(222, 19, 28, 28) << "Delete the selected class file" << false << 16
+        << "actionDeleteSelectedClass";
+    QTest::newRow("browseActiveDirectoryButton")
+        << "browseActiveDirectoryButton"
+        << "filesGroup" << QRect(338, 19, 28, 28) << "Browse this directory" << false << 16
+        << "actionBrowseActiveDirectory";
+    QTest::newRow("classList") << "classList"
+                               << "filesGroup" << QRect(190, 52, 176, 319) << "" << true << 0 << "";
 }
 
 void TestMainWindowLayout::controls() {
@@ -170,7 +183,8 @@ void TestMainWindowLayout::controls() {
     QFETCH(QString, hint);
     QFETCH(bool, enabled);
     QFETCH(int, iconSize);
-    QWidget *widget = MainForm->findChild<QWidget *>(name);
+    QFETCH(QString, action);
+    QWidget *widget = windows_->main()->findChild<QWidget *>(name);
     QVERIFY(widget);
     QRect actual = widget->geometry();
     if (!parent.isEmpty()) {
@@ -180,10 +194,13 @@ void TestMainWindowLayout::controls() {
     QCOMPARE(actual, geometry);
     QCOMPARE(widget->toolTip(), hint);
     QCOMPARE(widget->isEnabled(), enabled);
-    if (auto *button = qobject_cast<QPushButton *>(widget)) {
-        QVERIFY(button->text().isEmpty());
-        QVERIFY(!button->icon().isNull());
+    auto *button = qobject_cast<QToolButton *>(widget);
+    QCOMPARE(button != nullptr, !action.isEmpty());
+    if (button) {
+        QCOMPARE(button->defaultAction()->objectName(), action);
+        QCOMPARE(button->toolButtonStyle(), Qt::ToolButtonIconOnly);
         QCOMPARE(button->iconSize(), QSize(iconSize, iconSize));
+        QVERIFY(button->icon().availableSizes().contains(button->iconSize()));
     }
 }
 
@@ -194,55 +211,60 @@ void TestMainWindowLayout::menuItems_data() {
     QTest::addColumn<bool>("image");
     QTest::addColumn<bool>("enabled"); // without a project root
 
-    QTest::newRow("setRoot") << "setRoot_menuitem"
+    QTest::newRow("setRoot") << "actionChooseProjectRoot"
                              << "Set &project root ..." << QKeySequence(Qt::CTRL | Qt::Key_P)
                              << true << true;
-    QTest::newRow("newFile") << "newFile_menuitem"
+    QTest::newRow("newFile") << "actionNewSourceFile"
                              << "&New source file ..." << QKeySequence(Qt::CTRL | Qt::Key_N) << true
                              << false;
-    QTest::newRow("openSource") << "openSource_menuitem"
+    QTest::newRow("openSource") << "actionEditSelectedSource"
                                 << "&Edit selected source file"
                                 << QKeySequence(Qt::CTRL | Qt::Key_E) << true << false;
-    QTest::newRow("deleteSource") << "deleteSource_menuitem"
+    QTest::newRow("deleteSource") << "actionDeleteSelectedSource"
                                   << "Dele&te selected source file" << QKeySequence(Qt::Key_Delete)
                                   << true << false;
-    QTest::newRow("browseRoot") << "browseRoot_menuitem"
+    QTest::newRow("browseRoot") << "actionBrowseProjectRoot"
                                 << "&Browse project directory" << QKeySequence() << true << false;
-    QTest::newRow("browerActive") << "browerActive_menuitem"
-                                  << "Browse &active directory" << QKeySequence() << true << false;
-    QTest::newRow("refresh") << "refresh_menuitem"
+    QTest::newRow("browseActiveDirectory")
+        << "actionBrowseActiveDirectory"
+        << "Browse &active directory" << QKeySequence() << true << false;
+    QTest::newRow("refresh") << "actionRefresh"
                              << "&Refresh lists" << QKeySequence(Qt::CTRL | Qt::Key_R) << true
                              << false;
-    QTest::newRow("quit") << "quit_menuitem"
+    QTest::newRow("quit") << "actionQuit"
                           << "&Quit" << QKeySequence(Qt::CTRL | Qt::Key_Q) << false << true;
-    QTest::newRow("preferences") << "preferences_menuitem"
+    QTest::newRow("preferences") << "actionPreferences"
                                  << "&Preferences" << QKeySequence() << true << true;
-    QTest::newRow("compile") << "compile_menuitem"
+    QTest::newRow("compile") << "actionCompileProject"
                              << "&Compile project from root" << QKeySequence(Qt::Key_F9) << true
                              << false;
-    QTest::newRow("compileFile") << "compileFile_menuitem"
+    QTest::newRow("compileFile") << "actionCompileSelectedFile"
                                  << "Compile selected &file" << QKeySequence(Qt::Key_F6) << true
                                  << false;
     QTest::newRow("compileDirectory")
         << "actionCompileDirectory"
         << "Compile &directory" << QKeySequence(Qt::SHIFT | Qt::Key_F9) << true << false;
-    QTest::newRow("commandArgs") << "commandArgs_menuitem"
+    QTest::newRow("commandArgs") << "actionSetCommandLineArguments"
                                  << "Set &command line arguments ..."
                                  << QKeySequence(Qt::SHIFT | Qt::Key_F7) << false << true;
-    QTest::newRow("runSelected") << "runSelected_menuitem"
+    QTest::newRow("runSelected") << "actionRunSelectedClass"
                                  << "&Execute selected class" << QKeySequence(Qt::Key_F7) << true
                                  << false;
+    QTest::newRow("stopRunning") << "actionStopRunningProgram"
+                                 << "&Stop running program"
+                                 << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F7) << false
+                                 << true;
     QTest::newRow("deleteCompiled")
-        << "deleteCompiled_menuitem"
+        << "actionDeleteSelectedClass"
         << "Dele&te selected class" << QKeySequence(Qt::SHIFT | Qt::Key_Delete) << true << false;
-    QTest::newRow("progamHelp") << "progamHelp_menuitem"
+    QTest::newRow("onlineHelp") << "actionOnlineHelp"
                                 << "Online &help" << QKeySequence(Qt::Key_F1) << true << true;
-    QTest::newRow("homepage") << "homepage_menuitem"
+    QTest::newRow("homepage") << "actionHomePage"
                               << "&Tamso homepage" << QKeySequence() << false << true;
-    QTest::newRow("compilerInfo") << "compilerInfo_menuitem"
+    QTest::newRow("compilerInfo") << "actionEnvironmentInformation"
                                   << "Environment &information"
                                   << QKeySequence(Qt::CTRL | Qt::Key_I) << false << true;
-    QTest::newRow("about") << "about_menuitem"
+    QTest::newRow("about") << "actionAbout"
                            << "&About Tamso" << QKeySequence() << true << true;
 }
 
@@ -252,102 +274,130 @@ void TestMainWindowLayout::menuItems() {
     QFETCH(QKeySequence, shortcut);
     QFETCH(bool, image);
     QFETCH(bool, enabled);
-    auto *action = MainForm->findChild<QAction *>(name);
+    auto *action = windows_->main()->findChild<QAction *>(name);
     QVERIFY(action);
     QCOMPARE(action->text(), caption);
     QCOMPARE(action->shortcut(), shortcut);
-    QCOMPARE(!action->icon().isNull(), image);
+    QCOMPARE(action->icon().availableSizes().contains(QSize(16, 16)), image);
+    QCOMPARE(action->isIconVisibleInMenu(), true); // whatever the desktop says
     QCOMPARE(action->isEnabled(), enabled);
-    QVERIFY(!QApplication::testAttribute(Qt::AA_DontShowIconsInMenus));
 }
 
 void TestMainWindowLayout::menusHoldTheirItemsInOrder() {
+    // A separator is "-".
     const QStringList expected = {
-        "&File: setRoot_menuitem MenuItem1 newFile_menuitem openSource_menuitem "
-        "deleteSource_menuitem "
-        "MenuItem3 browseRoot_menuitem browerActive_menuitem MenuItem2 refresh_menuitem MenuItem6 "
-        "quit_menuitem",
-        "&Edit: preferences_menuitem",
-        "&Build: compile_menuitem compileFile_menuitem actionCompileDirectory MenuItem5 "
-        "commandArgs_menuitem MenuItem7 runSelected_menuitem actionStopRunningProgram "
-        "deleteCompiled_menuitem",
-        "&Help: progamHelp_menuitem homepage_menuitem compilerInfo_menuitem MenuItem4 "
-        "about_menuitem",
+        "&File: actionChooseProjectRoot - actionNewSourceFile actionEditSelectedSource "
+        "actionDeleteSelectedSource - actionBrowseProjectRoot actionBrowseActiveDirectory - "
+        "actionRefresh - actionQuit",
+        "&Edit: actionPreferences",
+        "&Build: actionCompileProject actionCompileSelectedFile actionCompileDirectory - "
+        "actionSetCommandLineArguments - "
+        "actionRunSelectedClass actionStopRunningProgram actionDeleteSelectedClass",
+        "&Help: actionOnlineHelp actionHomePage actionEnvironmentInformation - actionAbout",
     };
     QStringList actual;
-    for (QAction *menuAction : MainForm->menuBar()->actions()) {
+    for (QAction *menuAction : windows_->main()->menuBar()->actions()) {
         QStringList names;
         for (QAction *item : menuAction->menu()->actions()) {
-            names.append(item->objectName());
-            QCOMPARE(item->isSeparator(), item->objectName().startsWith("MenuItem"));
+            names.append(item->isSeparator() ? QStringLiteral("-") : item->objectName());
             if (item->isSeparator()) // a separator's text would be drawn beside its line
                 QCOMPARE(item->text(), QString());
         }
         actual.append(menuAction->text() + ": " + names.join(u' '));
     }
     QCOMPARE(actual, expected);
-    QCOMPARE(MainForm->findChild<QAction *>("quit_menuitem")->toolTip(),
+    QCOMPARE(windows_->main()->findChild<QAction *>("actionQuit")->toolTip(),
              QStringLiteral("Quit Tamso"));
 }
 
 void TestMainWindowLayout::tabOrder() {
-    const QStringList expected = {"projectRoot_button",
-                                  "compile_button",
-                                  "browserRoot_button",
-                                  "project_TreeView",
-                                  "newFile_button",
-                                  "editSelected_button",
-                                  "compileSelected_button",
-                                  "deleteSelectedSource_button",
-                                  "sources_filelistbox",
-                                  "runSelected_button",
-                                  "deleteSelectedClass_button",
-                                  "browseFileDir_button",
-                                  "compiled_filelistbox"};
+    const QStringList expected = {"chooseRootButton",
+                                  "compileProjectButton",
+                                  "browseRootButton",
+                                  "projectTree",
+                                  "newSourceButton",
+                                  "editSourceButton",
+                                  "compileSourceButton",
+                                  "deleteSourceButton",
+                                  "sourceList",
+                                  "runClassButton",
+                                  "deleteClassButton",
+                                  "browseActiveDirectoryButton",
+                                  "classList"};
     QStringList actual;
-    QWidget *widget = child("projectRoot_button");
+    QWidget *widget = child("chooseRootButton");
     do {
         if (expected.contains(widget->objectName()))
             actual.append(widget->objectName());
         widget = widget->nextInFocusChain();
-    } while (widget != child("projectRoot_button"));
+    } while (widget != child("chooseRootButton"));
     QCOMPARE(actual, expected);
 }
 
 void TestMainWindowLayout::otherWindowsExistHidden() {
-    QCOMPARE(AboutForm->windowTitle(), QStringLiteral("About Tamso"));
-    QCOMPARE(PreferencesForm->windowTitle(), QStringLiteral("Preferences"));
-    QCOMPARE(CompilerResultsForm->windowTitle(), QStringLiteral("Compiler output"));
-    QCOMPARE(CompilerResultsForm->size(), QSize(600, 250));
-    QVERIFY(!AboutForm->isVisible());
-    QVERIFY(!PreferencesForm->isVisible());
-    QVERIFY(!CompilerResultsForm->isVisible());
+    QCOMPARE(windows_->about()->windowTitle(), QStringLiteral("About Tamso"));
+    QCOMPARE(windows_->preferences()->windowTitle(), QStringLiteral("Preferences"));
+    QCOMPARE(windows_->output()->windowTitle(), QStringLiteral("Compiler output"));
+    QCOMPARE(windows_->output()->size(), QSize(600, 250));
+    QVERIFY(!windows_->about()->isVisible());
+    QVERIFY(!windows_->preferences()->isVisible());
+    QVERIFY(!windows_->output()->isVisible());
 }
 
+void TestMainWindowLayout::closingAWindowOnlyHidesIt_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<int>("button"); // QDialogButtonBox::StandardButton
+    QTest::newRow("About") << "about" << int(QDialogButtonBox::Close);
+    QTest::newRow("preferences") << "preferences" << int(QDialogButtonBox::Cancel);
+    QTest::newRow("compiler output") << "output" << int(QDialogButtonBox::Close);
+}
+
+// Closed by its button or by the window manager, a window is hidden and kept for the next use.
 void TestMainWindowLayout::closingAWindowOnlyHidesIt() {
-    CompilerResultsForm->show();
-    QVERIFY(QTest::qWaitForWindowExposed(CompilerResultsForm));
-    CompilerResultsForm->findChild<QDialogButtonBox *>("ButtonPanelMain")
-        ->button(QDialogButtonBox::Close)
+    QFETCH(QString, window);
+    QFETCH(int, button);
+    const auto owned = [&]() -> QWidget * {
+        if (window == "about")
+            return windows_->about();
+        return window == "output" ? static_cast<QWidget *>(windows_->output())
+                                  : windows_->preferences();
+    };
+    const QPointer<QWidget> shown = owned();
+    shown->show();
+    QVERIFY(QTest::qWaitForWindowExposed(shown));
+    shown->findChild<QDialogButtonBox *>("buttonBox")
+        ->button(QDialogButtonBox::StandardButton(button))
         ->click();
-    QVERIFY(!CompilerResultsForm->isVisible());
-    QVERIFY(CompilerResultsForm->close());
-    QVERIFY(CompilerResultsForm);
+    QVERIFY(!shown->isVisible());
+    shown->show();
+    QVERIFY(QTest::qWaitForWindowExposed(shown));
+    QVERIFY(shown->close());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(shown);
+    QVERIFY(!shown->isVisible());
+    QCOMPARE(owned(), shown.data());
 }
 
-void TestMainWindowLayout::disabledItemsShortcutDoesNothing() {
+// The menu item, its shortcut and its button are one action: one enabled state governs all three.
+void TestMainWindowLayout::disabledCommandsShortcutAndButtonDoNothing() {
     windows_->prompter.answer(BoxAnswer::No); // the first start's question
     windows_->prompter.cancel();              // and its directory dialog
     windows_->showMain();
-    MainForm->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(MainForm));
-    auto *action = MainForm->findChild<QAction *>("deleteSource_menuitem");
+    windows_->main()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(windows_->main()));
+    auto *action = windows_->main()->findChild<QAction *>("actionDeleteSelectedSource");
+    auto *button = windows_->main()->findChild<QToolButton *>("deleteSourceButton");
     QSignalSpy triggered(action, &QAction::triggered);
-    QTest::keyClick(MainForm, Qt::Key_Delete);
-    QCOMPARE(triggered.size(), 0);
     action->setEnabled(true);
-    QTest::keyClick(MainForm, Qt::Key_Delete);
-    QCOMPARE(triggered.size(), 1);
+    QVERIFY(button->isEnabled());
+    QTest::keyClick(windows_->main(), Qt::Key_Delete);
+    button->click();
+    QCOMPARE(triggered.size(), 2);
+    action->setEnabled(false);
+    QVERIFY(!button->isEnabled());
+    QTest::keyClick(windows_->main(), Qt::Key_Delete);
+    button->click();
+    QCOMPARE(triggered.size(), 2);
 }
 
 void TestMainWindowLayout::configDirectoryErrorAtCreation() {
@@ -369,8 +419,8 @@ void TestMainWindowLayout::settingsKeptFromOneRunToTheNext() {
     windows_->prompter.answer(BoxAnswer::Ok);
     windows_->prompter.answerText(project);
     windows_->showMain();
-    QCOMPARE(MainForm->workspace().projectRoot, project);
-    MainForm->close();
+    QCOMPARE(windows_->main()->workspace().state().projectRoot, project);
+    windows_->main()->close();
     const QString jdk = folders_->home() + "/tools/jvm/fake-jdk";
     QCOMPARE(test::readFile(folders_->config() + "/Tamso/settings.ini"),
              ("[windows_only]\r\njdk_path=" + jdk +
@@ -384,8 +434,8 @@ void TestMainWindowLayout::settingsKeptFromOneRunToTheNext() {
         std::make_unique<test::WindowsFixture>(test::fakeToolPlaces(folders_->home() + "/tools"));
     windows_->showMain();
     QCOMPARE(windows_->prompter.asked.size(), 0);
-    QCOMPARE(MainForm->workspace().projectRoot, project);
-    QCOMPARE(MainForm->workspace().jdkPath, jdk);
+    QCOMPARE(windows_->main()->workspace().state().projectRoot, project);
+    QCOMPARE(windows_->main()->workspace().state().jdkPath, jdk);
 }
 
 // The file is read back before any quit. JDK, OTHERJDK, PROJ and OTHER stand for folders below
@@ -448,12 +498,12 @@ void TestMainWindowLayout::settingsWrittenWhenAKeptValueChanges() {
     windows_->showMain();
     test::writeFile(home + "/tools/jvm/other-jdk/bin/javac", "#!/bin/sh\n"); // not found at start
     if (action.startsWith("preferences"))
-        MainForm->controls()->preferences_menuitem->trigger();
+        windows_->main()->controls()->actionPreferences->trigger();
     else if (action.startsWith("choose"))
-        QTest::keyClick(MainForm, Qt::Key_P, Qt::ControlModifier);
+        QTest::keyClick(windows_->main(), Qt::Key_P, Qt::ControlModifier);
     else if (action == "tree")
-        MainForm->controls()->project_TreeView->setCurrentItem(
-            MainForm->controls()->project_TreeView->topLevelItem(0)->child(0));
+        windows_->main()->controls()->projectTree->setCurrentItem(
+            windows_->main()->controls()->projectTree->topLevelItem(0)->child(0));
     QCOMPARE(prompter.script.size(), 0); // every scripted answer was asked for
     QCOMPARE(test::readFile(file), expected.isEmpty() ? seed : place(expected).toUtf8());
 }
@@ -461,8 +511,8 @@ void TestMainWindowLayout::settingsWrittenWhenAKeptValueChanges() {
 void TestMainWindowLayout::unwritableSettingsNeverKeepTheWindowOpen() {
     QVERIFY(QDir().mkpath(folders_->config() + "/Tamso/settings.ini/in the way"));
     windows_->showMain();
-    QVERIFY(MainForm->close());
-    QVERIFY(!MainForm->isVisible());
+    QVERIFY(windows_->main()->close());
+    QVERIFY(!windows_->main()->isVisible());
     QVERIFY(QFileInfo(folders_->config() + "/Tamso/settings.ini/in the way").isDir());
 }
 

@@ -1,16 +1,18 @@
 // The preferences run through the real dialog and the real message boxes, as a user goes through
-// them: every OK checks both fields again.
+// them: every OK checks both fields again. The real prompter reaches the dialog through the main
+// window that owns it.
 #include "support/user_folders_fixture.h"
+#include "support/windows_fixture.h"
 #include "toolchain/preferences.h"
-#include "ui/UPreferencesForm_Win.h"
+#include "ui/mainwindow.h"
 #include "ui/path_edit.h"
+#include "ui/preferencesdialog.h"
 #include "ui/qt_prompter.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -22,7 +24,7 @@ namespace {
 // whether OK is pressed), a message box is noted and closed with its OK.
 class User : public QObject {
 public:
-    explicit User(QStringList steps) : steps_(std::move(steps)) {
+    User(QDialog *dialog, QStringList steps) : dialog_(dialog), steps_(std::move(steps)) {
         connect(&timer_, &QTimer::timeout, this, &User::look);
         timer_.start(10);
     }
@@ -35,21 +37,22 @@ private:
         if (auto *box = qobject_cast<QMessageBox *>(modal)) {
             boxes.append(box->windowTitle());
             box->button(QMessageBox::Ok)->click();
-        } else if (modal == PreferencesForm && !steps_.isEmpty()) {
+        } else if (modal == dialog_ && !steps_.isEmpty()) {
             const QStringList step = steps_.takeFirst().split(u'|');
-            auto *jdk = PreferencesForm->findChild<PathEdit *>("jdkpath_directoryedit");
-            auto *editor = PreferencesForm->findChild<PathEdit *>("editorpath_filenameedit");
+            auto *jdk = dialog_->findChild<PathEdit *>("jdkPathEdit");
+            auto *editor = dialog_->findChild<PathEdit *>("editorPathEdit");
             offered.append(jdk->text() + u'|' + editor->text());
             for (auto [field, text] : {std::pair{jdk, step[0]}, std::pair{editor, step[1]}}) {
                 field->lineEdit()->selectAll();
                 QTest::keyClicks(field->lineEdit(), text);
             }
-            auto *buttons = PreferencesForm->findChild<QDialogButtonBox *>("ButtonPanel1");
+            auto *buttons = dialog_->findChild<QDialogButtonBox *>("buttonBox");
             buttons->button(step[2] == "ok" ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel)
                 ->click();
         }
     }
 
+    QDialog *dialog_;
     QStringList steps_;
     QTimer timer_;
 };
@@ -61,6 +64,7 @@ class TestPreferencesDialog : public QObject {
 private slots:
     void bothFieldsCheckedAtEveryOk_data();
     void bothFieldsCheckedAtEveryOk();
+    void noDialogOnceTheMainWindowIsGone();
 };
 
 void TestPreferencesDialog::bothFieldsCheckedAtEveryOk_data() {
@@ -88,22 +92,21 @@ void TestPreferencesDialog::bothFieldsCheckedAtEveryOk() {
     QFETCH(QStringList, boxes);
     QFETCH(QString, jdk);
     QFETCH(QString, editor);
-    QTemporaryDir dir;
-    const QString root = dir.path() + "/";
+    test::UserFoldersFixture folders;
+    const QString root = folders.home() + "/";
     test::writeFile(root + "jdk/bin/javac", "#!/bin/sh\n");
     test::writeFile(root + "editor", "#!/bin/sh\n");
     for (QString &step : steps)
         step.replace("@/", root);
-    TPreferencesForm form;
-    PreferencesForm = &form;
     QtPrompter prompter;
+    MainWindow window(prompter, test::fakeToolPlaces(root + "tools"));
+    prompter.setMainWindow(&window);
     WorkspaceState state;
     state.jdkPath = root + "old";
     state.editorPath = root + "oldedit";
 
-    User user(steps);
+    User user(&window.preferencesDialog(), steps);
     showPreferences(state, prompter);
-    PreferencesForm = nullptr;
 
     QCOMPARE(user.boxes, boxes);
     // Each showing after a box offers what the user left, not the values it started with.
@@ -113,6 +116,19 @@ void TestPreferencesDialog::bothFieldsCheckedAtEveryOk() {
         QCOMPARE(user.offered[i], steps[i - 1].section(u'|', 0, 1));
     QCOMPARE(state.jdkPath, jdk.replace("@/", root));
     QCOMPARE(state.editorPath, editor.replace("@/", root));
+}
+
+// The prompter holds no dialog of a window that has gone: nothing is shown, nothing adopted.
+void TestPreferencesDialog::noDialogOnceTheMainWindowIsGone() {
+    test::UserFoldersFixture folders;
+    QtPrompter prompter;
+    auto window = std::make_unique<MainWindow>(prompter, test::fakeToolPlaces(folders.home()));
+    prompter.setMainWindow(window.get());
+    window.reset();
+    PreferenceFields fields{QStringLiteral("/opt/jdk"), QStringLiteral("xdg-open")};
+    QVERIFY(!prompter.runPreferences(fields));
+    QCOMPARE(fields.jdkDirectory, QStringLiteral("/opt/jdk"));
+    QVERIFY(QApplication::topLevelWidgets().isEmpty());
 }
 
 QTEST_MAIN(TestPreferencesDialog)

@@ -2,12 +2,12 @@
 #include "build_settings.h"
 #include "support/user_folders_fixture.h"
 #include "support/windows_fixture.h"
-#include "ui/UAboutForm.h"
-#include "ui/UCompilerResultsForm.h"
-#include "ui/UPreferencesForm_Win.h"
-#include "ui/main.h"
+#include "ui/aboutdialog.h"
+#include "ui/compileroutputwindow.h"
+#include "ui/mainwindow.h"
 #include "ui/output_view.h"
 #include "ui/path_edit.h"
+#include "ui/preferencesdialog.h"
 #include "ui/translations.h"
 
 #include <QDialogButtonBox>
@@ -57,17 +57,17 @@ void TestSecondaryWindows::cleanup() {
 }
 
 void TestSecondaryWindows::preferencesDialogLayout() {
-    QCOMPARE(PreferencesForm->objectName(), QStringLiteral("PreferencesForm"));
-    QCOMPARE(PreferencesForm->minimumWidth(), 320);
-    QCOMPARE(PreferencesForm->maximumWidth(), 320);
-    QCOMPARE(find<QGroupBox>(PreferencesForm, "JDKpath_groupbox")->title(),
+    QCOMPARE(windows_->preferences()->objectName(), QStringLiteral("PreferencesDialog"));
+    QCOMPARE(windows_->preferences()->minimumWidth(), 320);
+    QCOMPARE(windows_->preferences()->maximumWidth(), 320);
+    QCOMPARE(find<QGroupBox>(windows_->preferences(), "jdkPathGroup")->title(),
              QStringLiteral("Path to JDK"));
-    QCOMPARE(find<QGroupBox>(PreferencesForm, "prefcmds_groupbox")->title(),
+    QCOMPARE(find<QGroupBox>(windows_->preferences(), "toolsGroup")->title(),
              QStringLiteral("Preferred tools"));
-    QCOMPARE(find<QLabel>(PreferencesForm, "editorpath_label")->text(),
+    QCOMPARE(find<QLabel>(windows_->preferences(), "editorPathLabel")->text(),
              QStringLiteral("Text editor:"));
-    auto *jdk = find<PathEdit>(PreferencesForm, "jdkpath_directoryedit");
-    auto *editor = find<PathEdit>(PreferencesForm, "editorpath_filenameedit");
+    auto *jdk = find<PathEdit>(windows_->preferences(), "jdkPathEdit");
+    auto *editor = find<PathEdit>(windows_->preferences(), "editorPathEdit");
     QCOMPARE(jdk->chooserTitle(), QStringLiteral("Select path to the Java JDK directory. Example: "
                                                  "/usr/lib/jvm/java-17-openjdk-amd64"));
     QCOMPARE(editor->chooserTitle(), QStringLiteral("Select preferred text editor"));
@@ -75,7 +75,7 @@ void TestSecondaryWindows::preferencesDialogLayout() {
              QStringLiteral("Set the text editor you want to use for editing files."));
     QVERIFY(jdk->toolTip().startsWith("Select the directory that has the JDK you want to use."));
     QCOMPARE(jdk->chooserButton()->width(), 23);
-    auto *buttons = find<QDialogButtonBox>(PreferencesForm, "ButtonPanel1");
+    auto *buttons = find<QDialogButtonBox>(windows_->preferences(), "buttonBox");
     QVERIFY(buttons->button(QDialogButtonBox::Ok)->isDefault());
     QVERIFY(buttons->button(QDialogButtonBox::Cancel));
 }
@@ -88,8 +88,8 @@ void TestSecondaryWindows::preferencesDialogHandsBackWhatWasTyped_data() {
 
 void TestSecondaryWindows::preferencesDialogHandsBackWhatWasTyped() {
     QFETCH(bool, ok);
-    auto *jdk = find<PathEdit>(PreferencesForm, "jdkpath_directoryedit");
-    auto *editor = find<PathEdit>(PreferencesForm, "editorpath_filenameedit");
+    auto *jdk = find<PathEdit>(windows_->preferences(), "jdkPathEdit");
+    auto *editor = find<PathEdit>(windows_->preferences(), "editorPathEdit");
     QString offeredJdk, offeredEditor;
     QTimer::singleShot(0, [&] {
         offeredJdk = jdk->text();
@@ -97,35 +97,35 @@ void TestSecondaryWindows::preferencesDialogHandsBackWhatWasTyped() {
         jdk->lineEdit()->clear();
         QTest::keyClicks(jdk->lineEdit(), "/opt/jdk ");
         editor->setText("/usr/bin/kate");
-        auto *buttons = find<QDialogButtonBox>(PreferencesForm, "ButtonPanel1");
+        auto *buttons = find<QDialogButtonBox>(windows_->preferences(), "buttonBox");
         buttons->button(ok ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel)->click();
     });
     PreferenceFields fields{"/usr/lib/jvm/old", "xdg-open"};
-    QCOMPARE(PreferencesForm->run(fields), ok);
+    QCOMPARE(windows_->preferences()->run(fields), ok);
     QCOMPARE(offeredJdk, QStringLiteral("/usr/lib/jvm/old"));
     QCOMPARE(offeredEditor, QStringLiteral("xdg-open"));
     QCOMPARE(fields.jdkDirectory, QStringLiteral("/opt/jdk "));
     QCOMPARE(fields.editor, QStringLiteral("/usr/bin/kate"));
-    QVERIFY(!PreferencesForm->isVisible());
+    QVERIFY(!windows_->preferences()->isVisible());
 }
 
 void TestSecondaryWindows::compilerOutputWindow() {
-    OutputView *memo = find<OutputView>(CompilerResultsForm, "output_memo");
+    OutputView *memo = find<OutputView>(windows_->output(), "outputView");
     QVERIFY(QFontInfo(memo->font()).fixedPitch());
-    CompilerResultsForm->setOutputText("A.java:1: error\r\nsecond line\r\n");
+    windows_->output()->setOutputText("A.java:1: error\r\nsecond line\r\n");
     QCOMPARE(memo->text(), QStringLiteral("A.java:1: error\r\nsecond line\r\n"));
-    QCOMPARE(CompilerResultsForm->outputText(),
+    QCOMPARE(windows_->output()->outputText(),
              QStringLiteral("A.java:1: error\r\nsecond line\r\n"));
-    CompilerResultsForm->setOutputText(QString());
-    QVERIFY(CompilerResultsForm->outputText().isEmpty());
-    CompilerResultsForm->showOutput();
-    QVERIFY(QTest::qWaitForWindowExposed(CompilerResultsForm));
-    CompilerResultsForm->raiseOutput();
-    QVERIFY(!(CompilerResultsForm->windowFlags() & Qt::WindowStaysOnTopHint));
-    find<QDialogButtonBox>(CompilerResultsForm, "ButtonPanelMain")
+    windows_->output()->setOutputText(QString());
+    QVERIFY(windows_->output()->outputText().isEmpty());
+    windows_->output()->showOutput();
+    QVERIFY(QTest::qWaitForWindowExposed(windows_->output()));
+    windows_->output()->raiseOutput();
+    QVERIFY(!(windows_->output()->windowFlags() & Qt::WindowStaysOnTopHint));
+    find<QDialogButtonBox>(windows_->output(), "buttonBox")
         ->button(QDialogButtonBox::Close)
         ->click();
-    QVERIFY(!CompilerResultsForm->isVisible());
+    QVERIFY(!windows_->output()->isVisible());
 }
 
 void TestSecondaryWindows::outputTitleCounts_data() {
@@ -164,43 +164,43 @@ void TestSecondaryWindows::outputTitleCounts() {
         diagnostics.append(d);
         text += QStringLiteral("./A.java:%1: x: y\r\n").arg(i + 1);
     }
-    CompilerResultsForm->setOutputText(text);
-    CompilerResultsForm->setDiagnostics(diagnostics, failed);
-    QCOMPARE(CompilerResultsForm->windowTitle(), title);
-    QCOMPARE(CompilerResultsForm->outputText(), text);
-    CompilerResultsForm->setOutputText(QStringLiteral("Compiling *.java..."));
-    QCOMPARE(CompilerResultsForm->windowTitle(), QStringLiteral("Compiler output"));
-    QVERIFY(CompilerResultsForm->view()->diagnostics().isEmpty());
+    windows_->output()->setOutputText(text);
+    windows_->output()->setDiagnostics(diagnostics, failed);
+    QCOMPARE(windows_->output()->windowTitle(), title);
+    QCOMPARE(windows_->output()->outputText(), text);
+    windows_->output()->setOutputText(QStringLiteral("Compiling *.java..."));
+    QCOMPARE(windows_->output()->windowTitle(), QStringLiteral("Compiler output"));
+    QVERIFY(windows_->output()->view()->diagnostics().isEmpty());
 }
 
 void TestSecondaryWindows::outputWhileCompiling() {
     int stops = 0;
-    CompilerResultsForm->setOutputText(QStringLiteral("Compiling *.java..."));
-    CompilerResultsForm->setStopper([&] { ++stops; });
-    CompilerResultsForm->showOutput();
-    QVERIFY(QTest::qWaitForWindowExposed(CompilerResultsForm));
-    QVERIFY(CompilerResultsForm->stopButton()->isVisible());
+    windows_->output()->setOutputText(QStringLiteral("Compiling *.java..."));
+    windows_->output()->setStopper([&] { ++stops; });
+    windows_->output()->showOutput();
+    QVERIFY(QTest::qWaitForWindowExposed(windows_->output()));
+    QVERIFY(windows_->output()->stopButton()->isVisible());
     // What the compiler prints replaces the first line and grows.
-    CompilerResultsForm->showProgress(QStringLiteral("./A.java:1: err"));
-    QCOMPARE(CompilerResultsForm->outputText(), QStringLiteral("./A.java:1: err"));
-    CompilerResultsForm->showProgress(QStringLiteral("./A.java:1: error: x\r\n"));
-    QCOMPARE(CompilerResultsForm->outputText(), QStringLiteral("./A.java:1: error: x\r\n"));
-    QTest::keyClick(CompilerResultsForm->view(), Qt::Key_Return); // no Close while it runs
-    QVERIFY(CompilerResultsForm->isVisible());
-    QTest::keyClick(CompilerResultsForm->view(), Qt::Key_Escape);
+    windows_->output()->showProgress(QStringLiteral("./A.java:1: err"));
+    QCOMPARE(windows_->output()->outputText(), QStringLiteral("./A.java:1: err"));
+    windows_->output()->showProgress(QStringLiteral("./A.java:1: error: x\r\n"));
+    QCOMPARE(windows_->output()->outputText(), QStringLiteral("./A.java:1: error: x\r\n"));
+    QTest::keyClick(windows_->output()->view(), Qt::Key_Return); // no Close while it runs
+    QVERIFY(windows_->output()->isVisible());
+    QTest::keyClick(windows_->output()->view(), Qt::Key_Escape);
     QCOMPARE(stops, 1);
-    CompilerResultsForm->stopButton()->click();
+    windows_->output()->stopButton()->click();
     QCOMPARE(stops, 2);
-    CompilerResultsForm->close(); // closing the window stops the compiler too
+    windows_->output()->close(); // closing the window stops the compiler too
     QCOMPARE(stops, 3);
 
-    CompilerResultsForm->setStopper({});
-    QVERIFY(!CompilerResultsForm->stopButton()->isVisibleTo(CompilerResultsForm));
+    windows_->output()->setStopper({});
+    QVERIFY(!windows_->output()->stopButton()->isVisibleTo(windows_->output()));
     for (const Qt::Key key : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter}) {
-        CompilerResultsForm->showOutput();
-        QVERIFY(QTest::qWaitForWindowExposed(CompilerResultsForm));
-        QTest::keyClick(CompilerResultsForm->view(), key);
-        QVERIFY2(!CompilerResultsForm->isVisible(), "Escape and Enter close the window");
+        windows_->output()->showOutput();
+        QVERIFY(QTest::qWaitForWindowExposed(windows_->output()));
+        QTest::keyClick(windows_->output()->view(), key);
+        QVERIFY2(!windows_->output()->isVisible(), "Escape and Enter close the window");
     }
     QCOMPARE(stops, 3);
 }
@@ -218,40 +218,40 @@ void TestSecondaryWindows::choosingDiagnostics() {
         d.linkLength = 10;
         diagnostics.append(d);
     }
-    CompilerResultsForm->setOutputText("error: invalid flag: -x\r\n./A.java:1: error: a\r\n"
-                                       "./A.java:2: error: b\r\n./A.java:3: error: c\r\n");
-    CompilerResultsForm->setDiagnostics(diagnostics, true);
-    CompilerResultsForm->showOutput();
-    QVERIFY(QTest::qWaitForWindowExposed(CompilerResultsForm));
-    QSignalSpy chosen(CompilerResultsForm, &TCompilerResultsForm::diagnosticChosen);
+    windows_->output()->setOutputText("error: invalid flag: -x\r\n./A.java:1: error: a\r\n"
+                                      "./A.java:2: error: b\r\n./A.java:3: error: c\r\n");
+    windows_->output()->setDiagnostics(diagnostics, true);
+    windows_->output()->showOutput();
+    QVERIFY(QTest::qWaitForWindowExposed(windows_->output()));
+    QSignalSpy chosen(windows_->output(), &CompilerOutputWindow::diagnosticChosen);
     const auto lines = [&] {
         QList<int> out;
         for (const QList<QVariant> &call : chosen)
             out.append(call[0].value<Diagnostic>().line);
         return out;
     };
-    QTest::keyClick(CompilerResultsForm, Qt::Key_F8);
-    QTest::keyClick(CompilerResultsForm, Qt::Key_F8);
-    QTest::keyClick(CompilerResultsForm, Qt::Key_F8);
-    QTest::keyClick(CompilerResultsForm, Qt::Key_F8); // round the end
-    QTest::keyClick(CompilerResultsForm, Qt::Key_F8, Qt::ShiftModifier);
+    QTest::keyClick(windows_->output(), Qt::Key_F8);
+    QTest::keyClick(windows_->output(), Qt::Key_F8);
+    QTest::keyClick(windows_->output(), Qt::Key_F8);
+    QTest::keyClick(windows_->output(), Qt::Key_F8); // round the end
+    QTest::keyClick(windows_->output(), Qt::Key_F8, Qt::ShiftModifier);
     QCOMPARE(lines(), QList<int>({1, 2, 3, 1, 3}));
-    OutputView *view = CompilerResultsForm->view();
+    OutputView *view = windows_->output()->view();
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->linkRect(1).center());
     QTest::keyClick(view, Qt::Key_Return);
     QCOMPARE(lines(), QList<int>({1, 2, 3, 1, 3, 2, 2}));
-    QVERIFY(CompilerResultsForm->isVisible()); // Enter on a link does not close
+    QVERIFY(windows_->output()->isVisible()); // Enter on a link does not close
 }
 
 void TestSecondaryWindows::aboutWindow() {
-    QVERIFY(AboutForm->windowFlags() & Qt::WindowStaysOnTopHint);
-    QCOMPARE(find<QLabel>(AboutForm, "versionLabel")->text(), QStringLiteral("(version)"));
-    QLabel *title = find<QLabel>(AboutForm, "titleLabel");
+    QVERIFY(windows_->about()->windowFlags() & Qt::WindowStaysOnTopHint);
+    QCOMPARE(find<QLabel>(windows_->about(), "versionLabel")->text(), QStringLiteral("(version)"));
+    QLabel *title = find<QLabel>(windows_->about(), "titleLabel");
     QCOMPARE(title->text(), QStringLiteral("Tamso"));
     QVERIFY(title->font().bold());
     QCOMPARE(title->font().pixelSize(), 32);
-    QCOMPARE(find<QLabel>(AboutForm, "Image1")->pixmap().size(), QSize(64, 64));
-    const QStringList lines = AboutForm->informationText().split(u'\n');
+    QCOMPARE(find<QLabel>(windows_->about(), "iconLabel")->pixmap().size(), QSize(64, 64));
+    const QStringList lines = windows_->about()->informationText().split(u'\n');
     QCOMPARE(lines.size(), 11);
     QVERIFY(lines[0].startsWith(QStringLiteral("\u00a9 ")));
     QCOMPARE(lines[1], homePageUrl());
@@ -262,14 +262,16 @@ void TestSecondaryWindows::aboutWindow() {
     QString shownVersion;
     bool modal = false;
     QTimer::singleShot(0, [&] {
-        shownVersion = AboutForm->versionText();
-        modal = AboutForm->isModal() && AboutForm->isVisible();
-        find<QDialogButtonBox>(AboutForm, "ButtonPanel1")->button(QDialogButtonBox::Close)->click();
+        shownVersion = windows_->about()->versionText();
+        modal = windows_->about()->isModal() && windows_->about()->isVisible();
+        find<QDialogButtonBox>(windows_->about(), "buttonBox")
+            ->button(QDialogButtonBox::Close)
+            ->click();
     });
-    MainForm->findChild<QAction *>("about_menuitem")->trigger();
+    windows_->main()->findChild<QAction *>("actionAbout")->trigger();
     QCOMPARE(shownVersion, versionText());
     QVERIFY(modal);
-    QVERIFY(!AboutForm->isVisible());
+    QVERIFY(!windows_->about()->isVisible());
 }
 
 QTEST_MAIN(TestSecondaryWindows)

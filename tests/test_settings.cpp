@@ -147,7 +147,7 @@ void TestSettings::storedValuesAreRead() {
     QCOMPARE(settings.storedProjectRoot(), QStringLiteral("/a b"));
     QCOMPARE(settings.storedJdk(), QStringLiteral("/j"));
     QCOMPARE(settings.storedEditor(), QStringLiteral("/e"));
-    QCOMPARE(settings.propstorage_linux.value("editor"), QByteArray("/l"));
+    QCOMPARE(settings.linuxOnly.value("editor"), QByteArray("/l"));
 }
 
 // Only a file that cannot be read at all starts as a first run; bad bytes are no such file.

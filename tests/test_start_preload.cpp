@@ -3,7 +3,7 @@
 #include "support/user_folders_fixture.h"
 #include "support/windows_fixture.h"
 #include "ui/bundled_icon.h"
-#include "ui/main.h"
+#include "ui/mainwindow.h"
 #include "ui/picture_shelf.h"
 #include "ui/start_preload.h"
 
@@ -99,7 +99,7 @@ void TestStartPreload::windowShowsThePicturesReadAhead_data() {
 
 void TestStartPreload::windowShowsThePicturesReadAhead() {
     QFETCH(bool, finishedFirst);
-    auto preload = std::make_unique<StartPreload>(TMainForm::pictureNames());
+    auto preload = std::make_unique<StartPreload>(MainWindow::pictureNames());
     if (finishedFirst)
         preload.reset(); // waits for its threads
     const test::WindowsFixture windows(test::fakeToolPlaces(folders_.home() + "/tools"));
@@ -115,7 +115,7 @@ void TestStartPreload::windowShowsThePicturesReadAhead() {
 
 void TestStartPreload::picturesLetGoAfterTheFirstPaint() {
     // One picture more than the window asks for, and one that does not exist.
-    QList<QStringView> names = TMainForm::pictureNames();
+    QList<QStringView> names = MainWindow::pictureNames();
     names << u"tamso-16" << u"no-such-picture";
     { const StartPreload preload(names); }
     test::WindowsFixture windows(test::fakeToolPlaces(folders_.home() + "/tools"));

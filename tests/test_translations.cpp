@@ -13,11 +13,11 @@
 #include "toolchain/preferences.h"
 #include "toolchain/run_script.h"
 #include "toolchain/tool_locations.h"
-#include "ui/UCompilerResultsForm.h"
-#include "ui/UPreferencesForm_Win.h"
+#include "ui/compileroutputwindow.h"
 #include "ui/file_list_box.h"
-#include "ui/main.h"
+#include "ui/mainwindow.h"
 #include "ui/path_edit.h"
+#include "ui/preferencesdialog.h"
 #include "ui/project_tree_view.h"
 #include "ui/translations.h"
 #include "workspace/config_directory.h"
@@ -25,7 +25,7 @@
 #include "workspace/file_list.h"
 #include "workspace/project_root.h"
 
-#include "ui_main.h"
+#include "ui_mainwindow.h"
 
 #include <QMenu>
 #include <QMenuBar>
@@ -246,7 +246,7 @@ void TestTranslations::languageFollowsTheEnvironment() {
     QFETCH(QString, language);
     const Translations translations(environmentOf(environment));
     QCOMPARE(translations.language(), language);
-    const QString file = QCoreApplication::translate("TMainForm", "&File");
+    const QString file = QCoreApplication::translate("MainWindow", "&File");
     QCOMPARE(file == QStringLiteral("&File"), language.isEmpty());
 }
 
@@ -274,9 +274,9 @@ void TestTranslations::qtsOwnTextsComeInTheSameLanguage() {
 void TestTranslations::removingTheTextsGivesEnglishAgain() {
     {
         const Translations translations(environmentOf(QStringLiteral("LANG=de_DE.UTF-8")));
-        QCOMPARE(QCoreApplication::translate("TMainForm", "&Quit"), QStringLiteral("&Beenden"));
+        QCOMPARE(QCoreApplication::translate("MainWindow", "&Quit"), QStringLiteral("&Beenden"));
     }
-    QCOMPARE(QCoreApplication::translate("TMainForm", "&Quit"), QStringLiteral("&Quit"));
+    QCOMPARE(QCoreApplication::translate("MainWindow", "&Quit"), QStringLiteral("&Quit"));
     QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
 }
 
@@ -301,7 +301,7 @@ void TestTranslations::windowsSpeakTheLanguage() {
     const Translations translations(environmentOf(environment));
     test::UserFoldersFixture folders;
     test::WindowsFixture windows(test::fakeToolPlaces(folders.home() + QStringLiteral("/tools")));
-    const QList<QAction *> bar = windows.main()->controls()->main_menubar->actions();
+    const QList<QAction *> bar = windows.main()->controls()->menuBar->actions();
     QStringList titles;
     for (const QAction *menu : bar)
         titles.append(menu->text());
@@ -540,9 +540,9 @@ void TestTranslations::preferencesChoosersSpeakTheLanguage() {
     QFETCH(QString, jdkTitle);
     QFETCH(QString, editorTitle);
     const Translations translations(environmentOf(environment));
-    const TPreferencesForm form;
-    const auto *jdk = form.findChild<PathEdit *>(QStringLiteral("jdkpath_directoryedit"));
-    const auto *editor = form.findChild<PathEdit *>(QStringLiteral("editorpath_filenameedit"));
+    const PreferencesDialog form;
+    const auto *jdk = form.findChild<PathEdit *>(QStringLiteral("jdkPathEdit"));
+    const auto *editor = form.findChild<PathEdit *>(QStringLiteral("editorPathEdit"));
     QVERIFY(jdk && editor);
     QCOMPARE(jdk->chooserTitle(), jdkTitle);
     QCOMPARE(editor->chooserTitle(), editorTitle);
@@ -636,19 +636,18 @@ void TestTranslations::mainWindowSpeaksTheLanguage_data() {
     };
     const WindowScenario diagnosticFileGone = [](test::WindowsFixture &windows,
                                                  const QString &home) {
-        windows.main()->compilation(); // links the output window's diagnostics to the editor
         Diagnostic gone;
         gone.kind = DiagnosticKind::Error;
         gone.file = home + QStringLiteral("/gone/A.java");
         gone.line = 3;
         gone.linkLength = 1;
-        CompilerResultsForm->setOutputText(QStringLiteral("x"));
-        CompilerResultsForm->setDiagnostics({gone}, true);
-        windows.main()->controls()->nextDiagnostic_action->trigger();
+        windows.output()->setOutputText(QStringLiteral("x"));
+        windows.output()->setDiagnostics({gone}, true);
+        windows.main()->controls()->actionNextDiagnostic->trigger();
     };
     const WindowScenario helpNotOpened = [](test::WindowsFixture &windows, const QString &home) {
         const ScopedVariable path("PATH", QFile::encodeName(home + QStringLiteral("/nothing")));
-        windows.main()->controls()->progamHelp_menuitem->trigger();
+        windows.main()->controls()->actionOnlineHelp->trigger();
     };
     QTest::newRow("German folder dialog") << de << firstStart << "directory"
                                           << "Verzeichnis auswählen"
@@ -790,7 +789,7 @@ void TestTranslations::outputTitleSpeaksTheLanguage() {
     QFETCH(bool, failed);
     QFETCH(QString, title);
     const Translations translations(environmentOf(environment));
-    TCompilerResultsForm window;
+    CompilerOutputWindow window;
     QList<Diagnostic> diagnostics;
     for (int i = 0; i < kinds.size(); ++i) {
         Diagnostic d;

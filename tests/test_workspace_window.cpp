@@ -4,11 +4,11 @@
 #include "support/user_folders_fixture.h"
 #include "support/windows_fixture.h"
 #include "ui/file_list_box.h"
-#include "ui/main.h"
+#include "ui/mainwindow.h"
 #include "ui/project_tree_view.h"
 #include "workspace/file_mask.h"
 
-#include "ui_main.h"
+#include "ui_mainwindow.h"
 
 #include <QAbstractButton>
 #include <QDateTime>
@@ -77,7 +77,7 @@ private:
     void makeRaw(const QByteArray &relative, bool directory = false);
     void clickRow(FileListBox *list, int row, Qt::MouseButton button = Qt::LeftButton);
     QStringList treeTexts() const;
-    Ui::TMainForm *ui() const { return MainForm->controls(); }
+    Ui::MainWindow *ui() const { return windows_->main()->controls(); }
     test::ScriptedPrompter &prompter() { return windows_->prompter; }
 
     std::unique_ptr<test::UserFoldersFixture> folders_;
@@ -118,7 +118,7 @@ void TestWorkspaceWindow::start(const QString &storedRoot, const QString &stored
 
 // Quits as Ctrl+Q does and starts again on the settings that the run left.
 void TestWorkspaceWindow::restart() {
-    MainForm->close();
+    windows_->main()->close();
     windows_.reset(); // the old windows go before the new ones take their places
     windows_ =
         std::make_unique<test::WindowsFixture>(test::fakeToolPlaces(folders_->home() + "/tools"));
@@ -130,7 +130,7 @@ QByteArray TestWorkspaceWindow::settingsFile() const {
 }
 
 void TestWorkspaceWindow::clickNode(QTreeWidgetItem *node) {
-    QTreeWidget *tree = ui()->project_TreeView;
+    QTreeWidget *tree = ui()->projectTree;
     QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, test::nodePoint(tree, node));
 }
 
@@ -138,12 +138,12 @@ void TestWorkspaceWindow::clickNode(QTreeWidgetItem *node) {
 // "enabled", "disabled" or "mixed".
 QString TestWorkspaceWindow::rootCommands() const {
     QList<bool> states;
-    for (QAction *action :
-         {ui()->newFile_menuitem, ui()->browseRoot_menuitem, ui()->browerActive_menuitem,
-          ui()->refresh_menuitem, ui()->compile_menuitem})
+    for (QAction *action : {ui()->actionNewSourceFile, ui()->actionBrowseProjectRoot,
+                            ui()->actionBrowseActiveDirectory, ui()->actionRefresh,
+                            ui()->actionCompileProject, ui()->actionCompileDirectory})
         states.append(action->isEnabled());
-    for (QPushButton *button : {ui()->newFile_button, ui()->compile_button,
-                                ui()->browserRoot_button, ui()->browseFileDir_button})
+    for (QAbstractButton *button : {ui()->newSourceButton, ui()->compileProjectButton,
+                                    ui()->browseRootButton, ui()->browseActiveDirectoryButton})
         states.append(button->isEnabled());
     return !states.contains(false) ? "enabled" : !states.contains(true) ? "disabled" : "mixed";
 }
@@ -163,7 +163,7 @@ void TestWorkspaceWindow::clickRow(FileListBox *list, int row, Qt::MouseButton b
 
 QStringList TestWorkspaceWindow::treeTexts() const {
     QStringList texts;
-    for (QTreeWidgetItemIterator it(ui()->project_TreeView); *it; ++it) {
+    for (QTreeWidgetItemIterator it(ui()->projectTree); *it; ++it) {
         int depth = 0;
         for (QTreeWidgetItem *p = (*it)->parent(); p; p = p->parent())
             ++depth;
@@ -223,15 +223,15 @@ void TestWorkspaceWindow::firstStartOffersTheJavaFolder() {
     if (!adopted) {
         QCOMPARE(prompter().asked[1].what, QStringLiteral("directory"));
         QCOMPARE(prompter().asked[1].text, folders_->home() + "/");
-        QCOMPARE(MainForm->workspace().projectRoot, QString());
+        QCOMPARE(windows_->main()->workspace().state().projectRoot, QString());
         QCOMPARE(QFileInfo(java).isDir(), there == "dir");
         QCOMPARE(rootCommands(), QStringLiteral("disabled"));
         return;
     }
-    QCOMPARE(MainForm->workspace().projectRoot, java);
+    QCOMPARE(windows_->main()->workspace().state().projectRoot, java);
     QCOMPARE(rootCommands(), QStringLiteral("enabled"));
     QVERIFY2(settingsFile().contains("\nproject_root=" + java.toUtf8() + "\r\n"), settingsFile());
-    FileListBox *sources = ui()->sources_filelistbox;
+    FileListBox *sources = ui()->sourceList;
     if (there == "none") { // made with its first program, which is selected
         QCOMPARE(QDir(java).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
                  QStringList{"Hello.java"});
@@ -239,8 +239,8 @@ void TestWorkspaceWindow::firstStartOffersTheJavaFolder() {
                     .contains("System.out.println(\"Hello, world!\");"));
         QCOMPARE(sources->list().selectedFileName(), java + "/Hello.java");
         QVERIFY(sources->item(0)->isSelected());
-        QVERIFY(ui()->openSource_menuitem->isEnabled());
-        QVERIFY(ui()->compileSelected_button->isEnabled());
+        QVERIFY(ui()->actionEditSelectedSource->isEnabled());
+        QVERIFY(ui()->compileSourceButton->isEnabled());
     } else { // used as it is: nothing added
         QCOMPARE(QDir(java).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
                  QStringList{"proj"});
@@ -259,19 +259,20 @@ void TestWorkspaceWindow::firstStartAsksAtHomeAndAdoptsTheChoice() {
     QCOMPARE(prompter().asked[1].caption, QStringLiteral("Select Directory"));
     QCOMPARE(prompter().asked[1].text, folders_->home() + "/");
 
-    QCOMPARE(MainForm->workspace().projectRoot, project_);
-    QCOMPARE(MainForm->workspace().activeDirectory, project_);
-    QCOMPARE(ui()->projectName_label->text(), QStringLiteral("proj"));
-    QCOMPARE(drawnText(ui()->projectName_label->toolTip()), "Project root: \n" + project_);
-    QCOMPARE(MainForm->statusPanel()->text(), project_);
-    QCOMPARE(drawnText(MainForm->statusBar()->toolTip()), "Active directory: \n" + project_);
+    QCOMPARE(windows_->main()->workspace().state().projectRoot, project_);
+    QCOMPARE(windows_->main()->workspace().state().activeDirectory, project_);
+    QCOMPARE(ui()->projectNameLabel->text(), QStringLiteral("proj"));
+    QCOMPARE(drawnText(ui()->projectNameLabel->toolTip()), "Project root: \n" + project_);
+    QCOMPARE(windows_->main()->statusPanel()->text(), project_);
+    QCOMPARE(drawnText(windows_->main()->statusBar()->toolTip()),
+             "Active directory: \n" + project_);
     QCOMPARE(treeTexts(), QStringList({project_, "  lib", "  src", "    util"}));
-    QCOMPARE(ui()->sources_filelistbox->list().entries(), QStringList{"Main.java"});
-    QCOMPARE(ui()->compiled_filelistbox->list().entries(), QStringList{"Main.class"});
-    QCOMPARE(ui()->sources_filelistbox->count(), 1);
-    QCOMPARE(MainForm->directoryDialog().fileName, project_);
-    QVERIFY(!ui()->openSource_menuitem->isEnabled());
-    QVERIFY(!ui()->deleteCompiled_menuitem->isEnabled());
+    QCOMPARE(ui()->sourceList->list().entries(), QStringList{"Main.java"});
+    QCOMPARE(ui()->classList->list().entries(), QStringList{"Main.class"});
+    QCOMPARE(ui()->sourceList->count(), 1);
+    QCOMPARE(windows_->main()->workspace().directoryDialog().fileName, project_);
+    QVERIFY(!ui()->actionEditSelectedSource->isEnabled());
+    QVERIFY(!ui()->actionDeleteSelectedClass->isEnabled());
     QCOMPARE(rootCommands(), QStringLiteral("enabled"));
 }
 
@@ -281,25 +282,25 @@ void TestWorkspaceWindow::cancelledStartLeavesTheWindowEmptyAndTheRootKept() {
     start(project_ + "/gone");
     QCOMPARE(prompter().asked.size(), 2);
     QCOMPARE(prompter().asked[0].kind, BoxKind::Warning);
-    QCOMPARE(MainForm->workspace().projectRoot, QString());
-    QCOMPARE(ui()->projectName_label->text(), QStringLiteral("Tamso"));
-    QCOMPARE(ui()->project_TreeView->topLevelItemCount(), 0);
-    QCOMPARE(ui()->sources_filelistbox->count(), 0);
-    QVERIFY(MainForm->statusPanel()->text().isEmpty());
+    QCOMPARE(windows_->main()->workspace().state().projectRoot, QString());
+    QCOMPARE(ui()->projectNameLabel->text(), QStringLiteral("Tamso"));
+    QCOMPARE(ui()->projectTree->topLevelItemCount(), 0);
+    QCOMPARE(ui()->sourceList->count(), 0);
+    QVERIFY(windows_->main()->statusPanel()->text().isEmpty());
     QCOMPARE(rootCommands(), QStringLiteral("disabled"));
-    QVERIFY(!ui()->openSource_menuitem->isEnabled());
-    QVERIFY(!ui()->editSelected_button->isEnabled());
-    QVERIFY(!ui()->runSelected_menuitem->isEnabled());
-    QVERIFY(ui()->setRoot_menuitem->isEnabled());
-    QTest::mouseClick(MainForm->statusPanel(), Qt::LeftButton); // no directory to browse
+    QVERIFY(!ui()->actionEditSelectedSource->isEnabled());
+    QVERIFY(!ui()->editSourceButton->isEnabled());
+    QVERIFY(!ui()->actionRunSelectedClass->isEnabled());
+    QVERIFY(ui()->actionChooseProjectRoot->isEnabled());
+    QTest::mouseClick(windows_->main()->statusPanel(), Qt::LeftButton); // no directory to browse
     QCOMPARE(prompter().asked.size(), 2);
-    MainForm->writeSettings();
+    windows_->main()->writeSettings();
     QVERIFY2(settingsFile().contains("\nproject_root=" + project_.toUtf8() + "/gone\r\n"),
              settingsFile());
 
     prompter().answerText(project_);
-    ui()->setRoot_menuitem->trigger();
-    QCOMPARE(MainForm->workspace().projectRoot, project_);
+    ui()->actionChooseProjectRoot->trigger();
+    QCOMPARE(windows_->main()->workspace().state().projectRoot, project_);
     QCOMPARE(rootCommands(), QStringLiteral("enabled"));
 }
 
@@ -320,7 +321,7 @@ void TestWorkspaceWindow::refusedFolderBringsTheDialogBack() {
     QCOMPARE(asked, QStringList({"message: Tamso: Invalid Project Directory", "directory: " + home,
                                  "message: Directory not allowed", "directory: " + home,
                                  "message: Directory not allowed", "directory: " + home}));
-    QCOMPARE(MainForm->workspace().projectRoot, project_);
+    QCOMPARE(windows_->main()->workspace().state().projectRoot, project_);
 }
 
 void TestWorkspaceWindow::refusedAtStartUp_data() {
@@ -359,7 +360,7 @@ void TestWorkspaceWindow::refusedAtStartUp() {
     QCOMPARE(prompter().asked.size() > 1 && prompter().asked[1].what == "directory", dialog);
     if (dialog)
         QCOMPARE(prompter().asked[1].text, QString()); // the system's default place
-    QCOMPARE(MainForm->workspace().projectRoot, QString());
+    QCOMPARE(windows_->main()->workspace().state().projectRoot, QString());
 }
 
 void TestWorkspaceWindow::refusedInTheDialog_data() {
@@ -389,15 +390,15 @@ void TestWorkspaceWindow::refusedInTheDialog() {
     QDir().mkpath(choice);
     start(project_);
     prompter().answerText(choice);
-    ui()->setRoot_menuitem->trigger();
+    ui()->actionChooseProjectRoot->trigger();
     QCOMPARE(prompter().asked.size(), 3);
     QCOMPARE(prompter().asked[0].text, project_); // the dialog opens at the current root
     QCOMPARE(prompter().asked[1].caption, QStringLiteral("Directory not allowed"));
     QCOMPARE(prompter().asked[1].text, text);
     QCOMPARE(prompter().asked[2].what, QStringLiteral("directory")); // back, then cancelled
     QCOMPARE(prompter().asked[2].text, project_);
-    QCOMPARE(MainForm->workspace().projectRoot, project_);
-    QCOMPARE(ui()->projectName_label->text(), QStringLiteral("proj"));
+    QCOMPARE(windows_->main()->workspace().state().projectRoot, project_);
+    QCOMPARE(ui()->projectNameLabel->text(), QStringLiteral("proj"));
     const QByteArray kept = test::readFile(folders_->config() + "/Tamso/settings.ini");
     QVERIFY2(kept.contains("\nproject_root=" + project_.toUtf8() + "\r\n"), kept);
     QVERIFY2(!kept.contains("java/a"), kept);
@@ -431,53 +432,53 @@ void TestWorkspaceWindow::storedRootThatIsNotUtf8IsKeptUntilAnotherIsChosen() {
              "The project directory's name is not valid UTF-8: " + project_ + "/caf\\xE9");
     QCOMPARE(prompter().asked[1].what, QStringLiteral("directory"));
     QCOMPARE(prompter().asked[1].text, folders_->home() + "/");
-    QCOMPARE(MainForm->workspace().projectRoot, choose ? project_ : QString());
-    MainForm->close();
+    QCOMPARE(windows_->main()->workspace().state().projectRoot, choose ? project_ : QString());
+    windows_->main()->close();
     const QByteArray kept = test::readFile(file);
     QVERIFY2(kept.contains("project_root=" + (choose ? project_.toUtf8() : stored) + "\r\n"), kept);
 }
 
 void TestWorkspaceWindow::treeNodeBecomesTheActiveDirectory() {
     start(project_);
-    QTreeWidgetItem *src = ui()->project_TreeView->topLevelItem(0)->child(1);
+    QTreeWidgetItem *src = ui()->projectTree->topLevelItem(0)->child(1);
     QTreeWidgetItem *util = src->child(0);
-    QTest::mouseClick(ui()->project_TreeView->viewport(), Qt::LeftButton, {},
-                      test::nodePoint(ui()->project_TreeView, util));
-    QCOMPARE(ui()->project_TreeView->currentItem(), util);
+    QTest::mouseClick(ui()->projectTree->viewport(), Qt::LeftButton, {},
+                      test::nodePoint(ui()->projectTree, util));
+    QCOMPARE(ui()->projectTree->currentItem(), util);
     const QString dir = project_ + "/src/util";
-    QCOMPARE(MainForm->workspace().activeDirectory, dir);
-    QCOMPARE(MainForm->statusPanel()->text(), dir);
-    QCOMPARE(drawnText(MainForm->statusBar()->toolTip()), "Active directory: \n" + dir);
-    QCOMPARE(ui()->sources_filelistbox->list().entries(), QStringList{"Tool.java"});
-    QCOMPARE(ui()->compiled_filelistbox->count(), 0);
-    QCOMPARE(MainForm->workspace().projectRoot, project_);
-    QCOMPARE(ui()->projectName_label->text(), QStringLiteral("proj"));
-    QCOMPARE(MainForm->directoryDialog().fileName, project_);
+    QCOMPARE(windows_->main()->workspace().state().activeDirectory, dir);
+    QCOMPARE(windows_->main()->statusPanel()->text(), dir);
+    QCOMPARE(drawnText(windows_->main()->statusBar()->toolTip()), "Active directory: \n" + dir);
+    QCOMPARE(ui()->sourceList->list().entries(), QStringList{"Tool.java"});
+    QCOMPARE(ui()->classList->count(), 0);
+    QCOMPARE(windows_->main()->workspace().state().projectRoot, project_);
+    QCOMPARE(ui()->projectNameLabel->text(), QStringLiteral("proj"));
+    QCOMPARE(windows_->main()->workspace().directoryDialog().fileName, project_);
 }
 
 void TestWorkspaceWindow::refreshRebuildsTheTreeAndReturnsToTheRoot() {
     start(project_);
-    ui()->project_TreeView->setCurrentItem(ui()->project_TreeView->topLevelItem(0)->child(0));
-    QCOMPARE(MainForm->workspace().activeDirectory, project_ + "/lib");
+    ui()->projectTree->setCurrentItem(ui()->projectTree->topLevelItem(0)->child(0));
+    QCOMPARE(windows_->main()->workspace().state().activeDirectory, project_ + "/lib");
     QDir().mkpath(project_ + "/added");
-    ui()->refresh_menuitem->trigger();
-    QCOMPARE(MainForm->workspace().activeDirectory, project_);
+    ui()->actionRefresh->trigger();
+    QCOMPARE(windows_->main()->workspace().state().activeDirectory, project_);
     QCOMPARE(treeTexts(), QStringList({project_, "  added", "  lib", "  src", "    util"}));
-    QVERIFY(ui()->project_TreeView->selectedItems().isEmpty());
+    QVERIFY(ui()->projectTree->selectedItems().isEmpty());
 }
 
 void TestWorkspaceWindow::refreshWithoutARootScansNothing() {
     start(project_ + "/gone");
     const int asked = prompter().asked.size();
-    ui()->refresh_menuitem->trigger();
+    ui()->actionRefresh->trigger();
     QCOMPARE(prompter().asked.size(), asked);
-    QCOMPARE(ui()->project_TreeView->topLevelItemCount(), 0);
-    QCOMPARE(MainForm->workspace().activeDirectory, QString());
+    QCOMPARE(ui()->projectTree->topLevelItemCount(), 0);
+    QCOMPARE(windows_->main()->workspace().state().activeDirectory, QString());
 }
 
 void TestWorkspaceWindow::clickBesideTheNodesKeepsTheActiveDirectory() {
     start(project_);
-    QTreeWidget *tree = ui()->project_TreeView;
+    QTreeWidget *tree = ui()->projectTree;
     QTreeWidgetItem *util = tree->topLevelItem(0)->child(1)->child(0);
     QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, test::nodePoint(tree, util));
     test::writeFile(project_ + "/src/util/Added.java");
@@ -485,9 +486,9 @@ void TestWorkspaceWindow::clickBesideTheNodesKeepsTheActiveDirectory() {
     QVERIFY(!tree->itemAt(beside));
     QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, beside);
     QCOMPARE(tree->selectedItems(), QList<QTreeWidgetItem *>{util});
-    QCOMPARE(MainForm->workspace().activeDirectory, project_ + "/src/util");
+    QCOMPARE(windows_->main()->workspace().state().activeDirectory, project_ + "/src/util");
     // The click still re-reads the lists.
-    QCOMPARE(ui()->sources_filelistbox->list().entries(), QStringList({"Added.java", "Tool.java"}));
+    QCOMPARE(ui()->sourceList->list().entries(), QStringList({"Added.java", "Tool.java"}));
     // A double-click there browses the active directory (with a file manager that only logs).
     const test::FakeProgram xdgOpen(folders_->home() + "/bin/xdg-open");
     const QByteArray path = qgetenv("PATH");
@@ -508,33 +509,32 @@ void TestWorkspaceWindow::onlyTheLeftButtonActs() {
     QFETCH(Qt::MouseButton, button);
     start(project_);
     const int asked = prompter().asked.size();
-    QTreeWidget *tree = ui()->project_TreeView;
+    QTreeWidget *tree = ui()->projectTree;
     test::writeFile(project_ + "/Added.java");
     QTest::mouseClick(tree->viewport(), button, {},
                       test::nodePoint(tree, tree->topLevelItem(0)->child(0)));
     QVERIFY(tree->selectedItems().isEmpty());
-    QCOMPARE(MainForm->workspace().activeDirectory, project_);
-    QCOMPARE(ui()->sources_filelistbox->list().entries(), QStringList{"Main.java"}); // not re-read
+    QCOMPARE(windows_->main()->workspace().state().activeDirectory, project_);
+    QCOMPARE(ui()->sourceList->list().entries(), QStringList{"Main.java"}); // not re-read
     QTest::mouseDClick(tree->viewport(), button, {}, test::nodePoint(tree, tree->topLevelItem(0)));
-    clickRow(ui()->sources_filelistbox, 0, button);
-    QTest::mouseDClick(
-        ui()->sources_filelistbox->viewport(), button, {},
-        ui()->sources_filelistbox->visualItemRect(ui()->sources_filelistbox->item(0)).center());
-    QCOMPARE(ui()->sources_filelistbox->list().selection(), -1);
-    QVERIFY(!ui()->editSelected_button->isEnabled());
-    QTest::mouseClick(ui()->projectName_label, button);
+    clickRow(ui()->sourceList, 0, button);
+    QTest::mouseDClick(ui()->sourceList->viewport(), button, {},
+                       ui()->sourceList->visualItemRect(ui()->sourceList->item(0)).center());
+    QCOMPARE(ui()->sourceList->list().selection(), -1);
+    QVERIFY(!ui()->editSourceButton->isEnabled());
+    QTest::mouseClick(ui()->projectNameLabel, button);
     QCOMPARE(prompter().asked.size(), asked); // no dialog, no editor, no box
 }
 
 void TestWorkspaceWindow::namesThatAreNotUtf8AreNeverActedOn_data() {
     QTest::addColumn<bool>("classes");
     QTest::addColumn<QString>("control");
-    QTest::newRow("edit") << false << "editSelected_button";
-    QTest::newRow("compile") << false << "compileSelected_button";
-    QTest::newRow("delete source") << false << "deleteSelectedSource_button";
+    QTest::newRow("edit") << false << "editSourceButton";
+    QTest::newRow("compile") << false << "compileSourceButton";
+    QTest::newRow("delete source") << false << "deleteSourceButton";
     QTest::newRow("Enter on a source") << false << "Enter";
-    QTest::newRow("run") << true << "runSelected_button";
-    QTest::newRow("delete class") << true << "deleteSelectedClass_button";
+    QTest::newRow("run") << true << "runClassButton";
+    QTest::newRow("delete class") << true << "deleteClassButton";
     QTest::newRow("double-click on a class") << true << "double-click";
 }
 
@@ -547,7 +547,7 @@ void TestWorkspaceWindow::namesThatAreNotUtf8AreNeverActedOn() {
     makeRaw("a\xff" + extension);
     makeRaw("a\xef\xbf\xbd" + extension);
     start(project_);
-    FileListBox *list = classes ? ui()->compiled_filelistbox : ui()->sources_filelistbox;
+    FileListBox *list = classes ? ui()->classList : ui()->sourceList;
     const QStringList shown = list->list().entries();
     const int odd = int(shown.indexOf("a\\xFF" + QString(extension)));
     QVERIFY(odd >= 0);
@@ -563,7 +563,7 @@ void TestWorkspaceWindow::namesThatAreNotUtf8AreNeverActedOn() {
         QTest::mouseDClick(list->viewport(), Qt::LeftButton, {},
                            list->visualItemRect(list->item(odd)).center());
     } else {
-        auto *button = MainForm->findChild<QAbstractButton *>(control);
+        auto *button = windows_->main()->findChild<QAbstractButton *>(control);
         QVERIFY(button && button->isEnabled());
         button->click();
     }
@@ -581,10 +581,10 @@ void TestWorkspaceWindow::deletingTheLookAlikeDeletesOnlyIt() {
     makeRaw("a\xff.java");
     makeRaw("a\xef\xbf\xbd.java");
     start(project_);
-    FileListBox *list = ui()->sources_filelistbox;
+    FileListBox *list = ui()->sourceList;
     clickRow(list, int(list->list().entries().indexOf(u"a\uFFFD.java"_qs)));
     prompter().answer(BoxAnswer::Yes);
-    ui()->deleteSelectedSource_button->click();
+    ui()->deleteSourceButton->click();
     QCOMPARE(prompter().asked.last().caption, QStringLiteral("Confirm delete"));
     QVERIFY(::access(raw_[0].constData(), F_OK) == 0);
     QVERIFY(::access(raw_[1].constData(), F_OK) != 0);
@@ -596,13 +596,13 @@ void TestWorkspaceWindow::directoryThatIsNotUtf8IsGreyed() {
     makeRaw("odd\xff", true);
     makeRaw("odd\xff/inner", true);
     start(project_);
-    QTreeWidget *tree = ui()->project_TreeView;
+    QTreeWidget *tree = ui()->projectTree;
     QCOMPARE(treeTexts(), QStringList({project_, "  lib", "  odd\\xFF", "  src", "    util"}));
     QTreeWidgetItem *odd = tree->topLevelItem(0)->child(1);
     QCOMPARE(odd->flags(), Qt::NoItemFlags);
     QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, test::nodePoint(tree, odd));
     QVERIFY(tree->selectedItems().isEmpty());
-    QCOMPARE(MainForm->workspace().activeDirectory, project_);
+    QCOMPARE(windows_->main()->workspace().state().activeDirectory, project_);
 }
 
 // The test is asked only after the rows are shown, only for rows in view, and once per file
@@ -658,28 +658,28 @@ void TestWorkspaceWindow::runnableClassesAreMarkedLater() {
 // another value, and at quit; the next start opens the tree at it.
 void TestWorkspaceWindow::activeDirectoryGoesWithTheOtherSettings() {
     start(project_);
-    QTreeWidgetItem *util = ui()->project_TreeView->topLevelItem(0)->child(1)->child(0);
+    QTreeWidgetItem *util = ui()->projectTree->topLevelItem(0)->child(1)->child(0);
     clickNode(util);
-    QCOMPARE(MainForm->workspace().activeDirectory, project_ + "/src/util");
+    QCOMPARE(windows_->main()->workspace().state().activeDirectory, project_ + "/src/util");
     QVERIFY2(!settingsFile().contains("active_directory"), settingsFile());
     prompter().answerPreferences([](PreferenceFields &fields) {
         fields.editor = "/bin/sh";
         return true;
     });
-    ui()->preferences_menuitem->trigger();
+    ui()->actionPreferences->trigger();
     QVERIFY2(settingsFile().contains("\nactive_directory=src/util\r\n"), settingsFile());
 
-    clickNode(ui()->project_TreeView->topLevelItem(0)->child(0));
+    clickNode(ui()->projectTree->topLevelItem(0)->child(0));
     restart();
-    QCOMPARE(MainForm->workspace().projectRoot, project_);
-    QCOMPARE(MainForm->workspace().activeDirectory, project_ + "/lib");
-    QCOMPARE(ui()->project_TreeView->currentItem()->text(0), QStringLiteral("lib"));
-    QCOMPARE(MainForm->statusPanel()->text(), project_ + "/lib");
+    QCOMPARE(windows_->main()->workspace().state().projectRoot, project_);
+    QCOMPARE(windows_->main()->workspace().state().activeDirectory, project_ + "/lib");
+    QCOMPARE(ui()->projectTree->currentItem()->text(0), QStringLiteral("lib"));
+    QCOMPARE(windows_->main()->statusPanel()->text(), project_ + "/lib");
 
-    clickNode(ui()->project_TreeView->topLevelItem(0)); // the root itself: no key at all
+    clickNode(ui()->projectTree->topLevelItem(0)); // the root itself: no key at all
     restart();
     QVERIFY2(!settingsFile().contains("active_directory"), settingsFile());
-    QCOMPARE(MainForm->workspace().activeDirectory, project_);
+    QCOMPARE(windows_->main()->workspace().state().activeDirectory, project_);
 }
 
 void TestWorkspaceWindow::keptActiveDirectoryOpensWhenItFits_data() {
@@ -706,10 +706,10 @@ void TestWorkspaceWindow::keptActiveDirectoryOpensWhenItFits() {
     QFETCH(QString, opened);
     QDir().mkpath(project_ + "/.hidden");
     start(project_, kept);
-    QCOMPARE(MainForm->workspace().activeDirectory, project_ + opened);
-    QCOMPARE(ui()->project_TreeView->selectedItems().size(), opened.isEmpty() ? 0 : 1);
+    QCOMPARE(windows_->main()->workspace().state().activeDirectory, project_ + opened);
+    QCOMPARE(ui()->projectTree->selectedItems().size(), opened.isEmpty() ? 0 : 1);
     if (!opened.isEmpty())
-        QCOMPARE(ui()->sources_filelistbox->list().entries(), QStringList{"Tool.java"});
+        QCOMPARE(ui()->sourceList->list().entries(), QStringList{"Tool.java"});
     QCOMPARE(prompter().asked.size(), 0);
 }
 
@@ -725,16 +725,16 @@ void TestWorkspaceWindow::activeDirectoryAfterARootGivenForTheRun_data() {
 void TestWorkspaceWindow::activeDirectoryAfterARootGivenForTheRun() {
     QFETCH(bool, choose);
     QFETCH(QByteArray, kept);
-    MainForm->openAtStart(project_);
+    windows_->main()->openAtStart(project_);
     start(project_, "lib");
-    QCOMPARE(MainForm->workspace().activeDirectory, project_);
+    QCOMPARE(windows_->main()->workspace().state().activeDirectory, project_);
     if (choose) {
         prompter().answerText(project_ + "/src");
-        ui()->setRoot_menuitem->trigger();
+        ui()->actionChooseProjectRoot->trigger();
     }
-    QTreeWidgetItem *root = ui()->project_TreeView->topLevelItem(0);
+    QTreeWidgetItem *root = ui()->projectTree->topLevelItem(0);
     clickNode(choose ? root->child(0) : root->child(1)->child(0));
-    MainForm->close();
+    windows_->main()->close();
     QVERIFY2(settingsFile().contains(kept), settingsFile());
 }
 
@@ -757,15 +757,16 @@ void TestWorkspaceWindow::namesAreNeverMarkup() {
     const QString dir = folders_->makeDirectory("java/" + root);
     QDir().mkpath(dir + "/" + sub);
     start(dir);
-    QCOMPARE(MainForm->workspace().projectRoot, dir);
-    QCOMPARE(drawnText(ui()->projectName_label), root);
-    QCOMPARE(drawnText(ui()->projectName_label->toolTip()), "Project root: \n" + dir);
-    QTreeWidget *tree = ui()->project_TreeView;
+    QCOMPARE(windows_->main()->workspace().state().projectRoot, dir);
+    QCOMPARE(drawnText(ui()->projectNameLabel), root);
+    QCOMPARE(drawnText(ui()->projectNameLabel->toolTip()), "Project root: \n" + dir);
+    QTreeWidget *tree = ui()->projectTree;
     QTreeWidgetItem *node = tree->topLevelItem(0)->child(0);
     const QPoint place = test::nodePoint(tree, node);
     QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, place);
-    QCOMPARE(drawnText(MainForm->statusPanel()), dir + "/" + sub);
-    QCOMPARE(drawnText(MainForm->statusBar()->toolTip()), "Active directory: \n" + dir + "/" + sub);
+    QCOMPARE(drawnText(windows_->main()->statusPanel()), dir + "/" + sub);
+    QCOMPARE(drawnText(windows_->main()->statusBar()->toolTip()),
+             "Active directory: \n" + dir + "/" + sub);
     QHelpEvent tip(QEvent::ToolTip, place, tree->viewport()->mapToGlobal(place));
     QCoreApplication::sendEvent(tree->viewport(), &tip);
     QVERIFY(QToolTip::isVisible());
@@ -798,7 +799,7 @@ void TestWorkspaceWindow::treeScrollsSideways() {
         parent = &parent->children.back();
     }
     parent->children.push_back({name, {}});
-    QTreeWidget *tree = ui()->project_TreeView;
+    QTreeWidget *tree = ui()->projectTree;
     showDirectoryTree(tree, root);
     QCoreApplication::processEvents();
     const int needed =

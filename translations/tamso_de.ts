@@ -2,6 +2,45 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="en">
 <context>
+    <name>AboutDialog</name>
+    <message>
+        <source>About Tamso</source>
+        <translation>Über Tamso</translation>
+    </message>
+    <message>
+        <source>Tamso</source>
+        <translation>Tamso</translation>
+    </message>
+    <message>
+        <source>A Java development environment for education</source>
+        <translation>Eine Java-Entwicklungsumgebung für den Unterricht</translation>
+    </message>
+    <message>
+        <source>(version)</source>
+        <translation>(Version)</translation>
+    </message>
+    <message>
+        <source>© 2026 The Tamso developers</source>
+        <translation>© 2026 Die Tamso-Entwickler</translation>
+    </message>
+    <message>
+        <source>Free software under the GNU General Public</source>
+        <translation>Freie Software unter der GNU General Public</translation>
+    </message>
+    <message>
+        <source>License,  version 2 or any later version.</source>
+        <translation>License,  Version 2 oder jeder späteren Version.</translation>
+    </message>
+    <message>
+        <source>The icons come from the GNOME icon theme</source>
+        <translation>Die Symbole stammen aus dem GNOME-Symbolthema</translation>
+    </message>
+    <message>
+        <source>GNU General Public License version 2</source>
+        <translation>GNU General Public License, Version 2</translation>
+    </message>
+</context>
+<context>
     <name>ClassPath</name>
     <message>
         <source>Colon in folder name</source>
@@ -292,6 +331,25 @@ Bitten Sie um Zugriff auf dieses Verzeichnis oder wählen Sie unter Datei &gt; P
     </message>
 </context>
 <context>
+    <name>CompilerOutputWindow</name>
+    <message>
+        <source>Compiler output</source>
+        <translation>Compilerausgabe</translation>
+    </message>
+    <message>
+        <source>Compiler output: %1</source>
+        <translation>Compilerausgabe: %1</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Compiler output: failed</source>
+        <translation>Compilerausgabe: fehlgeschlagen</translation>
+    </message>
+</context>
+<context>
     <name>ConfigDirectory</name>
     <message>
         <source>Tamso Configuration Directory Error</source>
@@ -465,271 +523,7 @@ Den Ordner %1 für Ihre Java-Arbeit verwenden?</translation>
     </message>
 </context>
 <context>
-    <name>MissingBoxes</name>
-    <message>
-        <source>No such file</source>
-        <translation>Datei nicht gefunden</translation>
-    </message>
-    <message>
-        <source>The file<byte value="xd"/>
-%1<byte value="xd"/>
- does not exist.</source>
-        <translation>Die Datei<byte value="xd"/>
-%1<byte value="xd"/>
- existiert nicht.</translation>
-    </message>
-    <message>
-        <source>No such directory</source>
-        <translation>Verzeichnis nicht gefunden</translation>
-    </message>
-    <message>
-        <source>The directory<byte value="xd"/>
-%1<byte value="xd"/>
- does not exist.</source>
-        <translation>Das Verzeichnis<byte value="xd"/>
-%1<byte value="xd"/>
- existiert nicht.</translation>
-    </message>
-    <message>
-        <source>No file selected</source>
-        <translation>Keine Datei ausgewählt</translation>
-    </message>
-    <message>
-        <source>You must first select a file from the Sources list.</source>
-        <translation>Wählen Sie zuerst eine Datei in der Liste „Quelldateien“ aus.</translation>
-    </message>
-    <message>
-        <source>You must first select a file.</source>
-        <translation>Wählen Sie zuerst eine Datei aus.</translation>
-    </message>
-</context>
-<context>
-    <name>OutputView</name>
-    <message>
-        <source>&amp;Copy</source>
-        <translation>&amp;Kopieren</translation>
-    </message>
-    <message>
-        <source>Select All</source>
-        <translation>Alles auswählen</translation>
-    </message>
-</context>
-<context>
-    <name>Preferences</name>
-    <message>
-        <source>Invalid JDK path</source>
-        <translation>Ungültiger JDK-Pfad</translation>
-    </message>
-    <message>
-        <source>The selected JDK path is not valid.<byte value="xd"/>
-<byte value="xd"/>
-Please select a valid path.</source>
-        <translation>Der gewählte JDK-Pfad ist ungültig.<byte value="xd"/>
-<byte value="xd"/>
-Bitte wählen Sie einen gültigen Pfad.</translation>
-    </message>
-    <message>
-        <source>Editor does not exist</source>
-        <translation>Editor nicht vorhanden</translation>
-    </message>
-    <message>
-        <source>The specifed text editor does not exist.<byte value="xd"/>
-<byte value="xd"/>
-Please select a valid executable or enter &quot;%1&quot; to use the desktop&apos;s default editor.</source>
-        <translation>Der angegebene Texteditor existiert nicht.<byte value="xd"/>
-<byte value="xd"/>
-Bitte wählen Sie ein gültiges Programm oder geben Sie &quot;%1&quot; ein, um den Standardeditor des Desktops zu verwenden.</translation>
-    </message>
-</context>
-<context>
-    <name>ProgramStop</name>
-    <message>
-        <source>Stop running program</source>
-        <translation>Laufendes Programm beenden</translation>
-    </message>
-    <message>
-        <source>Stop these programs?<byte value="xd"/>
-%1</source>
-        <translation>Diese Programme beenden?<byte value="xd"/>
-%1</translation>
-    </message>
-    <message>
-        <source>No program that Tamso started is running.</source>
-        <translation>Kein von Tamso gestartetes Programm läuft.</translation>
-    </message>
-    <message>
-        <source>Stopping %1...</source>
-        <translation>%1 wird beendet...</translation>
-    </message>
-    <message>
-        <source>%1 did not stop after Ctrl+C and was killed.</source>
-        <translation>%1 endete nicht nach Strg+C und wurde abgebrochen.</translation>
-    </message>
-</context>
-<context>
-    <name>ProjectRoot</name>
-    <message>
-        <source>Directory not allowed</source>
-        <translation>Verzeichnis nicht erlaubt</translation>
-    </message>
-    <message>
-        <source>You cannot use your home directory as a Tamso project root.</source>
-        <translation>Sie können Ihr persönliches Verzeichnis nicht als Tamso-Projektverzeichnis verwenden.</translation>
-    </message>
-    <message>
-        <source>You cannot use the system root as a Tamso project root.</source>
-        <translation>Sie können das Wurzelverzeichnis des Systems nicht als Tamso-Projektverzeichnis verwenden.</translation>
-    </message>
-    <message>
-        <source>You cannot use your Desktop as a Tamso project root.</source>
-        <translation>Sie können Ihren Schreibtisch nicht als Tamso-Projektverzeichnis verwenden.</translation>
-    </message>
-    <message>
-        <source>You cannot use your Documents directory as a Tamso project root.</source>
-        <translation>Sie können Ihr Verzeichnis „Dokumente“ nicht als Tamso-Projektverzeichnis verwenden.</translation>
-    </message>
-    <message>
-        <source>%1<byte value="xd"/>
-In the following dialog, select a valid Project Directory.</source>
-        <translation>%1<byte value="xd"/>
-Wählen Sie im folgenden Dialog ein gültiges Projektverzeichnis.</translation>
-    </message>
-    <message>
-        <source>Tamso: Invalid Project Directory</source>
-        <translation>Tamso: Ungültiges Projektverzeichnis</translation>
-    </message>
-    <message>
-        <source>The Project Directory is either not set or doesn&apos;t exist.<byte value="xd"/>
-<byte value="xd"/>
-This is normal if this is the first time you are running Tamso.<byte value="xd"/>
-<byte value="xd"/>
-In the following dialog, select or make a directory to contain<byte value="xd"/>
-your project.</source>
-        <translation>Das Projektverzeichnis ist nicht festgelegt oder existiert nicht.<byte value="xd"/>
-<byte value="xd"/>
-Das ist normal, wenn Sie Tamso zum ersten Mal starten.<byte value="xd"/>
-<byte value="xd"/>
-Wählen Sie im folgenden Dialog ein Verzeichnis für Ihr Projekt<byte value="xd"/>
-oder legen Sie eines an.</translation>
-    </message>
-    <message>
-        <source>Project root: <byte value="xd"/>
-%1</source>
-        <translation>Projektverzeichnis: <byte value="xd"/>
-%1</translation>
-    </message>
-    <message>
-        <source>Active directory: <byte value="xd"/>
-%1</source>
-        <translation>Aktives Verzeichnis: <byte value="xd"/>
-%1</translation>
-    </message>
-    <message>
-        <source>A folder whose name holds a line break cannot be a Tamso project root.</source>
-        <translation>Ein Ordner, dessen Name einen Zeilenumbruch enthält, kann kein Tamso-Projektverzeichnis sein.</translation>
-    </message>
-    <message>
-        <source>The project directory&apos;s name is not valid UTF-8: %1</source>
-        <translation>Der Name des Projektverzeichnisses ist kein gültiges UTF-8: %1</translation>
-    </message>
-</context>
-<context>
-    <name>ProjectTreeView</name>
-    <message>
-        <source>This name is not valid UTF-8, so Tamso cannot open this directory.<byte value="xd"/>
-Rename it in the file manager to use it.</source>
-        <translation>Dieser Name ist kein gültiges UTF-8, deshalb kann Tamso dieses Verzeichnis nicht öffnen.<byte value="xd"/>
-Benennen Sie es im Dateimanager um, um es zu verwenden.</translation>
-    </message>
-</context>
-<context>
-    <name>RuntimeDirectory</name>
-    <message>
-        <source>%1: not a private folder of this user (mode 0700)</source>
-        <translation>%1: kein privater Ordner dieses Benutzers (Modus 0700)</translation>
-    </message>
-</context>
-<context>
-    <name>SourceFiles</name>
-    <message>
-        <source>Create new source file</source>
-        <translation>Neue Quelldatei anlegen</translation>
-    </message>
-    <message>
-        <source>Confirm delete</source>
-        <translation>Löschen bestätigen</translation>
-    </message>
-    <message>
-        <source>Really delete %1 ?</source>
-        <translation>%1 wirklich löschen?</translation>
-    </message>
-    <message>
-        <source>For some reason, I wasn&apos;t able to delete<byte value="xd"/>
-%1 .</source>
-        <translation>Aus irgendeinem Grund konnte ich diese Datei nicht löschen:<byte value="xd"/>
-%1 .</translation>
-    </message>
-</context>
-<context>
-    <name>TAboutForm</name>
-    <message>
-        <source>About Tamso</source>
-        <translation>Über Tamso</translation>
-    </message>
-    <message>
-        <source>Tamso</source>
-        <translation>Tamso</translation>
-    </message>
-    <message>
-        <source>A Java development environment for education</source>
-        <translation>Eine Java-Entwicklungsumgebung für den Unterricht</translation>
-    </message>
-    <message>
-        <source>(version)</source>
-        <translation>(Version)</translation>
-    </message>
-    <message>
-        <source>© 2026 The Tamso developers</source>
-        <translation>© 2026 Die Tamso-Entwickler</translation>
-    </message>
-    <message>
-        <source>Free software under the GNU General Public</source>
-        <translation>Freie Software unter der GNU General Public</translation>
-    </message>
-    <message>
-        <source>License,  version 2 or any later version.</source>
-        <translation>License,  Version 2 oder jeder späteren Version.</translation>
-    </message>
-    <message>
-        <source>The icons come from the GNOME icon theme</source>
-        <translation>Die Symbole stammen aus dem GNOME-Symbolthema</translation>
-    </message>
-    <message>
-        <source>GNU General Public License version 2</source>
-        <translation>GNU General Public License, Version 2</translation>
-    </message>
-</context>
-<context>
-    <name>TCompilerResultsForm</name>
-    <message>
-        <source>Compiler output</source>
-        <translation>Compilerausgabe</translation>
-    </message>
-    <message>
-        <source>Compiler output: %1</source>
-        <translation>Compilerausgabe: %1</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Abbrechen</translation>
-    </message>
-    <message>
-        <source>Compiler output: failed</source>
-        <translation>Compilerausgabe: fehlgeschlagen</translation>
-    </message>
-</context>
-<context>
-    <name>TMainForm</name>
+    <name>MainWindow</name>
     <message>
         <source>Tamso</source>
         <translation>Tamso</translation>
@@ -883,10 +677,6 @@ Benennen Sie es im Dateimanager um, um es zu verwenden.</translation>
         <translation>Ü&amp;ber Tamso</translation>
     </message>
     <message>
-        <source>Select Directory</source>
-        <translation>Verzeichnis auswählen</translation>
-    </message>
-    <message>
         <source>Next diagnostic</source>
         <translation>Nächste Compilermeldung</translation>
     </message>
@@ -912,7 +702,84 @@ Benennen Sie es im Dateimanager um, um es zu verwenden.</translation>
     </message>
 </context>
 <context>
-    <name>TPreferencesForm</name>
+    <name>MissingBoxes</name>
+    <message>
+        <source>No such file</source>
+        <translation>Datei nicht gefunden</translation>
+    </message>
+    <message>
+        <source>The file<byte value="xd"/>
+%1<byte value="xd"/>
+ does not exist.</source>
+        <translation>Die Datei<byte value="xd"/>
+%1<byte value="xd"/>
+ existiert nicht.</translation>
+    </message>
+    <message>
+        <source>No such directory</source>
+        <translation>Verzeichnis nicht gefunden</translation>
+    </message>
+    <message>
+        <source>The directory<byte value="xd"/>
+%1<byte value="xd"/>
+ does not exist.</source>
+        <translation>Das Verzeichnis<byte value="xd"/>
+%1<byte value="xd"/>
+ existiert nicht.</translation>
+    </message>
+    <message>
+        <source>No file selected</source>
+        <translation>Keine Datei ausgewählt</translation>
+    </message>
+    <message>
+        <source>You must first select a file from the Sources list.</source>
+        <translation>Wählen Sie zuerst eine Datei in der Liste „Quelldateien“ aus.</translation>
+    </message>
+    <message>
+        <source>You must first select a file.</source>
+        <translation>Wählen Sie zuerst eine Datei aus.</translation>
+    </message>
+</context>
+<context>
+    <name>OutputView</name>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Alles auswählen</translation>
+    </message>
+</context>
+<context>
+    <name>Preferences</name>
+    <message>
+        <source>Invalid JDK path</source>
+        <translation>Ungültiger JDK-Pfad</translation>
+    </message>
+    <message>
+        <source>The selected JDK path is not valid.<byte value="xd"/>
+<byte value="xd"/>
+Please select a valid path.</source>
+        <translation>Der gewählte JDK-Pfad ist ungültig.<byte value="xd"/>
+<byte value="xd"/>
+Bitte wählen Sie einen gültigen Pfad.</translation>
+    </message>
+    <message>
+        <source>Editor does not exist</source>
+        <translation>Editor nicht vorhanden</translation>
+    </message>
+    <message>
+        <source>The specifed text editor does not exist.<byte value="xd"/>
+<byte value="xd"/>
+Please select a valid executable or enter &quot;%1&quot; to use the desktop&apos;s default editor.</source>
+        <translation>Der angegebene Texteditor existiert nicht.<byte value="xd"/>
+<byte value="xd"/>
+Bitte wählen Sie ein gültiges Programm oder geben Sie &quot;%1&quot; ein, um den Standardeditor des Desktops zu verwenden.</translation>
+    </message>
+</context>
+<context>
+    <name>PreferencesDialog</name>
     <message>
         <source>Preferences</source>
         <translation>Einstellungen</translation>
@@ -947,6 +814,135 @@ Benennen Sie es im Dateimanager um, um es zu verwenden.</translation>
     </message>
 </context>
 <context>
+    <name>ProgramStop</name>
+    <message>
+        <source>Stop running program</source>
+        <translation>Laufendes Programm beenden</translation>
+    </message>
+    <message>
+        <source>Stop these programs?<byte value="xd"/>
+%1</source>
+        <translation>Diese Programme beenden?<byte value="xd"/>
+%1</translation>
+    </message>
+    <message>
+        <source>No program that Tamso started is running.</source>
+        <translation>Kein von Tamso gestartetes Programm läuft.</translation>
+    </message>
+    <message>
+        <source>Stopping %1...</source>
+        <translation>%1 wird beendet...</translation>
+    </message>
+    <message>
+        <source>%1 did not stop after Ctrl+C and was killed.</source>
+        <translation>%1 endete nicht nach Strg+C und wurde abgebrochen.</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectRoot</name>
+    <message>
+        <source>Directory not allowed</source>
+        <translation>Verzeichnis nicht erlaubt</translation>
+    </message>
+    <message>
+        <source>You cannot use your home directory as a Tamso project root.</source>
+        <translation>Sie können Ihr persönliches Verzeichnis nicht als Tamso-Projektverzeichnis verwenden.</translation>
+    </message>
+    <message>
+        <source>You cannot use the system root as a Tamso project root.</source>
+        <translation>Sie können das Wurzelverzeichnis des Systems nicht als Tamso-Projektverzeichnis verwenden.</translation>
+    </message>
+    <message>
+        <source>You cannot use your Desktop as a Tamso project root.</source>
+        <translation>Sie können Ihren Schreibtisch nicht als Tamso-Projektverzeichnis verwenden.</translation>
+    </message>
+    <message>
+        <source>You cannot use your Documents directory as a Tamso project root.</source>
+        <translation>Sie können Ihr Verzeichnis „Dokumente“ nicht als Tamso-Projektverzeichnis verwenden.</translation>
+    </message>
+    <message>
+        <source>%1<byte value="xd"/>
+In the following dialog, select a valid Project Directory.</source>
+        <translation>%1<byte value="xd"/>
+Wählen Sie im folgenden Dialog ein gültiges Projektverzeichnis.</translation>
+    </message>
+    <message>
+        <source>Tamso: Invalid Project Directory</source>
+        <translation>Tamso: Ungültiges Projektverzeichnis</translation>
+    </message>
+    <message>
+        <source>The Project Directory is either not set or doesn&apos;t exist.<byte value="xd"/>
+<byte value="xd"/>
+This is normal if this is the first time you are running Tamso.<byte value="xd"/>
+<byte value="xd"/>
+In the following dialog, select or make a directory to contain<byte value="xd"/>
+your project.</source>
+        <translation>Das Projektverzeichnis ist nicht festgelegt oder existiert nicht.<byte value="xd"/>
+<byte value="xd"/>
+Das ist normal, wenn Sie Tamso zum ersten Mal starten.<byte value="xd"/>
+<byte value="xd"/>
+Wählen Sie im folgenden Dialog ein Verzeichnis für Ihr Projekt<byte value="xd"/>
+oder legen Sie eines an.</translation>
+    </message>
+    <message>
+        <source>Project root: <byte value="xd"/>
+%1</source>
+        <translation>Projektverzeichnis: <byte value="xd"/>
+%1</translation>
+    </message>
+    <message>
+        <source>Active directory: <byte value="xd"/>
+%1</source>
+        <translation>Aktives Verzeichnis: <byte value="xd"/>
+%1</translation>
+    </message>
+    <message>
+        <source>A folder whose name holds a line break cannot be a Tamso project root.</source>
+        <translation>Ein Ordner, dessen Name einen Zeilenumbruch enthält, kann kein Tamso-Projektverzeichnis sein.</translation>
+    </message>
+    <message>
+        <source>The project directory&apos;s name is not valid UTF-8: %1</source>
+        <translation>Der Name des Projektverzeichnisses ist kein gültiges UTF-8: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectTreeView</name>
+    <message>
+        <source>This name is not valid UTF-8, so Tamso cannot open this directory.<byte value="xd"/>
+Rename it in the file manager to use it.</source>
+        <translation>Dieser Name ist kein gültiges UTF-8, deshalb kann Tamso dieses Verzeichnis nicht öffnen.<byte value="xd"/>
+Benennen Sie es im Dateimanager um, um es zu verwenden.</translation>
+    </message>
+</context>
+<context>
+    <name>RuntimeDirectory</name>
+    <message>
+        <source>%1: not a private folder of this user (mode 0700)</source>
+        <translation>%1: kein privater Ordner dieses Benutzers (Modus 0700)</translation>
+    </message>
+</context>
+<context>
+    <name>SourceFiles</name>
+    <message>
+        <source>Create new source file</source>
+        <translation>Neue Quelldatei anlegen</translation>
+    </message>
+    <message>
+        <source>Confirm delete</source>
+        <translation>Löschen bestätigen</translation>
+    </message>
+    <message>
+        <source>Really delete %1 ?</source>
+        <translation>%1 wirklich löschen?</translation>
+    </message>
+    <message>
+        <source>For some reason, I wasn&apos;t able to delete<byte value="xd"/>
+%1 .</source>
+        <translation>Aus irgendeinem Grund konnte ich diese Datei nicht löschen:<byte value="xd"/>
+%1 .</translation>
+    </message>
+</context>
+<context>
     <name>ToolLocations</name>
     <message>
         <source>Tamso: Invalid or unspecified JDK</source>
@@ -963,6 +959,13 @@ If you have installed a JDK but still see this message, then set the path to the
 Um Tamso zu verwenden, brauchen Sie ein JDK. Installieren Sie ein JDK und starten Sie Tamso neu.<byte value="xd"/>
 <byte value="xd"/>
 Wenn Sie bereits ein JDK installiert haben und diese Meldung trotzdem sehen, legen Sie den Pfad zum JDK im nächsten Fenster fest.</translation>
+    </message>
+</context>
+<context>
+    <name>Workspace</name>
+    <message>
+        <source>Select Directory</source>
+        <translation>Verzeichnis auswählen</translation>
     </message>
 </context>
 </TS>

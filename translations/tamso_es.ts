@@ -2,6 +2,45 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="en">
 <context>
+    <name>AboutDialog</name>
+    <message>
+        <source>About Tamso</source>
+        <translation>Acerca de Tamso</translation>
+    </message>
+    <message>
+        <source>Tamso</source>
+        <translation>Tamso</translation>
+    </message>
+    <message>
+        <source>A Java development environment for education</source>
+        <translation>Un entorno de desarrollo Java para la enseñanza</translation>
+    </message>
+    <message>
+        <source>(version)</source>
+        <translation>(versión)</translation>
+    </message>
+    <message>
+        <source>© 2026 The Tamso developers</source>
+        <translation>© 2026 Los desarrolladores de Tamso</translation>
+    </message>
+    <message>
+        <source>Free software under the GNU General Public</source>
+        <translation>Software libre bajo la GNU General Public</translation>
+    </message>
+    <message>
+        <source>License,  version 2 or any later version.</source>
+        <translation>License,  versión 2 o cualquier versión posterior.</translation>
+    </message>
+    <message>
+        <source>The icons come from the GNOME icon theme</source>
+        <translation>Los iconos proceden del tema de iconos de GNOME</translation>
+    </message>
+    <message>
+        <source>GNU General Public License version 2</source>
+        <translation>GNU General Public License, versión 2</translation>
+    </message>
+</context>
+<context>
     <name>ClassPath</name>
     <message>
         <source>Colon in folder name</source>
@@ -292,6 +331,25 @@ Pida acceso a este directorio o elija otro con Archivo &gt; Establecer la raíz 
     </message>
 </context>
 <context>
+    <name>CompilerOutputWindow</name>
+    <message>
+        <source>Compiler output</source>
+        <translation>Salida del compilador</translation>
+    </message>
+    <message>
+        <source>Compiler output: %1</source>
+        <translation>Salida del compilador: %1</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Detener</translation>
+    </message>
+    <message>
+        <source>Compiler output: failed</source>
+        <translation>Salida del compilador: ha fallado</translation>
+    </message>
+</context>
+<context>
     <name>ConfigDirectory</name>
     <message>
         <source>Tamso Configuration Directory Error</source>
@@ -465,271 +523,7 @@ Es normal si es la primera vez que ejecuta Tamso.<byte value="xd"/>
     </message>
 </context>
 <context>
-    <name>MissingBoxes</name>
-    <message>
-        <source>No such file</source>
-        <translation>El archivo no existe</translation>
-    </message>
-    <message>
-        <source>The file<byte value="xd"/>
-%1<byte value="xd"/>
- does not exist.</source>
-        <translation>El archivo<byte value="xd"/>
-%1<byte value="xd"/>
- no existe.</translation>
-    </message>
-    <message>
-        <source>No such directory</source>
-        <translation>El directorio no existe</translation>
-    </message>
-    <message>
-        <source>The directory<byte value="xd"/>
-%1<byte value="xd"/>
- does not exist.</source>
-        <translation>El directorio<byte value="xd"/>
-%1<byte value="xd"/>
- no existe.</translation>
-    </message>
-    <message>
-        <source>No file selected</source>
-        <translation>No hay ningún archivo seleccionado</translation>
-    </message>
-    <message>
-        <source>You must first select a file from the Sources list.</source>
-        <translation>Primero debe seleccionar un archivo de la lista «Archivos fuente».</translation>
-    </message>
-    <message>
-        <source>You must first select a file.</source>
-        <translation>Primero debe seleccionar un archivo.</translation>
-    </message>
-</context>
-<context>
-    <name>OutputView</name>
-    <message>
-        <source>&amp;Copy</source>
-        <translation>&amp;Copiar</translation>
-    </message>
-    <message>
-        <source>Select All</source>
-        <translation>Seleccionar todo</translation>
-    </message>
-</context>
-<context>
-    <name>Preferences</name>
-    <message>
-        <source>Invalid JDK path</source>
-        <translation>Ruta del JDK no válida</translation>
-    </message>
-    <message>
-        <source>The selected JDK path is not valid.<byte value="xd"/>
-<byte value="xd"/>
-Please select a valid path.</source>
-        <translation>La ruta del JDK seleccionada no es válida.<byte value="xd"/>
-<byte value="xd"/>
-Seleccione una ruta válida.</translation>
-    </message>
-    <message>
-        <source>Editor does not exist</source>
-        <translation>El editor no existe</translation>
-    </message>
-    <message>
-        <source>The specifed text editor does not exist.<byte value="xd"/>
-<byte value="xd"/>
-Please select a valid executable or enter &quot;%1&quot; to use the desktop&apos;s default editor.</source>
-        <translation>El editor de texto indicado no existe.<byte value="xd"/>
-<byte value="xd"/>
-Seleccione un ejecutable válido o escriba &quot;%1&quot; para usar el editor predeterminado del escritorio.</translation>
-    </message>
-</context>
-<context>
-    <name>ProgramStop</name>
-    <message>
-        <source>Stop running program</source>
-        <translation>Detener el programa en ejecución</translation>
-    </message>
-    <message>
-        <source>Stop these programs?<byte value="xd"/>
-%1</source>
-        <translation>¿Detener estos programas?<byte value="xd"/>
-%1</translation>
-    </message>
-    <message>
-        <source>No program that Tamso started is running.</source>
-        <translation>No se está ejecutando ningún programa iniciado por Tamso.</translation>
-    </message>
-    <message>
-        <source>Stopping %1...</source>
-        <translation>Deteniendo %1...</translation>
-    </message>
-    <message>
-        <source>%1 did not stop after Ctrl+C and was killed.</source>
-        <translation>%1 no se detuvo tras Ctrl+C y fue terminado a la fuerza.</translation>
-    </message>
-</context>
-<context>
-    <name>ProjectRoot</name>
-    <message>
-        <source>Directory not allowed</source>
-        <translation>Directorio no permitido</translation>
-    </message>
-    <message>
-        <source>You cannot use your home directory as a Tamso project root.</source>
-        <translation>No puede usar su directorio personal como raíz de un proyecto de Tamso.</translation>
-    </message>
-    <message>
-        <source>You cannot use the system root as a Tamso project root.</source>
-        <translation>No puede usar la raíz del sistema como raíz de un proyecto de Tamso.</translation>
-    </message>
-    <message>
-        <source>You cannot use your Desktop as a Tamso project root.</source>
-        <translation>No puede usar su Escritorio como raíz de un proyecto de Tamso.</translation>
-    </message>
-    <message>
-        <source>You cannot use your Documents directory as a Tamso project root.</source>
-        <translation>No puede usar su directorio Documentos como raíz de un proyecto de Tamso.</translation>
-    </message>
-    <message>
-        <source>%1<byte value="xd"/>
-In the following dialog, select a valid Project Directory.</source>
-        <translation>%1<byte value="xd"/>
-En el siguiente diálogo, seleccione un directorio de proyecto válido.</translation>
-    </message>
-    <message>
-        <source>Tamso: Invalid Project Directory</source>
-        <translation>Tamso: directorio de proyecto no válido</translation>
-    </message>
-    <message>
-        <source>The Project Directory is either not set or doesn&apos;t exist.<byte value="xd"/>
-<byte value="xd"/>
-This is normal if this is the first time you are running Tamso.<byte value="xd"/>
-<byte value="xd"/>
-In the following dialog, select or make a directory to contain<byte value="xd"/>
-your project.</source>
-        <translation>El directorio del proyecto no está establecido o no existe.<byte value="xd"/>
-<byte value="xd"/>
-Es normal si es la primera vez que ejecuta Tamso.<byte value="xd"/>
-<byte value="xd"/>
-En el siguiente diálogo, seleccione o cree un directorio que contenga<byte value="xd"/>
-su proyecto.</translation>
-    </message>
-    <message>
-        <source>Project root: <byte value="xd"/>
-%1</source>
-        <translation>Raíz del proyecto: <byte value="xd"/>
-%1</translation>
-    </message>
-    <message>
-        <source>Active directory: <byte value="xd"/>
-%1</source>
-        <translation>Directorio activo: <byte value="xd"/>
-%1</translation>
-    </message>
-    <message>
-        <source>A folder whose name holds a line break cannot be a Tamso project root.</source>
-        <translation>Una carpeta cuyo nombre contiene un salto de línea no puede ser la raíz de un proyecto de Tamso.</translation>
-    </message>
-    <message>
-        <source>The project directory&apos;s name is not valid UTF-8: %1</source>
-        <translation>El nombre del directorio del proyecto no es UTF-8 válido: %1</translation>
-    </message>
-</context>
-<context>
-    <name>ProjectTreeView</name>
-    <message>
-        <source>This name is not valid UTF-8, so Tamso cannot open this directory.<byte value="xd"/>
-Rename it in the file manager to use it.</source>
-        <translation>Este nombre no es UTF-8 válido, así que Tamso no puede abrir este directorio.<byte value="xd"/>
-Cámbiele el nombre en el gestor de archivos para poder usarlo.</translation>
-    </message>
-</context>
-<context>
-    <name>RuntimeDirectory</name>
-    <message>
-        <source>%1: not a private folder of this user (mode 0700)</source>
-        <translation>%1: no es una carpeta privada de este usuario (modo 0700)</translation>
-    </message>
-</context>
-<context>
-    <name>SourceFiles</name>
-    <message>
-        <source>Create new source file</source>
-        <translation>Crear un archivo fuente nuevo</translation>
-    </message>
-    <message>
-        <source>Confirm delete</source>
-        <translation>Confirmar eliminación</translation>
-    </message>
-    <message>
-        <source>Really delete %1 ?</source>
-        <translation>¿Seguro que quiere eliminar %1 ?</translation>
-    </message>
-    <message>
-        <source>For some reason, I wasn&apos;t able to delete<byte value="xd"/>
-%1 .</source>
-        <translation>Por algún motivo, no he podido eliminar<byte value="xd"/>
-%1 .</translation>
-    </message>
-</context>
-<context>
-    <name>TAboutForm</name>
-    <message>
-        <source>About Tamso</source>
-        <translation>Acerca de Tamso</translation>
-    </message>
-    <message>
-        <source>Tamso</source>
-        <translation>Tamso</translation>
-    </message>
-    <message>
-        <source>A Java development environment for education</source>
-        <translation>Un entorno de desarrollo Java para la enseñanza</translation>
-    </message>
-    <message>
-        <source>(version)</source>
-        <translation>(versión)</translation>
-    </message>
-    <message>
-        <source>© 2026 The Tamso developers</source>
-        <translation>© 2026 Los desarrolladores de Tamso</translation>
-    </message>
-    <message>
-        <source>Free software under the GNU General Public</source>
-        <translation>Software libre bajo la GNU General Public</translation>
-    </message>
-    <message>
-        <source>License,  version 2 or any later version.</source>
-        <translation>License,  versión 2 o cualquier versión posterior.</translation>
-    </message>
-    <message>
-        <source>The icons come from the GNOME icon theme</source>
-        <translation>Los iconos proceden del tema de iconos de GNOME</translation>
-    </message>
-    <message>
-        <source>GNU General Public License version 2</source>
-        <translation>GNU General Public License, versión 2</translation>
-    </message>
-</context>
-<context>
-    <name>TCompilerResultsForm</name>
-    <message>
-        <source>Compiler output</source>
-        <translation>Salida del compilador</translation>
-    </message>
-    <message>
-        <source>Compiler output: %1</source>
-        <translation>Salida del compilador: %1</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Detener</translation>
-    </message>
-    <message>
-        <source>Compiler output: failed</source>
-        <translation>Salida del compilador: ha fallado</translation>
-    </message>
-</context>
-<context>
-    <name>TMainForm</name>
+    <name>MainWindow</name>
     <message>
         <source>Tamso</source>
         <translation>Tamso</translation>
@@ -883,10 +677,6 @@ Cámbiele el nombre en el gestor de archivos para poder usarlo.</translation>
         <translation>Acerca &amp;de Tamso</translation>
     </message>
     <message>
-        <source>Select Directory</source>
-        <translation>Seleccionar directorio</translation>
-    </message>
-    <message>
         <source>Next diagnostic</source>
         <translation>Siguiente mensaje del compilador</translation>
     </message>
@@ -912,7 +702,84 @@ Cámbiele el nombre en el gestor de archivos para poder usarlo.</translation>
     </message>
 </context>
 <context>
-    <name>TPreferencesForm</name>
+    <name>MissingBoxes</name>
+    <message>
+        <source>No such file</source>
+        <translation>El archivo no existe</translation>
+    </message>
+    <message>
+        <source>The file<byte value="xd"/>
+%1<byte value="xd"/>
+ does not exist.</source>
+        <translation>El archivo<byte value="xd"/>
+%1<byte value="xd"/>
+ no existe.</translation>
+    </message>
+    <message>
+        <source>No such directory</source>
+        <translation>El directorio no existe</translation>
+    </message>
+    <message>
+        <source>The directory<byte value="xd"/>
+%1<byte value="xd"/>
+ does not exist.</source>
+        <translation>El directorio<byte value="xd"/>
+%1<byte value="xd"/>
+ no existe.</translation>
+    </message>
+    <message>
+        <source>No file selected</source>
+        <translation>No hay ningún archivo seleccionado</translation>
+    </message>
+    <message>
+        <source>You must first select a file from the Sources list.</source>
+        <translation>Primero debe seleccionar un archivo de la lista «Archivos fuente».</translation>
+    </message>
+    <message>
+        <source>You must first select a file.</source>
+        <translation>Primero debe seleccionar un archivo.</translation>
+    </message>
+</context>
+<context>
+    <name>OutputView</name>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Seleccionar todo</translation>
+    </message>
+</context>
+<context>
+    <name>Preferences</name>
+    <message>
+        <source>Invalid JDK path</source>
+        <translation>Ruta del JDK no válida</translation>
+    </message>
+    <message>
+        <source>The selected JDK path is not valid.<byte value="xd"/>
+<byte value="xd"/>
+Please select a valid path.</source>
+        <translation>La ruta del JDK seleccionada no es válida.<byte value="xd"/>
+<byte value="xd"/>
+Seleccione una ruta válida.</translation>
+    </message>
+    <message>
+        <source>Editor does not exist</source>
+        <translation>El editor no existe</translation>
+    </message>
+    <message>
+        <source>The specifed text editor does not exist.<byte value="xd"/>
+<byte value="xd"/>
+Please select a valid executable or enter &quot;%1&quot; to use the desktop&apos;s default editor.</source>
+        <translation>El editor de texto indicado no existe.<byte value="xd"/>
+<byte value="xd"/>
+Seleccione un ejecutable válido o escriba &quot;%1&quot; para usar el editor predeterminado del escritorio.</translation>
+    </message>
+</context>
+<context>
+    <name>PreferencesDialog</name>
     <message>
         <source>Preferences</source>
         <translation>Preferencias</translation>
@@ -947,6 +814,135 @@ Cámbiele el nombre en el gestor de archivos para poder usarlo.</translation>
     </message>
 </context>
 <context>
+    <name>ProgramStop</name>
+    <message>
+        <source>Stop running program</source>
+        <translation>Detener el programa en ejecución</translation>
+    </message>
+    <message>
+        <source>Stop these programs?<byte value="xd"/>
+%1</source>
+        <translation>¿Detener estos programas?<byte value="xd"/>
+%1</translation>
+    </message>
+    <message>
+        <source>No program that Tamso started is running.</source>
+        <translation>No se está ejecutando ningún programa iniciado por Tamso.</translation>
+    </message>
+    <message>
+        <source>Stopping %1...</source>
+        <translation>Deteniendo %1...</translation>
+    </message>
+    <message>
+        <source>%1 did not stop after Ctrl+C and was killed.</source>
+        <translation>%1 no se detuvo tras Ctrl+C y fue terminado a la fuerza.</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectRoot</name>
+    <message>
+        <source>Directory not allowed</source>
+        <translation>Directorio no permitido</translation>
+    </message>
+    <message>
+        <source>You cannot use your home directory as a Tamso project root.</source>
+        <translation>No puede usar su directorio personal como raíz de un proyecto de Tamso.</translation>
+    </message>
+    <message>
+        <source>You cannot use the system root as a Tamso project root.</source>
+        <translation>No puede usar la raíz del sistema como raíz de un proyecto de Tamso.</translation>
+    </message>
+    <message>
+        <source>You cannot use your Desktop as a Tamso project root.</source>
+        <translation>No puede usar su Escritorio como raíz de un proyecto de Tamso.</translation>
+    </message>
+    <message>
+        <source>You cannot use your Documents directory as a Tamso project root.</source>
+        <translation>No puede usar su directorio Documentos como raíz de un proyecto de Tamso.</translation>
+    </message>
+    <message>
+        <source>%1<byte value="xd"/>
+In the following dialog, select a valid Project Directory.</source>
+        <translation>%1<byte value="xd"/>
+En el siguiente diálogo, seleccione un directorio de proyecto válido.</translation>
+    </message>
+    <message>
+        <source>Tamso: Invalid Project Directory</source>
+        <translation>Tamso: directorio de proyecto no válido</translation>
+    </message>
+    <message>
+        <source>The Project Directory is either not set or doesn&apos;t exist.<byte value="xd"/>
+<byte value="xd"/>
+This is normal if this is the first time you are running Tamso.<byte value="xd"/>
+<byte value="xd"/>
+In the following dialog, select or make a directory to contain<byte value="xd"/>
+your project.</source>
+        <translation>El directorio del proyecto no está establecido o no existe.<byte value="xd"/>
+<byte value="xd"/>
+Es normal si es la primera vez que ejecuta Tamso.<byte value="xd"/>
+<byte value="xd"/>
+En el siguiente diálogo, seleccione o cree un directorio que contenga<byte value="xd"/>
+su proyecto.</translation>
+    </message>
+    <message>
+        <source>Project root: <byte value="xd"/>
+%1</source>
+        <translation>Raíz del proyecto: <byte value="xd"/>
+%1</translation>
+    </message>
+    <message>
+        <source>Active directory: <byte value="xd"/>
+%1</source>
+        <translation>Directorio activo: <byte value="xd"/>
+%1</translation>
+    </message>
+    <message>
+        <source>A folder whose name holds a line break cannot be a Tamso project root.</source>
+        <translation>Una carpeta cuyo nombre contiene un salto de línea no puede ser la raíz de un proyecto de Tamso.</translation>
+    </message>
+    <message>
+        <source>The project directory&apos;s name is not valid UTF-8: %1</source>
+        <translation>El nombre del directorio del proyecto no es UTF-8 válido: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectTreeView</name>
+    <message>
+        <source>This name is not valid UTF-8, so Tamso cannot open this directory.<byte value="xd"/>
+Rename it in the file manager to use it.</source>
+        <translation>Este nombre no es UTF-8 válido, así que Tamso no puede abrir este directorio.<byte value="xd"/>
+Cámbiele el nombre en el gestor de archivos para poder usarlo.</translation>
+    </message>
+</context>
+<context>
+    <name>RuntimeDirectory</name>
+    <message>
+        <source>%1: not a private folder of this user (mode 0700)</source>
+        <translation>%1: no es una carpeta privada de este usuario (modo 0700)</translation>
+    </message>
+</context>
+<context>
+    <name>SourceFiles</name>
+    <message>
+        <source>Create new source file</source>
+        <translation>Crear un archivo fuente nuevo</translation>
+    </message>
+    <message>
+        <source>Confirm delete</source>
+        <translation>Confirmar eliminación</translation>
+    </message>
+    <message>
+        <source>Really delete %1 ?</source>
+        <translation>¿Seguro que quiere eliminar %1 ?</translation>
+    </message>
+    <message>
+        <source>For some reason, I wasn&apos;t able to delete<byte value="xd"/>
+%1 .</source>
+        <translation>Por algún motivo, no he podido eliminar<byte value="xd"/>
+%1 .</translation>
+    </message>
+</context>
+<context>
     <name>ToolLocations</name>
     <message>
         <source>Tamso: Invalid or unspecified JDK</source>
@@ -963,6 +959,13 @@ If you have installed a JDK but still see this message, then set the path to the
 Para usar Tamso necesita un JDK. Instale un JDK y vuelva a iniciar Tamso.<byte value="xd"/>
 <byte value="xd"/>
 Si ya ha instalado un JDK y sigue viendo este mensaje, indique la ruta del JDK en la siguiente ventana.</translation>
+    </message>
+</context>
+<context>
+    <name>Workspace</name>
+    <message>
+        <source>Select Directory</source>
+        <translation>Seleccionar directorio</translation>
     </message>
 </context>
 </TS>

@@ -1,15 +1,13 @@
-// Tamso's start-up: the command line, title, image policy, the four windows, the event loop.
-#include "ui/main.h"
+// Tamso's start-up: the command line, title, image policy, the main window, the event loop.
 #include "app/command_line_options.h"
 #include "build_settings.h"
 #include "platform/interrupt_signals.h"
 #include "platform/termination_signals.h"
 #include "toolchain/tool_locations.h"
-#include "ui/UCompilerResultsForm.h"
 #include "ui/accessible_names.h"
 #include "ui/first_paint.h"
+#include "ui/mainwindow.h"
 #include "ui/qt_prompter.h"
-#include "ui/secondary_windows.h"
 #include "ui/start_preload.h"
 #include "ui/translations.h"
 
@@ -56,12 +54,13 @@ int answerWithoutWindow(int &argc, char *argv[], const QStringList &arguments) {
 // A logout's SIGTERM or a closed terminal's SIGHUP quits as Quit does. Start-up's own dialogs run
 // before the event loop, which quit() does not reach: exit() ends them too, and `ended` tells main
 // not to start the loop.
-void quitOnSignals(const tamso::platform::TerminationSignals &termination, bool &ended) {
+void quitOnSignals(const tamso::platform::TerminationSignals &termination, MainWindow &window,
+                   bool &ended) {
     QObject::connect(
-        &termination, &tamso::platform::TerminationSignals::received, MainForm,
-        [&ended] {
+        &termination, &tamso::platform::TerminationSignals::received, &window,
+        [&window, &ended] {
             ended = true;
-            MainForm->close();
+            window.close();
             QCoreApplication::exit(0);
         },
         Qt::SingleShotConnection);
@@ -85,36 +84,30 @@ int main(int argc, char *argv[]) {
     const tamso::platform::TerminationSignals termination;
     // Started after the display connection, which they slow more than they gain when all load
     // libraries at once.
-    const tamso::StartPreload preload(TMainForm::pictureNames());
+    const tamso::StartPreload preload(MainWindow::pictureNames());
     const tamso::Translations translations;
     Q_INIT_RESOURCE(icons);
     QApplication::setApplicationName(QStringLiteral("Tamso"));
     QApplication::setApplicationVersion(tamso::versionText());
     QApplication::setDesktopFileName(tamso::applicationId());
-    // Buttons and menu items show their images on every desktop.
-    QApplication::setAttribute(Qt::AA_DontShowIconsInMenus, false);
 
     tamso::QtPrompter prompter;
-    MainForm = new TMainForm(prompter, tamso::ToolPlaces::standard());
+    MainWindow window(prompter, tamso::ToolPlaces::standard());
+    prompter.setMainWindow(&window);
     bool ended = false;
-    quitOnSignals(termination, ended);
-    QObject::connect(&application, &QGuiApplication::commitDataRequest, MainForm,
-                     [] { MainForm->writeSettings(); });
+    quitOnSignals(termination, window, ended);
+    QObject::connect(&application, &QGuiApplication::commitDataRequest, &window,
+                     [&window] { window.writeSettings(); });
     if (!options.projectRoot.isEmpty())
-        MainForm->openAtStart(options.projectRoot);
-    // The icon's pictures, the screen reader's names and the other three windows are not needed
-    // for the first sight of the main window; the preferences dialog that start-up may run before
-    // that builds them itself.
-    tamso::runAfterFirstPaint(MainForm, [] {
-        tamso::nameControls(MainForm);
+        window.openAtStart(options.projectRoot);
+    // The icon's pictures and the screen reader's names are not needed for the first sight of the
+    // main window.
+    tamso::runAfterFirstPaint(&window, [&window] {
+        tamso::nameControls(&window);
         QApplication::setWindowIcon(applicationIcon());
-        tamso::ensureSecondaryWindows();
     });
 
-    tamso::releaseStartPicturesAfterFirstPaint(MainForm);
-    MainForm->show();
-    const int status = ended ? 0 : application.exec();
-    delete CompilerResultsForm;
-    delete MainForm;
-    return status;
+    tamso::releaseStartPicturesAfterFirstPaint(&window);
+    window.show();
+    return ended ? 0 : application.exec();
 }

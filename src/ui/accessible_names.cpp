@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QStatusBar>
+#include <QToolButton>
 
 namespace tamso {
 
@@ -50,8 +51,12 @@ bool isControl(const QWidget *widget) {
            qobject_cast<const QGroupBox *>(widget) || qobject_cast<const QStatusBar *>(widget);
 }
 
-// What Qt itself announces: a button's or group's caption.
+// What Qt itself announces: a button's or group's caption. A tool button that shows only its
+// picture shows no caption: its action's menu text is not what the button says.
 QString ownCaption(const QWidget *widget) {
+    if (const auto *tool = qobject_cast<const QToolButton *>(widget);
+        tool && tool->toolButtonStyle() == Qt::ToolButtonIconOnly)
+        return {};
     if (const auto *button = qobject_cast<const QAbstractButton *>(widget))
         return button->text();
     if (const auto *group = qobject_cast<const QGroupBox *>(widget))

@@ -16,12 +16,15 @@ QImage readPng(const QString &path) {
     return reader.read();
 }
 
-void addPicture(QIcon &icon, const QString &path) {
+// False when there is no such picture.
+bool addPicture(QIcon &icon, const QString &path) {
     QImage image = startPictures().take(path);
     if (image.isNull())
         image = readPng(path);
-    if (!image.isNull())
-        icon.addPixmap(QPixmap::fromImage(image));
+    if (image.isNull())
+        return false;
+    icon.addPixmap(QPixmap::fromImage(image));
+    return true;
 }
 
 QString basePath(QStringView name) { return QStringLiteral(":/icons/") + name.toString(); }
@@ -33,12 +36,15 @@ bool bundledPicturesScaled() {
     return qApp->devicePixelRatio() > 1.0;
 }
 
-QIcon bundledIcon(QStringView name) {
-    const QString base = basePath(name);
+QIcon bundledIcon(QStringView name) { return bundledIcon(QList<QStringView>{name}); }
+
+QIcon bundledIcon(const QList<QStringView> &names) {
     QIcon icon;
-    addPicture(icon, base + QStringLiteral(".png"));
-    if (!icon.isNull() && bundledPicturesScaled())
-        addPicture(icon, base + QStringLiteral("@2x.png"));
+    for (QStringView name : names) {
+        const QString base = basePath(name);
+        if (addPicture(icon, base + QStringLiteral(".png")) && bundledPicturesScaled())
+            addPicture(icon, base + QStringLiteral("@2x.png"));
+    }
     return icon;
 }
 

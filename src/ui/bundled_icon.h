@@ -14,6 +14,9 @@ class PictureShelf;
 /// a few milliseconds. Takes a picture from startPictures() when it was read ahead. The null icon
 /// when the picture is missing.
 QIcon bundledIcon(QStringView name);
+/// One icon of the pictures of all `names`, each read as above: a menu's small picture and a
+/// button's large one, of which Qt draws the one of the size it is asked for.
+QIcon bundledIcon(const QList<QStringView> &names);
 
 /// The pictures read ahead for the main window's first sight; closed once it has been painted.
 PictureShelf &startPictures();

@@ -1,7 +1,7 @@
 #include "qt_prompter.h"
 
-#include "UPreferencesForm_Win.h"
-#include "secondary_windows.h"
+#include "mainwindow.h"
+#include "preferencesdialog.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -83,9 +83,10 @@ std::optional<QString> QtPrompter::saveFileName(const SaveFileRequest &request) 
     return dialog.selectedFiles().front();
 }
 
+void QtPrompter::setMainWindow(MainWindow *window) { window_ = window; }
+
 bool QtPrompter::runPreferences(PreferenceFields &fields) {
-    ensureSecondaryWindows();
-    return PreferencesForm->run(fields);
+    return window_ && window_->preferencesDialog().run(fields);
 }
 
 } // namespace tamso

@@ -3,12 +3,17 @@
 
 #include "workspace/prompter.h"
 
-class QWidget;
+#include <QPointer>
+
+class MainWindow;
 
 namespace tamso {
 
 class QtPrompter final : public Prompter {
 public:
+    /// The window whose preferences dialog runPreferences shows, handed over once it exists.
+    void setMainWindow(MainWindow *window);
+
     BoxAnswer message(BoxKind kind, const QString &caption, const QString &text,
                       BoxButtons buttons) override;
     std::optional<QString> input(const QString &caption, const QString &prompt,
@@ -16,7 +21,11 @@ public:
     std::optional<QString> chooseDirectory(const QString &title,
                                            const QString &startDirectory) override;
     std::optional<QString> saveFileName(const SaveFileRequest &request) override;
+    /// False, with nothing shown, while no main window is there to own the dialog.
     bool runPreferences(PreferenceFields &fields) override;
+
+private:
+    QPointer<MainWindow> window_;
 };
 
 } // namespace tamso

@@ -26,17 +26,17 @@ bool keepValue(ValueStore &store, const QByteArray &name, const QString &text) {
 } // namespace
 
 void Settings::bind(const QString &settingsFile) {
-    propstorage_general.bind(settingsFile);
-    propstorage_win.bind(settingsFile);
-    propstorage_linux.bind(settingsFile);
+    general.bind(settingsFile);
+    windowsOnly.bind(settingsFile);
+    linuxOnly.bind(settingsFile);
 }
 
 // The stores share one file: it is read once for all three.
 void Settings::load() {
-    const IniFile ini(propstorage_win.file());
-    propstorage_win.load(ini);
-    propstorage_linux.load(ini);
-    propstorage_general.load(ini);
+    const IniFile ini(windowsOnly.file());
+    windowsOnly.load(ini);
+    linuxOnly.load(ini);
+    general.load(ini);
     annotationProcessing_ =
         ini.value(QByteArrayLiteral("general"), QByteArrayLiteral("annotation_processing"))
             .trimmed()
@@ -49,33 +49,29 @@ void Settings::load() {
 }
 
 bool Settings::keep(const WorkspaceState &state) {
-    const bool root = keepValue(propstorage_general, projectRootKey, state.projectRoot);
-    const bool editor = keepValue(propstorage_win, editorKey, state.editorPath);
-    const bool jdk = keepValue(propstorage_win, jdkKey, state.jdkPath);
+    const bool root = keepValue(general, projectRootKey, state.projectRoot);
+    const bool editor = keepValue(windowsOnly, editorKey, state.editorPath);
+    const bool jdk = keepValue(windowsOnly, jdkKey, state.jdkPath);
     return root || editor || jdk;
 }
 
 void Settings::keepActiveDirectory(const QString &relative) {
-    keepValue(propstorage_general, activeDirectoryKey, relative);
+    keepValue(general, activeDirectoryKey, relative);
 }
 
 bool Settings::save() {
-    const bool win = propstorage_win.save();
-    const bool linuxOnly = propstorage_linux.save();
-    const bool general = propstorage_general.save();
-    return win && linuxOnly && general;
+    const bool windowsSaved = windowsOnly.save();
+    const bool linuxSaved = linuxOnly.save();
+    const bool generalSaved = general.save();
+    return windowsSaved && linuxSaved && generalSaved;
 }
 
-QString Settings::storedProjectRoot() const {
-    return asText(propstorage_general.value(projectRootKey));
-}
-QByteArray Settings::storedProjectRootBytes() const {
-    return propstorage_general.value(projectRootKey);
-}
+QString Settings::storedProjectRoot() const { return asText(general.value(projectRootKey)); }
+QByteArray Settings::storedProjectRootBytes() const { return general.value(projectRootKey); }
 QString Settings::storedActiveDirectory() const {
-    return asText(propstorage_general.value(activeDirectoryKey));
+    return asText(general.value(activeDirectoryKey));
 }
-QString Settings::storedEditor() const { return asText(propstorage_win.value(editorKey)); }
-QString Settings::storedJdk() const { return asText(propstorage_win.value(jdkKey)); }
+QString Settings::storedEditor() const { return asText(windowsOnly.value(editorKey)); }
+QString Settings::storedJdk() const { return asText(windowsOnly.value(jdkKey)); }
 
 } // namespace tamso

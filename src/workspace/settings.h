@@ -7,9 +7,10 @@
 namespace tamso {
 
 struct Settings {
-    ValueStore propstorage_general{"general", {"project_root", "active_directory"}};
-    ValueStore propstorage_linux{"linux_only", {"editor", "filemanager"}};
-    ValueStore propstorage_win{"windows_only", {"jdk_path", "editor"}};
+    /// One store per section, named after it.
+    ValueStore general{"general", {"project_root", "active_directory"}};
+    ValueStore linuxOnly{"linux_only", {"editor", "filemanager"}};
+    ValueStore windowsOnly{"windows_only", {"jdk_path", "editor"}};
 
     /// Binds all three stores to one settings file.
     void bind(const QString &settingsFile);

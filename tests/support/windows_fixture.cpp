@@ -1,10 +1,7 @@
 #include "windows_fixture.h"
 
 #include "support/user_folders_fixture.h"
-#include "ui/UAboutForm.h"
-#include "ui/UCompilerResultsForm.h"
-#include "ui/UPreferencesForm_Win.h"
-#include "ui/main.h"
+#include "ui/mainwindow.h"
 
 #include <QDir>
 #include <QTest>
@@ -16,26 +13,18 @@ namespace tamso::test {
 
 WindowsFixture::WindowsFixture(ToolPlaces places) {
     initResources();
-    MainForm = new TMainForm(prompter, std::move(places));
-    AboutForm = new TAboutForm(MainForm);
-    PreferencesForm = new TPreferencesForm(MainForm);
-    CompilerResultsForm = new TCompilerResultsForm;
+    main_ = std::make_unique<MainWindow>(prompter, std::move(places));
 }
 
-WindowsFixture::~WindowsFixture() {
-    delete CompilerResultsForm;
-    delete MainForm;
-    CompilerResultsForm = nullptr;
-    PreferencesForm = nullptr;
-    AboutForm = nullptr;
-    MainForm = nullptr;
-}
+WindowsFixture::~WindowsFixture() = default;
 
-TMainForm *WindowsFixture::main() const { return MainForm; }
+AboutDialog *WindowsFixture::about() const { return &main_->aboutDialog(); }
+PreferencesDialog *WindowsFixture::preferences() const { return &main_->preferencesDialog(); }
+CompilerOutputWindow *WindowsFixture::output() const { return &main_->outputWindow(); }
 
 void WindowsFixture::showMain() {
-    MainForm->show();
-    QVERIFY(QTest::qWaitForWindowExposed(MainForm));
+    main_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(main_.get()));
 }
 
 QPoint nodePoint(const QTreeWidget *tree, QTreeWidgetItem *node) {

@@ -1,12 +1,17 @@
-// The four windows as start-up creates them, with a scripted prompter and chosen tool places.
+// The main window as start-up creates it, with a scripted prompter and chosen tool places; the
+// windows it owns are made at their first use.
 #pragma once
 
 #include "support/scripted_prompter.h"
 #include "toolchain/tool_locations.h"
 
 #include <QPoint>
+#include <memory>
 
-class TMainForm;
+class AboutDialog;
+class CompilerOutputWindow;
+class MainWindow;
+class PreferencesDialog;
 class QTreeWidget;
 class QTreeWidgetItem;
 
@@ -21,7 +26,13 @@ public:
     void showMain();
 
     ScriptedPrompter prompter;
-    TMainForm *main() const;
+    MainWindow *main() const { return main_.get(); }
+    AboutDialog *about() const;
+    PreferencesDialog *preferences() const;
+    CompilerOutputWindow *output() const;
+
+private:
+    std::unique_ptr<MainWindow> main_;
 };
 
 /// A point on the start of `node`'s text: its middle may lie beyond the view's edge.

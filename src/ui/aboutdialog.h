@@ -4,15 +4,15 @@
 #include <QDialog>
 
 namespace Ui {
-class TAboutForm;
+class AboutDialog;
 }
 
-class TAboutForm final : public QDialog {
+class AboutDialog final : public QDialog {
     Q_OBJECT
-    Q_DISABLE_COPY_MOVE(TAboutForm)
+    Q_DISABLE_COPY_MOVE(AboutDialog)
 public:
-    explicit TAboutForm(QWidget *parent = nullptr);
-    ~TAboutForm() override;
+    explicit AboutDialog(QWidget *parent = nullptr);
+    ~AboutDialog() override;
 
     /// Sets the version label, centres the window on `over` and shows it modally.
     void showAbout(QWidget *over);
@@ -21,7 +21,5 @@ public:
     QString informationText() const;
 
 private:
-    Ui::TAboutForm *ui;
+    Ui::AboutDialog *ui_;
 };
-
-extern TAboutForm *AboutForm;

@@ -6,23 +6,19 @@
 #include <QDialog>
 
 namespace Ui {
-class TPreferencesForm;
+class PreferencesDialog;
 }
 
-class TPreferencesForm final : public QDialog {
+class PreferencesDialog final : public QDialog {
     Q_OBJECT
-    Q_DISABLE_COPY_MOVE(TPreferencesForm)
+    Q_DISABLE_COPY_MOVE(PreferencesDialog)
 public:
-    explicit TPreferencesForm(QWidget *parent = nullptr);
-    ~TPreferencesForm() override;
+    explicit PreferencesDialog(QWidget *parent = nullptr);
+    ~PreferencesDialog() override;
 
     /// Loads the fields, runs the dialog modally and reads the fields back; true on OK.
     bool run(tamso::PreferenceFields &fields);
 
 private:
-    void FormCreate();
-
-    Ui::TPreferencesForm *ui;
+    Ui::PreferencesDialog *ui_;
 };
-
-extern TPreferencesForm *PreferencesForm;

@@ -8,19 +8,19 @@
 class QPushButton;
 
 namespace Ui {
-class TCompilerResultsForm;
+class CompilerOutputWindow;
 }
 
 namespace tamso {
 class OutputView;
 }
 
-class TCompilerResultsForm final : public QWidget, public tamso::CompilerOutput {
+class CompilerOutputWindow final : public QWidget, public tamso::CompilerOutput {
     Q_OBJECT
-    Q_DISABLE_COPY_MOVE(TCompilerResultsForm)
+    Q_DISABLE_COPY_MOVE(CompilerOutputWindow)
 public:
-    explicit TCompilerResultsForm(QWidget *parent = nullptr);
-    ~TCompilerResultsForm() override;
+    explicit CompilerOutputWindow(QWidget *parent = nullptr);
+    ~CompilerOutputWindow() override;
 
     void setOutputText(const QString &text) override;
     QString outputText() const override;
@@ -38,9 +38,9 @@ public:
     void nextDiagnostic();
     void previousDiagnostic();
 
-    /// The text view (output_memo) and the Stop button, shown only while a compiler runs.
+    /// The text view (outputView) and the Stop button, shown only while a compiler runs.
     tamso::OutputView *view() const;
-    QPushButton *stopButton() const { return stop_button; }
+    QPushButton *stopButton() const { return stopButton_; }
 
 signals:
     /// A link clicked or entered, or F8 / Shift+F8: the user wants to see that place.
@@ -53,10 +53,8 @@ protected:
 private:
     void choose(int index);
 
-    Ui::TCompilerResultsForm *ui;
-    QPushButton *stop_button;
+    Ui::CompilerOutputWindow *ui_;
+    QPushButton *stopButton_;
     std::function<void()> stop_;
     bool live_ = false; // the text is the compiler's output so far
 };
-
-extern TCompilerResultsForm *CompilerResultsForm;

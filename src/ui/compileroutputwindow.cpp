@@ -1,0 +1,128 @@
+#include "compileroutputwindow.h"
+
+#include "output_view.h"
+
+#include "ui_compileroutputwindow.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <algorithm>
+
+using namespace tamso;
+
+CompilerOutputWindow::CompilerOutputWindow(QWidget *parent)
+    : QWidget(parent, Qt::Window), ui_(new Ui::CompilerOutputWindow) {
+    ui_->setupUi(this);
+    move(613, 291);
+    ui_->buttonBox->button(QDialogButtonBox::Close)->setDefault(true);
+    stopButton_ = ui_->buttonBox->addButton(tr("Stop"), QDialogButtonBox::ActionRole);
+    stopButton_->setObjectName(QStringLiteral("stopButton"));
+    stopButton_->hide();
+    connect(stopButton_, &QPushButton::clicked, this, [this] {
+        if (stop_)
+            stop_();
+    });
+    setFocusProxy(ui_->outputView);
+    connect(ui_->outputView, &OutputView::linkActivated, this, &CompilerOutputWindow::choose);
+
+    auto *next = new QAction(this);
+    next->setShortcut(Qt::Key_F8);
+    connect(next, &QAction::triggered, this, &CompilerOutputWindow::nextDiagnostic);
+    auto *previous = new QAction(this);
+    previous->setShortcut(Qt::SHIFT | Qt::Key_F8);
+    connect(previous, &QAction::triggered, this, &CompilerOutputWindow::previousDiagnostic);
+    addActions({next, previous});
+}
+
+CompilerOutputWindow::~CompilerOutputWindow() { delete ui_; }
+
+OutputView *CompilerOutputWindow::view() const { return ui_->outputView; }
+
+void CompilerOutputWindow::setOutputText(const QString &text) {
+    live_ = false;
+    ui_->outputView->setText(text);
+    setWindowTitle(tr("Compiler output"));
+}
+
+QString CompilerOutputWindow::outputText() const { return ui_->outputView->text(); }
+
+// A failure that printed no error must not read as a success.
+void CompilerOutputWindow::setDiagnostics(const QList<Diagnostic> &diagnostics, bool failed) {
+    ui_->outputView->setDiagnostics(diagnostics);
+    const bool errors = std::any_of(diagnostics.cbegin(), diagnostics.cend(),
+                                    [](const auto &d) { return d.kind == DiagnosticKind::Error; });
+    const QString counts = diagnosticCounts(diagnostics);
+    setWindowTitle(failed && !errors  ? tr("Compiler output: failed")
+                   : counts.isEmpty() ? tr("Compiler output")
+                                      : tr("Compiler output: %1").arg(counts));
+}
+
+// Only what is new goes to the view: the output may grow to many megabytes.
+void CompilerOutputWindow::showProgress(const QString &printedSoFar) {
+    if (!live_) {
+        ui_->outputView->setText(printedSoFar);
+        live_ = true;
+    } else if (const qsizetype shown = ui_->outputView->text().size();
+               printedSoFar.size() > shown) {
+        // No copy of the text may be alive here: the view would have to copy all it holds.
+        ui_->outputView->appendText(QStringView(printedSoFar).sliced(shown));
+    }
+}
+
+void CompilerOutputWindow::setStopper(const std::function<void()> &stop) {
+    stop_ = stop;
+    stopButton_->setVisible(bool(stop));
+}
+
+void CompilerOutputWindow::showOutput() {
+    show();
+    raise();
+}
+
+// Raised and activated once; no stay-on-top flag is left behind.
+void CompilerOutputWindow::raiseOutput() {
+    show();
+    raise();
+    activateWindow();
+}
+
+void CompilerOutputWindow::choose(int index) {
+    const QList<Diagnostic> &diagnostics = ui_->outputView->diagnostics();
+    if (index < 0 || index >= diagnostics.size())
+        return;
+    ui_->outputView->setCurrentLink(index);
+    emit diagnosticChosen(diagnostics[index]);
+}
+
+void CompilerOutputWindow::nextDiagnostic() {
+    const int count = int(ui_->outputView->diagnostics().size());
+    if (count > 0)
+        choose((ui_->outputView->currentLink() + 1) % count);
+}
+
+void CompilerOutputWindow::previousDiagnostic() {
+    const int count = int(ui_->outputView->diagnostics().size());
+    const int current = ui_->outputView->currentLink();
+    if (count > 0)
+        choose(current < 0 ? count - 1 : (current + count - 1) % count);
+}
+
+// While the compiler runs Escape stops it; afterwards Escape closes and Enter presses Close.
+void CompilerOutputWindow::keyPressEvent(QKeyEvent *event) {
+    const int key = event->key();
+    if (key == Qt::Key_Escape && stop_)
+        stop_();
+    else if (key == Qt::Key_Escape || ((key == Qt::Key_Return || key == Qt::Key_Enter) && !stop_))
+        close();
+    else
+        QWidget::keyPressEvent(event);
+}
+
+// Hidden, the window would leave a running compile out of reach: closing it stops the compiler.
+void CompilerOutputWindow::closeEvent(QCloseEvent *event) {
+    if (stop_)
+        stop_();
+    event->accept();
+}

@@ -1,0 +1,135 @@
+// The main window: the project tree, the two file lists and every command of Tamso. It shows what
+// its workspace says and hands the user's commands to the modules that carry them out.
+#pragma once
+
+#include "toolchain/class_path.h"
+#include "toolchain/tool_locations.h"
+#include "workspace/prompter.h"
+#include "workspace/workspace.h"
+
+#include <QMainWindow>
+#include <QTimer>
+#include <memory>
+#include <optional>
+
+class AboutDialog;
+class CompilerOutputWindow;
+class PreferencesDialog;
+class QLabel;
+
+namespace Ui {
+class MainWindow;
+}
+
+namespace tamso {
+class Compilation;
+class CompileServer;
+class FileList;
+class FileListBox;
+struct Diagnostic;
+} // namespace tamso
+
+class MainWindow final : public QMainWindow {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(MainWindow)
+public:
+    MainWindow(tamso::Prompter &prompter, tamso::ToolPlaces places, QWidget *parent = nullptr);
+    ~MainWindow() override;
+
+    /// The pictures the window shows, each named once: for reading them ahead of the window.
+    static QList<QStringView> pictureNames();
+
+    const tamso::Workspace &workspace() const { return *workspace_; }
+    /// Makes `dir` this run's project root in place of the stored one (see Workspace).
+    void openAtStart(const QString &dir) { workspace_->openAtStart(dir); }
+    /// Writes the settings file as a quit does (for the end of the session); nothing before the
+    /// settings have been read.
+    void writeSettings() { workspace_->save(); }
+    Ui::MainWindow *controls() const { return ui_.get(); }
+    QLabel *statusPanel() const { return statusPanel_; }
+    const QTimer &doubleClickGuard() const { return doubleClickGuard_; }
+    /// The compile in the background, made at the first use.
+    tamso::Compilation &compilation();
+    /// The windows this one owns, each made at its first use or else after the first paint, in
+    /// this order. The About and preferences dialogs are children of this window; the output
+    /// window has no parent, so that it can go behind this one.
+    AboutDialog &aboutDialog();
+    PreferencesDialog &preferencesDialog();
+    CompilerOutputWindow &outputWindow();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private slots:
+    void chooseProjectRoot();
+    void newSourceFile();
+    void editSelectedSource();
+    void deleteSelectedSource();
+    void browseProjectRoot();
+    void browseActiveDirectory();
+    void refresh();
+    void showPreferences();
+    void compileProject();
+    void compileSelectedFile();
+    void compileDirectory();
+    void setCommandLineArguments();
+    void runSelectedClass();
+    void stopRunningProgram();
+    void deleteSelectedClass();
+    void openOnlineHelp();
+    void openHomePage();
+    void showEnvironmentInformation();
+    void showAbout();
+    /// F8 and Shift+F8 here as in the output window: the editor opens at the next (previous) place.
+    void nextDiagnostic();
+    void previousDiagnostic();
+
+private:
+    /// The commands' pictures, and each button showing the action of its command.
+    void showCommands();
+    /// Each command's action enabled as the workspace says; the controls off while it compiles.
+    void showCommandStates();
+    void showProjectRoot(const QString &root);
+    void showActiveDirectory(const QString &dir);
+    void openKeptActiveDirectory(const QStringList &nodes);
+    void selectSource(const QString &name);
+    void showProjectName(const QString &caption);
+    void loadSettings();
+    void markRunnableClasses();
+    tamso::ClassPathSources classPathSources() const;
+
+    void projectTreeSelectionChanged();
+    void sourceDoubleClicked();
+    void sourceKeyPressed(QChar key);
+    void classDoubleClicked();
+    void classKeyPressed(QChar key);
+    void openDiagnostic(const tamso::Diagnostic &diagnostic);
+
+    void connectHandlers();
+    /// Runs a handler; a failure it does not handle goes to the general error report.
+    template <typename Handler> void guarded(Handler handler);
+    void reportFailure(const QString &message);
+
+    tamso::FileList &sources() const;
+    tamso::FileList &classes() const;
+
+    std::unique_ptr<Ui::MainWindow> ui_;
+    tamso::Prompter &prompter_;
+    tamso::ToolPlaces places_;
+    std::unique_ptr<tamso::Workspace> workspace_; // shows in the form's two lists
+    QTimer doubleClickGuard_;
+    QLabel *statusPanel_;
+    std::optional<int> markedFeature_; // the runtime version the run marks were made for
+    std::unique_ptr<AboutDialog> aboutDialog_;
+    std::unique_ptr<PreferencesDialog> preferencesDialog_;
+    std::unique_ptr<CompilerOutputWindow> outputWindow_;
+    /// The warm compiler, made after the first paint or at the first compile.
+    tamso::CompileServer &compileServer();
+    /// Starts the server for this JDK and root when the JDK works and the tree holds a source;
+    /// else ends it. Once the first paint has made one, a new root or JDK brings its own.
+    void warmCompileServer();
+    std::unique_ptr<tamso::CompileServer> compileServer_;
+    std::unique_ptr<tamso::Compilation> compilation_; // reports to the output window
+};
