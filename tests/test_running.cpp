@@ -810,16 +810,17 @@ void TestRunning::environmentInformation() {
     if (!javaOnPath)
         qputenv("PATH", dir_->filePath("nothing").toUtf8());
     ScriptedPrompter prompter;
-    showEnvironmentInformation(validJdk ? jdk_ : dir_->filePath("no jdk"), QString(), {}, prompter);
+    showEnvironmentInformation(validJdk ? jdk_ : dir_->filePath("no jdk"), QString(), {},
+                               "Compiles: here", prompter);
     QCOMPARE(prompter.asked.size(), 1);
     const test::Asked &box = prompter.asked[0];
     QCOMPARE(box.caption, QStringLiteral("Environment information"));
     QCOMPARE(box.kind, runtimeFound && validJdk ? BoxKind::Information : BoxKind::Error);
     QVERIFY(box.text.startsWith("Runtime: \r\n"));
-    const QString noJUnit = "JUnit: not found (install the package junit5)";
-    QVERIFY2(box.text.endsWith(noJUnit), qPrintable(box.text));
+    const QString tail = "JUnit: not found (install the package junit5)\r\nCompiles: here";
+    QVERIFY2(box.text.endsWith(tail), qPrintable(box.text));
     const QString runtime = box.text.section("\r\nCompiler:\r\n", 0, 0).mid(11);
-    const QString compiler = box.text.section("\r\nCompiler:\r\n", 1).chopped(noJUnit.size());
+    const QString compiler = box.text.section("\r\nCompiler:\r\n", 1).chopped(tail.size());
     if (!runtimeFound)
         QCOMPARE(runtime, QStringLiteral("Error: not found"));
     else
@@ -841,14 +842,14 @@ void TestRunning::environmentInformationWithoutAnswer() {
     ScriptedPrompter prompter;
     QElapsedTimer waited;
     waited.start();
-    showEnvironmentInformation(jdk, QString(), {}, prompter);
+    showEnvironmentInformation(jdk, QString(), {}, "Compiles: here", prompter);
     QVERIFY(waited.elapsed() >= 10000);
     QCOMPARE(prompter.asked.size(), 1);
     QCOMPARE(prompter.asked[0].kind, BoxKind::Error);
     QCOMPARE(prompter.asked[0].text,
              QStringLiteral("Runtime: \r\nopenjdk version \"17\"\r\n(no answer after 10 s)\r\n"
                             "Compiler:\r\njavac 17\r\n"
-                            "JUnit: not found (install the package junit5)"));
+                            "JUnit: not found (install the package junit5)\r\nCompiles: here"));
 }
 
 void TestRunning::environmentInformationListsTheClassPath_data() {
@@ -893,7 +894,8 @@ void TestRunning::environmentInformationListsTheClassPath() {
     ScriptedPrompter prompter;
     const QString junit = root_ + "/tools/junit.jar";
     test::writeFile(junit, "");
-    showEnvironmentInformation(jdk_, root_ + u'/' + active, {root_, setting, junit}, prompter);
+    showEnvironmentInformation(jdk_, root_ + u'/' + active, {root_, setting, junit},
+                               "Compiles: here", prompter);
     QCOMPARE(prompter.asked.size(), 1);
     const test::Asked &box = prompter.asked[0];
     QCOMPARE(box.kind, BoxKind::Information);
@@ -902,7 +904,7 @@ void TestRunning::environmentInformationListsTheClassPath() {
     QVERIFY2(box.text.contains("\r\nJUnit: " + junit + "\r\nClass path:\r\n"),
              qPrintable(box.text));
     QCOMPARE(box.text.section("\r\nClass path:\r\n", 1),
-             listed.replace(u'~', folders.home()).replace(u'@', root_));
+             listed.replace(u'~', folders.home()).replace(u'@', root_) + "\r\nCompiles: here");
 }
 
 QTEST_GUILESS_MAIN(TestRunning)

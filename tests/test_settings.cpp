@@ -29,6 +29,8 @@ private slots:
     void readsWhatItCan();
     void testSettingsAreRead_data();
     void testSettingsAreRead();
+    void compileServerSwitch_data();
+    void compileServerSwitch();
     void unreadableFileIsKeptAsBad_data();
     void unreadableFileIsKeptAsBad();
     void unwritableFileLeavesOldFileAlone();
@@ -198,6 +200,28 @@ void TestSettings::testSettingsAreRead() {
     settings.load();
     QCOMPARE(settings.junitJarSetting(), junitJar);
     QCOMPARE(settings.testTimeout(), timeout);
+}
+
+void TestSettings::compileServerSwitch_data() {
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("on");
+    QTest::newRow("no line") << QByteArray("[linux_only]\r\neditor=/e\r\n") << true;
+    QTest::newRow("false") << QByteArray("[linux_only]\r\ncompile_server=false\r\n") << false;
+    QTest::newRow("any case, blanks around")
+        << QByteArray("[linux_only]\r\ncompile_server = False \r\n") << false;
+    QTest::newRow("true") << QByteArray("[linux_only]\r\ncompile_server=true\r\n") << true;
+    QTest::newRow("in another section")
+        << QByteArray("[general]\r\ncompile_server=false\r\n") << true;
+}
+
+void TestSettings::compileServerSwitch() {
+    QFETCH(QByteArray, content);
+    QFETCH(bool, on);
+    writeFile(file_, content);
+    Settings settings;
+    settings.bind(file_);
+    settings.load();
+    QCOMPARE(settings.compileServer(), on);
 }
 
 void TestSettings::unwritableFileLeavesOldFileAlone() {

@@ -8,6 +8,7 @@
 #include "support/windows_fixture.h"
 #include "toolchain/class_runner.h"
 #include "toolchain/compile_commands.h"
+#include "toolchain/compile_server.h"
 #include "toolchain/environment_information.h"
 #include "toolchain/preferences.h"
 #include "toolchain/run_script.h"
@@ -383,7 +384,8 @@ void TestTranslations::boxesSpeakTheLanguage_data() {
     });
     const BoxScenario noJava = shown([](Prompter &prompter, const QString &home) {
         const ScopedVariable path("PATH", QFile::encodeName(home));
-        showEnvironmentInformation(home + QStringLiteral("/jdk"), QString(), {}, prompter);
+        showEnvironmentInformation(home + QStringLiteral("/jdk"), QString(), {},
+                                   CompileServer({}).wayText(), prompter);
     });
     const BoxScenario noJUnit = shown([](Prompter &prompter, const QString &home) {
         LastText output;
@@ -519,7 +521,8 @@ void TestTranslations::boxesSpeakTheLanguage_data() {
     QTest::newRow("German no Java")
         << de << noJava << "Umgebungsinformationen"
         << "Laufzeitumgebung: \r\nFehler: nicht gefunden\r\nCompiler:\r\nFehler: nicht "
-           "gefunden\r\nJUnit: nicht gefunden (installieren Sie das Paket junit5)";
+           "gefunden\r\nJUnit: nicht gefunden (installieren Sie das Paket junit5)\r\n"
+           "Kompilieren: mit javac; der Compile-Server von Tamso ist nicht installiert";
 }
 
 void TestTranslations::boxesSpeakTheLanguage() {

@@ -298,6 +298,37 @@ Bitten Sie um Zugriff auf dieses Verzeichnis oder wählen Sie unter Datei &gt; P
         <source>The output passed 64 MB; Tamso stopped the compiler.</source>
         <translation>Die Ausgabe hat 64 MB überschritten; Tamso hat den Compiler angehalten.</translation>
     </message>
+    <message>
+        <source>The Java compiler ended unexpectedly.</source>
+        <translation>Der Java-Compiler wurde unerwartet beendet.</translation>
+    </message>
+</context>
+<context>
+    <name>CompileServer</name>
+    <message>
+        <source>Compiles: in Tamso&apos;s compile server, run by %1</source>
+        <translation>Kompilieren: im Compile-Server von Tamso, ausgeführt von %1</translation>
+    </message>
+    <message>
+        <source>Compiles: with javac until Tamso&apos;s compile server has started</source>
+        <translation>Kompilieren: mit javac, bis der Compile-Server von Tamso gestartet ist</translation>
+    </message>
+    <message>
+        <source>Compiles: with javac; Tamso&apos;s compile server could not be started</source>
+        <translation>Kompilieren: mit javac; der Compile-Server von Tamso konnte nicht gestartet werden</translation>
+    </message>
+    <message>
+        <source>Compiles: with javac; the compile server is off ([linux_only] compile_server=false)</source>
+        <translation>Kompilieren: mit javac; der Compile-Server ist ausgeschaltet ([linux_only] compile_server=false)</translation>
+    </message>
+    <message>
+        <source>Compiles: with javac; Tamso&apos;s compile server is not installed</source>
+        <translation>Kompilieren: mit javac; der Compile-Server von Tamso ist nicht installiert</translation>
+    </message>
+    <message>
+        <source>Compiles: in Tamso&apos;s compile server, starting with %1</source>
+        <translation>Kompilieren: im Compile-Server von Tamso, der gerade mit %1 startet</translation>
+    </message>
 </context>
 <context>
     <name>CompilerOutputWindow</name>

@@ -298,6 +298,37 @@ Pida acceso a este directorio o elija otro con Archivo &gt; Establecer la raíz 
         <source>The output passed 64 MB; Tamso stopped the compiler.</source>
         <translation>La salida superó los 64 MB; Tamso detuvo el compilador.</translation>
     </message>
+    <message>
+        <source>The Java compiler ended unexpectedly.</source>
+        <translation>El compilador de Java terminó de forma inesperada.</translation>
+    </message>
+</context>
+<context>
+    <name>CompileServer</name>
+    <message>
+        <source>Compiles: in Tamso&apos;s compile server, run by %1</source>
+        <translation>Compilación: en el servidor de compilación de Tamso, ejecutado por %1</translation>
+    </message>
+    <message>
+        <source>Compiles: with javac until Tamso&apos;s compile server has started</source>
+        <translation>Compilación: con javac hasta que se inicie el servidor de compilación de Tamso</translation>
+    </message>
+    <message>
+        <source>Compiles: with javac; Tamso&apos;s compile server could not be started</source>
+        <translation>Compilación: con javac; no se pudo iniciar el servidor de compilación de Tamso</translation>
+    </message>
+    <message>
+        <source>Compiles: with javac; the compile server is off ([linux_only] compile_server=false)</source>
+        <translation>Compilación: con javac; el servidor de compilación está desactivado ([linux_only] compile_server=false)</translation>
+    </message>
+    <message>
+        <source>Compiles: with javac; Tamso&apos;s compile server is not installed</source>
+        <translation>Compilación: con javac; el servidor de compilación de Tamso no está instalado</translation>
+    </message>
+    <message>
+        <source>Compiles: in Tamso&apos;s compile server, starting with %1</source>
+        <translation>Compilación: en el servidor de compilación de Tamso, que se está iniciando con %1</translation>
+    </message>
 </context>
 <context>
     <name>CompilerOutputWindow</name>

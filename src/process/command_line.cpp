@@ -1,5 +1,6 @@
 #include "command_line.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
 
@@ -116,6 +117,25 @@ QString quoteArgument(const QString &text) {
     }
     out += QString(backslashes * 2, u'\\');
     return out + u'"';
+}
+
+// A matched name may begin with "-" or "@", which the JDK's tools read as an option or an
+// argument file: "./" keeps it a file name.
+QStringList expandedArguments(const ProgramCall &call, const QString &workingDirectory) {
+    const QDir directory(workingDirectory);
+    QStringList out;
+    for (qsizetype i = 0; i < call.arguments.size(); ++i) {
+        const QString &arg = call.arguments[i];
+        const bool pattern = !call.quoted[i] && (arg.contains(u'*') || arg.contains(u'?'));
+        const QStringList matches =
+            pattern ? directory.entryList({arg}, QDir::Files | QDir::CaseSensitive, QDir::Name)
+                    : QStringList();
+        if (matches.isEmpty())
+            out.append(arg);
+        for (const QString &match : matches)
+            out.append(QStringLiteral("./") + match);
+    }
+    return out;
 }
 
 } // namespace tamso

@@ -21,6 +21,10 @@ struct ProgramCall {
 /// such prefix with a "/" that names an existing file or directory, else the first word.
 ProgramCall splitCommandLine(const QString &line);
 
+/// The call's arguments with each unquoted "*"/"?" pattern expanded against `workingDirectory`
+/// (empty: the current one), in name order, each match as "./NAME"; no match passes the pattern.
+QStringList expandedArguments(const ProgramCall &call, const QString &workingDirectory);
+
 /// `text` in double quotes, written so that splitCommandLine gives it back unchanged.
 QString quoteArgument(const QString &text);
 

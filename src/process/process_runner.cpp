@@ -7,7 +7,6 @@
 #include "platform/utf8_locale.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QEventLoop>
 #include <QSocketNotifier>
 #include <QTimer>
@@ -28,24 +27,6 @@ QString reasonOf(const QString &errorString) {
     const qsizetype colon = errorString.indexOf(QStringLiteral(": "));
     return colon > 0 && !errorString.left(colon).contains(u' ') ? errorString.mid(colon + 2)
                                                                 : errorString;
-}
-
-// A matched name may begin with "-" or "@", which the JDK's tools read as an option or an
-// argument file: "./" keeps it a file name.
-QStringList expandedArguments(const ProgramCall &call, const QDir &directory) {
-    QStringList out;
-    for (qsizetype i = 0; i < call.arguments.size(); ++i) {
-        const QString &arg = call.arguments[i];
-        const bool pattern = !call.quoted[i] && (arg.contains(u'*') || arg.contains(u'?'));
-        const QStringList matches =
-            pattern ? directory.entryList({arg}, QDir::Files | QDir::CaseSensitive, QDir::Name)
-                    : QStringList();
-        if (matches.isEmpty())
-            out.append(arg);
-        for (const QString &match : matches)
-            out.append(QStringLiteral("./") + match);
-    }
-    return out;
 }
 
 // In the child, which after Qt's vfork still runs on Tamso's stack: an address sanitizer's
@@ -114,7 +95,7 @@ void CaptureRun::start(const QString &commandLine, const QString &workingDirecto
     connect(notifier_.get(), &QSocketNotifier::activated, this, &CaptureRun::readOutput);
     // The output is read as UTF-8: under a locale that is not, the JDK's tools would turn every
     // other letter of a name or a message into "?".
-    const QStringList arguments = expandedArguments(call, QDir(workingDirectory));
+    const QStringList arguments = expandedArguments(call, workingDirectory);
     exec_ = std::make_unique<platform::PreparedExec>(
         call.program, arguments,
         platform::withUtf8Locale(QProcessEnvironment::systemEnvironment()).toStringList());

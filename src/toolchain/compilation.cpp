@@ -44,8 +44,8 @@ QString diagnosticCounts(const QList<Diagnostic> &diagnostics) {
 Compilation::Compilation(CompilerOutput &output, std::function<void()> refreshFileLists,
                          QObject *parent)
     : QObject(parent), output_(output), refreshFileLists_(std::move(refreshFileLists)) {
-    connect(&run_, &CaptureRun::outputGrew, this, [this] { output_.showProgress(run_.output()); });
-    connect(&run_, &CaptureRun::finished, this, &Compilation::report);
+    connect(&run_, &CompilerRun::outputGrew, this, [this] { output_.showProgress(run_.output()); });
+    connect(&run_, &CompilerRun::finished, this, &Compilation::report);
 }
 
 void Compilation::start(const QString &workDir, const CompileJob &job, const QString &jdkPath) {

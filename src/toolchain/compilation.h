@@ -2,8 +2,8 @@
 #pragma once
 
 #include "compile_job.h"
+#include "compiler_run.h"
 #include "diagnostics.h"
-#include "process/process_runner.h"
 
 #include <QList>
 #include <QObject>
@@ -66,6 +66,8 @@ public:
     /// Lets the compiler run the annotation processors it finds on the class path (a course
     /// that wants one); off until set.
     void setAnnotationProcessing(bool allowed) { annotationProcessing_ = allowed; }
+    /// Compiles go through `server` when it is ready for them; none: always javac.
+    void setCompileServer(CompileServer *server) { run_.setServer(server); }
     /// Ends the running compiler; the window then says "Compilation stopped.".
     void stop();
     bool isRunning() const { return run_.isRunning(); }
@@ -83,7 +85,7 @@ private:
 
     CompilerOutput &output_;
     std::function<void()> refreshFileLists_;
-    CaptureRun run_;
+    CompilerRun run_;
     QString withLibraryHints(QString printed) const;
 
     QString workDir_;

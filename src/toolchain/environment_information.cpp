@@ -33,7 +33,8 @@ QString junitText(const QString &junitJar) {
 } // namespace
 
 void showEnvironmentInformation(const QString &jdkPath, const QString &activeDirectory,
-                                const ClassPathSources &classPathSources, Prompter &prompter) {
+                                const ClassPathSources &classPathSources, const QString &compileWay,
+                                Prompter &prompter) {
     BoxKind kind = BoxKind::Information;
     // What the tool answered; nothing when a window close ended the wait.
     auto versionOf = [&](const QString &commandLine) -> std::optional<QString> {
@@ -58,11 +59,15 @@ void showEnvironmentInformation(const QString &jdkPath, const QString &activeDir
     QString text =
         QCoreApplication::translate("EnvironmentInformation", "Runtime: \r\n%1\r\nCompiler:\r\n%2")
             .arg(*runtime, *compiler);
-    if (!text.endsWith(u'\n'))
-        text += QStringLiteral("\r\n");
-    text += junitText(classPathSources.junitJar);
+    const auto addLine = [&text](const QString &line) {
+        if (!text.endsWith(u'\n'))
+            text += QStringLiteral("\r\n");
+        text += line;
+    };
+    addLine(junitText(classPathSources.junitJar));
     if (!activeDirectory.isEmpty())
-        text += QStringLiteral("\r\n") + classPathText(activeDirectory, classPathSources);
+        addLine(classPathText(activeDirectory, classPathSources));
+    addLine(compileWay);
     prompter.message(
         kind, QCoreApplication::translate("EnvironmentInformation", "Environment information"),
         text, BoxButtons::Ok);

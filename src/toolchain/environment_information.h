@@ -12,9 +12,10 @@ namespace tamso {
 /// Asks the runtime that runs classes (runtimeFor) and the compiler for their versions, each for
 /// at most 10 s; an empty answer reads "Error: not found", one cut short ends in "(no answer after
 /// 10 s)", and either makes it an error box. No box when a window close ended a wait. Names the
-/// JUnit jar, and lists the class path of `activeDirectory`'s sources when there is an active
-/// directory.
+/// JUnit jar, lists the class path of `activeDirectory`'s sources when there is an active
+/// directory, and ends with `compileWay`, the line that says how compiles run.
 void showEnvironmentInformation(const QString &jdkPath, const QString &activeDirectory,
-                                const ClassPathSources &classPathSources, Prompter &prompter);
+                                const ClassPathSources &classPathSources, const QString &compileWay,
+                                Prompter &prompter);
 
 } // namespace tamso

@@ -21,6 +21,7 @@
 #include "toolchain/class_runner.h"
 #include "toolchain/compilation.h"
 #include "toolchain/compile_commands.h"
+#include "toolchain/compile_server.h"
 #include "toolchain/environment_information.h"
 #include "toolchain/jdk_tools.h"
 #include "toolchain/junit_jar.h"
@@ -134,6 +135,7 @@ MainWindow::MainWindow(Prompter &prompter, ToolPlaces places, QWidget *parent)
         aboutDialog();
         preferencesDialog();
         outputWindow();
+        warmCompileServer();
     });
 }
 
@@ -149,6 +151,7 @@ Compilation &MainWindow::compilation() {
                 [this] { workspace_->setCompiling(false); });
     }
     compilation_->setAnnotationProcessing(workspace_->settings().annotationProcessing());
+    compilation_->setCompileServer(&compileServer());
     return *compilation_;
 }
 
@@ -161,6 +164,23 @@ TestRun &MainWindow::testRun() {
                 [this] { workspace_->setCompiling(false); });
     }
     return *testRun_;
+}
+
+CompileServer &MainWindow::compileServer() {
+    if (!compileServer_)
+        compileServer_ = std::make_unique<CompileServer>(
+            compileServerJar(QCoreApplication::applicationDirPath()));
+    compileServer_->setEnabled(workspace_->settings().compileServer());
+    return *compileServer_;
+}
+
+void MainWindow::warmCompileServer() {
+    const WorkspaceState &state = workspace_->state();
+    if (jdkPathValid(state.jdkPath) && !state.projectRoot.isEmpty() &&
+        holdsJavaSource(state.projectRoot))
+        compileServer().prepare(javacPath(state.jdkPath), state.projectRoot);
+    else
+        compileServer().end();
 }
 
 AboutDialog &MainWindow::aboutDialog() {
@@ -269,6 +289,10 @@ void MainWindow::connectHandlers() {
     bind(ui_->actionPreviousDiagnostic, &MainWindow::previousDiagnostic);
 
     connect(workspace_.get(), &Workspace::projectRootChanged, this, &MainWindow::showProjectRoot);
+    connect(workspace_.get(), &Workspace::projectRootChanged, this, [this] {
+        if (compileServer_)
+            warmCompileServer();
+    });
     connect(workspace_.get(), &Workspace::activeDirectoryChanged, this,
             &MainWindow::showActiveDirectory);
     connect(workspace_.get(), &Workspace::commandsChanged, this, &MainWindow::showCommandStates);
@@ -495,6 +519,8 @@ void MainWindow::refresh() { workspace_->refresh(); }
 void MainWindow::showPreferences() {
     tamso::showPreferences(workspace_->state(), prompter_);
     workspace_->keepChanges();
+    if (compileServer_)
+        warmCompileServer();
     markRunnableClasses();
 }
 
@@ -575,7 +601,7 @@ void MainWindow::openHomePage() { openUrl(homePageUrl()); }
 void MainWindow::showEnvironmentInformation() {
     const WorkspaceState &state = workspace_->state();
     tamso::showEnvironmentInformation(state.jdkPath, state.activeDirectory, classPathSources(),
-                                      prompter_);
+                                      compileServer().wayText(), prompter_);
 }
 
 void MainWindow::showAbout() { aboutDialog().showAbout(this); }

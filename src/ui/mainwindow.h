@@ -23,6 +23,7 @@ class MainWindow;
 
 namespace tamso {
 class Compilation;
+class CompileServer;
 class TestRun;
 class FileList;
 class FileListBox;
@@ -128,6 +129,12 @@ private:
     std::unique_ptr<AboutDialog> aboutDialog_;
     std::unique_ptr<PreferencesDialog> preferencesDialog_;
     std::unique_ptr<CompilerOutputWindow> outputWindow_;
+    /// The warm compiler, made after the first paint or at the first compile.
+    tamso::CompileServer &compileServer();
+    /// Starts the server for this JDK and root when the JDK works and the tree holds a source;
+    /// else ends it. Once the first paint has made one, a new root or JDK brings its own.
+    void warmCompileServer();
+    std::unique_ptr<tamso::CompileServer> compileServer_;
     std::unique_ptr<tamso::Compilation> compilation_; // reports to the output window
     std::unique_ptr<tamso::TestRun> testRun_;         // so does this
 };

@@ -50,6 +50,9 @@ void Settings::load() {
                             .trimmed()
                             .toInt(&number);
     testTimeout_ = number && timeout >= 0 ? timeout : defaultTestTimeout;
+    compileServer_ = ini.value(QByteArrayLiteral("linux_only"), QByteArrayLiteral("compile_server"))
+                         .trimmed()
+                         .compare("false", Qt::CaseInsensitive) != 0;
 }
 
 bool Settings::keep(const WorkspaceState &state) {

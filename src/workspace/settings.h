@@ -45,6 +45,9 @@ struct Settings {
     /// "[general] test_timeout=": the seconds a test may take, 0 for no limit; 10 unless the
     /// line holds a number. Read at load, never written.
     int testTimeout() const { return testTimeout_; }
+    /// False for "[linux_only] compile_server=false": compiles run with javac alone. Read at
+    /// load, never written.
+    bool compileServer() const { return compileServer_; }
 
 private:
     bool annotationProcessing_ = false;
@@ -52,6 +55,7 @@ private:
     QString junitJarSetting_;
     int testTimeout_ = defaultTestTimeout;
     static constexpr int defaultTestTimeout = 10;
+    bool compileServer_ = true;
 };
 
 } // namespace tamso

@@ -35,7 +35,7 @@ for f in /usr/bin/tamso /usr/share/man/man1/tamso.1.gz /usr/share/applications/o
     /usr/share/metainfo/org.tamso.Tamso.metainfo.xml \
     /usr/share/icons/hicolor/48x48/apps/org.tamso.Tamso.png \
     /usr/share/icons/hicolor/scalable/apps/org.tamso.Tamso.svg \
-    /usr/share/tamso/help/2.0/index.html; do
+    /usr/share/tamso/help/2.0/index.html /usr/share/tamso/tamso-compile-server.jar; do
     echo "$listed" | grep -qx "$f" || fail "dpkg -L tamso lists no $f"
 done
 printed=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM /usr/bin/tamso --version) ||

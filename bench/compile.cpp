@@ -1,0 +1,130 @@
+// F9 through the warm compile server against javac as a process, in turns, in one run: a
+// three-file exercise and a 50-file project; then the idle server's resident memory.
+//   compile [ROUNDS [JDK]]   (default 10 rounds, the JDK javac on PATH belongs to)
+#include "process/command_line.h"
+#include "timing.h"
+#include "toolchain/compile_server.h"
+#include "toolchain/compiler_run.h"
+#include "toolchain/jdk_tools.h"
+#include "toolchain/tool_locations.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QThread>
+#include <cstdio>
+
+using namespace tamso;
+
+namespace {
+
+void write(const QString &path, const QByteArray &text) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size())
+        qFatal("cannot write %s", qPrintable(path));
+}
+
+void threeFiles(const QString &dir) {
+    write(dir + "/A.java",
+          "import java.util.*;\npublic class A { public static void main(String[] a) { "
+          "List<String> l = new ArrayList<>(Arrays.asList(a)); System.out.println(new "
+          "B().f(l.size()) + C.g()); } }\n");
+    write(dir + "/B.java", "public class B { int f(int n) { int s = 0; for (int i = 0; i < n; "
+                           "i++) s += i * i; return s; } }\n");
+    write(dir + "/C.java",
+          "import java.util.stream.*;\npublic class C { static String g() { return "
+          "IntStream.range(0, 10).mapToObj(Integer::toString).collect(Collectors.joining(\",\")); "
+          "} }\n");
+}
+
+// Fifty classes of a student's size, each using the next one, generics and lambdas.
+void fiftyFiles(const QString &dir) {
+    for (int i = 0; i < 50; ++i) {
+        const QByteArray n = QByteArray::number(i), next = QByteArray::number((i + 1) % 50);
+        write(dir + "/P" + n + ".java",
+              "import java.util.*;\nimport java.util.function.*;\npublic class P" + n +
+                  " {\n    private final Map<String, List<Integer>> m = new HashMap<>();\n"
+                  "    int total(int k) {\n        int s = 0;\n"
+                  "        for (int i = 0; i < k; i++) s += i % 7 == 0 ? i : -i;\n"
+                  "        return s;\n    }\n"
+                  "    List<String> names(Function<Integer, String> f) {\n"
+                  "        List<String> out = new ArrayList<>();\n"
+                  "        for (int i = 0; i < 10; i++) out.add(f.apply(i));\n"
+                  "        m.computeIfAbsent(\"k\", x -> new ArrayList<>()).add(out.size());\n"
+                  "        return out;\n    }\n"
+                  "    String next() { return new P" +
+                  next + "().names(i -> \"n\" + i).toString(); }\n}\n");
+    }
+}
+
+void removeClasses(const QString &dir) {
+    for (const QString &name : QDir(dir).entryList({"*.class"}, QDir::Files))
+        QFile::remove(dir + u'/' + name);
+}
+
+double timedCompile(CompileServer *server, const QString &line, const QString &dir,
+                    CompilerRun::Way expected) {
+    removeClasses(dir);
+    CompilerRun run;
+    run.setServer(server);
+    QElapsedTimer timer;
+    timer.start();
+    run.start(line, dir);
+    run.waitForFinished();
+    const double ms = timer.nsecsElapsed() / 1e6;
+    if (run.end() != RunEnd::Exited || run.exitCode() != 0 || run.way() != expected)
+        qFatal("compile in %s failed: %s", qPrintable(dir), qPrintable(run.output()));
+    return ms;
+}
+
+void waitReady(CompileServer &server) {
+    QElapsedTimer waited;
+    waited.start();
+    while (server.state() == CompileServer::State::Starting && waited.elapsed() < 60000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
+    if (server.state() != CompileServer::State::Ready)
+        qFatal("the compile server did not start");
+}
+
+long residentKilobytes(qint64 pid) {
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').first().toLong();
+    return -1;
+}
+
+void measure(const char *name, const QString &jdk, const QString &dir, int rounds) {
+    const QString line = quoteArgument(javacPath(jdk)) + " -encoding UTF-8 -proc:none *.java";
+    CompileServer server(QStringLiteral(TAMSO_COMPILE_SERVER_JAR));
+    server.prepare(javacPath(jdk), dir);
+    waitReady(server);
+    std::vector<double> javac, warm;
+    for (int round = 0; round < rounds; ++round) {
+        javac.push_back(timedCompile(nullptr, line, dir, CompilerRun::Way::Javac));
+        warm.push_back(timedCompile(&server, line, dir, CompilerRun::Way::Server));
+    }
+    QThread::sleep(2); // idle, as between two F9s
+    const double j = bench::median(javac), w = bench::median(warm);
+    std::printf("%-12s javac %7.1f ms  server %7.1f ms  (%.2f x)  idle server %5.1f MB RSS\n", name,
+                j, w, w / j, residentKilobytes(server.processId()) / 1024.0);
+}
+
+} // namespace
+
+int main(int argc, char *argv[]) {
+    QCoreApplication app(argc, argv);
+    const int rounds = argc > 1 ? std::atoi(argv[1]) : 10;
+    const QString jdk = argc > 2 ? QString::fromLocal8Bit(argv[2]) : findJdk("/usr/lib/jvm");
+    QTemporaryDir three, fifty;
+    threeFiles(three.path());
+    fiftyFiles(fifty.path());
+    std::printf("%d rounds, JDK %s, medians\n", rounds, qPrintable(jdk));
+    measure("three files", jdk, three.path(), rounds);
+    measure("fifty files", jdk, fifty.path(), rounds);
+    return 0;
+}

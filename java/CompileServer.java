@@ -1,0 +1,230 @@
+// Tamso's compile server: the JDK's own compiler, called again and again in one running JVM.
+//
+// Requests come on standard input, answers go to standard output, both framed by lengths so that
+// any bytes pass. A request is a 4-byte count of arguments, each a 4-byte length and its UTF-8
+// bytes: what Tamso would hand to javac. An answer is a run of frames, each a tag byte, a 4-byte
+// length and that many bytes: 'O' carries compiler output, 'E' ends the answer with the 4-byte exit
+// status. A 'H' frame says the server is ready, once, before the first request is read. Numbers are
+// big-endian. The server ends when its standard input closes, or after 15 minutes without a request.
+
+import java.io.BufferedOutputStream;
+import java.io.ByteArrayInputStream;
+import java.io.ByteArrayOutputStream;
+import java.io.DataInputStream;
+import java.io.DataOutputStream;
+import java.io.EOFException;
+import java.io.File;
+import java.io.FileDescriptor;
+import java.io.FileInputStream;
+import java.io.FileOutputStream;
+import java.io.IOException;
+import java.io.OutputStream;
+import java.io.PrintStream;
+import java.net.URI;
+import java.nio.charset.StandardCharsets;
+import java.util.ArrayList;
+import java.util.Collections;
+import java.util.List;
+import java.util.concurrent.TimeUnit;
+import javax.tools.FileObject;
+import javax.tools.ForwardingJavaFileManager;
+import javax.tools.JavaCompiler;
+import javax.tools.JavaFileManager;
+import javax.tools.JavaFileObject;
+import javax.tools.SimpleJavaFileObject;
+import javax.tools.StandardJavaFileManager;
+import javax.tools.ToolProvider;
+
+public final class CompileServer {
+    static final byte HELLO = 'H', OUTPUT = 'O', END = 'E';
+    static final String GREETING = "tamso-compile-server 1";
+    static final long IDLE_MILLIS = TimeUnit.MINUTES.toMillis(15);
+    // Far past any argument list Tamso makes: a length beyond these is not a request of Tamso's.
+    static final int MAX_ARGUMENTS = 1 << 20, MAX_ARGUMENT_BYTES = 1 << 24;
+
+    private static volatile long lastUse = System.currentTimeMillis();
+    private static volatile boolean compiling;
+
+    private CompileServer() {}
+
+    public static void main(String[] args) throws IOException {
+        DataInputStream requests = new DataInputStream(new FileInputStream(FileDescriptor.in));
+        DataOutputStream answers =
+            new DataOutputStream(new BufferedOutputStream(new FileOutputStream(FileDescriptor.out)));
+        // Nothing a compile prints, or a processor reads, may touch the protocol's streams.
+        PrintStream printed = new PrintStream(new FrameStream(answers), true, "UTF-8");
+        System.setOut(printed);
+        System.setErr(printed);
+        System.setIn(new ByteArrayInputStream(new byte[0]));
+        JavaCompiler compiler = ToolProvider.getSystemJavaCompiler();
+        if (compiler == null)
+            return; // a runtime without the compiler: Tamso uses javac
+        warmUp(compiler);
+        frame(answers, HELLO, GREETING.getBytes(StandardCharsets.UTF_8));
+        startIdleWatch();
+        for (;;) {
+            String[] arguments;
+            try {
+                arguments = readRequest(requests);
+            } catch (EOFException closed) {
+                return;
+            }
+            compiling = true;
+            int status = compiler.run(null, printed, printed, expandClassPaths(arguments));
+            printed.flush();
+            frame(answers, END, new byte[] {(byte) (status >>> 24), (byte) (status >>> 16),
+                                            (byte) (status >>> 8), (byte) status});
+            // Memory goes back to the system between compiles: the server is mostly idle.
+            System.gc();
+            lastUse = System.currentTimeMillis();
+            compiling = false;
+        }
+    }
+
+    static String[] readRequest(DataInputStream in) throws IOException {
+        int count = in.readInt();
+        if (count < 0 || count > MAX_ARGUMENTS)
+            throw new IOException("bad argument count " + count);
+        String[] arguments = new String[count];
+        for (int i = 0; i < count; i++) {
+            int length = in.readInt();
+            if (length < 0 || length > MAX_ARGUMENT_BYTES)
+                throw new IOException("bad argument length " + length);
+            byte[] bytes = new byte[length];
+            in.readFully(bytes);
+            arguments[i] = new String(bytes, StandardCharsets.UTF_8);
+        }
+        return arguments;
+    }
+
+    static synchronized void frame(DataOutputStream out, byte tag, byte[] bytes, int length)
+        throws IOException {
+        out.writeByte(tag);
+        out.writeInt(length);
+        out.write(bytes, 0, length);
+        out.flush();
+    }
+
+    static void frame(DataOutputStream out, byte tag, byte[] bytes) throws IOException {
+        frame(out, tag, bytes, bytes.length);
+    }
+
+    // The launcher expands a class path given after -classpath or -cp; the compiler's API does
+    // not.
+    static String[] expandClassPaths(String[] arguments) {
+        String[] out = arguments.clone();
+        for (int i = 0; i + 1 < out.length; i++)
+            if (out[i].equals("-classpath") || out[i].equals("-cp"))
+                out[i + 1] = expandClassPath(out[++i]);
+        return out;
+    }
+
+    // As the launcher does it: an entry "*" or ending in "/*" that names no file stands for the
+    // .jar and .JAR files of its folder, in the folder's order; a folder without any leaves the
+    // entry as it is.
+    static String expandClassPath(String classPath) {
+        if (classPath.indexOf('*') < 0)
+            return classPath;
+        List<String> entries = new ArrayList<>();
+        for (String entry : classPath.split(File.pathSeparator, -1)) {
+            List<String> jars = isWildcard(entry) ? jarsOf(entry) : Collections.<String>emptyList();
+            if (jars.isEmpty())
+                entries.add(entry);
+            else
+                entries.addAll(jars);
+        }
+        return String.join(File.pathSeparator, entries);
+    }
+
+    static boolean isWildcard(String entry) {
+        return entry.endsWith("*") && (entry.length() == 1 || entry.endsWith("/*")) &&
+            !new File(entry).exists();
+    }
+
+    static List<String> jarsOf(String wildcard) {
+        String prefix = wildcard.substring(0, wildcard.length() - 1);
+        String[] names = new File(prefix.isEmpty() ? "." : prefix).list();
+        List<String> jars = new ArrayList<>();
+        if (names == null)
+            return jars;
+        for (String name : names)
+            if (name.length() >= 4 && (name.endsWith(".jar") || name.endsWith(".JAR")))
+                jars.add(prefix + name);
+        return jars;
+    }
+
+    // The first compile loads the compiler; done here, before the server says it is ready, it
+    // does not slow the student's first one. Its class file goes nowhere.
+    static void warmUp(JavaCompiler compiler) {
+        StandardJavaFileManager files = compiler.getStandardFileManager(null, null, null);
+        JavaFileManager nowhere = new ForwardingJavaFileManager<JavaFileManager>(files) {
+            @Override
+            public JavaFileObject getJavaFileForOutput(Location location, String className,
+                                                       JavaFileObject.Kind kind, FileObject sibling) {
+                return new SimpleJavaFileObject(URI.create("mem:///" + className + ".class"), kind) {
+                    @Override
+                    public OutputStream openOutputStream() {
+                        return new ByteArrayOutputStream();
+                    }
+                };
+            }
+        };
+        JavaFileObject source =
+            new SimpleJavaFileObject(URI.create("mem:///Warm.java"), JavaFileObject.Kind.SOURCE) {
+                @Override
+                public CharSequence getCharContent(boolean ignoreEncodingErrors) {
+                    return "class Warm { java.util.List<String> l = new java.util.ArrayList<>(); }";
+                }
+            };
+        compiler.getTask(null, nowhere, diagnostic -> {}, Collections.singletonList("-proc:none"),
+                         null, Collections.singletonList(source))
+            .call();
+    }
+
+    // A server nobody compiles with gives its memory back: Tamso starts a new one when needed.
+    static void startIdleWatch() {
+        Thread watch = new Thread(() -> {
+            for (;;) {
+                long left = IDLE_MILLIS - (System.currentTimeMillis() - lastUse);
+                if (left <= 0 && !compiling)
+                    Runtime.getRuntime().halt(0);
+                try {
+                    Thread.sleep(Math.max(left, 1000));
+                } catch (InterruptedException e) {
+                    return;
+                }
+            }
+        }, "idle watch");
+        watch.setDaemon(true);
+        watch.start();
+    }
+
+    // Everything printed inside the server, as 'O' frames: one per flush, so Tamso sees the
+    // output as it grows.
+    static final class FrameStream extends OutputStream {
+        private final DataOutputStream out;
+        private final ByteArrayOutputStream pending = new ByteArrayOutputStream();
+
+        FrameStream(DataOutputStream out) { this.out = out; }
+
+        @Override
+        public synchronized void write(int b) throws IOException {
+            pending.write(b);
+        }
+
+        @Override
+        public synchronized void write(byte[] b, int off, int len) throws IOException {
+            pending.write(b, off, len);
+            if (pending.size() >= 1 << 16)
+                flush();
+        }
+
+        @Override
+        public synchronized void flush() throws IOException {
+            if (pending.size() == 0)
+                return;
+            frame(out, OUTPUT, pending.toByteArray());
+            pending.reset();
+        }
+    }
+}

@@ -1,0 +1,227 @@
+#include "compile_server.h"
+
+#include "build_settings.h"
+#include "platform/utf8_locale.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
+#include <utility>
+
+namespace tamso {
+
+namespace {
+
+// Cheap to hold while idle: one collector thread, the quick JIT tier only, and a small heap given
+// back after each compile. Without -Xms the heap never shrinks below a 64th of the machine's
+// memory: measured with bench_compile, the idle server then holds 120 MB instead of 85-90 MB.
+const QStringList runtimeOptions{
+    QStringLiteral("-XX:+UseSerialGC"),
+    QStringLiteral("-XX:TieredStopAtLevel=1"),
+    QStringLiteral("-Xms8m"),
+    QStringLiteral("-Xmx128m"),
+    QStringLiteral("-XX:MaxHeapFreeRatio=20"),
+    QStringLiteral("-XX:MinHeapFreeRatio=10"),
+};
+
+constexpr int startsBeforeGivingUp = 2;
+// Far longer than a start takes on a busy machine; a runtime that hangs must not hold a compile.
+constexpr std::chrono::seconds startLimit{10};
+
+} // namespace
+
+QString compileServerJar(const QString &programDirectory) {
+    const QString installed = QDir::cleanPath(
+        programDirectory + QStringLiteral("/../share/tamso/") + compileServerJarName());
+    if (QFileInfo(installed).isFile())
+        return installed;
+    const QString built = buildDirectory() + u'/' + compileServerJarName();
+    const bool inBuildTree = QFileInfo(programDirectory).canonicalFilePath() ==
+                             QFileInfo(buildDirectory()).canonicalFilePath();
+    return inBuildTree && QFileInfo(built).isFile() ? built : QString();
+}
+
+bool holdsJavaSource(const QString &root) {
+    return QDirIterator(root, {QStringLiteral("*.java")}, QDir::Files | QDir::CaseSensitive,
+                        QDirIterator::Subdirectories)
+        .hasNext();
+}
+
+CompileServer::CompileServer(const QString &jar, QObject *parent)
+    : QObject(parent), jar_(jar), state_(jar.isEmpty() ? State::NoJar : State::NotRunning) {
+    startLimit_.setSingleShot(true);
+    connect(&startLimit_, &QTimer::timeout, this, [this] {
+        if (state_ == State::Starting)
+            fail();
+    });
+}
+
+CompileServer::~CompileServer() {
+    if (!process_)
+        return;
+    process_->disconnect(this);
+    process_->kill();
+    process_->waitForFinished(1000);
+}
+
+void CompileServer::setEnabled(bool enabled) {
+    if (state_ == State::NoJar)
+        return;
+    if (!enabled) {
+        end();
+        state_ = State::Off;
+    } else if (state_ == State::Off) {
+        state_ = State::NotRunning;
+    }
+}
+
+void CompileServer::prepare(const QString &compiler, const QString &root) {
+    if (state_ == State::Off || state_ == State::GaveUp || state_ == State::NoJar)
+        return;
+    if (state_ != State::NotRunning && compiler == compiler_ && root == root_)
+        return;
+    end();
+    compiler_ = compiler;
+    root_ = root;
+    reader_ = {};
+    state_ = State::Starting;
+    startLimit_.start(startLimit);
+    process_ = std::make_unique<QProcess>();
+    // The compiles' environment is javac's, the locale rule included. JDK_JAVA_OPTIONS is read by
+    // the java launcher alone, never by javac's.
+    QProcessEnvironment environment =
+        platform::withUtf8Locale(QProcessEnvironment::systemEnvironment());
+    environment.remove(QStringLiteral("JDK_JAVA_OPTIONS"));
+    process_->setProcessEnvironment(environment);
+    process_->setWorkingDirectory(root);
+    // The runtime's own messages ("Picked up ...") stay out of the answers; Qt's pipes are
+    // close-on-exec, so no program Tamso starts later holds the server's input open.
+    process_->setStandardErrorFile(QProcess::nullDevice());
+    connect(process_.get(), &QProcess::readyReadStandardOutput, this, &CompileServer::readAnswer);
+    connect(process_.get(), &QProcess::finished, this, &CompileServer::fail);
+    connect(process_.get(), &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
+        if (error == QProcess::FailedToStart)
+            fail();
+    });
+    process_->start(QFileInfo(compiler).absolutePath() + QStringLiteral("/java"),
+                    runtimeOptions + QStringList{QStringLiteral("-classpath"), jar_,
+                                                 QStringLiteral("CompileServer")});
+}
+
+bool CompileServer::takesCompilesFor(const QString &compiler, const QString &root) const {
+    return (state_ == State::Ready || (state_ == State::Starting && waiting_.isEmpty())) &&
+           compiler == compiler_ && root == root_;
+}
+
+void CompileServer::compile(const QStringList &arguments) {
+    if (state_ == State::Starting) {
+        waiting_ = compileRequest(arguments);
+    } else if (state_ == State::Ready) {
+        state_ = State::Compiling;
+        process_->write(compileRequest(arguments));
+    }
+}
+
+void CompileServer::end() {
+    discardProcess();
+    if (state_ == State::Starting || state_ == State::Ready || state_ == State::Compiling)
+        state_ = State::NotRunning;
+}
+
+QByteArray CompileServer::launcherLines() const {
+    QByteArray lines;
+    for (const char *name : {"JAVA_TOOL_OPTIONS", "_JAVA_OPTIONS"})
+        if (qEnvironmentVariableIsSet(name))
+            lines += QByteArray("Picked up ") + name + ": " + qgetenv(name) + '\n';
+    return lines;
+}
+
+QString CompileServer::wayText() const {
+    switch (state_) {
+    case State::Ready:
+    case State::Compiling:
+        return QCoreApplication::translate("CompileServer",
+                                           "Compiles: in Tamso's compile server, run by %1")
+            .arg(process_->program());
+    case State::Starting:
+        return QCoreApplication::translate("CompileServer",
+                                           "Compiles: in Tamso's compile server, starting with %1")
+            .arg(process_->program());
+    case State::NotRunning:
+        return QCoreApplication::translate(
+            "CompileServer", "Compiles: with javac until Tamso's compile server has started");
+    case State::GaveUp:
+        return QCoreApplication::translate(
+            "CompileServer", "Compiles: with javac; Tamso's compile server could not be started");
+    case State::Off:
+        return QCoreApplication::translate(
+            "CompileServer",
+            "Compiles: with javac; the compile server is off ([linux_only] compile_server=false)");
+    case State::NoJar:
+        break;
+    }
+    return QCoreApplication::translate(
+        "CompileServer", "Compiles: with javac; Tamso's compile server is not installed");
+}
+
+qint64 CompileServer::processId() const { return process_ ? process_->processId() : 0; }
+
+void CompileServer::readAnswer() {
+    reader_.append(process_->readAllStandardOutput());
+    while (process_ && !reader_.broken())
+        if (const std::optional<CompileFrame> frame = reader_.next())
+            take(*frame);
+        else
+            break;
+    if (process_ && reader_.broken())
+        fail();
+}
+
+void CompileServer::take(const CompileFrame &frame) {
+    using Kind = CompileFrame::Kind;
+    if (state_ == State::Starting && frame.kind == Kind::Hello &&
+        frame.bytes == compileServerGreeting) {
+        state_ = State::Ready;
+        failedStarts_ = 0;
+        startLimit_.stop();
+        emit ready();
+        if (!waiting_.isEmpty()) {
+            state_ = State::Compiling;
+            process_->write(std::exchange(waiting_, {}));
+        }
+    } else if (state_ == State::Compiling && frame.kind == Kind::Output) {
+        emit output(frame.bytes);
+    } else if (state_ == State::Compiling && frame.kind == Kind::End) {
+        state_ = State::Ready;
+        emit answered(frame.status);
+    } else {
+        fail();
+    }
+}
+
+// The server ended or cannot be trusted: it goes. A start that never got ready counts.
+void CompileServer::fail() {
+    const State was = state_;
+    const bool compiling = was == State::Compiling || !waiting_.isEmpty();
+    discardProcess();
+    state_ = State::NotRunning;
+    if (was == State::Starting && ++failedStarts_ >= startsBeforeGivingUp)
+        state_ = State::GaveUp;
+    if (compiling)
+        emit broke();
+}
+
+// Called from the process's own signals too: it is deleted once they have returned.
+void CompileServer::discardProcess() {
+    waiting_.clear();
+    startLimit_.stop();
+    if (!process_)
+        return;
+    process_->disconnect(this);
+    process_->kill();
+    process_->waitForFinished(1000);
+    process_.release()->deleteLater();
+}
+
+} // namespace tamso

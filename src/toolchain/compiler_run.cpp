@@ -1,0 +1,149 @@
+#include "compiler_run.h"
+
+#include "compile_server.h"
+#include "process/command_line.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+
+namespace tamso {
+
+namespace {
+
+// javac's statuses from 3 on are a system error or a compiler crash: in the server they may come
+// from the server's own bounds, so javac gets the compile.
+constexpr int firstTroubleStatus = 3;
+
+// -J options are the launcher's: only javac can follow them.
+bool needsLauncher(const QStringList &arguments) {
+    for (const QString &argument : arguments)
+        if (argument.startsWith(QStringLiteral("-J")))
+            return true;
+    return false;
+}
+
+// Without a class path javac takes $CLASSPATH, else "."; the compiler's API would take the
+// server's own.
+QStringList withClassPath(QStringList arguments) {
+    for (const QString &argument : arguments)
+        if (argument == u"-classpath" || argument == u"-cp" || argument == u"--class-path" ||
+            argument.startsWith(QStringLiteral("--class-path=")))
+            return arguments;
+    const QString classPath = qEnvironmentVariableIsSet("CLASSPATH")
+                                  ? qEnvironmentVariable("CLASSPATH")
+                                  : QStringLiteral(".");
+    return QStringList{QStringLiteral("-classpath"), classPath} + arguments;
+}
+
+} // namespace
+
+CompilerRun::CompilerRun(QObject *parent) : QObject(parent) {
+    connect(&javac_, &CaptureRun::outputGrew, this, &CompilerRun::outputGrew);
+    connect(&javac_, &CaptureRun::finished, this, &CompilerRun::finished);
+}
+
+void CompilerRun::setServer(CompileServer *server) {
+    if (server_)
+        server_->disconnect(this);
+    server_ = server;
+    if (!server)
+        return;
+    connect(server, &CompileServer::output, this, &CompilerRun::takeServerOutput);
+    connect(server, &CompileServer::answered, this, &CompilerRun::takeAnswer);
+    connect(server, &CompileServer::broke, this, &CompilerRun::takeBreak);
+}
+
+void CompilerRun::start(const QString &commandLine, const QString &workingDirectory) {
+    commandLine_ = commandLine;
+    workingDirectory_ = workingDirectory;
+    const ProgramCall call = splitCommandLine(commandLine);
+    compiler_ = call.found ? call.program : QString();
+    const QStringList arguments = expandedArguments(call, workingDirectory);
+    if (!server_ || !server_->takesCompilesFor(compiler_, workingDirectory) ||
+        needsLauncher(arguments))
+        return runJavac();
+    way_ = Way::Server;
+    end_ = RunEnd::Running;
+    exitCode_ = 0;
+    received_ = 0;
+    text_.take();
+    text_.append(server_->launcherLines());
+    server_->compile(withClassPath(arguments));
+}
+
+// The server for this compiler and root starts meanwhile, unless it runs already.
+void CompilerRun::runJavac() {
+    way_ = Way::Javac;
+    javac_.start(commandLine_, workingDirectory_);
+    if (server_ && !compiler_.isEmpty())
+        server_->prepare(compiler_, workingDirectory_);
+}
+
+void CompilerRun::stop() {
+    if (way_ == Way::Javac)
+        return javac_.stop();
+    if (end_ != RunEnd::Running)
+        return;
+    server_->end();
+    finish(RunEnd::Stopped);
+}
+
+void CompilerRun::waitForFinished() {
+    if (way_ == Way::Javac) {
+        javac_.waitForFinished();
+        return;
+    }
+    if (!isRunning())
+        return;
+    QEventLoop loop;
+    connect(this, &CompilerRun::finished, &loop, &QEventLoop::quit);
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    if (isRunning()) // a fall-back to javac in the meantime
+        javac_.waitForFinished();
+}
+
+void CompilerRun::takeServerOutput(const QByteArray &bytes) {
+    if (way_ != Way::Server || end_ != RunEnd::Running)
+        return;
+    const qint64 room = outputBound - received_;
+    text_.append(QByteArrayView(bytes).first(std::min<qint64>(room, bytes.size())));
+    received_ += bytes.size();
+    if (received_ > outputBound) {
+        server_->end();
+        return finish(RunEnd::TooMuchOutput);
+    }
+    emit outputGrew();
+}
+
+void CompilerRun::takeAnswer(int status) {
+    if (way_ != Way::Server || end_ != RunEnd::Running)
+        return;
+    if (status >= firstTroubleStatus) {
+        server_->end();
+        return runJavac();
+    }
+    exitCode_ = status;
+    finish(RunEnd::Exited);
+}
+
+void CompilerRun::takeBreak() {
+    if (way_ != Way::Server || end_ != RunEnd::Running)
+        return;
+    if (received_ == 0)
+        return runJavac();
+    text_.finish();
+    text_.append(QCoreApplication::translate("Compilation", "The Java compiler ended unexpectedly.")
+                     .toUtf8());
+    finish(RunEnd::Crashed);
+    server_->prepare(compiler_, workingDirectory_);
+}
+
+// Reported after the call that ended the compile has returned, as CaptureRun reports.
+void CompilerRun::finish(RunEnd end) {
+    if (end != RunEnd::Crashed)
+        text_.finish();
+    end_ = end;
+    QMetaObject::invokeMethod(this, &CompilerRun::finished, Qt::QueuedConnection);
+}
+
+} // namespace tamso

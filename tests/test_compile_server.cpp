@@ -1,0 +1,516 @@
+// The warm compile server against javac as a process: the same text and status, its protocol,
+// and every way it can fail falling back to javac.
+#include "process/command_line.h"
+#include "support/fake_program.h"
+#include "support/file_tree.h"
+#include "support/scoped_variable.h"
+#include "toolchain/compile_frames.h"
+#include "toolchain/compile_server.h"
+#include "toolchain/compiler_run.h"
+#include "toolchain/jdk_tools.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <csignal>
+
+using namespace tamso;
+using test::FakeProgram;
+using test::ScopedVariable;
+
+namespace {
+
+const QString jar = QStringLiteral(TAMSO_COMPILE_SERVER_JAR);
+
+struct Result {
+    QString output;
+    RunEnd end = RunEnd::Running;
+    int status = -1;
+    CompilerRun::Way way = CompilerRun::Way::Javac;
+};
+
+Result compile(CompileServer *server, const QString &commandLine, const QString &dir) {
+    CompilerRun run;
+    run.setServer(server);
+    run.start(commandLine, dir);
+    run.waitForFinished();
+    return {run.takeOutput(), run.end(), run.exitCode(), run.way()};
+}
+
+QString compilerLine(const QString &jdk, const QString &arguments) {
+    return quoteArgument(javacPath(jdk)) + QStringLiteral(" -encoding UTF-8 -proc:none ") +
+           arguments;
+}
+
+bool waitUntilReady(CompileServer &server) {
+    return QTest::qWaitFor([&] { return server.state() != CompileServer::State::Starting; },
+                           60000) &&
+           server.state() == CompileServer::State::Ready;
+}
+
+void removeClassFiles(const QString &dir) {
+    QDirIterator it(dir, {"*.class"}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        QFile::remove(it.next());
+}
+
+// Runs a JDK tool in `dir` and fails the test when it does not succeed.
+void runTool(const QString &program, const QStringList &arguments, const QString &dir) {
+    QProcess tool;
+    tool.setWorkingDirectory(dir);
+    tool.setProcessChannelMode(QProcess::MergedChannels);
+    tool.start(program, arguments);
+    QVERIFY(tool.waitForFinished(60000));
+    QVERIFY2(tool.exitCode() == 0, tool.readAll().constData());
+}
+
+// One row per JDK of the machine, times each case.
+QStringList jdks() {
+    QStringList seen;
+    for (const QFileInfo &entry :
+         QDir("/usr/lib/jvm").entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        const QString jdk = entry.canonicalFilePath();
+        if (QFileInfo(jdk + "/bin/javac").isExecutable() &&
+            QFileInfo(jdk + "/bin/java").isExecutable() && !seen.contains(jdk))
+            seen.append(jdk);
+    }
+    return seen;
+}
+
+bool processGone(qint64 pid) {
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return true;
+    const QByteArray fields = stat.readAll();
+    const qsizetype close = fields.lastIndexOf(')');
+    return close < 0 || fields.mid(close + 2, 1) == "Z"; // a zombie has ended
+}
+
+// A JDK whose javac is the real one and whose java is `java`, a script speaking for the server.
+QString fakeJdk(const QString &dir, const QString &realJdk, const QByteArray &java) {
+    const QString jdk = dir + "/fake-jdk";
+    test::writeProgram(jdk + "/bin/javac",
+                       "#!/bin/sh\nexec '" + realJdk.toUtf8() + "/bin/javac' \"$@\"\n");
+    FakeProgram(jdk + "/bin/java", java);
+    return jdk;
+}
+
+const QByteArray hello = "printf 'H\\000\\000\\000\\026tamso-compile-server 1'\n";
+const QByteArray awaitRequest = "head -c 4 >/dev/null\n";
+
+} // namespace
+
+class TestCompileServer : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void frames_data();
+    void frames();
+    void request();
+    void jarIsFound_data();
+    void jarIsFound();
+    void holdsJavaSource_data();
+    void holdsJavaSource();
+    void sameAsJavac_data();
+    void sameAsJavac();
+    void changedClassPathIsSeen_data();
+    void changedClassPathIsSeen();
+    void compileWhileStartingWaitsForTheServer();
+    void startThatHangsMeansJavac();
+    void killedServerCostsOneJavacCompile();
+    void serverThatFails_data();
+    void serverThatFails();
+    void twoFailedStartsMeanJavac();
+    void stopEndsTheServer();
+    void launcherOptionsGoToJavac();
+    void serverEndsWithItsInput();
+
+private:
+    QString jdk_;
+};
+
+void TestCompileServer::initTestCase() {
+    QVERIFY2(QFileInfo(jar).isFile(), qPrintable(jar));
+    const QStringList all = jdks();
+    QVERIFY2(!all.isEmpty(), "a JDK below /usr/lib/jvm");
+    jdk_ = all.first();
+}
+
+void TestCompileServer::frames_data() {
+    QTest::addColumn<QByteArray>("stream");
+    QTest::addColumn<QStringList>("expected"); // "H text", "O hex bytes", "E status"
+    QTest::addColumn<bool>("broken");
+    const QByteArray helloFrame = QByteArray("H\0\0\0\x16", 5) + "tamso-compile-server 1";
+    QTest::newRow("hello") << helloFrame << QStringList{"H tamso-compile-server 1"} << false;
+    QTest::newRow("output holding frame-like bytes, then the status")
+        << QByteArray("O\0\0\0\x07"
+                      "E\0\0\0\x04!\n"
+                      "E\0\0\0\x04\0\0\0\x02",
+                      21)
+        << QStringList{"O 4500000004210a", "E 2"} << false;
+    QTest::newRow("a negative status")
+        << QByteArray("E\0\0\0\x04\xff\xff\xff\xfe", 9) << QStringList{"E -2"} << false;
+    QTest::newRow("a frame not complete yet") << QByteArray("O\0\0\0\x09"
+                                                            "abc",
+                                                            8)
+                                              << QStringList{} << false;
+    QTest::newRow("an unknown tag") << QByteArray("X\0\0\0\0", 5) << QStringList{} << true;
+    QTest::newRow("a status of three bytes")
+        << QByteArray("E\0\0\0\x03\0\0\0", 8) << QStringList{} << true;
+    QTest::newRow("a negative length")
+        << QByteArray("O\xff\xff\xff\xff", 5) << QStringList{} << true;
+    QTest::newRow("a length past any frame")
+        << QByteArray("O\x01\0\0\0", 5) << QStringList{} << true;
+    QTest::newRow("a runtime's crash report instead of frames")
+        << QByteArray("#\n# A fatal error has been detected\n") << QStringList{} << true;
+}
+
+// Fed whole and byte by byte: a frame split anywhere comes out the same.
+void TestCompileServer::frames() {
+    QFETCH(QByteArray, stream);
+    QFETCH(QStringList, expected);
+    QFETCH(bool, broken);
+    for (const qsizetype piece : {stream.size(), qsizetype(1)}) {
+        CompileFrameReader reader;
+        QStringList got;
+        for (qsizetype i = 0; i < stream.size(); i += piece) {
+            reader.append(QByteArrayView(stream).sliced(i, std::min(piece, stream.size() - i)));
+            while (const std::optional<CompileFrame> frame = reader.next())
+                got << (frame->kind == CompileFrame::Kind::Hello ? "H " + frame->bytes
+                        : frame->kind == CompileFrame::Kind::Output
+                            ? "O " + frame->bytes.toHex()
+                            : "E " + QByteArray::number(frame->status));
+        }
+        QCOMPARE(got, expected);
+        QCOMPARE(reader.broken(), broken);
+    }
+}
+
+void TestCompileServer::request() {
+    QCOMPARE(compileRequest({"-d", "\u00fc", ""}), QByteArray("\0\0\0\x03"
+                                                              "\0\0\0\x02-d"
+                                                              "\0\0\0\x02\xc3\xbc"
+                                                              "\0\0\0\0",
+                                                              20));
+}
+
+void TestCompileServer::jarIsFound_data() {
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<QString>("program"); // the program's folder; "@BUILD@" the build folder
+    QTest::addColumn<QString>("found");   // "@" stands for the scratch folder
+    QTest::newRow("installed") << QStringList{"usr/bin/",
+                                              "usr/share/tamso/tamso-compile-server.jar"}
+                               << "@/usr/bin"
+                               << "@/usr/share/tamso/tamso-compile-server.jar";
+    QTest::newRow("in the build folder") << QStringList{} << "@BUILD@" << jar;
+    QTest::newRow("elsewhere, without one") << QStringList{"usr/bin/"} << "@/usr/bin"
+                                            << "";
+}
+
+void TestCompileServer::jarIsFound() {
+    QFETCH(QStringList, files);
+    QFETCH(QString, program);
+    QFETCH(QString, found);
+    QTemporaryDir dir;
+    test::layOut(dir.path(), files);
+    program.replace("@BUILD@", QFileInfo(jar).absolutePath()).replace(u'@', dir.path());
+    QCOMPARE(compileServerJar(program), found.replace(u'@', dir.path()));
+}
+
+void TestCompileServer::holdsJavaSource_data() {
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<QString>("root");
+    QTest::addColumn<bool>("holds");
+    QTest::newRow("nothing") << QStringList{"notes.txt", "A.class"} << "" << false;
+    QTest::newRow("at the top") << QStringList{"A.java"} << "" << true;
+    QTest::newRow("deep down") << QStringList{"week1/a/b/C.java"} << "" << true;
+    QTest::newRow("a folder named like one") << QStringList{"A.java/"} << "" << false;
+    QTest::newRow("another case") << QStringList{"A.JAVA"} << "" << false;
+    QTest::newRow("only through a link")
+        << QStringList{"out/A.java", "in/link -> ../out"} << "in" << false;
+}
+
+void TestCompileServer::holdsJavaSource() {
+    QFETCH(QStringList, files);
+    QFETCH(QString, root);
+    QFETCH(bool, holds);
+    QTemporaryDir dir;
+    test::layOut(dir.path(), files);
+    QCOMPARE(tamso::holdsJavaSource(dir.filePath(root)), holds);
+}
+
+void TestCompileServer::sameAsJavac_data() {
+    QTest::addColumn<QString>("jdk");
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<QString>("arguments");
+    QTest::addColumn<QStringList>("environment"); // NAME=VALUE set for both
+    const QStringList bad{
+        "Bad.java = public class Bad {\n    void f() {\n        int x = \"text\";\n"
+        "        undefined();\n        String s = 1 + ;\n    }\n"
+        "    java.util.List raw = new java.util.ArrayList();\n}\n",
+        "Dep.java = public class Dep {\n    @Deprecated static void old() {}\n"
+        "    java.util.List<String> l = new java.util.ArrayList();\n"
+        "    void g() { old(); Thread.currentThread().stop(); }\n}\n"};
+    const QStringList good{"A.java = public class A { B b = new B(); }\n",
+                           "B.java = class B { int \u00e4 = 1; }\n"};
+    struct Case {
+        const char *name;
+        QStringList files;
+        QString arguments;
+        QStringList environment;
+    };
+    const QList<Case> cases{
+        {"no errors, a second class found beside the first", good, "A.java", {}},
+        {"errors and a warning, every source", bad, "-Xlint:all *.java", {}},
+        {"-Werror", bad.mid(1), "-Xlint:all -Werror Dep.java", {}},
+        {"notes only", bad.mid(1), "Dep.java", {}},
+        {"file not found, usage lines", {}, "Missing.java", {}},
+        {"a class name instead of a file", good, "A", {}},
+        {"an invalid flag", good, "--nonsense A.java", {}},
+        {"a name with a blank",
+         {"my dir/Sp.java = class Sp { int x = ; }\n"},
+         "\"my dir/Sp.java\"",
+         {}},
+        {"a source on $CLASSPATH",
+         {"A.java = public class A { L l = new L(); }\n", "other/L.java = class L {}\n"},
+         "A.java",
+         {"CLASSPATH=other"}},
+        {"German by JAVA_TOOL_OPTIONS",
+         bad,
+         "-Xlint:all *.java",
+         {"JAVA_TOOL_OPTIONS=-Duser.language=de"}},
+        {"Japanese by both option variables",
+         bad,
+         "-Xlint:all *.java",
+         {"JAVA_TOOL_OPTIONS=-Duser.language=ja", "_JAVA_OPTIONS=-Duser.country=JP"}},
+    };
+    for (const QString &jdk : jdks())
+        for (const Case &c : cases)
+            QTest::addRow("%s, %s", qPrintable(QFileInfo(jdk).fileName()), c.name)
+                << jdk << c.files << c.arguments << c.environment;
+}
+
+// The diagnostics' real outputs, compiled both ways: byte for byte the same, status and all.
+void TestCompileServer::sameAsJavac() {
+    QFETCH(QString, jdk);
+    QFETCH(QStringList, files);
+    QFETCH(QString, arguments);
+    QFETCH(QStringList, environment);
+    QTemporaryDir dir;
+    test::layOut(dir.path(), files);
+    QList<QByteArray> names; // kept for the variables, which hold them by pointer
+    for (const QString &assignment : environment)
+        names.append(assignment.section(u'=', 0, 0).toUtf8());
+    std::vector<std::unique_ptr<ScopedVariable>> variables;
+    for (qsizetype i = 0; i < names.size(); ++i)
+        variables.push_back(std::make_unique<ScopedVariable>(
+            names[i].constData(), environment[i].section(u'=', 1).toUtf8()));
+    const QString line = compilerLine(jdk, arguments);
+    const Result javac = compile(nullptr, line, dir.path());
+    removeClassFiles(dir.path());
+    CompileServer server(jar);
+    server.prepare(javacPath(jdk), dir.path());
+    QVERIFY(waitUntilReady(server));
+    const Result warm = compile(&server, line, dir.path());
+    QCOMPARE(warm.way, CompilerRun::Way::Server);
+    QCOMPARE(warm.output, javac.output);
+    QCOMPARE(warm.end, javac.end);
+    QCOMPARE(warm.status, javac.status);
+    QVERIFY(!javac.output.isEmpty() || javac.status == 0);
+}
+
+void TestCompileServer::changedClassPathIsSeen_data() {
+    QTest::addColumn<bool>("inJar");
+    QTest::newRow("a jar of lib/*") << true;
+    QTest::newRow("a class folder") << false;
+}
+
+// The same server compiles against a library, the library changes, the next compile sees it.
+void TestCompileServer::changedClassPathIsSeen() {
+    QFETCH(bool, inJar);
+    QTemporaryDir dir;
+    const QString root = dir.filePath("root"), lib = dir.filePath("lib-source");
+    test::layOut(root, {"A.java = public class A { int x = L.f(); }\n", "lib/", "classes/"});
+    const auto buildLibrary = [&](const QByteArray &source) {
+        test::layOut(lib, {"L.java = " + QString::fromUtf8(source)});
+        runTool(javacPath(jdk_), {"-d", inJar ? lib : root + "/classes", lib + "/L.java"}, lib);
+        if (inJar)
+            runTool(jdk_ + "/bin/jar", {"cf", root + "/lib/l.jar", "-C", lib, "L.class"}, lib);
+    };
+    CompileServer server(jar);
+    server.prepare(javacPath(jdk_), root);
+    QVERIFY(waitUntilReady(server));
+    const QString line =
+        compilerLine(jdk_, inJar ? "-classpath \".:lib/*\" A.java" : "-classpath .:classes A.java");
+    buildLibrary("public class L { public static int f() { return 1; } }\n");
+    const Result first = compile(&server, line, root);
+    QCOMPARE(first.way, CompilerRun::Way::Server);
+    QCOMPARE(first.output, QString());
+    QCOMPARE(first.status, 0);
+    buildLibrary("public class L { public static int g() { return 1; } }\n");
+    const Result second = compile(&server, line, root);
+    QCOMPARE(second.way, CompilerRun::Way::Server);
+    QCOMPARE(second.status, 1);
+    QVERIFY2(second.output.contains("cannot find symbol"), qPrintable(second.output));
+}
+
+// F9 right after Tamso's start: the server it started is not ready yet, and the compile waits for
+// it rather than load a second compiler beside it.
+void TestCompileServer::compileWhileStartingWaitsForTheServer() {
+    QTemporaryDir dir;
+    test::layOut(dir.path(), {"A.java = public class A { int x = ; }\n"});
+    const QString line = compilerLine(jdk_, "A.java");
+    const Result javac = compile(nullptr, line, dir.path());
+    CompileServer server(jar);
+    server.prepare(javacPath(jdk_), dir.path());
+    QCOMPARE(server.state(), CompileServer::State::Starting);
+    const Result warm = compile(&server, line, dir.path());
+    QCOMPARE(warm.way, CompilerRun::Way::Server);
+    QCOMPARE(warm.output, javac.output);
+    QCOMPARE(warm.status, 1);
+}
+
+void TestCompileServer::startThatHangsMeansJavac() {
+    QTemporaryDir dir;
+    test::layOut(dir.path(), {"A.java = public class A {}\n"});
+    const QString jdk = fakeJdk(dir.path(), jdk_, "exec sleep 60\n");
+    CompileServer server(jar);
+    server.prepare(javacPath(jdk), dir.path());
+    const Result result = compile(&server, compilerLine(jdk, "A.java"), dir.path());
+    QCOMPARE(result.way, CompilerRun::Way::Javac);
+    QCOMPARE(result.status, 0);
+    QVERIFY(QFile::exists(dir.filePath("A.class")));
+}
+
+// Killed while idle: the next compile runs with javac and starts a new server, the one after it
+// is warm again.
+void TestCompileServer::killedServerCostsOneJavacCompile() {
+    QTemporaryDir dir;
+    test::layOut(dir.path(), {"A.java = public class A {}\n"});
+    CompileServer server(jar);
+    server.prepare(javacPath(jdk_), dir.path());
+    QVERIFY(waitUntilReady(server));
+    ::kill(pid_t(server.processId()), SIGKILL);
+    QTRY_COMPARE_WITH_TIMEOUT(server.state(), CompileServer::State::NotRunning, 10000);
+    const QString line = compilerLine(jdk_, "A.java");
+    const Result cold = compile(&server, line, dir.path());
+    QCOMPARE(cold.way, CompilerRun::Way::Javac);
+    QCOMPARE(cold.status, 0);
+    QVERIFY(QFile::exists(dir.filePath("A.class")));
+    QVERIFY(waitUntilReady(server));
+    QFile::remove(dir.filePath("A.class"));
+    const Result warm = compile(&server, line, dir.path());
+    QCOMPARE(warm.way, CompilerRun::Way::Server);
+    QCOMPARE(warm.status, 0);
+    QVERIFY(QFile::exists(dir.filePath("A.class")));
+}
+
+void TestCompileServer::serverThatFails_data() {
+    QTest::addColumn<QByteArray>("answer"); // what the fake server does with a request
+    QTest::addColumn<QString>("shown");     // "" for javac's own result
+    QTest::addColumn<int>("end");
+    QTest::newRow("dies before printing") << QByteArray("exit 1\n") << "" << int(RunEnd::Exited);
+    QTest::newRow("answers garbage")
+        << QByteArray("echo 'Exception in thread main'; sleep 30\n") << "" << int(RunEnd::Exited);
+    QTest::newRow("a compiler crash, status 4")
+        << QByteArray("printf 'E\\000\\000\\000\\004\\000\\000\\000\\004'; sleep 30\n") << ""
+        << int(RunEnd::Exited);
+    QTest::newRow("dies after printing")
+        << QByteArray("printf 'O\\000\\000\\000\\010partial\\n'; exit 0\n")
+        << "partial\r\nThe Java compiler ended unexpectedly." << int(RunEnd::Crashed);
+}
+
+void TestCompileServer::serverThatFails() {
+    QFETCH(QByteArray, answer);
+    QFETCH(QString, shown);
+    QFETCH(int, end);
+    QTemporaryDir dir;
+    test::layOut(dir.path(), {"A.java = public class A { int x = ; }\n"});
+    const QString jdk = fakeJdk(dir.path(), jdk_, hello + awaitRequest + answer);
+    CompileServer server(jar);
+    server.prepare(javacPath(jdk), dir.path());
+    QVERIFY(waitUntilReady(server));
+    const QString line = compilerLine(jdk, "A.java");
+    const Result result = compile(&server, line, dir.path());
+    const Result javac = compile(nullptr, line, dir.path());
+    QCOMPARE(result.output, shown.isEmpty() ? javac.output : shown);
+    QCOMPARE(int(result.end), end);
+    if (shown.isEmpty())
+        QCOMPARE(result.status, 1);
+    // A new server is on its way for the next compile.
+    QTRY_COMPARE_WITH_TIMEOUT(FakeProgram(jdk + "/bin/java").calls().size(), 2, 10000);
+}
+
+void TestCompileServer::twoFailedStartsMeanJavac() {
+    QTemporaryDir dir;
+    test::layOut(dir.path(), {"A.java = public class A {}\n"});
+    const QString jdk = fakeJdk(dir.path(), jdk_, "echo 'Error: could not create the VM'\n");
+    CompileServer server(jar);
+    const QString line = compilerLine(jdk, "A.java");
+    for (int i = 0; i < 3; ++i) {
+        const Result result = compile(&server, line, dir.path());
+        QCOMPARE(result.way, CompilerRun::Way::Javac);
+        QCOMPARE(result.status, 0);
+        QTRY_VERIFY_WITH_TIMEOUT(server.state() != CompileServer::State::Starting, 10000);
+    }
+    QCOMPARE(server.state(), CompileServer::State::GaveUp);
+    QCOMPARE(FakeProgram(jdk + "/bin/java").calls().size(), 2);
+}
+
+// Stop ends the server; the next compile runs with javac and starts a new one.
+void TestCompileServer::stopEndsTheServer() {
+    QTemporaryDir dir;
+    test::layOut(dir.path(), {"A.java = public class A {}\n"});
+    const QString jdk = fakeJdk(dir.path(), jdk_, hello + awaitRequest + "sleep 30\n");
+    CompileServer server(jar);
+    server.prepare(javacPath(jdk), dir.path());
+    QVERIFY(waitUntilReady(server));
+    const qint64 pid = server.processId();
+    CompilerRun run;
+    run.setServer(&server);
+    QSignalSpy finished(&run, &CompilerRun::finished);
+    run.start(compilerLine(jdk, "A.java"), dir.path());
+    QCOMPARE(run.way(), CompilerRun::Way::Server);
+    run.stop();
+    QVERIFY(finished.wait(5000));
+    QCOMPARE(run.end(), RunEnd::Stopped);
+    QCOMPARE(server.state(), CompileServer::State::NotRunning);
+    QTRY_VERIFY_WITH_TIMEOUT(processGone(pid), 5000);
+    const Result next = compile(&server, compilerLine(jdk, "A.java"), dir.path());
+    QCOMPARE(next.way, CompilerRun::Way::Javac);
+    QCOMPARE(FakeProgram(jdk + "/bin/java").calls().size(), 2);
+}
+
+void TestCompileServer::launcherOptionsGoToJavac() {
+    QTemporaryDir dir;
+    test::layOut(dir.path(), {"A.java = public class A {}\n"});
+    CompileServer server(jar);
+    server.prepare(javacPath(jdk_), dir.path());
+    QVERIFY(waitUntilReady(server));
+    const Result result = compile(&server, compilerLine(jdk_, "-J-Xmx64m A.java"), dir.path());
+    QCOMPARE(result.way, CompilerRun::Way::Javac);
+    QCOMPARE(result.status, 0);
+}
+
+// Tamso killed, with a program it started still running: the server's input closes all the
+// same, and it ends.
+void TestCompileServer::serverEndsWithItsInput() {
+    QTemporaryDir dir;
+    QProcess child;
+    child.start(TAMSO_SERVER_CHILD, {jar, javacPath(jdk_), dir.path()});
+    QVERIFY(child.waitForFinished(60000));
+    const QList<QByteArray> pids = child.readAllStandardOutput().trimmed().split(' ');
+    QCOMPARE(pids.size(), 2);
+    const qint64 server = pids[0].toLongLong(), other = pids[1].toLongLong();
+    QVERIFY(server > 0 && other > 0);
+    QTRY_VERIFY_WITH_TIMEOUT(processGone(server), 10000);
+    QVERIFY(!processGone(other));
+    ::kill(pid_t(other), SIGKILL);
+}
+
+QTEST_GUILESS_MAIN(TestCompileServer)
+#include "test_compile_server.moc"
