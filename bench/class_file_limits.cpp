@@ -3,9 +3,9 @@
 // plain read(2). Each reading runs in a child of its own, under a 4 GiB address-space limit and
 // a 60 s alarm, so that a reader that runs away shows as a signal rather than taking the machine.
 //   class_file_limits
+#include "jdk/class_file.h"
 #include "support/class_file_shapes.h"
 #include "timing.h"
-#include "toolchain/class_file.h"
 
 #include <QElapsedTimer>
 #include <QFile>

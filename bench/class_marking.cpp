@@ -2,10 +2,10 @@
 // same folder and against reading every file whole; and classFileMark, which also tells test
 // classes, against classFileRunnable.
 //   class_marking [FILES]   (default 5000)
+#include "jdk/class_file.h"
+#include "jdk/tool_locations.h"
+#include "test/test_class.h"
 #include "timing.h"
-#include "toolchain/class_file.h"
-#include "toolchain/test_class.h"
-#include "toolchain/tool_locations.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,12 +1,12 @@
 // F9 through the warm compile server against javac as a process, in turns, in one run: a
 // three-file exercise and a 50-file project; then the idle server's resident memory.
 //   compile [ROUNDS [JDK]]   (default 10 rounds, the JDK javac on PATH belongs to)
+#include "compile/compile_server.h"
+#include "compile/compiler_run.h"
+#include "jdk/jdk_tools.h"
+#include "jdk/tool_locations.h"
 #include "process/command_line.h"
 #include "timing.h"
-#include "toolchain/compile_server.h"
-#include "toolchain/compiler_run.h"
-#include "toolchain/jdk_tools.h"
-#include "toolchain/tool_locations.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,6 +1,6 @@
 // parseDiagnostics on 100 MB of compiler output, against counting the same text's lines.
 //   diagnostics [MEGABYTES]   (default 100)
-#include "toolchain/diagnostics.h"
+#include "jdk/diagnostics.h"
 #include "timing.h"
 
 #include <QString>

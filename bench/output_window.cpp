@@ -2,8 +2,8 @@
 // prints a file, from the start of the compile to the painted result, against the same file
 // read through a plain pipe by `cat`. 64 MB stays below the bound at which a compile is stopped.
 //   output_window [LARGEST_MEGABYTES]   (default 64)
+#include "compile/compile_commands.h"
 #include "timing.h"
-#include "toolchain/compile_commands.h"
 #include "ui/compileroutputwindow.h"
 
 #include <QApplication>

@@ -1,10 +1,10 @@
 // Reading class files compiled here by the real javac: names, damage, and which ones can be
 // launched.
+#include "jdk/class_file.h"
+#include "jdk/tool_locations.h"
 #include "support/class_file_shapes.h"
 #include "support/user_folders_fixture.h"
-#include "toolchain/class_file.h"
-#include "toolchain/test_class.h"
-#include "toolchain/tool_locations.h"
+#include "test/test_class.h"
 
 #include <QDir>
 #include <QProcess>

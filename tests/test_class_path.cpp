@@ -1,13 +1,13 @@
 // The class path of compiles and runs without a JDK: the package line of a source, the package
 // root of a folder, the entries from lib/, the setting and $CLASSPATH, the colon refusal, the
 // entries as Environment information lists them, and the hint for a missing library.
+#include "compile/missing_library.h"
+#include "jdk/class_path.h"
+#include "jdk/junit_jar.h"
+#include "jdk/package_root.h"
+#include "jdk/source_package.h"
 #include "support/scoped_variable.h"
 #include "support/user_folders_fixture.h"
-#include "toolchain/class_path.h"
-#include "toolchain/junit_jar.h"
-#include "toolchain/missing_library.h"
-#include "toolchain/package_root.h"
-#include "toolchain/source_package.h"
 
 #include <QDir>
 #include <QTemporaryDir>

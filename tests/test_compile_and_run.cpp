@@ -1,4 +1,7 @@
 // Compiling with the real javac: results, failures, names that look like options, stopping.
+#include "compile/compile_commands.h"
+#include "jdk/jdk_tools.h"
+#include "jdk/tool_locations.h"
 #include "process/command_line.h"
 #include "process/failure.h"
 #include "process/process_runner.h"
@@ -8,9 +11,6 @@
 #include "support/scoped_variable.h"
 #include "support/scripted_prompter.h"
 #include "support/user_folders_fixture.h"
-#include "toolchain/compile_commands.h"
-#include "toolchain/jdk_tools.h"
-#include "toolchain/tool_locations.h"
 
 #include <QDir>
 #include <QFile>

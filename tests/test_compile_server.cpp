@@ -1,13 +1,13 @@
 // The warm compile server against javac as a process: the same text and status, its protocol,
 // and every way it can fail falling back to javac.
+#include "compile/compile_frames.h"
+#include "compile/compile_server.h"
+#include "compile/compiler_run.h"
+#include "jdk/jdk_tools.h"
 #include "process/command_line.h"
 #include "support/fake_program.h"
 #include "support/file_tree.h"
 #include "support/scoped_variable.h"
-#include "toolchain/compile_frames.h"
-#include "toolchain/compile_server.h"
-#include "toolchain/compiler_run.h"
-#include "toolchain/jdk_tools.h"
 
 #include <QDir>
 #include <QDirIterator>

@@ -1,9 +1,9 @@
 // Compiling from the main window: in the background, stoppable, and leading to the code.
+#include "compile/compilation.h"
+#include "jdk/tool_locations.h"
 #include "support/fake_program.h"
 #include "support/user_folders_fixture.h"
 #include "support/windows_fixture.h"
-#include "toolchain/compilation.h"
-#include "toolchain/tool_locations.h"
 #include "ui/compileroutputwindow.h"
 #include "ui/mainwindow.h"
 #include "ui/output_view.h"

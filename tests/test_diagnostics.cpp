@@ -1,5 +1,5 @@
 // javac's output read as diagnostics: captured outputs of real compiler runs, and edge cases.
-#include "toolchain/diagnostics.h"
+#include "jdk/diagnostics.h"
 
 #include <QFile>
 #include <QTest>

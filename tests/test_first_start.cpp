@@ -1,8 +1,8 @@
 // A first start without a stored root: what is offered for ~/java, and the folder it makes.
+#include "jdk/tool_locations.h"
 #include "sources/first_program.h"
 #include "sources/source_files.h"
 #include "support/user_folders_fixture.h"
-#include "toolchain/tool_locations.h"
 #include "workspace/first_start.h"
 
 #include <QDir>

@@ -1,9 +1,9 @@
 // The main window's events reaching their operations, on the real window.
+#include "compile/compilation.h"
 #include "platform/desktop_services.h"
 #include "support/fake_program.h"
 #include "support/user_folders_fixture.h"
 #include "support/windows_fixture.h"
-#include "toolchain/compilation.h"
 #include "ui/compileroutputwindow.h"
 #include "ui/mainwindow.h"
 

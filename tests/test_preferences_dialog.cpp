@@ -1,9 +1,9 @@
 // The preferences run through the real dialog and the real message boxes, as a user goes through
 // them: every OK checks both fields again. The real prompter reaches the dialog through the main
 // window that owns it.
+#include "jdk/preferences.h"
 #include "support/user_folders_fixture.h"
 #include "support/windows_fixture.h"
-#include "toolchain/preferences.h"
 #include "ui/mainwindow.h"
 #include "ui/path_edit.h"
 #include "ui/preferencesdialog.h"

@@ -1,18 +1,18 @@
 // Running a class: its launch from the class file, the private script, the terminal, the arguments
 // as the program sees them, and the versions of the runtime that runs it.
+#include "jdk/environment_information.h"
+#include "jdk/jdk_tools.h"
+#include "jdk/tool_locations.h"
 #include "platform/runtime_directory.h"
 #include "platform/utf8_locale.h"
+#include "run/class_runner.h"
+#include "run/run_script.h"
 #include "support/course_library.h"
 #include "support/failure_of.h"
 #include "support/fake_program.h"
 #include "support/scoped_variable.h"
 #include "support/scripted_prompter.h"
 #include "support/user_folders_fixture.h"
-#include "toolchain/class_runner.h"
-#include "toolchain/environment_information.h"
-#include "toolchain/jdk_tools.h"
-#include "toolchain/run_script.h"
-#include "toolchain/tool_locations.h"
 
 #include <QDirIterator>
 #include <QElapsedTimer>

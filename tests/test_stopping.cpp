@@ -2,9 +2,9 @@
 // Stop running program command with real shells in their own process groups.
 #include "platform/interrupt_signals.h"
 #include "platform/running_programs.h"
+#include "run/program_stop.h"
+#include "run/run_script.h"
 #include "support/scripted_prompter.h"
-#include "toolchain/program_stop.h"
-#include "toolchain/run_script.h"
 
 #include <QDeadlineTimer>
 #include <QFile>

@@ -1,15 +1,15 @@
 // Running JUnit tests: the summary line, the links to the project's stack frames, the boxes that
 // stop a run, and real runs of JUnit 5 and 4 tests with the system's launcher.
+#include "jdk/jdk_tools.h"
+#include "jdk/stack_frames.h"
+#include "jdk/tool_locations.h"
 #include "platform/conventions.h"
 #include "support/scoped_variable.h"
 #include "support/scripted_prompter.h"
 #include "support/user_folders_fixture.h"
-#include "toolchain/jdk_tools.h"
-#include "toolchain/stack_frames.h"
-#include "toolchain/test_commands.h"
-#include "toolchain/test_run.h"
-#include "toolchain/test_summary.h"
-#include "toolchain/tool_locations.h"
+#include "test/test_commands.h"
+#include "test/test_run.h"
+#include "test/test_summary.h"
 #include "ui/translations.h"
 
 #include <QDir>

@@ -1,10 +1,10 @@
 // Finding the JDK and the editor, and the preferences dialog's two checks.
+#include "jdk/jdk_tools.h"
+#include "jdk/preferences.h"
+#include "jdk/tool_locations.h"
 #include "support/file_tree.h"
 #include "support/scripted_prompter.h"
 #include "support/user_folders_fixture.h"
-#include "toolchain/jdk_tools.h"
-#include "toolchain/preferences.h"
-#include "toolchain/tool_locations.h"
 
 #include <QDir>
 #include <QTemporaryDir>

@@ -1,9 +1,9 @@
 // Tamso's start-up: the command line, title, image policy, the main window, the event loop.
 #include "app/command_line_options.h"
 #include "build_settings.h"
+#include "jdk/tool_locations.h"
 #include "platform/interrupt_signals.h"
 #include "platform/termination_signals.h"
-#include "toolchain/tool_locations.h"
 #include "ui/accessible_names.h"
 #include "ui/first_paint.h"
 #include "ui/mainwindow.h"

@@ -1,7 +1,7 @@
 #include "compileroutputwindow.h"
 
 #include "output_view.h"
-#include "toolchain/test_summary.h"
+#include "test/test_summary.h"
 
 #include "ui_compileroutputwindow.h"
 

@@ -1,7 +1,7 @@
 // The compiler output window: the text of the latest compilation, its progress and its links.
 #pragma once
 
-#include "toolchain/compilation.h"
+#include "compile/compilation.h"
 
 #include <QWidget>
 

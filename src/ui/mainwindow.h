@@ -2,8 +2,8 @@
 // its workspace says and hands the user's commands to the modules that carry them out.
 #pragma once
 
-#include "toolchain/class_path.h"
-#include "toolchain/tool_locations.h"
+#include "jdk/class_path.h"
+#include "jdk/tool_locations.h"
 #include "workspace/prompter.h"
 #include "workspace/workspace.h"
 

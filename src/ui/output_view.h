@@ -2,8 +2,8 @@
 // FILE:LINE a link; painted row by row, so that output of any size shows at once.
 #pragma once
 
+#include "jdk/diagnostics.h"
 #include "text_grid.h"
-#include "toolchain/diagnostics.h"
 
 #include <QAbstractScrollArea>
 #include <QColor>

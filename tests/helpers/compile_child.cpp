@@ -3,8 +3,8 @@
 //   compile_child start ROOT JDK     the compile started on ROOT without a check
 // Prints each box it shows as "caption: text", then the output window's last text as
 // "output: TEXT" when it was given one.
+#include "compile/compile_commands.h"
 #include "support/scripted_prompter.h"
-#include "toolchain/compile_commands.h"
 
 #include <QCoreApplication>
 #include <cstdio>

@@ -1,7 +1,7 @@
 // Stands in for a Tamso that is killed: starts a compile server and then another program, prints
 // both process ids, and ends by SIGKILL, leaving both behind.
 //   server_child JAR COMPILER ROOT
-#include "toolchain/compile_server.h"
+#include "compile/compile_server.h"
 
 #include <QCoreApplication>
 #include <QProcess>

@@ -2,8 +2,8 @@
 // windows it owns are made at their first use.
 #pragma once
 
+#include "jdk/tool_locations.h"
 #include "support/scripted_prompter.h"
-#include "toolchain/tool_locations.h"
 
 #include <QPoint>
 #include <memory>

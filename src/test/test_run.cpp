@@ -1,9 +1,9 @@
 #include "test_run.h"
 
-#include "class_path.h"
+#include "jdk/class_path.h"
+#include "jdk/stack_frames.h"
 #include "platform/runtime_directory.h"
 #include "process/command_line.h"
-#include "stack_frames.h"
 #include "test_summary.h"
 
 #include <QCoreApplication>

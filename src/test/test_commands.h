@@ -1,7 +1,7 @@
 // Build > Run tests: the selected test class, or every test class of the active directory.
 #pragma once
 
-#include "class_path.h"
+#include "jdk/class_path.h"
 #include "test_run.h"
 #include "workspace/prompter.h"
 

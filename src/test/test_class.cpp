@@ -1,6 +1,6 @@
 #include "test_class.h"
 
-#include "class_file.h"
+#include "jdk/class_file.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 // Running JUnit tests in the background with the console launcher, shown in the output window.
 #pragma once
 
-#include "compilation.h"
+#include "jdk/compiler_output.h"
 #include "process/process_runner.h"
 
 #include <QObject>

@@ -1,24 +1,13 @@
 // Running a compiled class in a terminal window of its own, through a private temporary script.
 #pragma once
 
-#include "class_path.h"
+#include "jdk/class_launch.h"
+#include "jdk/class_path.h"
 #include "workspace/prompter.h"
 
 #include <QString>
 
 namespace tamso {
-
-/// How a class file is launched: its dotted class name and its class path root (the file's
-/// directory without the package's folders); or, when it cannot be, the error box that says why.
-struct ClassLaunch {
-    QString className;
-    QString classPathRoot;
-    QString problemCaption; // empty when the class can be launched
-    QString problemText;
-};
-
-/// Reads the class file at the absolute `classFile` and works out its launch.
-ClassLaunch classLaunchFor(const QString &classFile);
 
 /// The word in commandLineArgs that asks for the arguments at every run.
 QString askEveryRun();

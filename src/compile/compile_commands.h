@@ -2,8 +2,8 @@
 // the active directory (Shift+F9), each with its package root as source path and class path.
 #pragma once
 
-#include "class_path.h"
 #include "compilation.h"
+#include "jdk/class_path.h"
 #include "workspace/prompter.h"
 
 #include <QString>

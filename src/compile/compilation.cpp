@@ -1,6 +1,6 @@
 #include "compilation.h"
 
-#include "jdk_tools.h"
+#include "jdk/jdk_tools.h"
 #include "missing_library.h"
 
 #include <QCoreApplication>

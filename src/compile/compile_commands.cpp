@@ -1,6 +1,6 @@
 #include "compile_commands.h"
 
-#include "package_root.h"
+#include "jdk/package_root.h"
 #include "platform/conventions.h"
 #include "process/command_line.h"
 #include "workspace/missing_boxes.h"

@@ -1,7 +1,7 @@
 #include "test_commands.h"
 
-#include "class_runner.h"
-#include "jdk_tools.h"
+#include "jdk/class_launch.h"
+#include "jdk/jdk_tools.h"
 #include "platform/conventions.h"
 #include "test_class.h"
 
