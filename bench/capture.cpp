@@ -32,7 +32,7 @@ long long pipeRead(long long bytes) {
 }
 
 QString capture(long long bytes) {
-    return runAndCapture(QStringLiteral("sh -c \"") + producer(bytes) + u'"').output;
+    return runAndCapture(QStringLiteral("sh"), {QStringLiteral("-c"), producer(bytes)}).output;
 }
 
 // The peak resident memory of this process, in kilobytes, as the kernel counts it since exec

@@ -5,7 +5,6 @@
 #include "compile/compiler_run.h"
 #include "jdk/jdk_tools.h"
 #include "jdk/tool_locations.h"
-#include "process/command_line.h"
 #include "timing.h"
 
 #include <QCoreApplication>
@@ -64,14 +63,14 @@ void removeClasses(const QString &dir) {
         QFile::remove(dir + u'/' + name);
 }
 
-double timedCompile(CompileServer *server, const QString &line, const QString &dir,
-                    CompilerRun::Way expected) {
+double timedCompile(CompileServer *server, const QString &javac, const QStringList &arguments,
+                    const QString &dir, CompilerRun::Way expected) {
     removeClasses(dir);
     CompilerRun run;
     run.setServer(server);
     QElapsedTimer timer;
     timer.start();
-    run.start(line, dir);
+    run.start(javac, arguments, dir);
     run.waitForFinished();
     const double ms = timer.nsecsElapsed() / 1e6;
     if (run.end() != RunEnd::Exited || run.exitCode() != 0 || run.way() != expected)
@@ -99,14 +98,15 @@ long residentKilobytes(qint64 pid) {
 }
 
 void measure(const char *name, const QString &jdk, const QString &dir, int rounds) {
-    const QString line = quoteArgument(javacPath(jdk)) + " -encoding UTF-8 -proc:none *.java";
+    QStringList arguments{"-encoding", "UTF-8", "-proc:none"};
+    arguments += QDir(dir).entryList({"*.java"}, QDir::Files, QDir::Name);
     CompileServer server(QStringLiteral(TAMSO_COMPILE_SERVER_JAR));
     server.prepare(javacPath(jdk), dir);
     waitReady(server);
     std::vector<double> javac, warm;
     for (int round = 0; round < rounds; ++round) {
-        javac.push_back(timedCompile(nullptr, line, dir, CompilerRun::Way::Javac));
-        warm.push_back(timedCompile(&server, line, dir, CompilerRun::Way::Server));
+        javac.push_back(timedCompile(nullptr, javacPath(jdk), arguments, dir, CompilerRun::Way::Javac));
+        warm.push_back(timedCompile(&server, javacPath(jdk), arguments, dir, CompilerRun::Way::Server));
     }
     QThread::sleep(2); // idle, as between two F9s
     const double j = bench::median(javac), w = bench::median(warm);

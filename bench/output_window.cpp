@@ -5,6 +5,7 @@
 #include "compile/compile_commands.h"
 #include "timing.h"
 #include "ui/compileroutputwindow.h"
+#include "jdk/package_root.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -49,7 +50,7 @@ double showMilliseconds(CompilerOutputWindow &window, const QString &root, const
     return bench::bestMilliseconds(3, [&] {
         Compilation compilation(window, [] {});
         const QString all = wholeProjectTarget();
-        compilation.start(root, {all, all, all, root, {root}}, jdk);
+        compilation.start(root, {all, all, javaSourceNames(root), root, {root}}, jdk);
         compilation.waitForEnd();
         window.repaint();
         QApplication::processEvents();

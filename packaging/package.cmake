@@ -14,8 +14,8 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION devel)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Running a class needs a terminal, opening files and help needs xdg-open; any JDK will do, and
-# Debian's JUnit runs the tests.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "xterm | x-terminal-emulator, xdg-utils")
+# Running a class needs a terminal (xterm, started by Tamso, draws with the TrueType monospace
+# face), opening files and help needs xdg-open; any JDK will do, and Debian's JUnit runs the tests.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "xterm | x-terminal-emulator, xdg-utils, fonts-dejavu-core")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "default-jdk | java-sdk, junit5")
 include(CPack)

@@ -1,9 +1,8 @@
-// Splitting one command-line text into a program and its arguments.
+// The words of a typed command-line text, and how a program call is shown.
 #include "process/command_line.h"
 #include "support/fake_program.h"
 
-#include <QDir>
-#include <QFile>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -12,75 +11,40 @@ using namespace tamso;
 class TestCommandLine : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase();
     void split_data();
     void split();
     void quotingRoundTrips_data();
     void quotingRoundTrips();
-
-private:
-    QTemporaryDir dir_;
-    QString spaced_; // an executable whose path holds blanks
+    void shownCall_data();
+    void shownCall();
+    void resolve_data();
+    void resolve();
 };
 
-void TestCommandLine::initTestCase() {
-    spaced_ = test::writeProgram(dir_.filePath("Program Files/jdk 17/bin/javac"), "#!/bin/sh\n");
-}
-
 void TestCommandLine::split_data() {
-    QTest::addColumn<QString>("line");
-    QTest::addColumn<QString>("program");
-    QTest::addColumn<QStringList>("arguments");
-    QTest::addColumn<bool>("found");
-
-    const QString sh = QStringLiteral("/bin/sh");
-    QTest::newRow("bare name on PATH") << "sh -c exit"
-                                       << "sh" << QStringList{"-c", "exit"} << true;
-    QTest::newRow("full path") << "/bin/sh -c exit" << sh << QStringList{"-c", "exit"} << true;
-    QTest::newRow("quoted program")
-        << "\"/bin/sh\" \"a b\" c" << sh << QStringList{"a b", "c"} << true;
-    QTest::newRow("quoted program glued to its argument")
-        << "\"/bin/sh\"x" << sh << QStringList{"x"} << true;
-    QTest::newRow("unquoted path with blanks") << "@SPACED@ *.java"
-                                               << "@SPACED@" << QStringList{"*.java"} << true;
-    QTest::newRow("unquoted path with blanks, nothing after")
-        << "@SPACED@"
-        << "@SPACED@" << QStringList{} << true;
-    QTest::newRow("quoted argument with blanks")
-        << "@SPACED@ \"/p/my dir/A.java\""
-        << "@SPACED@" << QStringList{"/p/my dir/A.java"} << true;
-    QTest::newRow("quotes inside an argument join it") << "sh a\"b c\"d"
-                                                       << "sh" << QStringList{"ab cd"} << true;
-    QTest::newRow("runs of blanks separate once") << "sh   a \t b"
-                                                  << "sh" << QStringList{"a", "b"} << true;
-    QTest::newRow("empty quotes give an empty argument") << "sh \"\""
-                                                         << "sh" << QStringList{""} << true;
-    QTest::newRow("escaped quote") << "sh \"say \\\"hi\\\"\""
-                                   << "sh" << QStringList{"say \"hi\""} << true;
-    QTest::newRow("backslashes not before a quote stay")
-        << "sh a\\\\b\\c"
-        << "sh" << QStringList{"a\\\\b\\c"} << true;
-    QTest::newRow("even backslashes before a quote halve") << "sh \"a\\\\\""
-                                                           << "sh" << QStringList{"a\\"} << true;
-    QTest::newRow("missing program") << "no-such-tamso-program -x"
-                                     << "no-such-tamso-program" << QStringList{"-x"} << false;
-    QTest::newRow("not executable") << "/etc/passwd x"
-                                    << "/etc/passwd" << QStringList{"x"} << false;
-    QTest::newRow("empty line") << ""
-                                << "" << QStringList{} << false;
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("words");
+    QTest::newRow("blanks separate") << "-v one two" << QStringList{"-v", "one", "two"};
+    QTest::newRow("quoted words with blanks")
+        << "\"/p/my dir/A.java\" x" << QStringList{"/p/my dir/A.java", "x"};
+    QTest::newRow("quotes inside a word join it") << "a\"b c\"d" << QStringList{"ab cd"};
+    QTest::newRow("runs of blanks and tabs separate once")
+        << "  a \t b  " << QStringList{"a", "b"};
+    QTest::newRow("empty quotes give an empty word") << "\"\" x" << QStringList{"", "x"};
+    QTest::newRow("escaped quote") << "\"say \\\"hi\\\"\"" << QStringList{"say \"hi\""};
+    QTest::newRow("backslashes not before a quote stay") << "a\\\\b\\c" << QStringList{"a\\\\b\\c"};
+    QTest::newRow("even backslashes before a quote halve") << "\"a\\\\\"" << QStringList{"a\\"};
+    QTest::newRow("an unclosed quote runs to the end") << "x \"a b" << QStringList{"x", "a b"};
+    // A typed pattern is the program's to read: nothing is matched against files.
+    QTest::newRow("patterns stay as typed") << "*.txt ?" << QStringList{"*.txt", "?"};
+    QTest::newRow("nothing") << "" << QStringList{};
+    QTest::newRow("blanks only") << " \t " << QStringList{};
 }
 
 void TestCommandLine::split() {
-    QFETCH(QString, line);
-    QFETCH(QString, program);
-    QFETCH(QStringList, arguments);
-    QFETCH(bool, found);
-    line.replace("@SPACED@", spaced_);
-    program.replace("@SPACED@", spaced_);
-    const ProgramCall call = splitCommandLine(line);
-    QCOMPARE(call.program, program);
-    QCOMPARE(call.arguments, arguments);
-    QCOMPARE(call.found, found);
+    QFETCH(QString, text);
+    QFETCH(QStringList, words);
+    QCOMPARE(splitArguments(text), words);
 }
 
 void TestCommandLine::quotingRoundTrips_data() {
@@ -96,9 +60,51 @@ void TestCommandLine::quotingRoundTrips_data() {
 
 void TestCommandLine::quotingRoundTrips() {
     QFETCH(QString, text);
-    const ProgramCall call = splitCommandLine("sh " + quoteArgument(text) + " next");
-    QCOMPARE(call.arguments, QStringList({text, "next"}));
-    QCOMPARE(call.quoted, QList<bool>({true, false}));
+    QCOMPARE(splitArguments(quoteArgument(text) + " next"), QStringList({text, "next"}));
+}
+
+void TestCommandLine::shownCall_data() {
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("program alone") << "/etc/passwd" << QStringList{} << "\"/etc/passwd\"";
+    QTest::newRow("a path with a blank stays one word")
+        << "/x/hj dir/jdk/bin/javac" << QStringList{"-version"}
+        << "\"/x/hj dir/jdk/bin/javac\" \"-version\"";
+    QTest::newRow("quotes and an empty argument")
+        << "xdg-open" << QStringList{"/p q/say \"hi\".java", ""}
+        << "\"xdg-open\" \"/p q/say \\\"hi\\\".java\" \"\"";
+}
+
+void TestCommandLine::shownCall() {
+    QFETCH(QString, program);
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, shown);
+    QCOMPARE(shownCommandLine(program, arguments), shown);
+    QCOMPARE(splitArguments(shown), QStringList{program} + arguments);
+}
+
+void TestCommandLine::resolve_data() {
+    QTest::addColumn<QString>("name"); // <dir>: a temporary folder
+    QTest::addColumn<QString>("found");
+    QTest::newRow("bare name on PATH") << "sh" << QStandardPaths::findExecutable("sh");
+    QTest::newRow("bare name not on PATH") << "no-such-tamso-program" << "";
+    QTest::newRow("a path with a blank, as a whole") << "<dir>/hj dir/javac" << "<dir>/hj dir/javac";
+    QTest::newRow("never a prefix of a path") << "<dir>/hj dir/none" << "";
+    QTest::newRow("no run bits") << "/etc/passwd" << "";
+    QTest::newRow("a folder") << "<dir>" << "";
+    QTest::newRow("empty") << "" << "";
+}
+
+void TestCommandLine::resolve() {
+    QFETCH(QString, name);
+    QFETCH(QString, found);
+    QTemporaryDir dir;
+    test::writeProgram(dir.filePath("hj"), "#!/bin/sh\n");
+    test::writeProgram(dir.filePath("hj dir/javac"), "#!/bin/sh\n");
+    name.replace("<dir>", dir.path());
+    found.replace("<dir>", dir.path());
+    QCOMPARE(resolveExecutable(name), found);
 }
 
 QTEST_GUILESS_MAIN(TestCommandLine)

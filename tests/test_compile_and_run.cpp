@@ -1,5 +1,6 @@
 // Compiling with the real javac: results, failures, names that look like options, stopping.
 #include "compile/compile_commands.h"
+#include "jdk/environment_information.h"
 #include "jdk/jdk_tools.h"
 #include "jdk/tool_locations.h"
 #include "process/command_line.h"
@@ -167,8 +168,10 @@ private slots:
     void jdkToolsGetAUtf8Locale();
     void compileReadsUtf8InAnyLocale_data();
     void compileReadsUtf8InAnyLocale();
-    void compileRunsNoProcessorOfTheProject_data();
-    void compileRunsNoProcessorOfTheProject();
+    void compileRunsTheProjectsProcessorOnlyWhenAllowed_data();
+    void compileRunsTheProjectsProcessorOnlyWhenAllowed();
+    void jdkFeatureReadOncePerPath();
+    void jdkPathWithABlankRunsItsOwnTools();
     void compileNamesThatLookLikeOptions_data();
     void compileNamesThatLookLikeOptions();
     void compileCanBeStopped();
@@ -220,7 +223,7 @@ void TestCompileAndRun::compileErrorIsShown() {
     test::writeFile(root_ + "/Broken.java", "public class Broken { int x = ; }\n");
     RecordingOutput output;
     compileRoot(root_, jdk_, output, [] {});
-    QVERIFY2(output.text.startsWith("./Broken.java:1: error:"), qPrintable(output.text));
+    QVERIFY2(output.text.startsWith("Broken.java:1: error:"), qPrintable(output.text));
     QVERIFY(output.text.endsWith("1 error\r\n"));
     QCOMPARE(output.diagnostics.size(), 1);
     QCOMPARE(output.diagnostics[0].file, root_ + "/Broken.java");
@@ -395,12 +398,12 @@ void TestCompileAndRun::compilerEnds_data() {
         << QByteArray("#!/bin/sh\nexit 0\n") << true
         << "Done compiling *.java\r\nNo errors or warnings." << 0 << false;
     QTest::newRow("errors as printed, status and all")
-        << QByteArray("#!/bin/sh\nprintf './A.java:2: error: boom\\n  x\\n  ^\\n1 "
+        << QByteArray("#!/bin/sh\nprintf 'A.java:2: error: boom\\n  x\\n  ^\\n1 "
                       "error\\n'\nexit 1\n")
-        << true << "./A.java:2: error: boom\r\n  x\r\n  ^\r\n1 error\r\n"
+        << true << "A.java:2: error: boom\r\n  x\r\n  ^\r\n1 error\r\n"
         << 1 << true;
-    QTest::newRow("warnings only") << QByteArray("#!/bin/sh\necho './A.java:1: warning: [x] y'\n")
-                                   << true << "./A.java:1: warning: [x] y\r\n"
+    QTest::newRow("warnings only") << QByteArray("#!/bin/sh\necho 'A.java:1: warning: [x] y'\n")
+                                   << true << "A.java:1: warning: [x] y\r\n"
                                    << 1 << false;
     QTest::newRow("an error that names no file")
         << QByteArray("#!/bin/sh\necho 'error: invalid flag: --nonsense' >&2\nexit 2\n") << true
@@ -440,18 +443,18 @@ void TestCompileAndRun::compilerArguments_data() {
     QTest::addColumn<QString>("variable");  // $CLASSPATH; null: unset
     QTest::addColumn<bool>("processing");
     QTest::addColumn<QString>("arguments"); // after "-encoding|UTF-8|"; {r} the root, {h} home
-    QTest::newRow("F9: every name expanded below the root, none read as an option")
+    QTest::newRow("F9: every name as javac *.java gives it, none read as an option")
         << "F9" << QStringList{"B.java=", "-d.java=", "@all.java=", "A.java="} << "" << QString()
         << false
-        << "-proc:none|-sourcepath|{r}|-classpath|{r}|./-d.java|./@all.java|./A.java|./B.java|";
+        << "-proc:none|-sourcepath|{r}|-classpath|{r}|./-d.java|./@all.java|A.java|B.java|";
     QTest::newRow("F9: lib, the setting and CLASSPATH, in that order")
         << "F9" << QStringList{"A.java=", "lib/"} << "~/j.jar:rel/*"
         << "/cp.jar:." << false
-        << "-proc:none|-sourcepath|{r}|-classpath|{r}:{r}/lib/*:{h}/j.jar:{r}/rel/*:/cp.jar:.|./"
+        << "-proc:none|-sourcepath|{r}|-classpath|{r}:{r}/lib/*:{h}/j.jar:{r}/rel/*:/cp.jar:.|"
            "A.java|";
     QTest::newRow("F9: annotation processing allowed")
         << "F9" << QStringList{"A.java="} << "" << QString() << true
-        << "-sourcepath|{r}|-classpath|{r}|./A.java|";
+        << "-sourcepath|{r}|-classpath|{r}|A.java|";
     QTest::newRow("F6: the file's folder is its package root")
         << "F6 week2/UseGreeter.java"
         << QStringList{"week2/UseGreeter.java=", "week2/Greeter.java="} << "" << QString() << false
@@ -467,15 +470,15 @@ void TestCompileAndRun::compilerArguments_data() {
         << "Shift+F9 week1" << QStringList{"week1/B.java=",     "week1/A.java=", "week1/-x.java=",
                                            "week1/sub/C.java=", "week1/N.txt=",  "R.java="}
         << "" << QString() << false
-        << "-proc:none|-sourcepath|{r}/week1|-classpath|{r}/week1|./week1/-x.java|./week1/A.java|"
-           "./week1/B.java|";
+        << "-proc:none|-sourcepath|{r}/week1|-classpath|{r}/week1|week1/-x.java|week1/A.java|"
+           "week1/B.java|";
     QTest::newRow("Shift+F9: a package folder")
         << "Shift+F9 c/pkg" << QStringList{"c/pkg/A.java=package pkg;", "c/pkg/B.java=package pkg;"}
         << "x.jar" << QString() << false
-        << "-proc:none|-sourcepath|{r}/c|-classpath|{r}/c:{r}/x.jar|./c/pkg/A.java|./c/pkg/B.java|";
+        << "-proc:none|-sourcepath|{r}/c|-classpath|{r}/c:{r}/x.jar|c/pkg/A.java|c/pkg/B.java|";
     QTest::newRow("Shift+F9: the root itself")
         << "Shift+F9 " << QStringList{"A.java=", "w/B.java="} << "" << QString() << false
-        << "-proc:none|-sourcepath|{r}|-classpath|{r}|./A.java|";
+        << "-proc:none|-sourcepath|{r}|-classpath|{r}|A.java|";
 }
 
 // What each compile command hands the compiler, wherever Tamso was before; the class path's
@@ -696,7 +699,7 @@ void TestCompileAndRun::missingLibraryHint() {
     ScriptedPrompter prompter;
     Compilation compilation(output, [] {});
     runCommand("Shift+F9 week3", {root_, {}}, root_, jdk_, compilation, prompter);
-    QVERIFY2(output.text.startsWith("./week3/UseLib.java:1: error: package "),
+    QVERIFY2(output.text.startsWith("week3/UseLib.java:1: error: package "),
              qPrintable(output.text));
     QVERIFY2(output.text.endsWith("1 error\r\n" + hint.replace(u'@', root_)),
              qPrintable(output.text));
@@ -732,7 +735,7 @@ void TestCompileAndRun::jdkToolsGetAUtf8Locale() {
     const ScopedLocale scoped(locale);
     RecordingOutput output;
     compileRoot(root_, jdk, output, [] {});
-    const QString version = runAndCapture(compilerVersionCommandLine(jdk)).output;
+    const QString version = runAndCapture(javacPath(jdk), {"-version"}).output;
     QCOMPARE(output.text, seen + "\r\n");
     QCOMPARE(version, seen + "\r\n");
 }
@@ -760,7 +763,7 @@ void TestCompileAndRun::compileReadsUtf8InAnyLocale() {
     QCOMPARE(output.text, QStringLiteral("Done compiling *.java\r\nNo errors or warnings."));
     QVERIFY(QFile::exists(root_ + "/Hello.class"));
     QVERIFY(QFile::exists(root_ + "/\u00dcbung.class"));
-    QVERIFY2(broken.text.startsWith("./Ma\u00df.java:1: error: illegal start of expression\r\n"
+    QVERIFY2(broken.text.startsWith("Ma\u00df.java:1: error: illegal start of expression\r\n"
                                     "public class Ma\u00df { int gr\u00f6\u00dfe = ; }\r\n"),
              qPrintable(broken.text));
     QCOMPARE(broken.diagnostics.size(), 1);
@@ -768,12 +771,24 @@ void TestCompileAndRun::compileReadsUtf8InAnyLocale() {
     QCOMPARE(QDir(root_).entryList({"javac.*.args"}, QDir::Files), QStringList());
 }
 
-void TestCompileAndRun::compileRunsNoProcessorOfTheProject_data() { addJdkRows(); }
+void TestCompileAndRun::compileRunsTheProjectsProcessorOnlyWhenAllowed_data() {
+    QTest::addColumn<QString>("jdk");
+    QTest::addColumn<bool>("allowed");
+    for (const QFileInfo &entry :
+         QDir("/usr/lib/jvm").entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot))
+        if (!entry.isSymLink() && QFileInfo(entry.filePath() + "/bin/javac").isExecutable())
+            for (const bool allowed : {false, true})
+                QTest::addRow("%s, %s", qPrintable(entry.fileName()),
+                              allowed ? "allowed" : "not allowed")
+                    << entry.filePath() << allowed;
+}
 
 // A processor the project carries on its class path, registered as a service: JDKs before 23
-// run such a processor unasked, inside the compiler, as the student.
-void TestCompileAndRun::compileRunsNoProcessorOfTheProject() {
+// run such a processor unasked, inside the compiler, as the student; from 23 on none runs unless
+// told. A course that allows processors gets them run on every JDK.
+void TestCompileAndRun::compileRunsTheProjectsProcessorOnlyWhenAllowed() {
     QFETCH(QString, jdk);
+    QFETCH(bool, allowed);
     const QString marker = dir_->filePath("processor-ran");
     test::writeFile(root_ + "/Spy.java",
                     ("import javax.annotation.processing.*;\n"
@@ -785,6 +800,9 @@ void TestCompileAndRun::compileRunsNoProcessorOfTheProject() {
                      "        try { java.nio.file.Files.writeString(java.nio.file.Path.of(\"" +
                      marker +
                      "\"), \"ran\"); } catch (Exception e) { }\n"
+                     "    }\n"
+                     "    public javax.lang.model.SourceVersion getSupportedSourceVersion() {\n"
+                     "        return javax.lang.model.SourceVersion.latestSupported();\n"
                      "    }\n"
                      "    public boolean process(java.util.Set<? extends TypeElement> a, "
                      "RoundEnvironment r) {\n"
@@ -800,10 +818,57 @@ void TestCompileAndRun::compileRunsNoProcessorOfTheProject() {
     test::writeFile(root_ + "/META-INF/services/javax.annotation.processing.Processor", "Spy\n");
     test::writeFile(root_ + "/Hello.java", hello);
     RecordingOutput output;
-    compileRoot(root_, jdk, output, [] {});
+    Compilation compilation(output, [] {});
+    compilation.setAnnotationProcessing(allowed);
+    ScriptedPrompter prompter;
+    runCommand("F9", {root_, {}}, root_, jdk, compilation, prompter);
     QCOMPARE(output.text, QStringLiteral("Done compiling *.java\r\nNo errors or warnings."));
     QVERIFY(QFile::exists(root_ + "/Hello.class"));
-    QVERIFY(!QFile::exists(marker));
+    QCOMPARE(QFile::exists(marker), allowed);
+}
+
+// The release file is read at a JDK path's first compile: a later compile with that path starts
+// no reading, another path reads its own.
+void TestCompileAndRun::jdkFeatureReadOncePerPath() {
+    const QString a = dir_->filePath("a"), b = dir_->filePath("b");
+    const test::FakeProgram javacA(a + "/bin/javac"), javacB(b + "/bin/javac");
+    test::writeFile(a + "/release", "JAVA_VERSION=\"25.0.1\"\n");
+    test::writeFile(root_ + "/A.java");
+    RecordingOutput output;
+    Compilation compilation(output, [] {});
+    compilation.setAnnotationProcessing(true);
+    ScriptedPrompter prompter;
+    runCommand("F9", {root_, {}}, root_, a, compilation, prompter);
+    QFile::remove(a + "/release");
+    runCommand("F9", {root_, {}}, root_, a, compilation, prompter);
+    runCommand("F9", {root_, {}}, root_, b, compilation, prompter);
+    test::writeFile(b + "/release", "JAVA_VERSION=\"23\"\n");
+    runCommand("F9", {root_, {}}, root_, a, compilation, prompter);
+    QCOMPARE(javacA.calls().size(), 3);
+    QVERIFY(javacA.call(0).contains("-proc:full"));
+    QVERIFY(javacA.call(1).contains("-proc:full"));
+    QVERIFY(!javacB.call(0).contains("-proc:full"));
+    QVERIFY(!javacA.call(2).contains("-proc:full")); // a path again after another: read again
+}
+
+// "/x/hj dir/jdk" names its own tools: a compile and the version queries never run "/x/hj",
+// which a cut at the blank would name.
+void TestCompileAndRun::jdkPathWithABlankRunsItsOwnTools() {
+    const test::FakeProgram hijacker(dir_->filePath("hj"));
+    const QString jdk = dir_->filePath("hj dir/jdk");
+    const test::FakeProgram javac(jdk + "/bin/javac", "echo javac \"$@\"\n");
+    const test::FakeProgram java(jdk + "/bin/java", "echo java \"$@\"\n");
+    test::writeFile(root_ + "/A.java");
+    RecordingOutput output;
+    compileRoot(root_, jdk, output, [] {});
+    QCOMPARE(javac.calls().size(), 1);
+    ScriptedPrompter prompter;
+    showEnvironmentInformation(jdk, QString(), {}, "Compiles: here", prompter);
+    QCOMPARE(prompter.asked.size(), 1);
+    const QString text = prompter.asked[0].text;
+    QVERIFY2(text.contains("java -version\r\n") && text.contains("javac -version\r\n"),
+             qPrintable(text));
+    QCOMPARE(hijacker.calls().size(), 0);
 }
 
 void TestCompileAndRun::compileNamesThatLookLikeOptions_data() {

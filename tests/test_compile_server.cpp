@@ -4,6 +4,7 @@
 #include "compile/compile_server.h"
 #include "compile/compiler_run.h"
 #include "jdk/jdk_tools.h"
+#include "jdk/package_root.h"
 #include "process/command_line.h"
 #include "support/fake_program.h"
 #include "support/file_tree.h"
@@ -33,17 +34,22 @@ struct Result {
     CompilerRun::Way way = CompilerRun::Way::Javac;
 };
 
-Result compile(CompileServer *server, const QString &commandLine, const QString &dir) {
+// The program, then its arguments; "*.java" stands for the folder's sources, as a compile job has
+// them.
+Result compile(CompileServer *server, const QStringList &call, const QString &dir) {
+    QStringList arguments;
+    for (const QString &word : call.mid(1))
+        word == u"*.java" ? arguments.append(javaSourceNames(dir)) : arguments.append(word);
     CompilerRun run;
     run.setServer(server);
-    run.start(commandLine, dir);
+    run.start(call.first(), arguments, dir);
     run.waitForFinished();
     return {run.takeOutput(), run.end(), run.exitCode(), run.way()};
 }
 
-QString compilerLine(const QString &jdk, const QString &arguments) {
-    return quoteArgument(javacPath(jdk)) + QStringLiteral(" -encoding UTF-8 -proc:none ") +
-           arguments;
+QStringList compilerLine(const QString &jdk, const QString &arguments) {
+    return QStringList{javacPath(jdk), "-encoding", "UTF-8", "-proc:none"} +
+           splitArguments(arguments);
 }
 
 bool waitUntilReady(CompileServer &server) {
@@ -309,7 +315,7 @@ void TestCompileServer::sameAsJavac() {
     for (qsizetype i = 0; i < names.size(); ++i)
         variables.push_back(std::make_unique<ScopedVariable>(
             names[i].constData(), environment[i].section(u'=', 1).toUtf8()));
-    const QString line = compilerLine(jdk, arguments);
+    const QStringList line = compilerLine(jdk, arguments);
     const Result javac = compile(nullptr, line, dir.path());
     removeClassFiles(dir.path());
     CompileServer server(jar);
@@ -344,7 +350,7 @@ void TestCompileServer::changedClassPathIsSeen() {
     CompileServer server(jar);
     server.prepare(javacPath(jdk_), root);
     QVERIFY(waitUntilReady(server));
-    const QString line =
+    const QStringList line =
         compilerLine(jdk_, inJar ? "-classpath \".:lib/*\" A.java" : "-classpath .:classes A.java");
     buildLibrary("public class L { public static int f() { return 1; } }\n");
     const Result first = compile(&server, line, root);
@@ -363,7 +369,7 @@ void TestCompileServer::changedClassPathIsSeen() {
 void TestCompileServer::compileWhileStartingWaitsForTheServer() {
     QTemporaryDir dir;
     test::layOut(dir.path(), {"A.java = public class A { int x = ; }\n"});
-    const QString line = compilerLine(jdk_, "A.java");
+    const QStringList line = compilerLine(jdk_, "A.java");
     const Result javac = compile(nullptr, line, dir.path());
     CompileServer server(jar);
     server.prepare(javacPath(jdk_), dir.path());
@@ -396,7 +402,7 @@ void TestCompileServer::killedServerCostsOneJavacCompile() {
     QVERIFY(waitUntilReady(server));
     ::kill(pid_t(server.processId()), SIGKILL);
     QTRY_COMPARE_WITH_TIMEOUT(server.state(), CompileServer::State::NotRunning, 10000);
-    const QString line = compilerLine(jdk_, "A.java");
+    const QStringList line = compilerLine(jdk_, "A.java");
     const Result cold = compile(&server, line, dir.path());
     QCOMPARE(cold.way, CompilerRun::Way::Javac);
     QCOMPARE(cold.status, 0);
@@ -434,7 +440,7 @@ void TestCompileServer::serverThatFails() {
     CompileServer server(jar);
     server.prepare(javacPath(jdk), dir.path());
     QVERIFY(waitUntilReady(server));
-    const QString line = compilerLine(jdk, "A.java");
+    const QStringList line = compilerLine(jdk, "A.java");
     const Result result = compile(&server, line, dir.path());
     const Result javac = compile(nullptr, line, dir.path());
     QCOMPARE(result.output, shown.isEmpty() ? javac.output : shown);
@@ -450,7 +456,7 @@ void TestCompileServer::twoFailedStartsMeanJavac() {
     test::layOut(dir.path(), {"A.java = public class A {}\n"});
     const QString jdk = fakeJdk(dir.path(), jdk_, "echo 'Error: could not create the VM'\n");
     CompileServer server(jar);
-    const QString line = compilerLine(jdk, "A.java");
+    const QStringList line = compilerLine(jdk, "A.java");
     for (int i = 0; i < 3; ++i) {
         const Result result = compile(&server, line, dir.path());
         QCOMPARE(result.way, CompilerRun::Way::Javac);
@@ -473,7 +479,8 @@ void TestCompileServer::stopEndsTheServer() {
     CompilerRun run;
     run.setServer(&server);
     QSignalSpy finished(&run, &CompilerRun::finished);
-    run.start(compilerLine(jdk, "A.java"), dir.path());
+    const QStringList call = compilerLine(jdk, "A.java");
+    run.start(call.first(), call.mid(1), dir.path());
     QCOMPARE(run.way(), CompilerRun::Way::Server);
     run.stop();
     QVERIFY(finished.wait(5000));

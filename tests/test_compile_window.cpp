@@ -177,7 +177,7 @@ void TestCompileWindow::diagnosticsOpenTheEditor() {
     QTRY_VERIFY_WITH_TIMEOUT(!windows_->main()->compilation().isRunning(), 60000);
     QCOMPARE(windows_->output()->windowTitle(),
              QStringLiteral("Compiler output: 3 errors, 1 warning"));
-    QVERIFY(windows_->output()->outputText().startsWith("./Bad.java:3: error: "));
+    QVERIFY(windows_->output()->outputText().startsWith("Bad.java:3: error: "));
     const QString file = project_ + "/Bad.java";
     windows_->main()->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(windows_->main()));
@@ -208,28 +208,43 @@ void TestCompileWindow::diagnosticsOpenTheEditor() {
 }
 
 void TestCompileWindow::courseMayAllowAnnotationProcessors_data() {
-    QTest::addColumn<QByteArray>("line"); // in the general section; empty for none
-    QTest::addColumn<bool>("refused");    // the compiler is given -proc:none
-    QTest::newRow("not set") << QByteArray() << true;
-    QTest::newRow("allowed") << QByteArray("annotation_processing=true") << false;
-    QTest::newRow("allowed in capitals") << QByteArray("annotation_processing=TRUE") << false;
-    QTest::newRow("not allowed") << QByteArray("annotation_processing=false") << true;
-    QTest::newRow("a word that is not true") << QByteArray("annotation_processing=yes") << true;
+    QTest::addColumn<QByteArray>("line");    // in the general section; empty for none
+    QTest::addColumn<QByteArray>("release"); // the JDK's release file; empty for none
+    QTest::addColumn<QStringList>("processing");
+    const QStringList none{"-proc:none"};
+    const QByteArray jdk17 = "JAVA_VERSION=\"17.0.2\"\n", jdk25 = "JAVA_VERSION=\"25.0.1\"\n";
+    QTest::newRow("not set") << QByteArray() << jdk17 << none;
+    QTest::newRow("not set, JDK 25") << QByteArray() << jdk25 << none;
+    QTest::newRow("allowed") << QByteArray("annotation_processing=true") << jdk17 << QStringList();
+    QTest::newRow("allowed, JDK 25 told to run them")
+        << QByteArray("annotation_processing=true") << jdk25 << QStringList{"-proc:full"};
+    QTest::newRow("allowed, JDK 23 early access told to run them")
+        << QByteArray("annotation_processing=true") << QByteArray("JAVA_VERSION=\"23-ea\"\n")
+        << QStringList{"-proc:full"};
+    QTest::newRow("allowed, no release file")
+        << QByteArray("annotation_processing=true") << QByteArray() << QStringList();
+    QTest::newRow("allowed in capitals")
+        << QByteArray("annotation_processing=TRUE") << jdk25 << QStringList{"-proc:full"};
+    QTest::newRow("not allowed") << QByteArray("annotation_processing=false") << jdk25 << none;
+    QTest::newRow("a word that is not true")
+        << QByteArray("annotation_processing=yes") << jdk17 << none;
 }
 
 // A course that uses a processor says so in the settings file; Tamso reads the line and keeps it.
 void TestCompileWindow::courseMayAllowAnnotationProcessors() {
     QFETCH(QByteArray, line);
-    QFETCH(bool, refused);
+    QFETCH(QByteArray, release);
+    QFETCH(QStringList, processing);
     const QString jdk = folders_->home() + "/logging-jdk";
     const test::FakeProgram javac(jdk + "/bin/javac");
+    if (!release.isEmpty())
+        test::writeFile(jdk + "/release", release);
     start(jdk, line);
     QTest::keyClick(windows_->main(), Qt::Key_F9);
     QTRY_VERIFY(!windows_->main()->compilation().isRunning());
     const QString root = windows_->main()->workspace().state().projectRoot;
-    const QStringList paths{"-sourcepath", root, "-classpath", root, "./A.java"};
-    QCOMPARE(javac.call(), QStringList({"-encoding", "UTF-8"}) +
-                               (refused ? QStringList{"-proc:none"} : QStringList()) + paths);
+    const QStringList paths{"-sourcepath", root, "-classpath", root, "A.java"};
+    QCOMPARE(javac.call(), QStringList({"-encoding", "UTF-8"}) + processing + paths);
     QVERIFY(windows_->main()->close());
     const QByteArray settings = test::readFile(folders_->config() + "/Tamso/settings.ini");
     QVERIFY2(line.isEmpty() ? !settings.contains("annotation_processing")

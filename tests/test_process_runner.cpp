@@ -52,8 +52,9 @@ private slots:
     void captureMissingProgramGivesNothing();
     void captureLargeOutputs_data();
     void captureLargeOutputs();
-    void captureExpandsPatterns_data();
-    void captureExpandsPatterns();
+    void captureGivesArgumentsAsTheyAre();
+    void aPathWithABlankIsOneProgram_data();
+    void aPathWithABlankIsOneProgram();
     void captureKeepsTheEventLoopRunning();
     void runEnds_data();
     void runEnds();
@@ -93,7 +94,7 @@ void TestProcessRunner::captureLineEnds_data() {
 void TestProcessRunner::captureLineEnds() {
     QFETCH(QString, written);
     QFETCH(QString, captured);
-    QCOMPARE(runAndCapture(emitter + " text \"" + written + "\"").output, captured);
+    QCOMPARE(runAndCapture(emitter, {"text", written}).output, captured);
 }
 
 void TestProcessRunner::capturedTextInAnyChunks_data() {
@@ -180,17 +181,17 @@ void TestProcessRunner::longCapturedTextIsWhole() {
 }
 
 void TestProcessRunner::captureJoinsBothStreamsInOrder() {
-    QCOMPARE(runAndCapture(emitter + " interleave").output,
+    QCOMPARE(runAndCapture(emitter, {"interleave"}).output,
              QStringLiteral("out 1\r\nerr 1\r\nout 2\r\nerr 2\r\n"));
 }
 
 void TestProcessRunner::captureGivesNothingOnStandardInput() {
-    QCOMPARE(runAndCapture(emitter + " stdin").output, QStringLiteral("read 0\r\n"));
+    QCOMPARE(runAndCapture(emitter, {"stdin"}).output, QStringLiteral("read 0\r\n"));
 }
 
 void TestProcessRunner::captureMissingProgramGivesNothing() {
-    QCOMPARE(runAndCapture("/nonexistent/javac *.java").output, QString());
-    QCOMPARE(runAndCapture("no-such-tamso-program").output, QString());
+    QCOMPARE(runAndCapture("/nonexistent/javac", {"*.java"}).output, QString());
+    QCOMPARE(runAndCapture("no-such-tamso-program", {}).output, QString());
 }
 
 void TestProcessRunner::captureLargeOutputs_data() {
@@ -205,42 +206,53 @@ void TestProcessRunner::captureLargeOutputs() {
     QFETCH(QString, stream);
     QFETCH(qint64, bytes);
     const QString text =
-        runAndCapture(emitter + " " + stream + " " + QString::number(bytes)).output;
+        runAndCapture(emitter, {stream, QString::number(bytes)}).output;
     const qint64 lines = bytes / 10; // "000000000\n" and so on
     QCOMPARE(qint64(text.size()), bytes + lines);
     QVERIFY(text.startsWith("000000000\r\n000000001\r\n"));
     QVERIFY(text.endsWith(QStringLiteral("%1\r\n").arg(lines - 1, 9, 10, QChar(u'0'))));
 }
 
-void TestProcessRunner::captureExpandsPatterns_data() {
-    QTest::addColumn<QString>("argument");
-    QTest::addColumn<QString>("captured");
-    QTest::newRow("pattern expanded in name order, each as a path")
-        << "*.java"
-        << "./-J-version.java ./@args.java ./A.java ./B.java\r\n";
-    QTest::newRow("case-sensitive") << "*.JAVA"
-                                    << "./Z.JAVA\r\n";
-    QTest::newRow("question mark") << "?.txt"
-                                   << "./c.txt\r\n";
-    QTest::newRow("no match goes through") << "*.none"
-                                           << "*.none\r\n";
-    QTest::newRow("quoted pattern not expanded") << "\"*.java\""
-                                                 << "*.java\r\n";
-}
-
-void TestProcessRunner::captureExpandsPatterns() {
-    QFETCH(QString, argument);
-    QFETCH(QString, captured);
+void TestProcessRunner::captureGivesArgumentsAsTheyAre() {
     QTemporaryDir dir;
-    for (const char *name :
-         {"B.java", "A.java", "-J-version.java", "@args.java", "Z.JAVA", "c.txt", "sub.java/"})
-        QString(name).endsWith('/') ? void(QDir().mkpath(dir.filePath(name)))
-                                    : test::writeFile(dir.filePath(name));
+    test::writeFile(dir.filePath("A.java"));
     const QString previous = QDir::currentPath();
     QDir::setCurrent(dir.path());
-    const QString text = runAndCapture("echo " + argument).output;
+    const QString text =
+        runAndCapture("printf", {"[%s]", "*.java", "a  b", "\"q\"", "", "-x"}).output;
     QDir::setCurrent(previous);
-    QCOMPARE(text, captured);
+    QCOMPARE(text, QStringLiteral("[*.java][a  b][\"q\"][][-x]\r\n"));
+}
+
+// "/x/hj dir/jdk/bin/javac" is one program: "/x/hj" never runs, whether the whole path is there
+// or not.
+void TestProcessRunner::aPathWithABlankIsOneProgram_data() {
+    QTest::addColumn<bool>("compilerThere");
+    QTest::addColumn<RunEnd>("end");
+    QTest::addColumn<QString>("output");
+    QTest::newRow("the compiler runs") << true << RunEnd::Exited << "javac -version\r\n";
+    QTest::newRow("no compiler: a failed start") << false << RunEnd::FailedToStart << "";
+}
+
+void TestProcessRunner::aPathWithABlankIsOneProgram() {
+    QFETCH(bool, compilerThere);
+    QFETCH(RunEnd, end);
+    QFETCH(QString, output);
+    QTemporaryDir dir;
+    test::writeProgram(dir.filePath("hj"), "#!/bin/sh\necho hijacked \"$@\"\n");
+    if (compilerThere)
+        test::writeProgram(dir.filePath("hj dir/jdk/bin/javac"), "#!/bin/sh\necho javac \"$@\"\n");
+    CaptureRun run;
+    QSignalSpy finished(&run, &CaptureRun::finished);
+    run.start(dir.filePath("hj dir/jdk/bin/javac"), {"-version"});
+    QVERIFY(finished.wait(10000));
+    QCOMPARE(run.end(), end);
+    QCOMPARE(run.output(), output);
+    const QString launched = test::failureOf(
+        [&] { launch(dir.filePath("hj dir/jdk/bin/javac"), {"-version"}); });
+    QCOMPARE(launched, compilerThere ? QString()
+                                     : "Failed to execute \"" + dir.filePath("hj dir/jdk/bin/javac") +
+                                           "\" \"-version\" : 2");
 }
 
 void TestProcessRunner::captureKeepsTheEventLoopRunning() {
@@ -248,7 +260,7 @@ void TestProcessRunner::captureKeepsTheEventLoopRunning() {
     QTimer timer;
     connect(&timer, &QTimer::timeout, [&] { ++ticks; });
     timer.start(10);
-    runAndCapture("sleep 0.3");
+    runAndCapture("sleep", {"0.3"});
     QVERIFY(ticks > 3);
 }
 
@@ -294,6 +306,7 @@ void TestProcessRunner::runEnds() {
     QFETCH(QString, output);
     QTemporaryDir dir;
     const QString program = dir.filePath("my jdk/bin/javac");
+    test::writeProgram(dir.filePath("my"), "#!/bin/sh\necho hijacked\n"); // never run
     if (!script.isEmpty()) {
         const bool own = script.startsWith("#!") || script.startsWith(u'\x7f');
         const QByteArray body = own ? script.toUtf8() : "#!/bin/sh\n" + script.toUtf8();
@@ -301,7 +314,7 @@ void TestProcessRunner::runEnds() {
     }
     CaptureRun run;
     QSignalSpy finished(&run, &CaptureRun::finished);
-    run.start(program + " -encoding UTF-8 *.java");
+    run.start(program, {"-encoding", "UTF-8", "A.java"});
     QVERIFY(run.isRunning()); // until `finished`, a start that fails included
     QVERIFY(finished.wait(10000));
     QCOMPARE(finished.size(), 1);
@@ -311,7 +324,7 @@ void TestProcessRunner::runEnds() {
     QCOMPARE(run.startError(), reason);
     QCOMPARE(run.output(), output);
     if (end == RunEnd::FailedToStart)
-        QCOMPARE(runAndCapture(program + " -encoding UTF-8 *.java").output, QString());
+        QCOMPARE(runAndCapture(program, {"-encoding", "UTF-8", "A.java"}).output, QString());
 }
 
 void TestProcessRunner::runShowsOutputWhileRunning() {
@@ -325,7 +338,7 @@ void TestProcessRunner::runShowsOutputWhileRunning() {
     QSignalSpy finished(&run, &CaptureRun::finished);
     QString seen;
     connect(&run, &CaptureRun::outputGrew, [&] { seen = run.output(); });
-    run.start(program);
+    run.start(program, {});
     QTRY_COMPARE(seen, QStringLiteral("first\r\n"));
     QVERIFY(run.isRunning());
     test::writeFile(go);
@@ -335,30 +348,34 @@ void TestProcessRunner::runShowsOutputWhileRunning() {
 }
 
 void TestProcessRunner::outputPastTheBound_data() {
-    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<RunEnd>("end");
     QTest::addColumn<qsizetype>("characters");
     QTest::addColumn<QString>("lastLine");
     // Lines of ten bytes ("000000000\n"): the bound holds whole lines and four bytes of the next.
     const qsizetype boundText = outputBound / 10 * 11 + outputBound % 10 + 2;
     QTest::newRow("up to the bound: all of it")
-        << emitter + " stdout " + QString::number(outputBound) << RunEnd::Exited << boundText
+        << emitter << QStringList{"stdout", QString::number(outputBound)} << RunEnd::Exited
+        << boundText
         << "\r\n0067\r\n";
     QTest::newRow("one byte past: stopped, the bound kept")
-        << emitter + " stdout " + QString::number(outputBound + 1) << RunEnd::TooMuchOutput
+        << emitter << QStringList{"stdout", QString::number(outputBound + 1)}
+        << RunEnd::TooMuchOutput
         << boundText << "\r\n0067\r\n";
     QTest::newRow("without end: stopped")
-        << "yes" << RunEnd::TooMuchOutput << qsizetype(outputBound / 2 * 3) << "\r\ny\r\n";
+        << "yes" << QStringList{} << RunEnd::TooMuchOutput << qsizetype(outputBound / 2 * 3) << "\r\ny\r\n";
 }
 
 void TestProcessRunner::outputPastTheBound() {
-    QFETCH(QString, line);
+    QFETCH(QString, program);
+    QFETCH(QStringList, arguments);
     QFETCH(RunEnd, end);
     QFETCH(qsizetype, characters);
     QFETCH(QString, lastLine);
     CaptureRun run;
     QSignalSpy finished(&run, &CaptureRun::finished);
-    run.start(line);
+    run.start(program, arguments);
     QVERIFY(finished.wait(60000));
     QCOMPARE(run.end(), end);
     QCOMPARE(run.output().size(), characters);
@@ -391,7 +408,7 @@ void TestProcessRunner::waitEnds() {
     QFETCH(QString, output);
     QTemporaryDir dir;
     CaptureRun run;
-    run.start(test::writeProgram(dir.filePath("java"), "#!/bin/sh\n" + script + "\n"));
+    run.start(test::writeProgram(dir.filePath("java"), "#!/bin/sh\n" + script + "\n"), {});
     QCOMPARE(limit > 0 ? run.waitForFinished(std::chrono::milliseconds(limit))
                        : run.waitForFinished(),
              wait);
@@ -410,7 +427,7 @@ void TestProcessRunner::stopEndsTheProgramAndWhatItStarted() {
          pids.toUtf8() + "'\necho working\nexec sleep 600\n"));
     CaptureRun run;
     QSignalSpy finished(&run, &CaptureRun::finished);
-    run.start(program);
+    run.start(program, {});
     QTRY_COMPARE(run.output(), QStringLiteral("working\r\n"));
     const QByteArray main = test::readFile(pids).trimmed();
     const QByteArray helper = test::readFile(pids + ".helper").trimmed();
@@ -428,19 +445,19 @@ void TestProcessRunner::runsLeaveNoDescriptorOpen() {
     const auto open = [] {
         return QDir("/proc/self/fd").entryList(QDir::NoDotAndDotDot | QDir::System).size();
     };
-    runAndCapture(emitter + " interleave"); // Qt's own first-use descriptors
+    runAndCapture(emitter, {"interleave"}); // Qt's own first-use descriptors
     const qsizetype before = open();
     for (int i = 0; i < 5; ++i) {
-        runAndCapture(emitter + " stdout 100000");
-        runAndCapture("/nonexistent/javac");
-        runAndCapture("/etc/passwd");
+        runAndCapture(emitter, {"stdout", "100000"});
+        runAndCapture("/nonexistent/javac", {});
+        runAndCapture("/etc/passwd", {});
         CaptureRun run;
         QSignalSpy finished(&run, &CaptureRun::finished);
-        run.start("sleep 60");
+        run.start("sleep", {"60"});
         run.stop();
         QVERIFY(finished.wait(5000));
         CaptureRun abandoned; // ended by its destructor
-        abandoned.start("sleep 60");
+        abandoned.start("sleep", {"60"});
     }
     QCOMPARE(open(), before);
 }
@@ -448,7 +465,7 @@ void TestProcessRunner::runsLeaveNoDescriptorOpen() {
 void TestProcessRunner::launchStartsDetached() {
     QTemporaryDir dir;
     const QString marker = dir.filePath("ran");
-    launch("sh -c \"echo started > " + marker + "\"");
+    launch("sh", {"-c", "echo started > \"$1\"", "sh", marker});
     QTRY_VERIFY(QFile::exists(marker));
     // Nothing of it is left as a child of ours to reap.
     const QString children = QStringLiteral("/proc/self/task/%1/children").arg(getpid());
@@ -456,42 +473,47 @@ void TestProcessRunner::launchStartsDetached() {
 }
 
 void TestProcessRunner::startFailures_data() {
-    QTest::addColumn<QString>("line"); // <bin>: a folder first on PATH with the files below
+    QTest::addColumn<QString>("program"); // <bin>: a folder first on PATH with the files below
+    QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("message");
     QTest::newRow("launch, missing program")
-        << "no-such-tamso-editor \"/p/A.java\""
-        << "Failed to execute no-such-tamso-editor \"/p/A.java\" : 2";
-    QTest::newRow("launch, not executable") << "/etc/passwd"
-                                            << "Failed to execute /etc/passwd : 13";
-    QTest::newRow("launch, missing interpreter") << "/nonexistent/sh script"
-                                                 << "Failed to execute /nonexistent/sh script : 2";
-    QTest::newRow("a line holding %1 and %2 stays as it is")
-        << "/nowhere/%1 \"%2.java\""
-        << "Failed to execute /nowhere/%1 \"%2.java\" : 2";
-    QTest::newRow("a line ending in a percent sign") << "/nowhere/sh 100%"
-                                                     << "Failed to execute /nowhere/sh 100% : 2";
-    QTest::newRow("launch, no program's format") << "<bin>/tamso-garbage"
-                                                 << "Failed to execute <bin>/tamso-garbage : 8";
+        << "no-such-tamso-editor" << QStringList{"/p/A.java"}
+        << "Failed to execute \"no-such-tamso-editor\" \"/p/A.java\" : 2";
+    QTest::newRow("launch, not executable") << "/etc/passwd" << QStringList{}
+                                            << "Failed to execute \"/etc/passwd\" : 13";
+    QTest::newRow("launch, missing interpreter")
+        << "<bin>/tamso-orphan" << QStringList{"script"}
+        << "Failed to execute \"<bin>/tamso-orphan\" \"script\" : 2";
+    QTest::newRow("a call holding %1 and %2 stays as it is")
+        << "/nowhere/%1" << QStringList{"%2.java"}
+        << "Failed to execute \"/nowhere/%1\" \"%2.java\" : 2";
+    QTest::newRow("an argument ending in a percent sign")
+        << "/nowhere/sh" << QStringList{"100%"} << "Failed to execute \"/nowhere/sh\" \"100%\" : 2";
+    QTest::newRow("launch, no program's format")
+        << "<bin>/tamso-garbage" << QStringList{}
+        << "Failed to execute \"<bin>/tamso-garbage\" : 8";
     QTest::newRow("launch, a name on PATH without run bits")
-        << "tamso-unrunnable x"
-        << "Failed to execute tamso-unrunnable x : 13";
-    QTest::newRow("launch, a folder") << "<bin>"
-                                      << "Failed to execute <bin> : 13";
+        << "tamso-unrunnable" << QStringList{"x"}
+        << "Failed to execute \"tamso-unrunnable\" \"x\" : 13";
+    QTest::newRow("launch, a folder") << "<bin>" << QStringList{}
+                                      << "Failed to execute \"<bin>\" : 13";
 }
 
 void TestProcessRunner::startFailures() {
-    QFETCH(QString, line);
+    QFETCH(QString, program);
+    QFETCH(QStringList, arguments);
     QFETCH(QString, message);
     QTemporaryDir dir;
     const QString bin = dir.filePath("bin");
     test::writeProgram(bin + "/tamso-garbage", "\x7f"
                                                "ELF, but no more");
     test::writeProgram(bin + "/tamso-unrunnable", "#!/bin/sh\n", false);
+    test::writeProgram(bin + "/tamso-orphan", "#!/nonexistent/sh\n");
     const QByteArray path = qgetenv("PATH");
     qputenv("PATH", QFile::encodeName(bin) + ':' + path);
-    line.replace("<bin>", bin);
+    program.replace("<bin>", bin);
     message.replace("<bin>", bin);
-    const QString failure = test::failureOf([&] { launch(line); });
+    const QString failure = test::failureOf([&] { launch(program, arguments); });
     qputenv("PATH", path);
     QCOMPARE(failure, message);
     QCOMPARE(generalErrorText(message),

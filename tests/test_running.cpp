@@ -5,6 +5,7 @@
 #include "jdk/tool_locations.h"
 #include "platform/runtime_directory.h"
 #include "platform/utf8_locale.h"
+#include "process/command_line.h"
 #include "run/class_runner.h"
 #include "run/run_script.h"
 #include "support/course_library.h"
@@ -565,7 +566,7 @@ void TestRunning::argumentsThroughTheShell() {
     const QString script = dir_->filePath("run.sh");
     test::writeFile(
         script,
-        buildRunScript({"T", root_, root_, runtime, "Main", argumentWords(text), false}).toUtf8());
+        buildRunScript({"T", root_, root_, runtime, "Main", splitArguments(text), false}).toUtf8());
     QProcess shell;
     shell.setWorkingDirectory(dir_->path());
     shell.start("/bin/sh", {script});

@@ -29,7 +29,7 @@ private slots:
     void headerDateTime_data();
     void headerDateTime();
     void loginName();
-    void commandLines();
+    void editorPathIsOneProgram();
     void newFile_data();
     void newFile();
     void newFileCancelled();
@@ -100,12 +100,22 @@ void TestSourceFiles::loginName() {
     QCOMPARE(getUserName(), QString::fromLocal8Bit(id.readAllStandardOutput()).trimmed());
 }
 
-void TestSourceFiles::commandLines() {
-    QCOMPARE(editorCommandLine("xdg-open", "/p/A.java"),
-             QStringLiteral("\"xdg-open\" \"/p/A.java\""));
-    QCOMPARE(editorCommandLine("/usr/bin/geany", "/p q/say \"hi\".java"),
-             QStringLiteral("\"/usr/bin/geany\" \"/p q/say \\\"hi\\\".java\""));
-    QCOMPARE(browseCommandLine("/p q"), QStringLiteral("xdg-open \"/p q\""));
+// The editor setting names one program as a whole: "/x/my editor/ed" never runs "/x/my", whether
+// the editor is there or not.
+void TestSourceFiles::editorPathIsOneProgram() {
+    const test::FakeProgram prefix(dir_->filePath("my"));
+    const test::FakeProgram editor(dir_->filePath("my editor/ed"));
+    const QString source = dir_->filePath("A \"b\".java");
+    test::writeFile(source);
+    ScriptedPrompter prompter;
+    editFile(editor.path(), source, prompter);
+    QTRY_COMPARE(editor.calls().size(), 1);
+    QCOMPARE(editor.call(), QStringList{source});
+    const QString missing = dir_->filePath("my editor/gone");
+    QCOMPARE(test::failureOf([&] { editFile(missing, source, prompter); }),
+             "Failed to execute \"" + missing + "\" \"" + dir_->filePath("A \\\"b\\\".java") +
+                 "\" : 2");
+    QCOMPARE(prefix.calls().size(), 0); // each start ran the editor or failed, none the prefix
 }
 
 void TestSourceFiles::newFile_data() {

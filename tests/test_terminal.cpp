@@ -59,11 +59,11 @@ void TestTerminal::choice_data() {
         << false << "usr/tilix" << (QStringList{"-t", "T i", "-e"} + run);
     QTest::newRow("lxterm stands for xterm")
         << QStringList{"usr/lxterm*", "usr/xterm*", "bin/x-terminal-emulator -> ../usr/lxterm"}
-        << false << "usr/xterm" << (QStringList{"-T", "T i", "-e"} + run);
+        << false << "usr/xterm" << (QStringList{"-fa", "monospace", "-T", "T i", "-e"} + run);
     QTest::newRow("koi8rxterm stands for xterm")
         << QStringList{"usr/koi8rxterm*", "usr/xterm*",
                        "bin/x-terminal-emulator -> ../usr/koi8rxterm"}
-        << false << "usr/xterm" << (QStringList{"-T", "T i", "-e"} + run);
+        << false << "usr/xterm" << (QStringList{"-fa", "monospace", "-T", "T i", "-e"} + run);
     QTest::newRow("a wrapper whose terminal is gone takes the policy form")
         << QStringList{"usr/xfce4-terminal.wrapper*",
                        "bin/x-terminal-emulator -> ../usr/xfce4-terminal.wrapper"}
@@ -91,12 +91,12 @@ void TestTerminal::choice_data() {
                                << (QStringList{"-T", "T i", "-e"} + run);
     QTest::newRow("foot skipped without Wayland")
         << QStringList{"bin/foot*", "bin/uxterm*"} << false << "bin/uxterm"
-        << (QStringList{"-T", "T i", "-e"} + run);
+        << (QStringList{"-fa", "monospace", "-T", "T i", "-e"} + run);
     QTest::newRow("foot under Wayland") << QStringList{"bin/foot*", "bin/uxterm*"} << true
                                         << "bin/foot" << (QStringList{"-T", "T i"} + run);
     QTest::newRow("a file without the run bit is no terminal")
         << QStringList{"bin/gnome-terminal", "bin/xterm*"} << false << "bin/xterm"
-        << (QStringList{"-T", "T i", "-e"} + run);
+        << (QStringList{"-fa", "monospace", "-T", "T i", "-e"} + run);
 }
 
 void TestTerminal::choice() {

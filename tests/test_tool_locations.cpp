@@ -32,6 +32,10 @@ class TestToolLocations : public QObject {
 private slots:
     void init() { dir_ = std::make_unique<QTemporaryDir>(); }
     void javacPathIsPlainConcatenation();
+    void compileArguments_data();
+    void compileArguments();
+    void jdkFeature_data();
+    void jdkFeature();
     void findJdk_data();
     void findJdk();
     void runtimeOfTheJdk_data();
@@ -58,14 +62,52 @@ private:
 void TestToolLocations::javacPathIsPlainConcatenation() {
     QCOMPARE(javacPath("/usr/lib/jvm/jdk"), QStringLiteral("/usr/lib/jvm/jdk/bin/javac"));
     QCOMPARE(javacPath(""), QStringLiteral("/bin/javac"));
-    const CompileJob job{"*.java", "*.java", "*.java", "/r/a b", {"/r/a b", "/r/lib/*"}};
-    QCOMPARE(compileCommandLine("/j", job, false),
-             QStringLiteral("/j/bin/javac -encoding UTF-8 -proc:none -sourcepath \"/r/a b\" "
-                            "-classpath \"/r/a b:/r/lib/*\" *.java"));
-    QCOMPARE(compileCommandLine("/j", job, true),
-             QStringLiteral("/j/bin/javac -encoding UTF-8 -sourcepath \"/r/a b\" -classpath "
-                            "\"/r/a b:/r/lib/*\" *.java"));
-    QCOMPARE(compilerVersionCommandLine("/j k"), QStringLiteral("/j k/bin/javac -version"));
+    QCOMPARE(javacPath("/x/hj dir/jdk"), QStringLiteral("/x/hj dir/jdk/bin/javac"));
+}
+
+void TestToolLocations::compileArguments_data() {
+    QTest::addColumn<bool>("processing");
+    QTest::addColumn<int>("feature");
+    QTest::addColumn<QStringList>("processingArguments");
+    QTest::newRow("off") << false << 17 << QStringList{"-proc:none"};
+    QTest::newRow("off on 25") << false << 25 << QStringList{"-proc:none"};
+    QTest::newRow("on, 17 runs class-path processors by itself") << true << 17 << QStringList{};
+    QTest::newRow("on, 22") << true << 22 << QStringList{};
+    QTest::newRow("on, 23 needs -proc:full") << true << 23 << QStringList{"-proc:full"};
+    QTest::newRow("on, 25") << true << 25 << QStringList{"-proc:full"};
+    QTest::newRow("on, feature unknown") << true << 0 << QStringList{};
+}
+
+// Each part one argument as it is: blanks, quotes and "lib/*" reach the compiler unchanged.
+void TestToolLocations::compileArguments() {
+    QFETCH(bool, processing);
+    QFETCH(int, feature);
+    QFETCH(QStringList, processingArguments);
+    QCOMPARE(annotationProcessingArguments(processing, feature), processingArguments);
+    const CompileJob job{"*.java", "*.java", {"-A.java", "B \"b\".java"}, "/r/a b",
+                         {"/r/a b", "/r/lib/*"}};
+    const QStringList expected =
+        QStringList{"-encoding", "UTF-8"} + processingArguments +
+        QStringList{"-sourcepath", "/r/a b", "-classpath", "/r/a b:/r/lib/*", "-A.java",
+                    "B \"b\".java"};
+    QCOMPARE(tamso::compileArguments(job, processing, feature), expected);
+}
+
+void TestToolLocations::jdkFeature_data() {
+    QTest::addColumn<QStringList>("entries"); // laid out as the JDK "jdk"
+    QTest::addColumn<int>("feature");
+    QTest::newRow("25") << QStringList{release("jdk", "25.0.1")} << 25;
+    QTest::newRow("23 early access") << QStringList{release("jdk", "23-ea")} << 23;
+    QTest::newRow("old style") << QStringList{release("jdk", "1.8.0_412")} << 8;
+    QTest::newRow("no version in it") << QStringList{release("jdk")} << 0;
+    QTest::newRow("no release file") << QStringList{"jdk/bin/javac*"} << 0;
+}
+
+void TestToolLocations::jdkFeature() {
+    QFETCH(QStringList, entries);
+    QFETCH(int, feature);
+    test::layOut(dir_->path(), entries);
+    QCOMPARE(tamso::jdkFeature(path("jdk")), feature);
 }
 
 void TestToolLocations::findJdk_data() {
@@ -168,12 +210,10 @@ void TestToolLocations::runtimeOfTheJdk() {
     qputenv("PATH", path("path").toUtf8());
     const QString chosen = runtimeFor(jdk.isEmpty() ? QString() : path(jdk));
     const int chosenFeature = runtimeFeature(chosen);
-    const QString line = runtimeVersionCommandLine(jdk.isEmpty() ? QString() : path(jdk));
     qputenv("PATH", original);
     runtime.replace("@/", dir_->path() + u'/');
     QCOMPARE(chosen, runtime);
     QCOMPARE(chosenFeature, feature);
-    QCOMPARE(line, "\"" + runtime + "\" -version");
 }
 
 void TestToolLocations::releaseJavaVersion_data() {

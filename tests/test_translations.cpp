@@ -865,7 +865,7 @@ void TestTranslations::compileResultsSpeakTheLanguage() {
     Compilation compilation(output, [] {});
     QSignalSpy finished(&compilation, &Compilation::finished);
     const QString all = wholeProjectTarget();
-    compilation.start(dir.path(), {all, all, all, dir.path(), {dir.path()}}, jdk);
+    compilation.start(dir.path(), {all, all, {all}, dir.path(), {dir.path()}}, jdk);
     if (stop)
         compilation.stop();
     QVERIFY(finished.count() == 1 || finished.wait(10000));

@@ -54,13 +54,17 @@ void Compilation::start(const QString &workDir, const CompileJob &job, const QSt
     workDir_ = workDir;
     doneName_ = job.doneName;
     compiler_ = javacPath(jdkPath);
+    if (jdkPath != featureJdk_) {
+        featureJdk_ = jdkPath;
+        jdkFeature_ = jdkFeature(jdkPath);
+    }
     output_.setOutputText(
         QCoreApplication::translate("Compilation", "Compiling %1...").arg(job.name));
     output_.showOutput();
     // Later programs start in the root too. Should it not be entered, the compiler does not start
     // either: it never runs in whatever directory was current before.
     QDir::setCurrent(workDir);
-    run_.start(compileCommandLine(jdkPath, job, annotationProcessing_), workDir);
+    run_.start(compiler_, compileArguments(job, annotationProcessing_, jdkFeature_), workDir);
     output_.setStopper([this] { stop(); });
     emit started();
 }

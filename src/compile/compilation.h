@@ -34,7 +34,7 @@ public:
     /// nothing while a compile runs.
     void showFailure(const QString &text);
     /// Lets the compiler run the annotation processors it finds on the class path (a course
-    /// that wants one); off until set.
+    /// that wants one), telling a JDK from 23 on to run them; off until set.
     void setAnnotationProcessing(bool allowed) { annotationProcessing_ = allowed; }
     /// Compiles go through `server` when it is ready for them; none: always javac.
     void setCompileServer(CompileServer *server) { run_.setServer(server); }
@@ -62,6 +62,8 @@ private:
     QString doneName_;
     QString compiler_;
     bool annotationProcessing_ = false;
+    QString featureJdk_; // whose release file gave jdkFeature_: read once per JDK path
+    int jdkFeature_ = 0;
 };
 
 } // namespace tamso

@@ -47,6 +47,13 @@ bool projectRootReady(const QString &projectRoot, Prompter &prompter) {
 
 namespace {
 
+// The compiler reads a name starting with "-" as an option and one starting with "@" as a file of
+// arguments: "./" keeps such a name a source. Other names go as `javac *.java` would give them,
+// so that the output reads the same.
+QString sourceArgument(const QString &name) {
+    return name.startsWith(u'-') || name.startsWith(u'@') ? QStringLiteral("./") + name : name;
+}
+
 // The class path, the package root first, is worked out at each compile: a jar dropped into
 // lib/ since the last one counts.
 void startCompile(Compilation &compilation, CompileJob job, const QString &packageRoot,
@@ -82,10 +89,13 @@ void compileProject(Compilation &compilation, const ClassPathSources &project,
     if (names.isEmpty())
         return compilation.showFailure(noRootSourcesText(root, activeDirectory));
     const SourcesRoot found = sourcesPackageRoot(root, names);
-    if (!refused(found.refusal, prompter))
-        startCompile(compilation,
-                     {wholeProjectTarget(), wholeProjectTarget(), wholeProjectTarget(), {}, {}},
-                     found.root, project, jdkPath, prompter);
+    if (refused(found.refusal, prompter))
+        return;
+    QStringList targets;
+    for (const QString &name : names)
+        targets.append(sourceArgument(name));
+    startCompile(compilation, {wholeProjectTarget(), wholeProjectTarget(), targets, {}, {}},
+                 found.root, project, jdkPath, prompter);
 }
 
 void compileSelectedFile(Compilation &compilation, int selectedCount, const QString &selectedFile,
@@ -102,7 +112,7 @@ void compileSelectedFile(Compilation &compilation, int selectedCount, const QStr
     if (!refused(found.refusal, prompter))
         startCompile(
             compilation,
-            {file.fileName(), quoteArgument(selectedFile), quoteArgument(selectedFile), {}, {}},
+            {file.fileName(), quoteArgument(selectedFile), {selectedFile}, {}, {}},
             found.root, project, jdkPath, prompter);
 }
 
@@ -123,11 +133,10 @@ void compileDirectory(Compilation &compilation, const QString &directory,
     const QDir root(project.projectRoot);
     QStringList targets;
     for (const QString &name : names)
-        targets.append(
-            quoteArgument(QStringLiteral("./") + root.relativeFilePath(directory + u'/' + name)));
+        targets.append(sourceArgument(root.relativeFilePath(directory + u'/' + name)));
     const QString shown = platform::lastPathElement(directory);
-    startCompile(compilation, {shown, shown, targets.join(u' '), {}, {}}, found.root, project,
-                 jdkPath, prompter);
+    startCompile(compilation, {shown, shown, targets, {}, {}}, found.root, project, jdkPath,
+                 prompter);
 }
 
 } // namespace tamso

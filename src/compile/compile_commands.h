@@ -17,7 +17,8 @@ QString wholeProjectTarget();
 /// why there is no root to compile in.
 bool projectRootReady(const QString &projectRoot, Prompter &prompter);
 
-/// Starts compiling every source directly in the project root, unless there is no root or a
+/// Starts compiling every source directly in the project root (the names `*.java` matches, in
+/// the order javaSourceNames gives them), unless there is no root or a
 /// box refuses. When the root holds none, the output window says so, pointing to
 /// `activeDirectory` when that holds sources.
 void compileProject(Compilation &compilation, const ClassPathSources &project,
@@ -29,8 +30,8 @@ void compileSelectedFile(Compilation &compilation, int selectedCount, const QStr
                          const ClassPathSources &project, const QString &jdkPath,
                          Prompter &prompter);
 
-/// Starts compiling every source directly in `directory` from the project root, each named
-/// "./PATH" below the root, unless there is no root or a box refuses; when it holds none, the
+/// Starts compiling every source directly in `directory` from the project root, each named by
+/// its path below the root, unless there is no root or a box refuses; when it holds none, the
 /// output window says so.
 void compileDirectory(Compilation &compilation, const QString &directory,
                       const ClassPathSources &project, const QString &jdkPath, Prompter &prompter);

@@ -53,12 +53,12 @@ void CompilerRun::setServer(CompileServer *server) {
     connect(server, &CompileServer::broke, this, &CompilerRun::takeBreak);
 }
 
-void CompilerRun::start(const QString &commandLine, const QString &workingDirectory) {
-    commandLine_ = commandLine;
+void CompilerRun::start(const QString &compiler, const QStringList &arguments,
+                        const QString &workingDirectory) {
+    compiler_ = resolveExecutable(compiler).isEmpty() ? QString() : compiler;
+    program_ = compiler;
+    arguments_ = arguments;
     workingDirectory_ = workingDirectory;
-    const ProgramCall call = splitCommandLine(commandLine);
-    compiler_ = call.found ? call.program : QString();
-    const QStringList arguments = expandedArguments(call, workingDirectory);
     if (!server_ || !server_->takesCompilesFor(compiler_, workingDirectory) ||
         needsLauncher(arguments))
         return runJavac();
@@ -74,7 +74,7 @@ void CompilerRun::start(const QString &commandLine, const QString &workingDirect
 // The server for this compiler and root starts meanwhile, unless it runs already.
 void CompilerRun::runJavac() {
     way_ = Way::Javac;
-    javac_.start(commandLine_, workingDirectory_);
+    javac_.start(program_, arguments_, workingDirectory_);
     if (server_ && !compiler_.isEmpty())
         server_->prepare(compiler_, workingDirectory_);
 }

@@ -6,12 +6,13 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 
 namespace tamso {
 
 class CompileServer;
 
-/// Runs a compiler command line as CaptureRun does, with the same text and status, through the
+/// Runs a compiler as CaptureRun does, with the same text and status, through the
 /// compile server when it is ready or starting for that compiler and directory. Whenever the server
 /// cannot answer before it printed anything, the compile runs with javac and a new server starts in
 /// the background; a server that breaks after printing leaves its output and "The Java compiler
@@ -28,7 +29,8 @@ public:
     /// Compiles may go through `server` from now on; none (the default): always javac.
     void setServer(CompileServer *server);
     /// As CaptureRun::start; `finished` follows in every case.
-    void start(const QString &commandLine, const QString &workingDirectory);
+    void start(const QString &compiler, const QStringList &arguments,
+               const QString &workingDirectory);
     /// Ends the compile, ending the server too; `finished` follows with RunEnd::Stopped.
     void stop();
 
@@ -58,7 +60,8 @@ private:
     CaptureRun javac_;
     QPointer<CompileServer> server_;
     Way way_ = Way::Javac;
-    QString commandLine_;
+    QString program_;
+    QStringList arguments_;
     QString workingDirectory_;
     QString compiler_;
     CapturedText text_;

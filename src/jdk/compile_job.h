@@ -9,7 +9,7 @@ namespace tamso {
 struct CompileJob {
     QString name;          // in "Compiling NAME..."
     QString doneName;      // in "Done compiling NAME"
-    QString targets;       // the sources in command-line form: "*.java" or quoted names
+    QStringList targets;   // the sources as the compiler's arguments
     QString sourcePath;    // the package root of the sources
     QStringList classPath; // its entries, the package root first
 };

@@ -37,8 +37,9 @@ void showEnvironmentInformation(const QString &jdkPath, const QString &activeDir
                                 Prompter &prompter) {
     BoxKind kind = BoxKind::Information;
     // What the tool answered; nothing when a window close ended the wait.
-    auto versionOf = [&](const QString &commandLine) -> std::optional<QString> {
-        const Captured answer = runAndCapture(commandLine, versionQueryLimit);
+    auto versionOf = [&](const QString &program) -> std::optional<QString> {
+        const Captured answer =
+            runAndCapture(program, {QStringLiteral("-version")}, versionQueryLimit);
         if (answer.wait == WaitEnd::WindowClosed)
             return std::nullopt;
         if (answer.wait == WaitEnd::LimitPassed) {
@@ -51,9 +52,9 @@ void showEnvironmentInformation(const QString &jdkPath, const QString &activeDir
         kind = BoxKind::Error;
         return QCoreApplication::translate("EnvironmentInformation", "Error: not found");
     };
-    const std::optional<QString> runtime = versionOf(runtimeVersionCommandLine(jdkPath));
+    const std::optional<QString> runtime = versionOf(runtimeFor(jdkPath));
     const std::optional<QString> compiler =
-        runtime ? versionOf(compilerVersionCommandLine(jdkPath)) : std::nullopt;
+        runtime ? versionOf(javacPath(jdkPath)) : std::nullopt;
     if (!compiler)
         return; // Tamso is closing
     QString text =

@@ -14,20 +14,29 @@ QString javacPath(const QString &jdkPath) { return jdkPath + platform::compilerB
 QString runtimePath(const QString &jdkPath) { return jdkPath + QStringLiteral("/bin/java"); }
 
 // Sources are UTF-8 whatever the locale: under LANG=C the compiler would refuse every letter
-// beyond ASCII. A processor found on the class path would run the project's own code inside the
-// compiler, as older JDKs do by default. The class path goes quoted, so that "lib/*" reaches the
-// compiler's launcher, which expands it.
-QString compileCommandLine(const QString &jdkPath, const CompileJob &job,
-                           bool annotationProcessing) {
-    return javacPath(jdkPath) + QStringLiteral(" -encoding UTF-8 ") +
-           (annotationProcessing ? QString() : QStringLiteral("-proc:none ")) +
-           QStringLiteral("-sourcepath ") + quoteArgument(job.sourcePath) +
-           QStringLiteral(" -classpath ") + quoteArgument(joinedClassPath(job.classPath)) + u' ' +
+// beyond ASCII. The class path goes as it is, so that "lib/*" reaches the compiler's launcher,
+// which expands it.
+QStringList compileArguments(const CompileJob &job, bool annotationProcessing, int jdkFeature) {
+    return QStringList{QStringLiteral("-encoding"), QStringLiteral("UTF-8")} +
+           annotationProcessingArguments(annotationProcessing, jdkFeature) +
+           QStringList{QStringLiteral("-sourcepath"), job.sourcePath, QStringLiteral("-classpath"),
+                       joinedClassPath(job.classPath)} +
            job.targets;
 }
 
-QString compilerVersionCommandLine(const QString &jdkPath) {
-    return javacPath(jdkPath) + QStringLiteral(" -version");
+// A processor found on the class path would run the project's own code inside the compiler, as
+// older JDKs do by default; from 23 on the compiler runs none unless told.
+QStringList annotationProcessingArguments(bool annotationProcessing, int jdkFeature) {
+    if (!annotationProcessing)
+        return {QStringLiteral("-proc:none")};
+    if (jdkFeature >= 23)
+        return {QStringLiteral("-proc:full")};
+    return {};
+}
+
+int jdkFeature(const QString &jdkPath) {
+    const QList<int> numbers = versionNumbers(releaseJavaVersion(jdkPath));
+    return numbers.isEmpty() ? 0 : numbers[0];
 }
 
 // The JDK's own runtime first: a class compiled by a newer compiler than the "java" on PATH
@@ -38,10 +47,6 @@ QString runtimeFor(const QString &jdkPath) {
         return own;
     const QString onPath = resolveExecutable(platform::versionRuntime());
     return onPath.isEmpty() ? platform::versionRuntime() : onPath;
-}
-
-QString runtimeVersionCommandLine(const QString &jdkPath) {
-    return quoteArgument(runtimeFor(jdkPath)) + QStringLiteral(" -version");
 }
 
 // Read by hand: the two patterns would cost the start more than reading the file.
@@ -91,8 +96,7 @@ int runtimeFeature(const QString &runtime) {
     if (program.isEmpty())
         return 0;
     const QFileInfo real(QFileInfo(program).canonicalFilePath());
-    const QList<int> numbers = versionNumbers(releaseJavaVersion(real.absolutePath() + "/.."));
-    return numbers.isEmpty() ? 0 : numbers[0];
+    return jdkFeature(real.absolutePath() + "/..");
 }
 
 } // namespace tamso

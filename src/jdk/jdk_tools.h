@@ -1,10 +1,11 @@
-// The command lines of the JDK's compiler and runtime, and what a JDK says of its version.
+// The JDK's compiler and runtime and their arguments, and what a JDK says of its version.
 #pragma once
 
 #include "compile_job.h"
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 namespace tamso {
 
@@ -14,20 +15,20 @@ QString javacPath(const QString &jdkPath);
 /// jdkPath followed by the runtime below a JDK.
 QString runtimePath(const QString &jdkPath);
 
-/// The compiler run on the job's targets with its source path and class path, reading sources as
-/// UTF-8, with annotation processing off unless `annotationProcessing`.
-QString compileCommandLine(const QString &jdkPath, const CompileJob &job,
-                           bool annotationProcessing);
+/// The compiler's arguments for the job's targets with its source path and class path, reading
+/// sources as UTF-8, with annotationProcessingArguments for a JDK of `jdkFeature`.
+QStringList compileArguments(const CompileJob &job, bool annotationProcessing, int jdkFeature);
 
-/// The compiler's version query.
-QString compilerVersionCommandLine(const QString &jdkPath);
+/// "-proc:none" unless `annotationProcessing`; with it, "-proc:full" for a JDK of feature 23 or
+/// later (0: unknown, as older), else nothing.
+QStringList annotationProcessingArguments(bool annotationProcessing, int jdkFeature);
+
+/// The feature version (17, 25) in the release file of the JDK at `jdkPath`; 0 without one.
+int jdkFeature(const QString &jdkPath);
 
 /// The runtime that runs classes: the JDK's own when it has one, else "java" from PATH (its path
 /// there), else the bare word "java".
 QString runtimeFor(const QString &jdkPath);
-
-/// The version query of runtimeFor(jdkPath), its path quoted.
-QString runtimeVersionCommandLine(const QString &jdkPath);
 
 /// The JAVA_VERSION of the `release` file in `jdkDirectory`, unquoted; empty when it has none.
 QString releaseJavaVersion(const QString &jdkDirectory);

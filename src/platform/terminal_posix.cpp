@@ -33,7 +33,11 @@ QStringList argumentsOf(const QString &terminal, const QString &title, const QSt
         return QStringList{"--title", title} + command;
     if (terminal == u"foot")
         return QStringList{"-T", title} + command;
-    return QStringList{"-T", title, "-e"} + command; // xterm, alacritty and Debian's policy form
+    // Without the X core fonts, which many systems no longer install, xterm's own font shows
+    // every letter beyond ASCII as a blank: a FreeType face has them.
+    if (terminal == u"xterm" || terminal == u"uxterm")
+        return QStringList{"-fa", "monospace", "-T", title, "-e"} + command;
+    return QStringList{"-T", title, "-e"} + command; // alacritty and Debian's policy form
 }
 
 const QStringList &listed() {

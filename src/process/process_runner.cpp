@@ -70,15 +70,15 @@ CaptureRun::~CaptureRun() {
     // QProcess's own destructor kills the program and reaps it.
 }
 
-void CaptureRun::start(const QString &commandLine, const QString &workingDirectory) {
+void CaptureRun::start(const QString &program, const QStringList &arguments,
+                       const QString &workingDirectory) {
     text_.take();
     end_ = RunEnd::Running;
     exitCode_ = 0;
     startError_.clear();
     received_ = 0;
     stopping_ = false;
-    const ProgramCall call = splitCommandLine(commandLine);
-    if (call.program.isEmpty()) // Qt would not fork for it; exec's own answer to an empty path
+    if (program.isEmpty()) // Qt would not fork for it; exec's own answer to an empty path
         return failToStart(qt_error_string(ENOENT));
     int ends[2];
     int status[2];
@@ -95,12 +95,11 @@ void CaptureRun::start(const QString &commandLine, const QString &workingDirecto
     connect(notifier_.get(), &QSocketNotifier::activated, this, &CaptureRun::readOutput);
     // The output is read as UTF-8: under a locale that is not, the JDK's tools would turn every
     // other letter of a name or a message into "?".
-    const QStringList arguments = expandedArguments(call, workingDirectory);
     exec_ = std::make_unique<platform::PreparedExec>(
-        call.program, arguments,
+        program, arguments,
         platform::withUtf8Locale(QProcessEnvironment::systemEnvironment()).toStringList());
     process_.setWorkingDirectory(workingDirectory);
-    process_.start(call.program, arguments, QIODevice::ReadOnly);
+    process_.start(program, arguments, QIODevice::ReadOnly);
     // The program holds the write ends now: its end ends the streams.
     for (int *end : {&pipeWrite_, &statusWrite_})
         if (*end >= 0) {
@@ -215,17 +214,17 @@ WaitEnd CaptureRun::waitForFinished(std::chrono::milliseconds limit) {
     return closed ? WaitEnd::WindowClosed : limitPassed ? WaitEnd::LimitPassed : WaitEnd::Finished;
 }
 
-Captured runAndCapture(const QString &commandLine, std::chrono::milliseconds limit) {
+Captured runAndCapture(const QString &program, const QStringList &arguments,
+                       std::chrono::milliseconds limit) {
     CaptureRun run;
-    run.start(commandLine);
+    run.start(program, arguments);
     const WaitEnd wait = run.waitForFinished(limit);
     return {run.end() == RunEnd::FailedToStart ? QString() : run.takeOutput(), wait};
 }
 
-void launch(const QString &commandLine) {
-    const ProgramCall call = splitCommandLine(commandLine);
-    if (const int error = platform::startDetached(call.program, call.arguments))
-        throw failedToExecute(commandLine, error);
+void launch(const QString &program, const QStringList &arguments) {
+    if (const int error = platform::startDetached(program, arguments))
+        throw failedToExecute(shownCommandLine(program, arguments), error);
 }
 
 } // namespace tamso

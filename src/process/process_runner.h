@@ -1,4 +1,5 @@
-// Starts every outside program from one command-line text: captured, waited for, or launched.
+// Starts every outside program, named by its path and given its arguments: captured, waited for,
+// or launched.
 #pragma once
 
 #include "captured_text.h"
@@ -6,6 +7,7 @@
 #include <QObject>
 #include <QProcess>
 #include <QString>
+#include <QStringList>
 #include <chrono>
 #include <memory>
 
@@ -37,12 +39,12 @@ public:
     /// A run still going is ended first, with everything it started.
     ~CaptureRun() override;
 
-    /// Starts the line in `workingDirectory` (empty: the current one) with a UTF-8 locale, and
-    /// returns at once; `finished` follows in every case, a start that fails included (also one
-    /// in a directory that cannot be entered). Unquoted "*"/"?" arguments are expanded against
-    /// the working directory, in name order, each match as "./NAME" so that no name reads as an
-    /// option; no match passes the pattern unchanged. Not to be called while a run goes on.
-    void start(const QString &commandLine, const QString &workingDirectory = {});
+    /// Starts `program` (a path, or a bare name searched on PATH) with `arguments` as they are in
+    /// `workingDirectory` (empty: the current one) with a UTF-8 locale, and returns at once;
+    /// `finished` follows in every case, a start that fails included (also one in a directory
+    /// that cannot be entered). Not to be called while a run goes on.
+    void start(const QString &program, const QStringList &arguments,
+               const QString &workingDirectory = {});
     /// Ends the program and whatever it started; `finished` follows with RunEnd::Stopped.
     void stop();
 
@@ -102,12 +104,13 @@ struct Captured {
     WaitEnd wait = WaitEnd::Finished;
 };
 
-/// Runs the line as CaptureRun does and waits for it as CaptureRun::waitForFinished does.
-Captured runAndCapture(const QString &commandLine,
+/// Runs the program as CaptureRun does and waits for it as CaptureRun::waitForFinished does.
+Captured runAndCapture(const QString &program, const QStringList &arguments,
                        std::chrono::milliseconds limit = std::chrono::milliseconds::max());
 
-/// Starts the line detached and returns at once; nothing is left to reap. Throws Failure
-/// "Failed to execute %s : %d", with the failed exec's errno, when it cannot start.
-void launch(const QString &commandLine);
+/// Starts the program detached and returns at once; nothing is left to reap. Throws Failure
+/// "Failed to execute %s : %d", with the call as shownCommandLine writes it and the failed exec's
+/// errno, when it cannot start.
+void launch(const QString &program, const QStringList &arguments);
 
 } // namespace tamso

@@ -7,6 +7,7 @@
 #include "platform/runtime_directory.h"
 #include "platform/terminal.h"
 #include "platform/utf8_locale.h"
+#include "process/command_line.h"
 #include "process/failure.h"
 #include "run_script.h"
 #include "workspace/file_error.h"
@@ -40,7 +41,7 @@ QString writeRunScript(const ClassLaunch &launch, const QStringList &classPath, 
                            joinedClassPath(classPath),
                            runtimeFor(jdkPath),
                            launch.className,
-                           argumentWords(args),
+                           splitArguments(args),
                            !platform::localeIsUtf8(QProcessEnvironment::systemEnvironment())};
     QString error;
     const QString path = platform::createRunScript(buildRunScript(script).toUtf8(), &error);

@@ -2,18 +2,12 @@
 
 #include "platform/shell_quoting.h"
 #include "platform/utf8_locale.h"
-#include "process/command_line.h"
 
 #include <QCoreApplication>
 
 namespace tamso {
 
 using platform::shellQuoted;
-
-QStringList argumentWords(const QString &text) {
-    // An empty quoted program in front, so that all of `text` is split as arguments.
-    return splitCommandLine(QStringLiteral("\"\" ") + text).arguments;
-}
 
 namespace {
 

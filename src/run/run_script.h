@@ -16,10 +16,6 @@ struct RunScript {
     bool forceUtf8 = false;
 };
 
-/// The words of an arguments box text, split by Tamso's command-line rules: blanks separate,
-/// double quotes group, a backslash before a double quote makes it literal.
-QStringList argumentWords(const QString &text);
-
 /// The script's lines: comments, its own removal (it is run as `/bin/sh SCRIPT`), a trap for
 /// SIGINT, the pid file "run-XXXXXX.pid" beside it (its pid and the class name, removed when the
 /// program ends or on SIGHUP/SIGTERM), the title, cd, the runtime with every part quoted, then

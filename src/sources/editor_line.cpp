@@ -58,14 +58,6 @@ QStringList positionArguments(const QString &name, const QString &file, int line
     return {};
 }
 
-// One command line for launch: the program in double quotes, then each argument quoted.
-QString commandLineOf(const QString &program, const QStringList &arguments) {
-    QString line = u'"' + program + u'"';
-    for (const QString &argument : arguments)
-        line += u' ' + quoteArgument(argument);
-    return line;
-}
-
 // The first release named in an AppStream file, which lists the newest first; 0 without one.
 int firstReleaseMajor(const QString &path) {
     QFile file(path);
@@ -120,14 +112,14 @@ void openAtLine(const QString &editorPath, const QString &file, int line, int co
     const EditorCall call =
         editorAtLine(editorPath, file, line, column, editorMajorVersion(editorPath));
     if (!call.inTerminal) {
-        launch(commandLineOf(call.program, call.arguments));
+        launch(call.program, call.arguments);
         return;
     }
     const platform::TerminalCall terminal =
         platform::terminalFor(QFileInfo(file).fileName(), call.program, call.arguments);
     if (terminal.program.isEmpty())
-        throw failedToExecute(commandLineOf(call.program, call.arguments), ENOENT);
-    launch(commandLineOf(terminal.program, terminal.arguments));
+        throw failedToExecute(shownCommandLine(call.program, call.arguments), ENOENT);
+    launch(terminal.program, terminal.arguments);
 }
 
 } // namespace tamso

@@ -3,7 +3,6 @@
 #include "platform/conventions.h"
 #include "platform/login_name.h"
 #include "platform/trash.h"
-#include "process/command_line.h"
 #include "process/failure.h"
 #include "process/process_runner.h"
 #include "workspace/file_error.h"
@@ -39,7 +38,7 @@ QString createSourceFile(const QString &path, const QString &editorPath,
         return failure;
     refreshFileLists();
     try {
-        launch(editorCommandLine(editorPath, path));
+        launch(editorPath, {path});
     } catch (const Failure &failure) {
         return failure.message;
     }
@@ -82,14 +81,6 @@ QString headerDateTime(const QDateTime &when, const QLocale &locale) {
 
 QString getUserName() { return platform::loginName(); }
 
-QString editorCommandLine(const QString &editor, const QString &file) {
-    return u'"' + editor + QStringLiteral("\" ") + quoteArgument(file);
-}
-
-QString browseCommandLine(const QString &directory) {
-    return platform::fileManager() + u' ' + quoteArgument(directory);
-}
-
 void newSourceFile(const QString &activeDirectory, const QString &editorPath, Prompter &prompter,
                    const std::function<void()> &refreshFileLists) {
     const auto path = prompter.saveFileName(
@@ -116,7 +107,7 @@ void editFile(const QString &editorPath, const QString &path, Prompter &prompter
         showNoSuchFile(prompter, path);
         return;
     }
-    launch(editorCommandLine(editorPath, path));
+    launch(editorPath, {path});
 }
 
 void browseDirectory(const QString &directory, Prompter &prompter) {
@@ -124,7 +115,7 @@ void browseDirectory(const QString &directory, Prompter &prompter) {
         showNoSuchDirectory(prompter, directory);
         return;
     }
-    launch(browseCommandLine(directory));
+    launch(platform::fileManager(), {directory});
 }
 
 void deleteFileConfirmed(const QString &path, Disposal disposal, Prompter &prompter,

@@ -24,11 +24,6 @@ QString newSourceHeader(const QString &path);
 /// The login name of the current user.
 QString getUserName();
 
-/// The editor in double quotes, then the file quoted as an argument.
-QString editorCommandLine(const QString &editor, const QString &file);
-/// The file manager, then the directory quoted as an argument.
-QString browseCommandLine(const QString &directory);
-
 /// Asks for a name in `activeDirectory`, creates the file (a ".java" one with the header),
 /// refreshes the lists and opens it in the editor; any failure shows the "File Error" box.
 void newSourceFile(const QString &activeDirectory, const QString &editorPath, Prompter &prompter,
@@ -37,7 +32,8 @@ void newSourceFile(const QString &activeDirectory, const QString &editorPath, Pr
 /// Opens the selected source, or says that none is selected.
 void editSelectedSource(int selectedCount, const QString &selectedFile, const QString &editorPath,
                         Prompter &prompter);
-/// Launches the editor on an existing regular file, else says it does not exist.
+/// Launches the editor (its path as a whole) on an existing regular file, else says it does not
+/// exist.
 void editFile(const QString &editorPath, const QString &path, Prompter &prompter);
 /// Launches the file manager on an existing directory, else says it does not exist.
 void browseDirectory(const QString &directory, Prompter &prompter);

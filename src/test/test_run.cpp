@@ -74,12 +74,11 @@ void TestRun::start(const TestJob &job, const QString &runtime) {
     }
     QStringList classPath = job.classPath;
     classPath.removeAll(job.junitJar);
-    QString line = quoteArgument(runtime) + QStringLiteral(" -cp ") +
-                   quoteArgument(joinedClassPath(QStringList{job.junitJar} + classPath)) + u' ' +
-                   launcherClass;
-    for (const QString &argument : testLauncherArguments(job.timeoutSeconds, argumentFile_))
-        line += u' ' + quoteArgument(argument);
-    run_.start(line, job.packageRoot);
+    run_.start(runtime,
+               QStringList{QStringLiteral("-cp"),
+                           joinedClassPath(QStringList{job.junitJar} + classPath), launcherClass} +
+                   testLauncherArguments(job.timeoutSeconds, argumentFile_),
+               job.packageRoot);
     output_.setStopper([this] { stop(); });
     emit started();
 }

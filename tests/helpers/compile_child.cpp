@@ -5,6 +5,7 @@
 // "output: TEXT" when it was given one.
 #include "compile/compile_commands.h"
 #include "support/scripted_prompter.h"
+#include "jdk/package_root.h"
 
 #include <QCoreApplication>
 #include <cstdio>
@@ -39,7 +40,7 @@ int main(int argc, char **argv) {
     if (args[0] == u"project")
         tamso::compileProject(compilation, {args[1], {}}, args[1], args[2], prompter);
     else
-        compilation.start(args[1], {all, all, all, args[1], {args[1]}}, args[2]);
+        compilation.start(args[1], {all, all, tamso::javaSourceNames(args[1]), args[1], {args[1]}}, args[2]);
     compilation.waitForEnd();
     for (const tamso::test::Asked &asked : prompter.asked)
         print(asked.caption + QStringLiteral(": ") + asked.text + u'\n');

@@ -22,7 +22,7 @@ cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work" >"$work/cpack.log" 2
 deb=$work/tamso_${version}_amd64.deb
 [ -f "$deb" ] || fail "cpack made no tamso_${version}_amd64.deb: $(ls "$work")"
 depends=$(dpkg-deb -f "$deb" Depends)
-for wanted in 'xterm | x-terminal-emulator' 'xdg-utils' 'libqt6widgets6'; do
+for wanted in 'xterm | x-terminal-emulator' 'xdg-utils' 'fonts-dejavu-core' 'libqt6widgets6'; do
     echo "$depends" | grep -qF "$wanted" || fail "Depends lacks $wanted: $depends"
 done
 [ "$(dpkg-deb -f "$deb" Recommends)" = "default-jdk | java-sdk, junit5" ] ||
