@@ -105,8 +105,10 @@ void measure(const char *name, const QString &jdk, const QString &dir, int round
     waitReady(server);
     std::vector<double> javac, warm;
     for (int round = 0; round < rounds; ++round) {
-        javac.push_back(timedCompile(nullptr, javacPath(jdk), arguments, dir, CompilerRun::Way::Javac));
-        warm.push_back(timedCompile(&server, javacPath(jdk), arguments, dir, CompilerRun::Way::Server));
+        javac.push_back(
+            timedCompile(nullptr, javacPath(jdk), arguments, dir, CompilerRun::Way::Javac));
+        warm.push_back(
+            timedCompile(&server, javacPath(jdk), arguments, dir, CompilerRun::Way::Server));
     }
     QThread::sleep(2); // idle, as between two F9s
     const double j = bench::median(javac), w = bench::median(warm);

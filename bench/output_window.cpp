@@ -3,9 +3,9 @@
 // read through a plain pipe by `cat`. 64 MB stays below the bound at which a compile is stopped.
 //   output_window [LARGEST_MEGABYTES]   (default 64)
 #include "compile/compile_commands.h"
+#include "jdk/package_root.h"
 #include "timing.h"
 #include "ui/compileroutputwindow.h"
-#include "jdk/package_root.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

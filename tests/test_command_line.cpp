@@ -28,8 +28,7 @@ void TestCommandLine::split_data() {
     QTest::newRow("quoted words with blanks")
         << "\"/p/my dir/A.java\" x" << QStringList{"/p/my dir/A.java", "x"};
     QTest::newRow("quotes inside a word join it") << "a\"b c\"d" << QStringList{"ab cd"};
-    QTest::newRow("runs of blanks and tabs separate once")
-        << "  a \t b  " << QStringList{"a", "b"};
+    QTest::newRow("runs of blanks and tabs separate once") << "  a \t b  " << QStringList{"a", "b"};
     QTest::newRow("empty quotes give an empty word") << "\"\" x" << QStringList{"", "x"};
     QTest::newRow("escaped quote") << "\"say \\\"hi\\\"\"" << QStringList{"say \"hi\""};
     QTest::newRow("backslashes not before a quote stay") << "a\\\\b\\c" << QStringList{"a\\\\b\\c"};
@@ -88,12 +87,18 @@ void TestCommandLine::resolve_data() {
     QTest::addColumn<QString>("name"); // <dir>: a temporary folder
     QTest::addColumn<QString>("found");
     QTest::newRow("bare name on PATH") << "sh" << QStandardPaths::findExecutable("sh");
-    QTest::newRow("bare name not on PATH") << "no-such-tamso-program" << "";
-    QTest::newRow("a path with a blank, as a whole") << "<dir>/hj dir/javac" << "<dir>/hj dir/javac";
-    QTest::newRow("never a prefix of a path") << "<dir>/hj dir/none" << "";
-    QTest::newRow("no run bits") << "/etc/passwd" << "";
-    QTest::newRow("a folder") << "<dir>" << "";
-    QTest::newRow("empty") << "" << "";
+    QTest::newRow("bare name not on PATH") << "no-such-tamso-program"
+                                           << "";
+    QTest::newRow("a path with a blank, as a whole") << "<dir>/hj dir/javac"
+                                                     << "<dir>/hj dir/javac";
+    QTest::newRow("never a prefix of a path") << "<dir>/hj dir/none"
+                                              << "";
+    QTest::newRow("no run bits") << "/etc/passwd"
+                                 << "";
+    QTest::newRow("a folder") << "<dir>"
+                              << "";
+    QTest::newRow("empty") << ""
+                           << "";
 }
 
 void TestCommandLine::resolve() {

@@ -205,8 +205,7 @@ void TestProcessRunner::captureLargeOutputs_data() {
 void TestProcessRunner::captureLargeOutputs() {
     QFETCH(QString, stream);
     QFETCH(qint64, bytes);
-    const QString text =
-        runAndCapture(emitter, {stream, QString::number(bytes)}).output;
+    const QString text = runAndCapture(emitter, {stream, QString::number(bytes)}).output;
     const qint64 lines = bytes / 10; // "000000000\n" and so on
     QCOMPARE(qint64(text.size()), bytes + lines);
     QVERIFY(text.startsWith("000000000\r\n000000001\r\n"));
@@ -248,11 +247,12 @@ void TestProcessRunner::aPathWithABlankIsOneProgram() {
     QVERIFY(finished.wait(10000));
     QCOMPARE(run.end(), end);
     QCOMPARE(run.output(), output);
-    const QString launched = test::failureOf(
-        [&] { launch(dir.filePath("hj dir/jdk/bin/javac"), {"-version"}); });
-    QCOMPARE(launched, compilerThere ? QString()
-                                     : "Failed to execute \"" + dir.filePath("hj dir/jdk/bin/javac") +
-                                           "\" \"-version\" : 2");
+    const QString launched =
+        test::failureOf([&] { launch(dir.filePath("hj dir/jdk/bin/javac"), {"-version"}); });
+    QCOMPARE(launched, compilerThere
+                           ? QString()
+                           : "Failed to execute \"" + dir.filePath("hj dir/jdk/bin/javac") +
+                                 "\" \"-version\" : 2");
 }
 
 void TestProcessRunner::captureKeepsTheEventLoopRunning() {
@@ -357,14 +357,12 @@ void TestProcessRunner::outputPastTheBound_data() {
     const qsizetype boundText = outputBound / 10 * 11 + outputBound % 10 + 2;
     QTest::newRow("up to the bound: all of it")
         << emitter << QStringList{"stdout", QString::number(outputBound)} << RunEnd::Exited
-        << boundText
-        << "\r\n0067\r\n";
+        << boundText << "\r\n0067\r\n";
     QTest::newRow("one byte past: stopped, the bound kept")
         << emitter << QStringList{"stdout", QString::number(outputBound + 1)}
-        << RunEnd::TooMuchOutput
-        << boundText << "\r\n0067\r\n";
-    QTest::newRow("without end: stopped")
-        << "yes" << QStringList{} << RunEnd::TooMuchOutput << qsizetype(outputBound / 2 * 3) << "\r\ny\r\n";
+        << RunEnd::TooMuchOutput << boundText << "\r\n0067\r\n";
+    QTest::newRow("without end: stopped") << "yes" << QStringList{} << RunEnd::TooMuchOutput
+                                          << qsizetype(outputBound / 2 * 3) << "\r\ny\r\n";
 }
 
 void TestProcessRunner::outputPastTheBound() {
@@ -479,8 +477,8 @@ void TestProcessRunner::startFailures_data() {
     QTest::newRow("launch, missing program")
         << "no-such-tamso-editor" << QStringList{"/p/A.java"}
         << "Failed to execute \"no-such-tamso-editor\" \"/p/A.java\" : 2";
-    QTest::newRow("launch, not executable") << "/etc/passwd" << QStringList{}
-                                            << "Failed to execute \"/etc/passwd\" : 13";
+    QTest::newRow("launch, not executable")
+        << "/etc/passwd" << QStringList{} << "Failed to execute \"/etc/passwd\" : 13";
     QTest::newRow("launch, missing interpreter")
         << "<bin>/tamso-orphan" << QStringList{"script"}
         << "Failed to execute \"<bin>/tamso-orphan\" \"script\" : 2";
@@ -489,14 +487,13 @@ void TestProcessRunner::startFailures_data() {
         << "Failed to execute \"/nowhere/%1\" \"%2.java\" : 2";
     QTest::newRow("an argument ending in a percent sign")
         << "/nowhere/sh" << QStringList{"100%"} << "Failed to execute \"/nowhere/sh\" \"100%\" : 2";
-    QTest::newRow("launch, no program's format")
-        << "<bin>/tamso-garbage" << QStringList{}
-        << "Failed to execute \"<bin>/tamso-garbage\" : 8";
+    QTest::newRow("launch, no program's format") << "<bin>/tamso-garbage" << QStringList{}
+                                                 << "Failed to execute \"<bin>/tamso-garbage\" : 8";
     QTest::newRow("launch, a name on PATH without run bits")
         << "tamso-unrunnable" << QStringList{"x"}
         << "Failed to execute \"tamso-unrunnable\" \"x\" : 13";
-    QTest::newRow("launch, a folder") << "<bin>" << QStringList{}
-                                      << "Failed to execute \"<bin>\" : 13";
+    QTest::newRow("launch, a folder")
+        << "<bin>" << QStringList{} << "Failed to execute \"<bin>\" : 13";
 }
 
 void TestProcessRunner::startFailures() {

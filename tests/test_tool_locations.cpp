@@ -84,12 +84,11 @@ void TestToolLocations::compileArguments() {
     QFETCH(int, feature);
     QFETCH(QStringList, processingArguments);
     QCOMPARE(annotationProcessingArguments(processing, feature), processingArguments);
-    const CompileJob job{"*.java", "*.java", {"-A.java", "B \"b\".java"}, "/r/a b",
-                         {"/r/a b", "/r/lib/*"}};
-    const QStringList expected =
-        QStringList{"-encoding", "UTF-8"} + processingArguments +
-        QStringList{"-sourcepath", "/r/a b", "-classpath", "/r/a b:/r/lib/*", "-A.java",
-                    "B \"b\".java"};
+    const CompileJob job{
+        "*.java", "*.java", {"-A.java", "B \"b\".java"}, "/r/a b", {"/r/a b", "/r/lib/*"}};
+    const QStringList expected = QStringList{"-encoding", "UTF-8"} + processingArguments +
+                                 QStringList{"-sourcepath",     "/r/a b",  "-classpath",
+                                             "/r/a b:/r/lib/*", "-A.java", "B \"b\".java"};
     QCOMPARE(tamso::compileArguments(job, processing, feature), expected);
 }
 

@@ -110,10 +110,9 @@ void compileSelectedFile(Compilation &compilation, int selectedCount, const QStr
     const QFileInfo file(selectedFile);
     const SourcesRoot found = sourcesPackageRoot(file.absolutePath(), {file.fileName()});
     if (!refused(found.refusal, prompter))
-        startCompile(
-            compilation,
-            {file.fileName(), quoteArgument(selectedFile), {selectedFile}, {}, {}},
-            found.root, project, jdkPath, prompter);
+        startCompile(compilation,
+                     {file.fileName(), quoteArgument(selectedFile), {selectedFile}, {}, {}},
+                     found.root, project, jdkPath, prompter);
 }
 
 void compileDirectory(Compilation &compilation, const QString &directory,

@@ -53,8 +53,7 @@ void showEnvironmentInformation(const QString &jdkPath, const QString &activeDir
         return QCoreApplication::translate("EnvironmentInformation", "Error: not found");
     };
     const std::optional<QString> runtime = versionOf(runtimeFor(jdkPath));
-    const std::optional<QString> compiler =
-        runtime ? versionOf(javacPath(jdkPath)) : std::nullopt;
+    const std::optional<QString> compiler = runtime ? versionOf(javacPath(jdkPath)) : std::nullopt;
     if (!compiler)
         return; // Tamso is closing
     QString text =

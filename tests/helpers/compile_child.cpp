@@ -4,8 +4,8 @@
 // Prints each box it shows as "caption: text", then the output window's last text as
 // "output: TEXT" when it was given one.
 #include "compile/compile_commands.h"
-#include "support/scripted_prompter.h"
 #include "jdk/package_root.h"
+#include "support/scripted_prompter.h"
 
 #include <QCoreApplication>
 #include <cstdio>
@@ -40,7 +40,8 @@ int main(int argc, char **argv) {
     if (args[0] == u"project")
         tamso::compileProject(compilation, {args[1], {}}, args[1], args[2], prompter);
     else
-        compilation.start(args[1], {all, all, tamso::javaSourceNames(args[1]), args[1], {args[1]}}, args[2]);
+        compilation.start(args[1], {all, all, tamso::javaSourceNames(args[1]), args[1], {args[1]}},
+                          args[2]);
     compilation.waitForEnd();
     for (const tamso::test::Asked &asked : prompter.asked)
         print(asked.caption + QStringLiteral(": ") + asked.text + u'\n');
