@@ -18,9 +18,8 @@ QString wholeProjectTarget();
 bool projectRootReady(const QString &projectRoot, Prompter &prompter);
 
 /// Starts compiling every source directly in the project root (the names `*.java` matches, in
-/// the order javaSourceNames gives them), unless there is no root or a
-/// box refuses. When the root holds none, the output window says so, pointing to
-/// `activeDirectory` when that holds sources.
+/// name order), unless there is no root or a box refuses. When the root holds none, the output
+/// window says so, pointing to `activeDirectory` when that holds sources.
 void compileProject(Compilation &compilation, const ClassPathSources &project,
                     const QString &activeDirectory, const QString &jdkPath, Prompter &prompter);
 
