@@ -105,7 +105,6 @@ void TestSourceFiles::commandLines() {
              QStringLiteral("\"xdg-open\" \"/p/A.java\""));
     QCOMPARE(editorCommandLine("/usr/bin/geany", "/p q/say \"hi\".java"),
              QStringLiteral("\"/usr/bin/geany\" \"/p q/say \\\"hi\\\".java\""));
-    QCOMPARE(browseCommandLine("/p q"), QStringLiteral("xdg-open \"/p q\""));
 }
 
 void TestSourceFiles::newFile_data() {
@@ -231,11 +230,12 @@ void TestSourceFiles::editing() {
 void TestSourceFiles::browsing() {
     ScriptedPrompter prompter;
     const QString gone = dir_->filePath("removed");
-    browseDirectory(gone, prompter);
+    QObject context;
+    browseDirectory(gone, prompter, &context);
     QCOMPARE(prompter.asked.size(), 1);
     QCOMPARE(prompter.asked[0].caption, QStringLiteral("No such directory"));
     QCOMPARE(prompter.asked[0].text, "The directory\r\n" + gone + "\r\n does not exist.");
-    browseDirectory(dir_->path(), prompter);
+    browseDirectory(dir_->path(), prompter, &context);
     QTRY_COMPARE(xdgOpen_->calls().size(), 1); // the first: the missing directory opened nothing
     QCOMPARE(xdgOpen_->call(), QStringList{dir_->path()});
 }

@@ -1,6 +1,7 @@
 #include "source_files.h"
 
 #include "platform/conventions.h"
+#include "platform/desktop_services.h"
 #include "platform/login_name.h"
 #include "platform/trash.h"
 #include "process/command_line.h"
@@ -86,10 +87,6 @@ QString editorCommandLine(const QString &editor, const QString &file) {
     return u'"' + editor + QStringLiteral("\" ") + quoteArgument(file);
 }
 
-QString browseCommandLine(const QString &directory) {
-    return platform::fileManager() + u' ' + quoteArgument(directory);
-}
-
 void newSourceFile(const QString &activeDirectory, const QString &editorPath, Prompter &prompter,
                    const std::function<void()> &refreshFileLists) {
     const auto path = prompter.saveFileName(
@@ -119,12 +116,18 @@ void editFile(const QString &editorPath, const QString &path, Prompter &prompter
     launch(editorCommandLine(editorPath, path));
 }
 
-void browseDirectory(const QString &directory, Prompter &prompter) {
+void browseDirectory(const QString &directory, Prompter &prompter, QObject *context) {
     if (!QFileInfo(directory).isDir()) {
         showNoSuchDirectory(prompter, directory);
         return;
     }
-    launch(browseCommandLine(directory));
+    openDocument(directory, context, [&prompter, directory](const QString &reason) {
+        prompter.message(
+            BoxKind::Error, QCoreApplication::translate("SourceFiles", "Folder not available"),
+            QCoreApplication::translate("SourceFiles", "Tamso could not open the folder %1: %2")
+                .arg(directory, reason),
+            BoxButtons::Ok);
+    });
 }
 
 void deleteFileConfirmed(const QString &path, Disposal disposal, Prompter &prompter,
