@@ -4,21 +4,13 @@
 // Prints each box it shows as "caption: text", then the output window's last text as
 // "output: TEXT" when it was given one.
 #include "compile/compile_commands.h"
+#include "support/last_text_output.h"
 #include "support/scripted_prompter.h"
 
 #include <QCoreApplication>
 #include <cstdio>
 
 namespace {
-
-class LastText final : public tamso::CompilerOutput {
-public:
-    QString text;
-    void setOutputText(const QString &t) override { text = t; }
-    QString outputText() const override { return text; }
-    void showOutput() override {}
-    void raiseOutput() override {}
-};
 
 void print(const QString &text) {
     const QByteArray bytes = text.toUtf8();
@@ -33,7 +25,7 @@ int main(int argc, char **argv) {
     if (args.size() != 3 || (args[0] != u"project" && args[0] != u"start"))
         return 2;
     tamso::test::ScriptedPrompter prompter;
-    LastText output;
+    tamso::test::LastTextOutput output;
     tamso::Compilation compilation(output, [] {});
     const QString all = tamso::wholeProjectTarget();
     if (args[0] == u"project")
