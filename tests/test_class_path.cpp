@@ -6,29 +6,14 @@
 #include "jdk/junit_jar.h"
 #include "jdk/package_root.h"
 #include "jdk/source_package.h"
+#include "support/file_tree.h"
 #include "support/scoped_variable.h"
 #include "support/user_folders_fixture.h"
 
-#include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
 
 using namespace tamso;
-
-namespace {
-
-// "NAME=TEXT" files below `root` ("dir/" makes a directory), each written as it says.
-void lay(const QString &root, const QStringList &files) {
-    for (const QString &file : files) {
-        const QString path = root + u'/' + file.section(u'=', 0, 0);
-        if (path.endsWith(u'/'))
-            QDir().mkpath(path);
-        else
-            test::writeFile(path, file.section(u'=', 1).toUtf8());
-    }
-}
-
-} // namespace
 
 class TestClassPath : public QObject {
     Q_OBJECT
@@ -136,22 +121,22 @@ void TestClassPath::sourcesPackageRoot_data() {
     QTest::addColumn<QString>("root");          // "@" the temporary folder
     QTest::addColumn<QString>("mismatchClass"); // empty when nothing is refused
     QTest::newRow("default package")
-        << "week2" << QStringList{"week2/A.java=class A {}"} << "@/week2"
+        << "week2" << QStringList{"week2/A.java = class A {}"} << "@/week2"
         << "";
     QTest::newRow("a package, the first by name decides")
-        << "w/pkg" << QStringList{"w/pkg/B.java=package w.pkg;", "w/pkg/A.java=package pkg;"}
+        << "w/pkg" << QStringList{"w/pkg/B.java = package w.pkg;", "w/pkg/A.java = package pkg;"}
         << "@/w"
         << "";
     QTest::newRow("one source in the wrong folder refuses all")
         << "week1"
-        << QStringList{"week1/A.java=package week1;", "week1/B.java=package week9;",
-                       "week1/C.java=package other;"}
+        << QStringList{"week1/A.java = package week1;", "week1/B.java = package week9;",
+                       "week1/C.java = package other;"}
         << ""
         << "week9.B";
     QTest::newRow("upper-case names and other files are not sources")
         << "d"
-        << QStringList{"d/A.JAVA=package x;", "d/B.java.txt=package x;", "d/sub/",
-                       "d/C.java=class C {}"}
+        << QStringList{"d/A.JAVA = package x;", "d/B.java.txt = package x;", "d/sub/",
+                       "d/C.java = class C {}"}
         << "@/d"
         << "";
     QTest::newRow("no sources") << "e" << QStringList{"e/"} << ""
@@ -164,7 +149,7 @@ void TestClassPath::sourcesPackageRoot() {
     QFETCH(QString, root);
     QFETCH(QString, mismatchClass);
     const QTemporaryDir dir;
-    lay(dir.path(), files);
+    test::layOut(dir.path(), files);
     const QString folder = dir.filePath(directory);
     const SourcesRoot found = tamso::sourcesPackageRoot(folder, javaSourceNames(folder));
     QCOMPARE(found.root, QString(root).replace(u'@', dir.path()));
@@ -192,7 +177,7 @@ void TestClassPath::classPathEntries_data() {
     QTest::newRow("lib as a wildcard, whatever it holds")
         << QStringList{"lib/"} << "" << QString() << "" << QStringList{"@/w", "@/lib/*"};
     QTest::newRow("a file named lib is no library folder")
-        << QStringList{"lib=x"} << "" << QString() << "" << QStringList{"@/w"};
+        << QStringList{"lib = x"} << "" << QString() << "" << QStringList{"@/w"};
     QTest::newRow("setting: home, relative, absolute, wildcard, empty entries")
         << QStringList{"lib/"} << "~/jars/algs4.jar::extra/*:/opt/course.jar:./a/../b:" << QString()
         << ""
@@ -229,7 +214,7 @@ void TestClassPath::classPathEntries() {
     const test::ScopedVariable scoped("CLASSPATH",
                                       variable.isNull() ? QByteArray() : variable.toUtf8());
     const QString root = folders.makeDirectory("java");
-    lay(root, files);
+    test::layOut(root, files);
     for (QString &entry : entries) {
         if (entry.startsWith(u'~'))
             entry.replace(0, 1, folders.home());
@@ -246,22 +231,22 @@ void TestClassPath::findJUnitJar_data() {
     QTest::addColumn<QString>("found");  // "@" the root, "~" home, "=" the system's jar
     const QString stem = "lib/junit-platform-console-standalone";
     QTest::newRow("the setting, relative to the root")
-        << QStringList{"tools/j.jar=x", stem + "-1.9.1.jar=x"} << "tools/j.jar" << true
+        << QStringList{"tools/j.jar = x", stem + "-1.9.1.jar = x"} << "tools/j.jar" << true
         << "@/tools/j.jar";
     QTest::newRow("the setting in the home folder")
-        << QStringList{"~/j.jar=x"} << "~/j.jar" << true << "~/j.jar";
+        << QStringList{"~/j.jar = x"} << "~/j.jar" << true << "~/j.jar";
     QTest::newRow("a setting that names no file: lib/ next")
-        << QStringList{stem + "-1.9.1.jar=x", "dir/"} << "dir" << true
+        << QStringList{stem + "-1.9.1.jar = x", "dir/"} << "dir" << true
         << "@/" + stem + "-1.9.1.jar";
     QTest::newRow("the highest version, number by number")
-        << QStringList{stem + "-1.9.1.jar=x", stem + "-1.10.0.jar=x", stem + "-1.8.2.jar=x"} << ""
-        << true << "@/" + stem + "-1.10.0.jar";
-    QTest::newRow("a version above none") << QStringList{stem + ".jar=x", stem + "-1.9.1.jar=x"}
+        << QStringList{stem + "-1.9.1.jar = x", stem + "-1.10.0.jar = x", stem + "-1.8.2.jar = x"}
+        << "" << true << "@/" + stem + "-1.10.0.jar";
+    QTest::newRow("a version above none") << QStringList{stem + ".jar = x", stem + "-1.9.1.jar = x"}
                                           << "" << false << "@/" + stem + "-1.9.1.jar";
     QTest::newRow("an unversioned one alone")
-        << QStringList{stem + ".jar=x"} << "" << true << "@/" + stem + ".jar";
+        << QStringList{stem + ".jar = x"} << "" << true << "@/" + stem + ".jar";
     QTest::newRow("other names and a folder are not the launcher")
-        << QStringList{"lib/JUnit-platform-console-standalone-2.jar=x", "lib/junit-4.13.jar=x",
+        << QStringList{"lib/JUnit-platform-console-standalone-2.jar = x", "lib/junit-4.13.jar = x",
                        stem + "-9.jar/"}
         << "" << true << "=";
     QTest::newRow("the system's jar") << QStringList{} << "missing.jar" << true << "=";
@@ -276,8 +261,8 @@ void TestClassPath::findJUnitJar() {
     const test::UserFoldersFixture folders;
     const QString root = folders.makeDirectory("java");
     for (const QString &file : files)
-        lay(file.startsWith("~/") ? folders.home() : root,
-            {file.startsWith("~/") ? file.mid(2) : file});
+        test::layOut(file.startsWith("~/") ? folders.home() : root,
+                     {file.startsWith("~/") ? file.mid(2) : file});
     const QString system = folders.home() + "/share/junit.jar";
     if (systemJar)
         test::writeFile(system, "x");
@@ -314,14 +299,14 @@ void TestClassPath::describedEntries_data() {
     QTest::addColumn<QStringList>("entries");
     QTest::addColumn<QStringList>("lines");
     QTest::newRow("present and missing")
-        << QStringList{"w/", "lib/", "a.jar=x"}
+        << QStringList{"w/", "lib/", "a.jar = x"}
         << QStringList{"@/w", "@/lib/*", "@/a.jar", "@/gone.jar", "@/nolib/*"}
         << QStringList{"@/w", "@/lib/*", "@/a.jar", "@/gone.jar (missing)", "@/nolib/* (missing)"};
     QTest::newRow("relative entries of CLASSPATH, below the root")
-        << QStringList{"a.jar=x"} << QStringList{".", "*", "a.jar", "b.jar"}
+        << QStringList{"a.jar = x"} << QStringList{".", "*", "a.jar", "b.jar"}
         << QStringList{".", "*", "a.jar", "b.jar (missing)"};
     QTest::newRow("a wildcard on a file")
-        << QStringList{"f=x"} << QStringList{"@/f/*"} << QStringList{"@/f/* (missing)"};
+        << QStringList{"f = x"} << QStringList{"@/f/*"} << QStringList{"@/f/* (missing)"};
 }
 
 void TestClassPath::describedEntries() {
@@ -329,7 +314,7 @@ void TestClassPath::describedEntries() {
     QFETCH(QStringList, entries);
     QFETCH(QStringList, lines);
     const QTemporaryDir dir;
-    lay(dir.path(), files);
+    test::layOut(dir.path(), files);
     for (QStringList *list : {&entries, &lines})
         for (QString &text : *list)
             text.replace(u'@', dir.path());

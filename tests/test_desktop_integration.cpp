@@ -1,5 +1,6 @@
-// Tamso on the desktop: where F1's help is found and how its failure shows, the project root given
-// on the command line, and the work kept back until the main window has painted.
+// Tamso on the desktop: where F1's help is found and how a failed opening of the help, a folder or
+// the home page shows, the project root given on the command line, and the work kept back until
+// the main window has painted.
 #include "build_settings.h"
 #include "platform/desktop_services.h"
 #include "process/failure.h"
@@ -17,6 +18,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QPointer>
 #include <QProcess>
@@ -42,10 +44,16 @@ protected:
 
 // What happens to a window before its first paint.
 using BeforePaint = std::function<void(QWidget &)>;
+// A command given to the main window.
+using Command = std::function<void(MainWindow &)>;
+
+// The fake xdg-open's body that cannot start: its interpreter is not there.
+const QString cannotStart = "!";
 
 } // namespace
 
 Q_DECLARE_METATYPE(BeforePaint)
+Q_DECLARE_METATYPE(Command)
 
 class TestDesktopIntegration : public QObject {
     Q_OBJECT
@@ -59,6 +67,10 @@ private slots:
     void helpKeyReportsWhatCouldNotOpen_data();
     void helpKeyReportsWhatCouldNotOpen();
     void helpKeyHandsTheAddressToXdgOpen();
+    void lateFailureCountsAsOpened_data();
+    void lateFailureCountsAsOpened();
+    void foldersAndHomePageReportWhatCouldNotOpen_data();
+    void foldersAndHomePageReportWhatCouldNotOpen();
     void rootGivenForThisRun_data();
     void rootGivenForThisRun();
     void workAfterFirstPaint_data();
@@ -83,6 +95,7 @@ void TestDesktopIntegration::init() {
 
 void TestDesktopIntegration::cleanup() {
     qputenv("PATH", originalPath_.toUtf8());
+    xdgOpen_.reset();
     folders_.reset();
 }
 
@@ -91,10 +104,12 @@ void TestDesktopIntegration::fakeXdgOpen(const QString &body) {
         std::make_unique<test::FakeProgram>(folders_->home() + "/bin/xdg-open", body.toUtf8());
 }
 
-// An empty script: no xdg-open anywhere on PATH.
+// An empty script: no xdg-open anywhere on PATH; cannotStart: one whose interpreter is missing.
 void TestDesktopIntegration::useXdgOpen(const QString &script) {
     if (script.isEmpty())
         qputenv("PATH", (folders_->home() + "/bin").toUtf8());
+    else if (script == cannotStart)
+        test::writeProgram(folders_->home() + "/bin/xdg-open", "#!/nonexistent/sh\nexit 0\n");
     else
         fakeXdgOpen(script);
 }
@@ -224,6 +239,112 @@ void TestDesktopIntegration::helpKeyHandsTheAddressToXdgOpen() {
     // Its end is handled once its process is gone: only then can the absence of a box tell.
     QTRY_VERIFY(windows.main()->findChildren<QProcess *>().isEmpty());
     QVERIFY(windows.prompter.asked.isEmpty());
+}
+
+void TestDesktopIntegration::lateFailureCountsAsOpened_data() {
+    QTest::addColumn<int>("patience"); // milliseconds
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("a failure within the patience is reported")
+        << 600000 << "the program that should show it failed (xdg-open status 4)";
+    QTest::newRow("one after it is none: the folder was opened") << 50 << "";
+}
+
+// As xdg-open without a desktop does: it waits for the program it started (here until the test
+// lets it go, once the patience is over), then passes on that program's failure.
+void TestDesktopIntegration::lateFailureCountsAsOpened() {
+    QFETCH(int, patience);
+    QFETCH(QString, reason);
+    const QString release = folders_->home() + "/closed";
+    fakeXdgOpen("while [ ! -e '" + release + "' ]; do sleep 0.02; done; exit 4");
+    QObject context;
+    QStringList reasons;
+    tamso::openDocument(
+        folders_->home(), &context, [&](const QString &why) { reasons << why; },
+        std::chrono::milliseconds(patience));
+    QElapsedTimer since;
+    since.start();
+    QTRY_COMPARE(xdgOpen_->calls().size(), 1);
+    if (reason.isEmpty()) // the patience, which began before `since`, is over
+        QTRY_VERIFY(since.hasExpired(patience));
+    test::writeFile(release);
+    QTRY_VERIFY(context.findChildren<QProcess *>().isEmpty());
+    QCOMPARE(reasons, reason.isEmpty() ? QStringList() : QStringList{reason});
+}
+
+// The box Help shows, with OK alone, for the project root (by the menu and the status bar) and the
+// home page; "@" stands for the project root.
+void TestDesktopIntegration::foldersAndHomePageReportWhatCouldNotOpen_data() {
+    QTest::addColumn<Command>("command");
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("caption"); // empty: opened, no box
+    QTest::addColumn<QString>("reason");
+    const Command browseRoot = [](MainWindow &main) {
+        main.controls()->actionBrowseProjectRoot->trigger();
+    };
+    const Command browseActive = [](MainWindow &main) {
+        main.controls()->actionBrowseActiveDirectory->trigger();
+    };
+    const Command statusBarClick = [](MainWindow &main) {
+        QTest::mouseClick(main.statusPanel(), Qt::LeftButton);
+    };
+    const Command homePage = [](MainWindow &main) { main.controls()->actionHomePage->trigger(); };
+    const QString folder = "Folder not available";
+    const QString page = "Home page not available";
+    const QString noProgram = "no program to show it was found (xdg-open status 3)";
+    const QString failed = "the program that should show it failed (xdg-open status 4)";
+    QTest::newRow("Browse project directory, no file manager") << browseRoot << "exit 3"
+                                                               << "@" << folder << noProgram;
+    QTest::newRow("Browse active directory, the file manager fails") << browseActive << "exit 4"
+                                                                     << "@" << folder << failed;
+    QTest::newRow("the status bar, no xdg-open") << statusBarClick << ""
+                                                 << "@" << folder << "xdg-open is not installed";
+    QTest::newRow("Browse project directory, xdg-open cannot start")
+        << browseRoot << cannotStart << "@" << folder << "xdg-open could not be started";
+    QTest::newRow("Browse active directory opened") << browseActive << "exit 0"
+                                                    << "@"
+                                                    << ""
+                                                    << "";
+    QTest::newRow("Home page, no browser")
+        << homePage << "exit 3" << homePageUrl() << page << noProgram;
+    QTest::newRow("Home page, xdg-open cannot start")
+        << homePage << cannotStart << homePageUrl() << page << "xdg-open could not be started";
+    QTest::newRow("Home page opened") << homePage << "exit 0" << homePageUrl() << ""
+                                      << "";
+}
+
+void TestDesktopIntegration::foldersAndHomePageReportWhatCouldNotOpen() {
+    QFETCH(Command, command);
+    QFETCH(QString, script);
+    QFETCH(QString, target);
+    QFETCH(QString, caption);
+    QFETCH(QString, reason);
+    const QString root = folders_->makeDirectory("java");
+    test::writeFile(folders_->config() + "/Tamso/settings.ini",
+                    ("[general]\r\nproject_root=" + root + "\r\n").toUtf8());
+    target.replace("@", root);
+    useXdgOpen(script);
+    test::WindowsFixture windows(test::fakeToolPlaces(folders_->home() + "/tools"));
+    windows.showMain();
+    QCOMPARE(windows.main()->workspace().state().projectRoot, root);
+    windows.prompter.asked.clear();
+    command(*windows.main());
+    if (xdgOpen_)
+        QTRY_COMPARE(xdgOpen_->calls(), QList<QStringList>{{target}});
+    if (caption.isEmpty()) {
+        QTRY_VERIFY(windows.main()->findChildren<QProcess *>().isEmpty());
+        QVERIFY(windows.prompter.asked.isEmpty());
+        return;
+    }
+    QTRY_COMPARE(windows.prompter.asked.size(), 1);
+    const test::Asked report = windows.prompter.asked[0];
+    QCOMPARE(report.kind, BoxKind::Error);
+    QCOMPARE(report.buttons, BoxButtons::Ok);
+    QCOMPARE(report.caption, caption);
+    QCOMPARE(report.text,
+             (caption == "Folder not available" ? "Tamso could not open the folder "
+                                                : "Tamso could not open the home page at ") +
+                 target + ": " + reason);
 }
 
 // The stored root is "stored"; the command line gives `given` (below home, "." for home itself).

@@ -1,8 +1,9 @@
 // The help pages against the program: a text a page quotes in double quotes is one the program
 // shows, byte for byte, so that a box whose text changes fails here until its page follows.
+#include "support/marked_texts.h"
+
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -29,18 +30,10 @@ QStringList quotedTexts(QString html) {
 
 // Every line of every text the code marks for translation, as lupdate reads the sources.
 QStringList programLines() {
-    QTemporaryDir dir;
-    const QString extracted = dir.filePath(QStringLiteral("texts.ts"));
-    QProcess lupdate;
-    lupdate.setProcessChannelMode(QProcess::MergedChannels);
-    lupdate.start(QStringLiteral(TAMSO_LUPDATE),
-                  {QStringLiteral("-locations"), QStringLiteral("none"), QStringLiteral("-silent"),
-                   QStringLiteral(TAMSO_SOURCE_DIR "/src"), QStringLiteral("-ts"), extracted});
-    if (!lupdate.waitForFinished(60000) || lupdate.exitCode() != 0)
-        qFatal("lupdate failed: %s", lupdate.readAll().constData());
-    QFile file(extracted);
+    const QTemporaryDir dir;
+    QFile file(tamso::test::extractMarkedTexts(dir));
     if (!file.open(QIODevice::ReadOnly))
-        qFatal("lupdate wrote no %s", qPrintable(extracted));
+        qFatal("cannot read %s", qPrintable(file.fileName()));
     QXmlStreamReader xml(&file);
     QStringList lines;
     while (!xml.atEnd())

@@ -1,6 +1,5 @@
 // The main window's events reaching their operations, on the real window.
 #include "compile/compilation.h"
-#include "platform/desktop_services.h"
 #include "support/fake_program.h"
 #include "support/user_folders_fixture.h"
 #include "support/windows_fixture.h"
@@ -40,7 +39,6 @@ private slots:
     void labelClickChoosesARoot();
     void compileShortcutShowsTheOutput();
     void unhandledFailureReachesTheGeneralReport();
-    void emptyAddressOpensNothing();
     void runnableClassesCarryTheRunIcon();
     void versionQueryTakesNoInputButACloseEndsIt();
 
@@ -300,8 +298,6 @@ void TestMainWindowBehaviour::unhandledFailureReachesTheGeneralReport() {
             "Press OK to ignore and risk data corruption.\r\nPress Cancel to kill the program.");
     QVERIFY(windows_->main()->isVisible()); // OK goes on
 }
-
-void TestMainWindowBehaviour::emptyAddressOpensNothing() { QVERIFY(!openUrl(QString())); }
 
 // The Compiled classes list asks the class files themselves: a class with a main gets the icon.
 void TestMainWindowBehaviour::runnableClassesCarryTheRunIcon() {

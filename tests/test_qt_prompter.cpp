@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
@@ -44,6 +45,8 @@ private slots:
     void namesInBoxesAreNotMarkup();
     void inputBox_data();
     void inputBox();
+    void inputBoxHoldsItsTitleAndALine_data();
+    void inputBoxHoldsItsTitleAndALine();
 };
 
 void TestQtPrompter::messageBoxes_data() {
@@ -107,6 +110,47 @@ void TestQtPrompter::inputBox() {
     QCOMPARE(entered.has_value(), given);
     if (given)
         QCOMPARE(*entered, QStringLiteral("a \"b c\""));
+}
+
+void TestQtPrompter::inputBoxHoldsItsTitleAndALine_data() {
+    QTest::addColumn<QString>("className");
+    QTest::newRow("a short name") << "A";
+    QTest::newRow("a long name") << "ShoppingCartWithDiscountsApplication";
+    QTest::newRow("a name wider than the screen") << QString(400, u'W');
+}
+
+// The title in bold beside room for a title bar's buttons, and a line of arguments in the field;
+// the box no wider than the screen.
+void TestQtPrompter::inputBoxHoldsItsTitleAndALine() {
+    QFETCH(QString, className);
+    const QString caption = "Set command line arguments: " + className + ".class";
+    const QString arguments = "data/week3/input.txt results.txt --limit 1000 -v";
+    int boxWidth = 0;
+    int titleWidth = 0;
+    int fieldWidth = 0;
+    int argumentsWidth = 0;
+    QTimer::singleShot(0, [&] {
+        QWidget *box = QApplication::activeModalWidget();
+        QVERIFY(box);
+        QFont bold = box->font();
+        bold.setBold(true);
+        boxWidth = box->width();
+        titleWidth = QFontMetrics(bold).horizontalAdvance(caption);
+        auto *field = box->findChild<QLineEdit *>();
+        QVERIFY(field);
+        fieldWidth = field->width();
+        argumentsWidth = field->fontMetrics().horizontalAdvance(arguments);
+        QTest::keyClick(box, Qt::Key_Escape);
+    });
+    QtPrompter prompter;
+    QVERIFY(!prompter.input(caption, "Command line arguments:", QString()));
+    const int screenWidth = QApplication::primaryScreen()->availableGeometry().width();
+    QVERIFY2(boxWidth >= std::min(titleWidth + 100, screenWidth),
+             qPrintable(QStringLiteral("%1 for a title of %2").arg(boxWidth).arg(titleWidth)));
+    QVERIFY(boxWidth <= screenWidth);
+    QVERIFY2(
+        fieldWidth > argumentsWidth,
+        qPrintable(QStringLiteral("%1 for arguments of %2").arg(fieldWidth).arg(argumentsWidth)));
 }
 
 QTEST_MAIN(TestQtPrompter)

@@ -241,11 +241,12 @@ void TestSourceFiles::editing() {
 void TestSourceFiles::browsing() {
     ScriptedPrompter prompter;
     const QString gone = dir_->filePath("removed");
-    browseDirectory(gone, prompter);
+    QObject context;
+    browseDirectory(gone, prompter, &context);
     QCOMPARE(prompter.asked.size(), 1);
     QCOMPARE(prompter.asked[0].caption, QStringLiteral("No such directory"));
     QCOMPARE(prompter.asked[0].text, "The directory\r\n" + gone + "\r\n does not exist.");
-    browseDirectory(dir_->path(), prompter);
+    browseDirectory(dir_->path(), prompter, &context);
     QTRY_COMPARE(xdgOpen_->calls().size(), 1); // the first: the missing directory opened nothing
     QCOMPARE(xdgOpen_->call(), QStringList{dir_->path()});
 }

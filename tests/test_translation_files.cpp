@@ -1,7 +1,8 @@
 // The German and Spanish texts: complete, and true to their English source's markers.
+#include "support/marked_texts.h"
+
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
@@ -371,18 +372,8 @@ void TestTranslationFiles::everyLanguageHasTheSameTexts() {
 
 // lupdate reads every text the code and the forms mark.
 QList<Message> TestTranslationFiles::markedInTheCode() {
-    QTemporaryDir dir;
-    if (!dir.isValid())
-        qFatal("no temporary folder");
-    const QString extracted = dir.filePath(QStringLiteral("extracted.ts"));
-    QProcess lupdate;
-    lupdate.setProcessChannelMode(QProcess::MergedChannels);
-    lupdate.start(QStringLiteral(TAMSO_LUPDATE),
-                  {QStringLiteral("-locations"), QStringLiteral("none"), QStringLiteral("-silent"),
-                   QStringLiteral(TAMSO_SOURCE_DIR "/src"), QStringLiteral("-ts"), extracted});
-    if (!lupdate.waitForFinished(60000) || lupdate.exitCode() != 0)
-        qFatal("lupdate failed: %s", lupdate.readAll().constData());
-    return readTs(extracted);
+    const QTemporaryDir dir;
+    return readTs(tamso::test::extractMarkedTexts(dir));
 }
 
 // Each marked text must be in every language's file.

@@ -9,6 +9,7 @@
 #include "run/run_script.h"
 #include "sources/source_files.h"
 #include "support/fake_program.h"
+#include "support/last_text_output.h"
 #include "support/scoped_variable.h"
 #include "support/scripted_prompter.h"
 #include "support/user_folders_fixture.h"
@@ -140,16 +141,6 @@ test::Asked lastAskedByMainWindow(const WindowScenario &act) {
     asked.text.replace(dir, QStringLiteral("<dir>"));
     return asked;
 }
-
-// A compiler output window that keeps only the last text.
-class LastText final : public CompilerOutput {
-public:
-    QString text;
-    void setOutputText(const QString &t) override { text = t; }
-    QString outputText() const override { return text; }
-    void showOutput() override {}
-    void raiseOutput() override {}
-};
 
 // Speaks every text of the run script in a form a careless script would trip over.
 class AwkwardTranslator final : public QTranslator {
@@ -388,12 +379,12 @@ void TestTranslations::boxesSpeakTheLanguage_data() {
                                    CompileServer({}).wayText(), prompter);
     });
     const BoxScenario noJUnit = shown([](Prompter &prompter, const QString &home) {
-        LastText output;
+        test::LastTextOutput output;
         TestRun run(output);
         runTests(run, {0, QString(), home, QString(), {home, {}}, 10}, prompter);
     });
     const BoxScenario noTestClass = shown([](Prompter &prompter, const QString &home) {
-        LastText output;
+        test::LastTextOutput output;
         TestRun run(output);
         runTests(run, {0, QString(), home + "/p", QString(), {home, {}, "/j.jar"}, 10}, prompter);
     });
@@ -861,7 +852,7 @@ void TestTranslations::compileResultsSpeakTheLanguage() {
     if (!compiler.isEmpty())
         test::writeProgram(jdk + QStringLiteral("/bin/javac"), compiler);
     const QString before = QDir::currentPath();
-    LastText output;
+    test::LastTextOutput output;
     Compilation compilation(output, [] {});
     QSignalSpy finished(&compilation, &Compilation::finished);
     const QString all = wholeProjectTarget();

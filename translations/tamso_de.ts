@@ -712,6 +712,14 @@ Den Ordner %1 für Ihre Java-Arbeit verwenden?</translation>
         <source>&amp;Run tests</source>
         <translation>&amp;Tests ausführen</translation>
     </message>
+    <message>
+        <source>Home page not available</source>
+        <translation>Homepage nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>Tamso could not open the home page at %1: %2</source>
+        <translation>Tamso konnte die Homepage unter %1 nicht öffnen: %2</translation>
+    </message>
 </context>
 <context>
     <name>MissingBoxes</name>
@@ -952,6 +960,14 @@ Benennen Sie es im Dateimanager um, um es zu verwenden.</translation>
 %1 .</source>
         <translation>Aus irgendeinem Grund konnte ich diese Datei nicht löschen:<byte value="xd"/>
 %1 .</translation>
+    </message>
+    <message>
+        <source>Folder not available</source>
+        <translation>Ordner nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>Tamso could not open the folder %1: %2</source>
+        <translation>Tamso konnte den Ordner %1 nicht öffnen: %2</translation>
     </message>
 </context>
 <context>

@@ -712,6 +712,14 @@ Es normal si es la primera vez que ejecuta Tamso.<byte value="xd"/>
         <source>&amp;Run tests</source>
         <translation>Ejecutar las p&amp;ruebas</translation>
     </message>
+    <message>
+        <source>Home page not available</source>
+        <translation>Página web no disponible</translation>
+    </message>
+    <message>
+        <source>Tamso could not open the home page at %1: %2</source>
+        <translation>Tamso no pudo abrir la página web en %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>MissingBoxes</name>
@@ -952,6 +960,14 @@ Cámbiele el nombre en el gestor de archivos para poder usarlo.</translation>
 %1 .</source>
         <translation>Por algún motivo, no he podido eliminar<byte value="xd"/>
 %1 .</translation>
+    </message>
+    <message>
+        <source>Folder not available</source>
+        <translation>Carpeta no disponible</translation>
+    </message>
+    <message>
+        <source>Tamso could not open the folder %1: %2</source>
+        <translation>Tamso no pudo abrir la carpeta %1: %2</translation>
     </message>
 </context>
 <context>

@@ -28,9 +28,6 @@ QStringList editorCandidates();
 /// The word that stands for the desktop's own editor, accepted without a file of that name.
 QString fallbackEditor();
 
-/// The program that opens a directory in the file manager.
-QString fileManager();
-
 /// The runtime asked for its version.
 QString versionRuntime();
 

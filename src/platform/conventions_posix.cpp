@@ -22,8 +22,6 @@ QStringList editorCandidates() {
 
 QString fallbackEditor() { return QStringLiteral("xdg-open"); }
 
-QString fileManager() { return QStringLiteral("xdg-open"); }
-
 QString versionRuntime() { return QStringLiteral("java"); }
 
 QString systemJUnitJar() {

@@ -1,12 +1,11 @@
 #include "desktop_services.h"
 
 #include <QCoreApplication>
-#include <QDesktopServices>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
-#include <QUrl>
 
 namespace tamso {
 
@@ -21,15 +20,10 @@ bool sameDirectory(const QString &a, const QString &b) {
 
 } // namespace
 
-bool openUrl(const QString &url) {
-    if (url.isEmpty())
-        return false;
-    return QDesktopServices::openUrl(QUrl(url));
-}
-
 // Not QDesktopServices: only xdg-open's exit status tells whether some program took the page.
 void openDocument(const QString &target, QObject *context,
-                  const std::function<void(const QString &reason)> &onFailure) {
+                  const std::function<void(const QString &reason)> &onFailure,
+                  std::chrono::milliseconds patience) {
     const QString xdgOpen = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
     if (xdgOpen.isEmpty()) {
         onFailure(QCoreApplication::translate("DesktopServices", "xdg-open is not installed"));
@@ -46,14 +40,17 @@ void openDocument(const QString &target, QObject *context,
                                                                "xdg-open could not be started"));
                          process->deleteLater();
                      });
+    const QDeadlineTimer failureTime(patience);
     QObject::connect(process, &QProcess::finished, process,
-                     [process, onFailure](int status, QProcess::ExitStatus how) {
+                     [process, onFailure, failureTime](int status, QProcess::ExitStatus how) {
+                         process->deleteLater();
+                         if (failureTime.hasExpired()) // it opened; its program ended since
+                             return;
                          if (how == QProcess::CrashExit)
                              onFailure(QCoreApplication::translate(
                                  "DesktopServices", "xdg-open was ended by a signal"));
                          else if (status != 0)
                              onFailure(xdgOpenFailure(status));
-                         process->deleteLater();
                      });
     process->start(xdgOpen, {target});
 }

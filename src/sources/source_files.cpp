@@ -1,6 +1,7 @@
 #include "source_files.h"
 
 #include "platform/conventions.h"
+#include "platform/desktop_services.h"
 #include "platform/login_name.h"
 #include "platform/trash.h"
 #include "process/failure.h"
@@ -110,12 +111,18 @@ void editFile(const QString &editorPath, const QString &path, Prompter &prompter
     launch(editorPath, {path});
 }
 
-void browseDirectory(const QString &directory, Prompter &prompter) {
+void browseDirectory(const QString &directory, Prompter &prompter, QObject *context) {
     if (!QFileInfo(directory).isDir()) {
         showNoSuchDirectory(prompter, directory);
         return;
     }
-    launch(platform::fileManager(), {directory});
+    openDocument(directory, context, [&prompter, directory](const QString &reason) {
+        prompter.message(
+            BoxKind::Error, QCoreApplication::translate("SourceFiles", "Folder not available"),
+            QCoreApplication::translate("SourceFiles", "Tamso could not open the folder %1: %2")
+                .arg(directory, reason),
+            BoxButtons::Ok);
+    });
 }
 
 void deleteFileConfirmed(const QString &path, Disposal disposal, Prompter &prompter,

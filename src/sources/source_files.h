@@ -8,6 +8,8 @@
 #include <QString>
 #include <functional>
 
+class QObject;
+
 namespace tamso {
 
 /// The seven header lines joined by CR LF, with no line end after the last.
@@ -35,8 +37,9 @@ void editSelectedSource(int selectedCount, const QString &selectedFile, const QS
 /// Launches the editor (its path as a whole) on an existing regular file, else says it does not
 /// exist.
 void editFile(const QString &editorPath, const QString &path, Prompter &prompter);
-/// Launches the file manager on an existing directory, else says it does not exist.
-void browseDirectory(const QString &directory, Prompter &prompter);
+/// Opens an existing directory in the file manager, else says it does not exist; the "Folder not
+/// available" box when the desktop cannot open it. The watch on the opening ends with `context`.
+void browseDirectory(const QString &directory, Prompter &prompter, QObject *context);
 
 /// Where a confirmed delete sends the file: a source to the trash, so that it can be taken back
 /// (removed where its disc has none); a class file, made again by any compile, away for good.

@@ -504,14 +504,14 @@ void MainWindow::deleteSelectedClass() {
 }
 
 void MainWindow::browseProjectRoot() {
-    browseDirectory(workspace_->state().projectRoot, prompter_);
+    browseDirectory(workspace_->state().projectRoot, prompter_, this);
 }
 
 // Without a root there is no directory to browse: a click on the status bar or beside the tree's
 // nodes does nothing, as the command's disabled controls do.
 void MainWindow::browseActiveDirectory() {
     if (!workspace_->state().projectRoot.isEmpty())
-        browseDirectory(workspace_->state().activeDirectory, prompter_);
+        browseDirectory(workspace_->state().activeDirectory, prompter_, this);
 }
 
 void MainWindow::refresh() { workspace_->refresh(); }
@@ -596,7 +596,14 @@ void MainWindow::openOnlineHelp() {
     });
 }
 
-void MainWindow::openHomePage() { openUrl(homePageUrl()); }
+void MainWindow::openHomePage() {
+    const QString address = homePageUrl();
+    openDocument(address, this, [this, address](const QString &reason) {
+        prompter_.message(BoxKind::Error, tr("Home page not available"),
+                          tr("Tamso could not open the home page at %1: %2").arg(address, reason),
+                          BoxButtons::Ok);
+    });
+}
 
 void MainWindow::showEnvironmentInformation() {
     const WorkspaceState &state = workspace_->state();

@@ -8,6 +8,9 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+
+#include <algorithm>
 
 namespace tamso {
 
@@ -27,6 +30,19 @@ QMessageBox::Icon iconFor(BoxKind kind) {
         return QMessageBox::Question;
     }
     return QMessageBox::NoIcon;
+}
+
+// A title bar shows the caption in a font Tamso cannot ask, beside the window's own buttons: room
+// for the caption in bold and for the buttons; and the line holds arguments of some 60 characters.
+// No wider than the screen.
+int inputBoxWidth(const QWidget &box, const QString &caption) {
+    constexpr int titleButtons = 150;
+    constexpr int lineCharacters = 60;
+    QFont bold = box.font();
+    bold.setBold(true);
+    const int title = QFontMetrics(bold).horizontalAdvance(caption) + titleButtons;
+    const int line = box.fontMetrics().averageCharWidth() * lineCharacters;
+    return std::min(std::max(title, line), box.screen()->availableGeometry().width());
 }
 
 } // namespace
@@ -59,10 +75,14 @@ BoxAnswer QtPrompter::message(BoxKind kind, const QString &caption, const QStrin
 
 std::optional<QString> QtPrompter::input(const QString &caption, const QString &prompt,
                                          const QString &initial) {
-    bool ok = false;
-    const QString text =
-        QInputDialog::getText(owner(), caption, prompt, QLineEdit::Normal, initial, &ok);
-    return ok ? std::optional<QString>(text) : std::nullopt;
+    QInputDialog box(owner());
+    box.setWindowTitle(caption);
+    box.setLabelText(prompt);
+    box.setTextValue(initial);
+    box.resize(inputBoxWidth(box, caption), box.sizeHint().height());
+    if (box.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return box.textValue();
 }
 
 std::optional<QString> QtPrompter::chooseDirectory(const QString &title,

@@ -5,21 +5,13 @@
 // "output: TEXT" when it was given one.
 #include "compile/compile_commands.h"
 #include "jdk/package_root.h"
+#include "support/last_text_output.h"
 #include "support/scripted_prompter.h"
 
 #include <QCoreApplication>
 #include <cstdio>
 
 namespace {
-
-class LastText final : public tamso::CompilerOutput {
-public:
-    QString text;
-    void setOutputText(const QString &t) override { text = t; }
-    QString outputText() const override { return text; }
-    void showOutput() override {}
-    void raiseOutput() override {}
-};
 
 void print(const QString &text) {
     const QByteArray bytes = text.toUtf8();
@@ -34,7 +26,7 @@ int main(int argc, char **argv) {
     if (args.size() != 3 || (args[0] != u"project" && args[0] != u"start"))
         return 2;
     tamso::test::ScriptedPrompter prompter;
-    LastText output;
+    tamso::test::LastTextOutput output;
     tamso::Compilation compilation(output, [] {});
     const QString all = tamso::wholeProjectTarget();
     if (args[0] == u"project")

@@ -13,7 +13,9 @@ if dpkg-query -W -f='${Status}' tamso 2>/dev/null | grep -q "ok installed"; then
     exit 77
 fi
 work=$(mktemp -d)
-purge() { DEBIAN_FRONTEND=noninteractive apt-get purge -y -qq tamso >/dev/null 2>&1 || true; }
+# Another apt-get or an unattended upgrade may hold the dpkg lock for a while: wait for it.
+apt_get() { DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=300 "$@"; }
+purge() { apt_get purge -y -qq tamso >/dev/null 2>&1 || true; }
 trap 'purge; rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*"; exit 1; }
 
@@ -28,8 +30,8 @@ done
 [ "$(dpkg-deb -f "$deb" Recommends)" = "default-jdk | java-sdk, junit5" ] ||
     fail "Recommends is $(dpkg-deb -f "$deb" Recommends)"
 
-DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "$deb" \
-    >"$work/apt.log" 2>&1 || fail "apt-get install: $(tail -n 3 "$work/apt.log")"
+apt_get install -y -qq --no-install-recommends "$deb" >"$work/apt.log" 2>&1 ||
+    fail "apt-get install: $(tail -n 3 "$work/apt.log")"
 listed=$(dpkg -L tamso)
 for f in /usr/bin/tamso /usr/share/man/man1/tamso.1.gz /usr/share/applications/org.tamso.Tamso.desktop \
     /usr/share/metainfo/org.tamso.Tamso.metainfo.xml \
@@ -42,7 +44,7 @@ printed=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM /usr/bin/tamso --
     fail "/usr/bin/tamso --version failed"
 [ "$printed" = "Tamso $version" ] || fail "/usr/bin/tamso --version printed '$printed'"
 
-DEBIAN_FRONTEND=noninteractive apt-get purge -y -qq tamso >"$work/purge.log" 2>&1 ||
+apt_get purge -y -qq tamso >"$work/purge.log" 2>&1 ||
     fail "apt-get purge: $(tail -n 3 "$work/purge.log")"
 if [ -e /usr/bin/tamso ] || [ -e /usr/share/tamso ]; then fail "purging left files behind"; fi
 echo "package built, installed, run and purged"
