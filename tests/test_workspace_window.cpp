@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QStatusBar>
 #include <QTest>
 #include <QToolTip>
@@ -63,6 +64,8 @@ private slots:
     void keptActiveDirectoryOpensWhenItFits();
     void activeDirectoryAfterARootGivenForTheRun_data();
     void activeDirectoryAfterARootGivenForTheRun();
+    void refusedRootGivenForTheRunGivesWayToTheKeptOne();
+    void settingsThatCannotBeWrittenAreSaidOnce();
     void namesAreNeverMarkup_data();
     void namesAreNeverMarkup();
     void treeScrollsSideways_data();
@@ -740,6 +743,45 @@ void TestWorkspaceWindow::activeDirectoryAfterARootGivenForTheRun() {
     clickNode(choose ? root->child(0) : root->child(1)->child(0));
     windows_->main()->close();
     QVERIFY2(settingsFile().contains(kept), settingsFile());
+}
+
+// `tamso ~`, then Cancel: the window opens on the kept root and its active directory, as a start
+// without a folder does, and the status bar says why.
+void TestWorkspaceWindow::refusedRootGivenForTheRunGivesWayToTheKeptOne() {
+    windows_->main()->openAtStart(folders_->home());
+    prompter().answer(BoxAnswer::Ok); // home refused
+    prompter().cancel();              // the folder dialog
+    start(project_, "src/util");
+    QCOMPARE(prompter().asked.size(), 2);
+    QCOMPARE(prompter().asked[0].caption, QStringLiteral("Directory not allowed"));
+    QCOMPARE(windows_->main()->workspace().state().projectRoot, project_);
+    QCOMPARE(windows_->main()->workspace().state().activeDirectory, project_ + "/src/util");
+    QCOMPARE(rootCommands(), QStringLiteral("enabled"));
+    QCOMPARE(windows_->main()->statusBar()->currentMessage(),
+             folders_->home() + " was not opened: Tamso opened the kept project root " + project_);
+    windows_->main()->close();
+    QVERIFY2(settingsFile().contains("\nproject_root=" + project_.toUtf8() + "\r\n"),
+             settingsFile());
+    QVERIFY2(settingsFile().contains("\nactive_directory=src/util\r\n"), settingsFile());
+}
+
+// A folder in the settings file's place: the first failed write is said in the status bar, the
+// later ones are not, and the window still closes.
+void TestWorkspaceWindow::settingsThatCannotBeWrittenAreSaidOnce() {
+    QVERIFY(QDir().mkpath(folders_->config() + "/Tamso/settings.ini"));
+    QSignalSpy messages(windows_->main()->statusBar(), &QStatusBar::messageChanged);
+    prompter().answer(BoxAnswer::Yes); // use ~/java
+    start(QString());
+    QCOMPARE(windows_->main()->workspace().state().projectRoot, folders_->home() + "/java");
+    const QString said =
+        QStringLiteral("Tamso could not save its settings: Filename refers to a directory");
+    QCOMPARE(windows_->main()->statusBar()->currentMessage(), said);
+    prompter().answerText(project_);
+    ui()->actionChooseProjectRoot->trigger();
+    QCOMPARE(windows_->main()->workspace().state().projectRoot, project_);
+    QVERIFY(windows_->main()->close());
+    QCOMPARE(messages.size(), 1);
+    QCOMPARE(messages[0][0].toString(), said);
 }
 
 void TestWorkspaceWindow::namesAreNeverMarkup_data() {
