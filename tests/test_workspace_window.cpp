@@ -1,6 +1,7 @@
 // Project root, tree and file lists as the main window shows them.
 #include "support/drawn_text.h"
 #include "support/fake_program.h"
+#include "support/read_only_mount.h"
 #include "support/user_folders_fixture.h"
 #include "support/windows_fixture.h"
 #include "ui/file_list_box.h"
@@ -66,6 +67,7 @@ private slots:
     void activeDirectoryAfterARootGivenForTheRun();
     void refusedRootGivenForTheRunGivesWayToTheKeptOne();
     void settingsThatCannotBeWrittenAreSaidOnce();
+    void startUpSaysBothInTheStatusBar();
     void namesAreNeverMarkup_data();
     void namesAreNeverMarkup();
     void treeScrollsSideways_data();
@@ -782,6 +784,25 @@ void TestWorkspaceWindow::settingsThatCannotBeWrittenAreSaidOnce() {
     QVERIFY(windows_->main()->close());
     QCOMPARE(messages.size(), 1);
     QCOMPARE(messages[0][0].toString(), said);
+}
+
+// A refused root and a settings folder that cannot be written: the newer message comes first.
+void TestWorkspaceWindow::startUpSaysBothInTheStatusBar() {
+    const QString file = folders_->config() + "/Tamso/settings.ini";
+    test::writeFile(file, ("[general]\r\nproject_root=" + project_ + "\r\n").toUtf8());
+    const test::ReadOnlyMount mount(folders_->config() + "/Tamso");
+    if (!mount.mounted())
+        QSKIP(
+            "a read-only mount is refused here; settingsThatCannotBeWrittenAreSaidOnce still runs");
+    windows_->main()->openAtStart(folders_->home());
+    prompter().answer(BoxAnswer::Ok);
+    prompter().cancel();
+    windows_->showMain();
+    QCOMPARE(windows_->main()->workspace().state().projectRoot, project_);
+    QCOMPARE(windows_->main()->statusBar()->currentMessage(),
+             "Tamso could not save its settings: Existing file " + file + " is not writable  " +
+                 folders_->home() + " was not opened: Tamso opened the kept project root " +
+                 project_);
 }
 
 void TestWorkspaceWindow::namesAreNeverMarkup_data() {
