@@ -388,11 +388,11 @@ void TestDesktopIntegration::rootGivenForThisRun_data() {
         << "other"
         << ""
         << "other";
-    QTest::newRow("Desktop refused, dialog cancelled, stored root kept")
+    QTest::newRow("Desktop refused, dialog cancelled: the stored root opened and kept")
         << "Desktop"
         << "You cannot use your Desktop as a Tamso project root."
         << ""
-        << ""
+        << "stored"
         << ""
         << "stored";
 }

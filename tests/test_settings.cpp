@@ -1,5 +1,7 @@
 // The settings file through the three value stores, and where it lives.
 #include "support/raw_bytes.h"
+#include "support/rename_counter.h"
+#include "support/scoped_variable.h"
 #include "support/user_folders_fixture.h"
 #include "workspace/config_directory.h"
 #include "workspace/settings.h"
@@ -54,7 +56,7 @@ void TestSettings::init() {
 
 void TestSettings::cleanup() { folders_.reset(); }
 
-// A run: the stores load the file, the run's state is kept, the stores save.
+// A run: the stores load the file, the run's state is kept, the stores save the file in one rename.
 void TestSettings::roundTrip_data() {
     QTest::addColumn<QByteArray>("before"); // null: no file
     QTest::addColumn<QString>("root");
@@ -134,8 +136,11 @@ void TestSettings::roundTrip() {
     settings.load();
     settings.keep(
         WorkspaceState{root, QStringLiteral("/active"), QStringLiteral("args"), editor, jdk});
-    QVERIFY(settings.save());
+    test::RenameCounter renames(folders_->config(), QStringLiteral("settings.ini"));
+    QVERIFY(renames.watching());
+    QCOMPARE(settings.save(), QString());
     QCOMPARE(readFile(file_), after);
+    QCOMPARE(renames.count(), 1);
 }
 
 // Lines that are not text stand between the values and change none of them.
@@ -230,7 +235,7 @@ void TestSettings::unwritableFileLeavesOldFileAlone() {
     settings.bind(file_);
     settings.keep(
         WorkspaceState{QStringLiteral("/p"), {}, {}, QStringLiteral("/e"), QStringLiteral("/j")});
-    QVERIFY(!settings.save());
+    QCOMPARE(settings.save(), QStringLiteral("Filename refers to a directory"));
     QVERIFY(QFileInfo(file_ + QStringLiteral("/inside")).isDir());
 }
 
@@ -243,17 +248,19 @@ void TestSettings::linesWrittenMeanwhileSurvive() {
     settings.load();
     writeFile(file_, "[general]\r\nproject_root=/p\r\nannotation_processing=true\r\n");
     settings.keep(WorkspaceState{QStringLiteral("/q"), {}, {}, {}, QStringLiteral("/j")});
-    QVERIFY(settings.save());
+    QCOMPARE(settings.save(), QString());
     QCOMPARE(readFile(file_),
              QByteArray("[general]\r\nproject_root=/q\r\nannotation_processing=true\r\n\r\n"
                         "[windows_only]\r\njdk_path=/j\r\n"));
 }
 
-// A value cut at its break would end the line early and make the rest lines of its own.
+// A value cut at its break would end the line early and make the rest lines of its own. The
+// other values are written, and the save says which one was not.
 void TestSettings::valueWithALineBreakIsNeverWritten_data() {
     QTest::addColumn<QString>("root");
     QTest::addColumn<QString>("jdk");
     QTest::addColumn<QByteArray>("after");
+    QTest::addColumn<QString>("refused");
 
     const QByteArray old = "[windows_only]\r\njdk_path=/j\r\neditor=/e\r\n\r\n"
                            "[general]\r\nproject_root=/old\r\n";
@@ -261,26 +268,29 @@ void TestSettings::valueWithALineBreakIsNeverWritten_data() {
         << "/p\r\n[windows_only]\r\neditor=sh"
         << "/j2"
         << QByteArray("[windows_only]\r\njdk_path=/j2\r\neditor=/e\r\n\r\n"
-                      "[general]\r\nproject_root=/old\r\n");
+                      "[general]\r\nproject_root=/old\r\n")
+        << "project_root";
     QTest::newRow("a JDK with LF") << "/old"
-                                   << "/j\nk" << old;
+                                   << "/j\nk" << old << "jdk_path";
     QTest::newRow("a JDK with CR") << "/new"
                                    << "/j\rk"
                                    << QByteArray("[windows_only]\r\njdk_path=/j\r\neditor=/e\r\n"
-                                                 "\r\n[general]\r\nproject_root=/new\r\n");
+                                                 "\r\n[general]\r\nproject_root=/new\r\n")
+                                   << "jdk_path";
 }
 
 void TestSettings::valueWithALineBreakIsNeverWritten() {
     QFETCH(QString, root);
     QFETCH(QString, jdk);
     QFETCH(QByteArray, after);
+    QFETCH(QString, refused);
     writeFile(file_, "[windows_only]\r\njdk_path=/j\r\neditor=/e\r\n\r\n"
                      "[general]\r\nproject_root=/old\r\n");
     Settings settings;
     settings.bind(file_);
     settings.load();
     settings.keep(WorkspaceState{root, {}, {}, QStringLiteral("/e"), jdk});
-    QVERIFY(!settings.save());
+    QCOMPARE(settings.save(), "the value of " + refused + " holds a line break");
     QCOMPARE(readFile(file_), after);
 }
 
@@ -332,9 +342,11 @@ void TestSettings::unreadableFileIsKeptAsBad() {
     QCOMPARE(readFile(file + ".bad"), earlierBad.isNull() ? old : earlierBad);
 }
 
-// Paths are below home; "APP" stands for the program's own folder, the fall-back.
+// Paths are below home; "APP" stands for the program's own folder, the fall-back where no folder
+// of the user's can be named. A folder that cannot be made keeps its path: no file is found there.
 void TestSettings::configDirectory_data() {
-    QTest::addColumn<QString>("xdg"); // null: unset
+    QTest::addColumn<QString>("xdg");  // null: unset
+    QTest::addColumn<QString>("home"); // "set" to the fixture's home, null: unset, or that text
     QTest::addColumn<QStringList>("files");
     QTest::addColumn<QStringList>("folders"); // there before, mode 0755
     QTest::addColumn<QString>("path");
@@ -342,54 +354,76 @@ void TestSettings::configDirectory_data() {
     QTest::addColumn<QStringList>("made"); // created, mode 0700
 
     QTest::newRow("missing folders made private")
-        << "cfg" << QStringList{} << QStringList{} << "cfg/Tamso/"
+        << "cfg"
+        << "set" << QStringList{} << QStringList{} << "cfg/Tamso/"
         << "" << QStringList{"cfg", "cfg/Tamso"};
     QTest::newRow("missing parents made private too")
-        << "a/b/cfg" << QStringList{} << QStringList{} << "a/b/cfg/Tamso/"
+        << "a/b/cfg"
+        << "set" << QStringList{} << QStringList{} << "a/b/cfg/Tamso/"
         << "" << QStringList{"a", "a/b", "a/b/cfg", "a/b/cfg/Tamso"};
     QTest::newRow("an existing folder keeps its mode")
-        << "cfg" << QStringList{} << QStringList{"cfg"} << "cfg/Tamso/"
+        << "cfg"
+        << "set" << QStringList{} << QStringList{"cfg"} << "cfg/Tamso/"
         << "" << QStringList{"cfg/Tamso"};
     QTest::newRow("both there: nothing changes")
-        << "cfg" << QStringList{} << QStringList{"cfg", "cfg/Tamso"} << "cfg/Tamso/"
+        << "cfg"
+        << "set" << QStringList{} << QStringList{"cfg", "cfg/Tamso"} << "cfg/Tamso/"
         << "" << QStringList{};
     QTest::newRow("unset: below home")
-        << QString() << QStringList{} << QStringList{} << ".config/Tamso/"
+        << QString() << "set" << QStringList{} << QStringList{} << ".config/Tamso/"
         << "" << QStringList{".config", ".config/Tamso"};
     QTest::newRow("a relative one is not used")
-        << "relative" << QStringList{} << QStringList{} << ".config/Tamso/"
+        << "relative"
+        << "set" << QStringList{} << QStringList{} << ".config/Tamso/"
         << "" << QStringList{".config", ".config/Tamso"};
     QTest::newRow("a file in place of Tamso's folder")
-        << "cfg" << QStringList{"cfg/Tamso"} << QStringList{"cfg"} << "APP"
+        << "cfg"
+        << "set" << QStringList{"cfg/Tamso"} << QStringList{"cfg"} << "cfg/Tamso/"
         << "cfg/Tamso/" << QStringList{};
     QTest::newRow("a file in place of a parent")
-        << "f/cfg" << QStringList{"f"} << QStringList{} << "APP"
+        << "f/cfg"
+        << "set" << QStringList{"f"} << QStringList{} << "f/cfg/Tamso/"
         << "f/" << QStringList{};
+    QTest::newRow("no HOME: the folder XDG names")
+        << "cfg" << QString() << QStringList{} << QStringList{} << "cfg/Tamso/"
+        << "" << QStringList{"cfg", "cfg/Tamso"};
+    QTest::newRow("no HOME, no XDG: the program's folder")
+        << QString() << QString() << QStringList{} << QStringList{} << "APP"
+        << "" << QStringList{};
+    QTest::newRow("an empty HOME, a relative XDG: the program's folder")
+        << "relative"
+        << "" << QStringList{} << QStringList{} << "APP"
+        << "" << QStringList{};
+    QTest::newRow("a relative HOME, no XDG: the program's folder")
+        << QString() << "home" << QStringList{} << QStringList{} << "APP"
+        << "" << QStringList{};
 }
 
 void TestSettings::configDirectory() {
     QFETCH(QString, xdg);
+    QFETCH(QString, home);
     QFETCH(QStringList, files);
     QFETCH(QStringList, folders);
     QFETCH(QString, path);
     QFETCH(QString, notCreated);
     QFETCH(QStringList, made);
-    const QString home = folders_->home() + u'/';
-    if (xdg.isNull())
-        qunsetenv("XDG_CONFIG_HOME");
-    else
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(xdg.startsWith("rel") ? xdg : home + xdg));
+    const QString below = folders_->home() + u'/';
+    const test::ScopedVariable xdgVariable(
+        "XDG_CONFIG_HOME",
+        xdg.isNull() ? QByteArray() : QFile::encodeName(xdg.startsWith("rel") ? xdg : below + xdg));
+    const test::ScopedVariable homeVariable(
+        "HOME", home == "set" ? QFile::encodeName(folders_->home()) : QFile::encodeName(home));
     for (const QString &folder : folders) {
-        QVERIFY(QDir().mkpath(home + folder));
-        QVERIFY(::chmod(QFile::encodeName(home + folder), 0755) == 0);
+        QVERIFY(QDir().mkpath(below + folder));
+        QVERIFY(::chmod(QFile::encodeName(below + folder), 0755) == 0);
     }
     for (const QString &file : files)
-        writeFile(home + file, "in the way");
+        writeFile(below + file, "in the way");
 
     const ConfigDirectory directory = prepareConfigDirectory();
     QCOMPARE(directory.path,
-             path == "APP" ? QCoreApplication::applicationDirPath() + u'/' : home + path);
-    QCOMPARE(directory.notCreated, notCreated.isEmpty() ? QString() : home + notCreated);
+             path == "APP" ? QCoreApplication::applicationDirPath() + u'/' : below + path);
+    QCOMPARE(directory.notCreated, notCreated.isEmpty() ? QString() : below + notCreated);
     const auto modeOf = [](const QString &folder) {
         struct stat status {};
         return ::stat(QFile::encodeName(folder), &status) == 0 && S_ISDIR(status.st_mode)
@@ -397,9 +431,9 @@ void TestSettings::configDirectory() {
                    : -1;
     };
     for (const QString &folder : made)
-        QCOMPARE(modeOf(home + folder), 0700);
+        QCOMPARE(modeOf(below + folder), 0700);
     for (const QString &folder : folders)
-        QCOMPARE(modeOf(home + folder), 0755);
+        QCOMPARE(modeOf(below + folder), 0755);
     QCOMPARE(settingsFilePath(directory.path), directory.path + QStringLiteral("settings.ini"));
 }
 
@@ -429,7 +463,7 @@ void TestSettings::configDirectoryBelowAReadOnlyFolder() {
     QCOMPARE(run.exitCode(), 0);
     const QString notCreated = readOnly + "/config/";
     QCOMPARE(QString::fromUtf8(run.readAllStandardOutput()),
-             dir.path() + "/\n" + notCreated + "\n"); // the child's own folder is the fall-back
+             notCreated + "Tamso/\n" + notCreated + "\n"); // the path stays, never the child's own
     QCOMPARE(configDirectoryErrorCaption(), QStringLiteral("Tamso Configuration Directory Error"));
     QCOMPARE(configDirectoryErrorText(notCreated),
              QStringLiteral("I was not able to create a directory for saving Tamso settings. This "

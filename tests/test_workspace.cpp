@@ -1,5 +1,7 @@
 // The workspace without a window: the first start's offer, the root restored, given or chosen, what
 // the settings file keeps and which commands are on.
+#include "support/read_only_mount.h"
+#include "support/rename_counter.h"
 #include "support/scripted_prompter.h"
 #include "support/user_folders_fixture.h"
 #include "workspace/file_list.h"
@@ -40,6 +42,9 @@ private slots:
     void keptRoot_data();
     void keptRoot();
     void nothingWrittenBeforeTheSettingsAreRead();
+    void failedWriteIsSaidOnceAndTriedAgain_data();
+    void failedWriteIsSaidOnceAndTriedAgain();
+    void configFolderNotMadeStartsAsAFirstRun();
     void selectionGroups_data();
     void selectionGroups();
     void compilingTurnsTheCommandsOff();
@@ -120,44 +125,73 @@ QList<Command> TestWorkspace::enabled() const {
     return on;
 }
 
-// What start-up asks, in order ("box: caption" or "dialog: start place"), and the root it adopts
-// when the dialog, if asked, answers `answer`.
+// What start-up asks, in order ("box: caption" or "dialog: start place"), the root it adopts
+// when the dialog, if asked, answers `answer`, and what it says in the status bar. A given root
+// that is refused and not replaced gives way to a start without it.
 void TestWorkspace::rootAtStart_data() {
     QTest::addColumn<QString>("stored"); // none: no settings file
     QTest::addColumn<QString>("given");  // the command line's root
     QTest::addColumn<QString>("answer"); // the dialog's, when asked; empty: Cancel
     QTest::addColumn<QStringList>("asked");
     QTest::addColumn<QString>("adopted");
+    QTest::addColumn<QString>("said");
 
     QTest::newRow("stored root adopted") << "HOME/java/proj"
                                          << ""
-                                         << "" << QStringList() << "HOME/java/proj";
+                                         << "" << QStringList() << "HOME/java/proj"
+                                         << "";
     QTest::newRow("none stored: warned, asked at home")
         << "none"
         << ""
         << "HOME/java/proj" << QStringList{"box: Tamso: Invalid Project Directory", "dialog: HOME/"}
-        << "HOME/java/proj";
+        << "HOME/java/proj"
+        << "";
     QTest::newRow("stored root gone, dialog cancelled")
         << "HOME/gone"
         << ""
-        << "" << QStringList{"box: Tamso: Invalid Project Directory", "dialog: HOME/"} << "";
+        << "" << QStringList{"box: Tamso: Invalid Project Directory", "dialog: HOME/"} << ""
+        << "";
     QTest::newRow("home refused, asked at the system's place")
         << "HOME"
         << ""
         << "HOME/java/proj" << QStringList{"box: Directory not allowed", "dialog: "}
-        << "HOME/java/proj";
+        << "HOME/java/proj"
+        << "";
     QTest::newRow("Desktop refused, not asked")
         << "HOME/Desktop"
         << ""
-        << "" << QStringList{"box: Directory not allowed"} << "";
+        << "" << QStringList{"box: Directory not allowed"} << ""
+        << "";
     QTest::newRow("given root in place of the stored one") << "HOME/java/proj"
                                                            << "HOME/java"
-                                                           << "" << QStringList() << "HOME/java";
+                                                           << "" << QStringList() << "HOME/java"
+                                                           << "";
     QTest::newRow("given root refused: asked")
         << "HOME/java/proj"
         << "HOME/Documents"
-        << "HOME/java/proj" << QStringList{"box: Directory not allowed", "dialog: "}
-        << "HOME/java/proj";
+        << "HOME/java" << QStringList{"box: Directory not allowed", "dialog: "} << "HOME/java"
+        << "";
+    QTest::newRow("given home refused, dialog cancelled: the kept root")
+        << "HOME/java/proj"
+        << "HOME"
+        << "" << QStringList{"box: Directory not allowed", "dialog: "} << "HOME/java/proj"
+        << "HOME was not opened: Tamso opened the kept project root HOME/java/proj";
+    QTest::newRow("given root refused, cancelled, the kept one gone: warned, asked at home")
+        << "HOME/gone"
+        << "HOME/Documents"
+        << ""
+        << QStringList{"box: Directory not allowed",
+                       "dialog: ", "box: Tamso: Invalid Project Directory", "dialog: HOME/"}
+        << ""
+        << "";
+    QTest::newRow("given root refused, cancelled, none kept: the first start's offer")
+        << "none"
+        << "HOME"
+        << ""
+        << QStringList{"box: Directory not allowed",
+                       "dialog: ", "box: Tamso: Invalid Project Directory", "dialog: HOME/"}
+        << ""
+        << "";
 }
 
 void TestWorkspace::rootAtStart() {
@@ -166,6 +200,7 @@ void TestWorkspace::rootAtStart() {
     QFETCH(QString, answer);
     QFETCH(QStringList, asked);
     QFETCH(QString, adopted);
+    QFETCH(QString, said);
     const QString home = folders_->home();
     QDir().mkpath(home + "/Desktop");
     QDir().mkpath(home + "/Documents");
@@ -181,12 +216,16 @@ void TestWorkspace::rootAtStart() {
             prompter_->answerText(placed(answer, home));
     }
     makeWorkspace();
+    QSignalSpy messages(workspace_.get(), &Workspace::statusMessage);
     if (!given.isEmpty())
         workspace_->openAtStart(placed(given, home));
     workspace_->load();
     for (QString &question : asked)
         question = placed(question, home);
     QCOMPARE(this->asked(), asked);
+    QCOMPARE(messages.size(), said.isEmpty() ? 0 : 1);
+    if (!said.isEmpty())
+        QCOMPARE(messages[0][0].toString(), placed(said, home));
     QCOMPARE(workspace_->state().projectRoot, placed(adopted, home));
     QCOMPARE(workspace_->state().activeDirectory, placed(adopted, home));
     QCOMPARE(workspace_->directoryDialog().fileName, placed(adopted, home));
@@ -267,6 +306,92 @@ void TestWorkspace::nothingWrittenBeforeTheSettingsAreRead() {
     workspace_->save();
     QCOMPARE(test::readFile(settingsFile()), seed);
     QVERIFY(!workspace_->loaded());
+}
+
+// A write that fails keeps the values in memory: said once in the run, tried again at the next
+// change and at quit, each try one rename once the file can be written again.
+void TestWorkspace::failedWriteIsSaidOnceAndTriedAgain_data() {
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("read-only folder") << "folder"
+                                      << "Existing file SETTINGS is not writable";
+    QTest::newRow("read-only file") << "file"
+                                    << "Existing file SETTINGS is not writable";
+    QTest::newRow("a folder in the file's place") << "directory"
+                                                  << "Filename refers to a directory";
+}
+
+void TestWorkspace::failedWriteIsSaidOnceAndTriedAgain() {
+    QFETCH(QString, fault);
+    QFETCH(QString, reason);
+    const QString home = folders_->home();
+    const QByteArray seed = "[general]\r\nproject_root=" + project_.toUtf8() + "\r\n";
+    test::writeFile(settingsFile(), seed);
+    makeWorkspace();
+    QSignalSpy messages(workspace_.get(), &Workspace::statusMessage);
+    workspace_->load();
+    const QString folder = QFileInfo(settingsFile()).path();
+    std::unique_ptr<test::ReadOnlyMount> mount;
+    if (fault == "directory") {
+        QVERIFY(QFile::remove(settingsFile()));
+        QVERIFY(QDir().mkdir(settingsFile()));
+    } else {
+        mount = std::make_unique<test::ReadOnlyMount>(fault == "folder" ? folder : settingsFile());
+        if (!mount->mounted())
+            QSKIP("a read-only mount is refused here; the folder row still runs");
+    }
+    test::RenameCounter renames(folder, "settings.ini");
+    QVERIFY(renames.watching());
+
+    prompter_->answerText(home + "/java");
+    workspace_->chooseProjectRoot();
+    workspace_->state().jdkPath = "/usr/lib/jvm/new";
+    workspace_->keepChanges();
+    QCOMPARE(messages.size(), 1);
+    QCOMPARE(messages[0][0].toString(),
+             "Tamso could not save its settings: " + reason.replace("SETTINGS", settingsFile()));
+    QCOMPARE(renames.count(), 0);
+
+    if (mount) {
+        mount->end();
+        QCOMPARE(test::readFile(settingsFile()), seed);
+    } else {
+        QVERIFY(QDir().rmdir(settingsFile()));
+    }
+    workspace_->keepChanges(); // nothing new: the values still unsaved
+    QCOMPARE(renames.count(), 1);
+    QCOMPARE(storedRoot(), home + "/java");
+    QVERIFY(test::readFile(settingsFile()).contains("\njdk_path=/usr/lib/jvm/new\r\n"));
+    workspace_->keepChanges(); // saved: nothing to write
+    QCOMPARE(renames.count(), 1);
+    workspace_->save();
+    QCOMPARE(renames.count(), 2);
+    QCOMPARE(messages.size(), 1);
+}
+
+// A configuration folder that cannot be made: after its box the run goes on as a first run with
+// the same path, and no settings land in the program's own folder.
+void TestWorkspace::configFolderNotMadeStartsAsAFirstRun() {
+    const QString blocker = folders_->home() + "/blocker";
+    test::writeFile(blocker, "in the way");
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(blocker + "/cfg"));
+    const QString beside = QCoreApplication::applicationDirPath() + "/settings.ini";
+    const QByteArray besideBefore = test::readFile(beside);
+    prompter_->answer(BoxAnswer::Ok);  // the configuration box
+    prompter_->answer(BoxAnswer::Yes); // the folder for Java work
+    makeWorkspace();
+    QSignalSpy messages(workspace_.get(), &Workspace::statusMessage);
+    workspace_->load();
+    workspace_->save();
+    QCOMPARE(asked(), QStringList({"box: Tamso Configuration Directory Error",
+                                   "box: Tamso: Invalid Project Directory"}));
+    QCOMPARE(prompter_->asked[0].text.right(blocker.size() + 1), blocker + "/");
+    QCOMPARE(workspace_->state().projectRoot, folders_->home() + "/java");
+    QCOMPARE(messages.size(), 1);
+    QCOMPARE(messages[0][0].toString(),
+             QStringLiteral("Tamso could not save its settings: Not a directory"));
+    QCOMPARE(test::readFile(beside), besideBefore);
+    QVERIFY(!QFileInfo::exists(beside) || !besideBefore.contains(folders_->home().toUtf8()));
 }
 
 // Each list's group comes on with a selection made in that list, and goes off whenever the lists

@@ -1,6 +1,7 @@
 // Project root, tree and file lists as the main window shows them.
 #include "support/drawn_text.h"
 #include "support/fake_program.h"
+#include "support/read_only_mount.h"
 #include "support/user_folders_fixture.h"
 #include "support/windows_fixture.h"
 #include "ui/file_list_box.h"
@@ -18,6 +19,7 @@
 #include <QLabel>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QStatusBar>
 #include <QTest>
 #include <QToolTip>
@@ -63,6 +65,9 @@ private slots:
     void keptActiveDirectoryOpensWhenItFits();
     void activeDirectoryAfterARootGivenForTheRun_data();
     void activeDirectoryAfterARootGivenForTheRun();
+    void refusedRootGivenForTheRunGivesWayToTheKeptOne();
+    void settingsThatCannotBeWrittenAreSaidOnce();
+    void startUpSaysBothInTheStatusBar();
     void namesAreNeverMarkup_data();
     void namesAreNeverMarkup();
     void treeScrollsSideways_data();
@@ -740,6 +745,64 @@ void TestWorkspaceWindow::activeDirectoryAfterARootGivenForTheRun() {
     clickNode(choose ? root->child(0) : root->child(1)->child(0));
     windows_->main()->close();
     QVERIFY2(settingsFile().contains(kept), settingsFile());
+}
+
+// `tamso ~`, then Cancel: the window opens on the kept root and its active directory, as a start
+// without a folder does, and the status bar says why.
+void TestWorkspaceWindow::refusedRootGivenForTheRunGivesWayToTheKeptOne() {
+    windows_->main()->openAtStart(folders_->home());
+    prompter().answer(BoxAnswer::Ok); // home refused
+    prompter().cancel();              // the folder dialog
+    start(project_, "src/util");
+    QCOMPARE(prompter().asked.size(), 2);
+    QCOMPARE(prompter().asked[0].caption, QStringLiteral("Directory not allowed"));
+    QCOMPARE(windows_->main()->workspace().state().projectRoot, project_);
+    QCOMPARE(windows_->main()->workspace().state().activeDirectory, project_ + "/src/util");
+    QCOMPARE(rootCommands(), QStringLiteral("enabled"));
+    QCOMPARE(windows_->main()->statusBar()->currentMessage(),
+             folders_->home() + " was not opened: Tamso opened the kept project root " + project_);
+    windows_->main()->close();
+    QVERIFY2(settingsFile().contains("\nproject_root=" + project_.toUtf8() + "\r\n"),
+             settingsFile());
+    QVERIFY2(settingsFile().contains("\nactive_directory=src/util\r\n"), settingsFile());
+}
+
+// A folder in the settings file's place: the first failed write is said in the status bar, the
+// later ones are not, and the window still closes.
+void TestWorkspaceWindow::settingsThatCannotBeWrittenAreSaidOnce() {
+    QVERIFY(QDir().mkpath(folders_->config() + "/Tamso/settings.ini"));
+    QSignalSpy messages(windows_->main()->statusBar(), &QStatusBar::messageChanged);
+    prompter().answer(BoxAnswer::Yes); // use ~/java
+    start(QString());
+    QCOMPARE(windows_->main()->workspace().state().projectRoot, folders_->home() + "/java");
+    const QString said =
+        QStringLiteral("Tamso could not save its settings: Filename refers to a directory");
+    QCOMPARE(windows_->main()->statusBar()->currentMessage(), said);
+    prompter().answerText(project_);
+    ui()->actionChooseProjectRoot->trigger();
+    QCOMPARE(windows_->main()->workspace().state().projectRoot, project_);
+    QVERIFY(windows_->main()->close());
+    QCOMPARE(messages.size(), 1);
+    QCOMPARE(messages[0][0].toString(), said);
+}
+
+// A refused root and a settings folder that cannot be written: the newer message comes first.
+void TestWorkspaceWindow::startUpSaysBothInTheStatusBar() {
+    const QString file = folders_->config() + "/Tamso/settings.ini";
+    test::writeFile(file, ("[general]\r\nproject_root=" + project_ + "\r\n").toUtf8());
+    const test::ReadOnlyMount mount(folders_->config() + "/Tamso");
+    if (!mount.mounted())
+        QSKIP(
+            "a read-only mount is refused here; settingsThatCannotBeWrittenAreSaidOnce still runs");
+    windows_->main()->openAtStart(folders_->home());
+    prompter().answer(BoxAnswer::Ok);
+    prompter().cancel();
+    windows_->showMain();
+    QCOMPARE(windows_->main()->workspace().state().projectRoot, project_);
+    QCOMPARE(windows_->main()->statusBar()->currentMessage(),
+             "Tamso could not save its settings: Existing file " + file + " is not writable  " +
+                 folders_->home() + " was not opened: Tamso opened the kept project root " +
+                 project_);
 }
 
 void TestWorkspaceWindow::namesAreNeverMarkup_data() {

@@ -924,6 +924,10 @@ oder legen Sie eines an.</translation>
         <source>The project directory&apos;s name is not valid UTF-8: %1</source>
         <translation>Der Name des Projektverzeichnisses ist kein gültiges UTF-8: %1</translation>
     </message>
+    <message>
+        <source>%1 was not opened: Tamso opened the kept project root %2</source>
+        <translation>%1 wurde nicht geöffnet: Tamso hat das gespeicherte Projektverzeichnis %2 geöffnet</translation>
+    </message>
 </context>
 <context>
     <name>ProjectTreeView</name>
@@ -939,6 +943,17 @@ Benennen Sie es im Dateimanager um, um es zu verwenden.</translation>
     <message>
         <source>%1: not a private folder of this user (mode 0700)</source>
         <translation>%1: kein privater Ordner dieses Benutzers (Modus 0700)</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>the value of %1 holds a line break</source>
+        <translation>der Wert von %1 enthält einen Zeilenumbruch</translation>
+    </message>
+    <message>
+        <source>Tamso could not save its settings: %1</source>
+        <translation>Tamso konnte seine Einstellungen nicht speichern: %1</translation>
     </message>
 </context>
 <context>

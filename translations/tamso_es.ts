@@ -924,6 +924,10 @@ su proyecto.</translation>
         <source>The project directory&apos;s name is not valid UTF-8: %1</source>
         <translation>El nombre del directorio del proyecto no es UTF-8 válido: %1</translation>
     </message>
+    <message>
+        <source>%1 was not opened: Tamso opened the kept project root %2</source>
+        <translation>%1 no se abrió: Tamso abrió la raíz del proyecto guardada %2</translation>
+    </message>
 </context>
 <context>
     <name>ProjectTreeView</name>
@@ -939,6 +943,17 @@ Cámbiele el nombre en el gestor de archivos para poder usarlo.</translation>
     <message>
         <source>%1: not a private folder of this user (mode 0700)</source>
         <translation>%1: no es una carpeta privada de este usuario (modo 0700)</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>the value of %1 holds a line break</source>
+        <translation>el valor de %1 contiene un salto de línea</translation>
+    </message>
+    <message>
+        <source>Tamso could not save its settings: %1</source>
+        <translation>Tamso no pudo guardar su configuración: %1</translation>
     </message>
 </context>
 <context>

@@ -5,7 +5,8 @@
 
 namespace tamso::platform {
 
-/// The per-user configuration folder ($XDG_CONFIG_HOME, else home + "/.config"); not created.
+/// The per-user configuration folder ($XDG_CONFIG_HOME, else $HOME + "/.config"); not created.
+/// The empty text when neither names an absolute folder.
 QString configurationFolder();
 
 /// Creates each missing folder of the absolute `path` with mode 0700, as the XDG base directory

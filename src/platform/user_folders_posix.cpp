@@ -7,10 +7,13 @@
 
 namespace tamso::platform {
 
+// Without HOME, QDir::homePath() answers "/": no folder of this user's can be named from it.
 QString configurationFolder() {
     const QString folder = qEnvironmentVariable("XDG_CONFIG_HOME");
     if (!folder.isEmpty() && QDir::isAbsolutePath(folder))
         return folder;
+    if (!QDir::isAbsolutePath(qEnvironmentVariable("HOME")))
+        return {};
     return homeFolder() + QStringLiteral("/.config");
 }
 

@@ -300,6 +300,12 @@ void MainWindow::connectHandlers() {
             &MainWindow::openKeptActiveDirectory);
     connect(workspace_.get(), &Workspace::javaWorkFolderAdopted, this,
             [this] { selectSource(firstProgramName()); });
+    // Start-up may have two to say: the newer comes first, the older stays after it.
+    connect(workspace_.get(), &Workspace::statusMessage, this, [this](const QString &text) {
+        const QString shown = ui_->statusBar->currentMessage();
+        ui_->statusBar->showMessage(shown.isEmpty() ? text : text + QStringLiteral("  ") + shown,
+                                    10000);
+    });
 
     connect(ui_->projectTree, &QTreeWidget::itemSelectionChanged, this,
             [this] { guarded(&MainWindow::projectTreeSelectionChanged); });

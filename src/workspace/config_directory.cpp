@@ -7,14 +7,16 @@
 
 namespace tamso {
 
+// A folder that cannot be made keeps its path: the settings of one user never land where another
+// user's Tamso would read them.
 ConfigDirectory prepareConfigDirectory() {
-    const QString folder = platform::configurationFolder() + platform::pathSeparator +
-                           QStringLiteral("Tamso") + platform::pathSeparator;
+    const QString configuration = platform::configurationFolder();
+    if (configuration.isEmpty())
+        return {platform::executableDirectory() + platform::pathSeparator, {}};
+    const QString folder =
+        configuration + platform::pathSeparator + QStringLiteral("Tamso") + platform::pathSeparator;
     const QString failed = platform::makePrivateFolders(folder);
-    if (failed.isEmpty())
-        return {folder, {}};
-    return {platform::executableDirectory() + platform::pathSeparator,
-            failed + platform::pathSeparator};
+    return {folder, failed.isEmpty() ? QString() : failed + platform::pathSeparator};
 }
 
 QString settingsFilePath(const QString &configDirectory) {

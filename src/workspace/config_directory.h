@@ -12,7 +12,8 @@ struct ConfigDirectory {
 };
 
 /// The configuration folder + "/Tamso/", each missing folder made with mode 0700; when one cannot
-/// be made, the program's directory + "/", and that folder is named.
+/// be made, that folder is named and the path stays (no file is found there, as at a first run).
+/// The program's directory + "/" only when no configuration folder can be named at all.
 ConfigDirectory prepareConfigDirectory();
 
 /// The settings file inside `configDirectory`.

@@ -22,15 +22,17 @@ QByteArray readBytes(const QString &path, bool &unreadable) {
 }
 
 // A file that could not be read moves aside once, as "<path>.bad" (its bytes may not be readable
-// at all, and the new file must not inherit its mode); with a .bad kept already it is dropped. A
-// directory in its place is left alone. False when the file is still in the way.
-bool setAside(const QString &path) {
+// at all, and the new file must not inherit its mode); with a .bad kept already it is dropped. The
+// empty text, or why the file is still in the way. A directory in its place is left for the write
+// to refuse.
+QString setAside(const QString &path) {
     if (QFileInfo(path).isDir())
-        return false;
+        return {};
+    QFile file(path);
     const QString bad = path + QStringLiteral(".bad");
-    if (QFileInfo::exists(bad) || QFileInfo(bad).isSymLink())
-        return QFile::remove(path);
-    return QFile::rename(path, bad);
+    const bool done =
+        QFileInfo::exists(bad) || QFileInfo(bad).isSymLink() ? file.remove() : file.rename(bad);
+    return done ? QString() : file.errorString();
 }
 
 } // namespace
@@ -43,16 +45,17 @@ QByteArray IniFile::value(const QByteArray &section, const QByteArray &key, bool
     return document_.value(section, key, found);
 }
 
-bool IniFile::writeValue(const QByteArray &section, const QByteArray &key,
-                         const QByteArray &value) {
-    if (!document_.setValue(section, key, value))
-        return false;
+bool IniFile::setValue(const QByteArray &section, const QByteArray &key, const QByteArray &value) {
+    return document_.setValue(section, key, value);
+}
+
+QString IniFile::write() {
     if (unreadable_) {
-        if (!setAside(path_))
-            return false;
+        if (const QString failure = setAside(path_); !failure.isEmpty())
+            return failure;
         unreadable_ = false;
     }
-    return writeWholeFile(path_, document_.serialize()).isEmpty();
+    return writeWholeFile(path_, document_.serialize());
 }
 
 } // namespace tamso

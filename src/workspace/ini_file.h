@@ -1,5 +1,4 @@
-// The settings file on disc: read once when bound, rewritten whole and atomically after every
-// value.
+// The settings file on disc: read once, changed in memory, then rewritten whole and atomically.
 #pragma once
 
 #include "ini_document.h"
@@ -18,10 +17,12 @@ public:
     /// The raw value of a key, as IniDocument::value.
     QByteArray value(const QByteArray &section, const QByteArray &key, bool *found = nullptr) const;
 
-    /// Sets the value in memory, then writes the whole file anew; false when the file could not
-    /// be written (the old file then stays as it was, or as "<path>.bad" when it was unreadable)
-    /// or the value holds a line break (the file is then not touched).
-    bool writeValue(const QByteArray &section, const QByteArray &key, const QByteArray &value);
+    /// Sets the value in memory, as IniDocument::setValue; false for a value holding a line break.
+    bool setValue(const QByteArray &section, const QByteArray &key, const QByteArray &value);
+
+    /// Writes the whole file anew, one rename; the empty text, or the system's description of the
+    /// failure (the old file then stays as it was, or as "<path>.bad" when it was unreadable).
+    QString write();
 
 private:
     QString path_;

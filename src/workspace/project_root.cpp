@@ -130,6 +130,12 @@ QString notUtf8RootText(const QByteArray &stored) {
         .arg(platform::entryName(stored.constData(), std::size_t(stored.size())).text);
 }
 
+QString startRootNotOpenedText(const QString &given, const QString &kept) {
+    return QCoreApplication::translate("ProjectRoot",
+                                       "%1 was not opened: Tamso opened the kept project root %2")
+        .arg(given, kept);
+}
+
 QString projectNameCaption(const QString &projectRoot) {
     return platform::lastPathElement(projectRoot);
 }

@@ -45,6 +45,9 @@ QString restoreRefusalText(RestoreAction action);
 /// Why a stored root that is not UTF-8 cannot be opened, each stray byte shown as \xHH.
 QString notUtf8RootText(const QByteArray &stored);
 
+/// What the status bar says when a root given for the run was not opened and the kept one was.
+QString startRootNotOpenedText(const QString &given, const QString &kept);
+
 /// The project label's caption (the root's last element) and hint.
 QString projectNameCaption(const QString &projectRoot);
 QString projectNameHint(const QString &projectRoot);

@@ -2,6 +2,8 @@
 
 #include "ini_file.h"
 
+#include <QCoreApplication>
+
 namespace tamso {
 
 namespace {
@@ -66,11 +68,24 @@ void Settings::keepActiveDirectory(const QString &relative) {
     keepValue(general, activeDirectoryKey, relative);
 }
 
-bool Settings::save() {
-    const bool windowsSaved = windowsOnly.save();
-    const bool linuxSaved = linuxOnly.save();
-    const bool generalSaved = general.save();
-    return windowsSaved && linuxSaved && generalSaved;
+// One read and one write for the three stores, so that a save is one rename; what the file then
+// holds is what a write after each value would have left.
+QString Settings::save() {
+    IniFile ini(windowsOnly.file());
+    QByteArrayList refused;
+    for (const ValueStore *store : {&windowsOnly, &linuxOnly, &general})
+        refused += store->setIn(ini);
+    if (const QString failure = ini.write(); !failure.isEmpty())
+        return failure;
+    if (!refused.isEmpty())
+        return QCoreApplication::translate("Settings", "the value of %1 holds a line break")
+            .arg(QString::fromLatin1(refused.front()));
+    return {};
+}
+
+QString settingsNotSavedText(const QString &reason) {
+    return QCoreApplication::translate("Settings", "Tamso could not save its settings: %1")
+        .arg(reason);
 }
 
 QString Settings::storedProjectRoot() const { return asText(general.value(projectRootKey)); }

@@ -23,8 +23,9 @@ struct Settings {
     /// Hands the active directory, relative to the root, to its store: written with the next
     /// save, it is no change of its own.
     void keepActiveDirectory(const QString &relative);
-    /// Saves the stores in the load order; false when a write failed.
-    bool save();
+    /// Saves the stores in the load order, the file written once; the empty text, or why a value
+    /// or the file could not be written (the values stay in memory for the next save).
+    QString save();
 
     /// The stored values as text (bytes that are not UTF-8 read as U+FFFD).
     QString storedProjectRoot() const;
@@ -57,5 +58,8 @@ private:
     static constexpr int defaultTestTimeout = 10;
     bool compileServer_ = true;
 };
+
+/// What the status bar says when the settings could not be saved.
+QString settingsNotSavedText(const QString &reason);
 
 } // namespace tamso

@@ -18,12 +18,12 @@ void ValueStore::load(const IniFile &ini) {
     }
 }
 
-bool ValueStore::save() const {
-    IniFile ini(file_);
-    bool ok = true;
+QByteArrayList ValueStore::setIn(IniFile &ini) const {
+    QByteArrayList refused;
     for (qsizetype i = 0; i < names_.size(); ++i)
-        ok = ini.writeValue(section_, names_[i], values_[i]) && ok;
-    return ok;
+        if (!ini.setValue(section_, names_[i], values_[i]))
+            refused.append(names_[i]);
+    return refused;
 }
 
 QByteArray ValueStore::value(const QByteArray &name) const {

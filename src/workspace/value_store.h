@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayList>
 #include <QList>
 #include <QString>
 
@@ -20,8 +21,9 @@ public:
     /// Each named value takes its key's bytes in `ini`, the bound file as read (once for all the
     /// stores bound to it); a missing section or key leaves the value as it was.
     void load(const IniFile &ini);
-    /// Writes each value in order, the whole file anew after each; false if any write failed.
-    bool save() const;
+    /// Sets each value in order in `ini`, which the caller then writes once for all its stores;
+    /// the names of the values that hold a line break, which are not set.
+    QByteArrayList setIn(IniFile &ini) const;
 
     /// The value's bytes; empty for a name the store does not hold.
     QByteArray value(const QByteArray &name) const;

@@ -43,17 +43,28 @@ void Workspace::load() {
         openStartRoot();
 }
 
-// Written at once, so that a crash, a killed process or a logout loses nothing.
+// Written at once, so that a crash, a killed process or a logout loses nothing; a write that
+// failed is tried again.
 void Workspace::keepChanges() {
-    if (keepInStores())
-        settings_.save();
+    if (keepInStores() || unsaved_)
+        writeSettings();
 }
 
 void Workspace::save() {
     if (!loaded_)
         return;
     keepInStores();
-    settings_.save();
+    writeSettings();
+}
+
+// A full disc or a read-only file fails every write after the first: said once, not at each.
+void Workspace::writeSettings() {
+    const QString failure = settings_.save();
+    unsaved_ = !failure.isEmpty();
+    if (unsaved_ && !saveFailureShown_) {
+        saveFailureShown_ = true;
+        emit statusMessage(settingsNotSavedText(failure));
+    }
 }
 
 // A root given on the command line is for this run, and a stored one stays while none is adopted
@@ -126,11 +137,20 @@ void Workspace::chooseAtHome() {
     askForProjectRoot();
 }
 
-// A refused root from the command line is answered like a refused stored one: by asking.
+// A refused root from the command line is answered like a refused stored one: by asking. Without
+// an answer the run goes on as one started without a folder.
 void Workspace::openStartRoot() {
     setProjectRoot(startRoot_);
     if (state_.projectRoot.isEmpty())
         askForProjectRoot();
+    if (!state_.projectRoot.isEmpty())
+        return;
+    const QString given = startRoot_;
+    startRoot_.clear();
+    restoreProjectRoot(settings_.storedProjectRootBytes());
+    if (!rootChosen_ && !state_.projectRoot.isEmpty() &&
+        state_.projectRoot == settings_.storedProjectRoot())
+        emit statusMessage(startRootNotOpenedText(given, state_.projectRoot));
 }
 
 // A refused folder brings the dialog back, until one is adopted or the user cancels.

@@ -69,7 +69,8 @@ public:
     const DirectoryDialog &directoryDialog() const { return directoryDialog_; }
 
     /// Makes `dir` this run's project root in place of the stored one, under the same refusal
-    /// rules; the stored root stays in the settings unless the user chooses one in the run.
+    /// rules; the stored root stays in the settings unless the user chooses one in the run. When
+    /// `dir` is refused and the dialog cancelled, the run starts as one without `dir` would.
     void openAtStart(const QString &dir) { startRoot_ = dir; }
     /// Reads the settings file: adopts the stored editor and JDK as they are, then restores the
     /// stored root (or opens the start root), asking for another where it cannot; a first start
@@ -77,7 +78,8 @@ public:
     void load();
     /// True from the start of load() on.
     bool loaded() const { return loaded_; }
-    /// Writes the settings file at once when a kept text differs from the stored one.
+    /// Writes the settings file at once when a kept text differs from the stored one, or when the
+    /// last write failed.
     void keepChanges();
     /// Writes the settings file as a quit does; nothing before load(), so that the file stays.
     void save();
@@ -116,6 +118,9 @@ signals:
     void javaWorkFolderAdopted();
     /// An answer of isEnabled or compiling may have changed.
     void commandsChanged();
+    /// A text for the status bar: a root given for the run was not opened, or the settings could
+    /// not be written (said once per run).
+    void statusMessage(const QString &text);
 
 private:
     void restoreProjectRoot(const QByteArray &stored);
@@ -126,6 +131,8 @@ private:
     void askForProjectRoot();
     /// Hands the kept texts to the stores; true when a stored value changed.
     bool keepInStores();
+    /// Writes the stores' values; a failure leaves them in memory for the next write.
+    void writeSettings();
     /// The user changed or clicked `list`: its group comes on when it shows a selection.
     void selectionMade(const FileList &list);
     void setSelectionGroups(bool sources, bool classes);
@@ -140,8 +147,10 @@ private:
     QString startRoot_;
     bool rootChosen_ = false; // in this run's directory dialog
     bool loaded_ = false;
-    bool sourceSelected_ = false; // the Sources list's group is on
-    bool classSelected_ = false;  // the Compiled classes list's group is on
+    bool unsaved_ = false;          // the last write failed
+    bool saveFailureShown_ = false; // in this run
+    bool sourceSelected_ = false;   // the Sources list's group is on
+    bool classSelected_ = false;    // the Compiled classes list's group is on
     bool compiling_ = false;
 };
 

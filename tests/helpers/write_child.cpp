@@ -30,7 +30,7 @@ int saveSettings(const QStringList &args) {
     print(settings.storedProjectRoot() + u'\n' + settings.storedJdk() + u'\n' +
           settings.storedEditor() + u'\n');
     settings.keep(tamso::WorkspaceState{args[1], {}, {}, args[3], args[2]});
-    return settings.save() ? 0 : 1;
+    return settings.save().isEmpty() ? 0 : 1;
 }
 
 int newSource(const QString &path) {
