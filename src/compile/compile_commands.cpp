@@ -48,11 +48,14 @@ bool projectRootReady(const QString &projectRoot, Prompter &prompter) {
 namespace {
 
 // The class path, the package root first, is worked out at each compile: a jar dropped into
-// lib/ since the last one counts.
+// lib/ since the last one counts, and JUnit's only when the sources of `folder` or of the package
+// root use it.
 void startCompile(Compilation &compilation, CompileJob job, const QString &packageRoot,
-                  const ClassPathSources &project, const QString &jdkPath, Prompter &prompter) {
+                  const QString &folder, const ClassPathSources &project, const QString &jdkPath,
+                  Prompter &prompter) {
     job.sourcePath = packageRoot;
-    job.classPath = classPathEntries(packageRoot, project);
+    job.classPath =
+        classPathEntries(packageRoot, compileClassPathSources(project, {packageRoot, folder}));
     if (!refused(colonRefusal(job.classPath), prompter))
         compilation.start(project.projectRoot, job, jdkPath);
 }
@@ -85,7 +88,7 @@ void compileProject(Compilation &compilation, const ClassPathSources &project,
     if (!refused(found.refusal, prompter))
         startCompile(compilation,
                      {wholeProjectTarget(), wholeProjectTarget(), wholeProjectTarget(), {}, {}},
-                     found.root, project, jdkPath, prompter);
+                     found.root, root, project, jdkPath, prompter);
 }
 
 void compileSelectedFile(Compilation &compilation, int selectedCount, const QString &selectedFile,
@@ -103,7 +106,7 @@ void compileSelectedFile(Compilation &compilation, int selectedCount, const QStr
         startCompile(
             compilation,
             {file.fileName(), quoteArgument(selectedFile), quoteArgument(selectedFile), {}, {}},
-            found.root, project, jdkPath, prompter);
+            found.root, file.absolutePath(), project, jdkPath, prompter);
 }
 
 void compileDirectory(Compilation &compilation, const QString &directory,
@@ -126,8 +129,8 @@ void compileDirectory(Compilation &compilation, const QString &directory,
         targets.append(
             quoteArgument(QStringLiteral("./") + root.relativeFilePath(directory + u'/' + name)));
     const QString shown = platform::lastPathElement(directory);
-    startCompile(compilation, {shown, shown, targets.join(u' '), {}, {}}, found.root, project,
-                 jdkPath, prompter);
+    startCompile(compilation, {shown, shown, targets.join(u' '), {}, {}}, found.root, directory,
+                 project, jdkPath, prompter);
 }
 
 } // namespace tamso

@@ -528,8 +528,8 @@ void MainWindow::showPreferences() {
 ClassPathSources MainWindow::classPathSources() const {
     const QString &root = workspace_->state().projectRoot;
     const Settings &settings = workspace_->settings();
-    return {root, settings.classPathSetting(),
-            findJUnitJar(root, settings.junitJarSetting(), places_.systemJUnitJar)};
+    return classPathSourcesOf(root, settings.classPathSetting(), settings.junitJarSetting(),
+                              places_.systemJUnitJar);
 }
 
 void MainWindow::compileProject() {

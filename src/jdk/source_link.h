@@ -1,0 +1,13 @@
+// Which file a link in the output may open: a Java source inside the tree it was found for.
+#pragma once
+
+#include <QString>
+
+namespace tamso {
+
+/// The canonical path of `path` (absolute, or relative to `root`) when it names a regular `.java`
+/// file whose canonical path lies below `root`'s; empty otherwise: a name with "..", an absolute
+/// one elsewhere or a link that leads out of the tree opens nothing, nor does anything missing.
+QString sourceLinkTarget(const QString &root, const QString &path);
+
+} // namespace tamso
