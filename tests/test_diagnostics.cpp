@@ -1,6 +1,7 @@
 // javac's output read as diagnostics: captured outputs of real compiler runs, edge cases, and
 // which files they may link to.
 #include "jdk/diagnostics.h"
+#include "jdk/source_link.h"
 #include "support/file_tree.h"
 
 #include <QFile>
@@ -86,6 +87,7 @@ private slots:
     void shapes();
     void fileNames_data();
     void fileNames();
+    void linkTargetSwappedLater();
 };
 
 void TestDiagnostics::capturedOutputs_data() {
@@ -299,6 +301,23 @@ void TestDiagnostics::fileNames() {
     QCOMPARE(found[1].file, file);
     QCOMPARE(found[0].kind, DiagnosticKind::Error);
     QCOMPARE(found[0].linkLength, name.size() + 2);
+}
+
+// A link's file checked again when it is opened: one swapped for a link since the compile, or
+// gone, opens nothing.
+void TestDiagnostics::linkTargetSwappedLater() {
+    const QTemporaryDir dir;
+    const QString top = QFileInfo(dir.path()).canonicalFilePath();
+    test::layOut(top, {"A.java", "B.java"});
+    const QString a = sourceLinkTarget(top, "A.java"), b = sourceLinkTarget(top, "B.java");
+    QCOMPARE(a, top + "/A.java");
+    QVERIFY(stillLinkTarget(a));
+    QVERIFY(QFile::remove(a));
+    test::layOut(top, {"A.java -> /etc/passwd"});
+    QVERIFY(!stillLinkTarget(a));
+    QVERIFY(QFile::remove(b));
+    QVERIFY(!stillLinkTarget(b));
+    QVERIFY(!stillLinkTarget({}));
 }
 
 QTEST_APPLESS_MAIN(TestDiagnostics)

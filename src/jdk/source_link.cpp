@@ -16,4 +16,9 @@ QString sourceLinkTarget(const QString &root, const QString &path) {
     return target.startsWith(top) ? target : QString();
 }
 
+bool stillLinkTarget(const QString &target) {
+    const QFileInfo file(target);
+    return file.isFile() && file.canonicalFilePath() == target;
+}
+
 } // namespace tamso

@@ -10,4 +10,8 @@ namespace tamso {
 /// one elsewhere or a link that leads out of the tree opens nothing, nor does anything missing.
 QString sourceLinkTarget(const QString &root, const QString &path);
 
+/// True while `target`, a link's file from sourceLinkTarget, is still a regular file at its own
+/// canonical path: one that has been swapped for a link since may lead anywhere.
+bool stillLinkTarget(const QString &target);
+
 } // namespace tamso

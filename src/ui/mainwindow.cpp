@@ -15,6 +15,7 @@
 #include "jdk/jdk_tools.h"
 #include "jdk/junit_jar.h"
 #include "jdk/preferences.h"
+#include "jdk/source_link.h"
 #include "plain_tip.h"
 #include "platform/desktop_services.h"
 #include "platform/runtime_directory.h"
@@ -610,9 +611,9 @@ void MainWindow::nextDiagnostic() { outputWindow().nextDiagnostic(); }
 
 void MainWindow::previousDiagnostic() { outputWindow().previousDiagnostic(); }
 
-// The file may have gone since the compile: the edit command's box says so.
+// The file may have gone since the compile, or become a link: the edit command's box says so.
 void MainWindow::openDiagnostic(const Diagnostic &diagnostic) {
-    if (!QFileInfo(diagnostic.file).isFile()) {
+    if (!stillLinkTarget(diagnostic.file)) {
         showNoSuchFile(prompter_, diagnostic.file);
         return;
     }
