@@ -6,8 +6,8 @@
 namespace tamso {
 
 /// The canonical path of `path` (absolute, or relative to `root`) when it names a regular `.java`
-/// file whose canonical path lies below `root`'s; empty otherwise: a name with "..", an absolute
-/// one elsewhere or a link that leads out of the tree opens nothing, nor does anything missing.
+/// file whose canonical path lies below `root`'s; empty otherwise: a name whose ".." or absolute
+/// path leads out of the tree, a link that does, and anything missing open nothing.
 QString sourceLinkTarget(const QString &root, const QString &path);
 
 /// True while `target`, a link's file from sourceLinkTarget, is still a regular file at its own
