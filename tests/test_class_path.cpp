@@ -4,14 +4,21 @@
 #include "compile/missing_library.h"
 #include "jdk/class_path.h"
 #include "jdk/junit_jar.h"
+#include "jdk/junit_mention.h"
 #include "jdk/package_root.h"
 #include "jdk/source_package.h"
+#include "jdk/source_tokens.h"
 #include "support/file_tree.h"
 #include "support/scoped_variable.h"
 #include "support/user_folders_fixture.h"
 
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace tamso;
 
@@ -20,6 +27,18 @@ class TestClassPath : public QObject {
 private slots:
     void declaredPackage_data();
     void declaredPackage();
+    void packageLines_data();
+    void packageLines();
+    void packageOfFiles_data();
+    void packageOfFiles();
+    void packageRootAtEveryLineEnd_data();
+    void packageRootAtEveryLineEnd();
+    void junitMentions_data();
+    void junitMentions();
+    void compileClassPathSources_data();
+    void compileClassPathSources();
+    void junitJarNamed_data();
+    void junitJarNamed();
     void packageRootOf_data();
     void packageRootOf();
     void sourcesPackageRoot_data();
@@ -78,7 +97,242 @@ void TestClassPath::declaredPackage_data() {
 void TestClassPath::declaredPackage() {
     QFETCH(QString, text);
     QFETCH(QString, package);
-    QCOMPARE(tamso::declaredPackage(text), package);
+    QCOMPARE(tamso::declaredPackage(text.toUtf8()), package);
+}
+
+// What javac allows before a package line, every line end it knows, and where reading stops.
+void TestClassPath::packageLines_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("package");
+    QTest::newRow("CR alone ends a line comment") << "// Week 1\rpackage pk;\rclass B {}\r"
+                                                  << "pk";
+    QTest::newRow("CR alone, the name on the next line") << "// a\r// package no;\rpackage\ryes;"
+                                                         << "yes";
+    QTest::newRow("a form feed is a blank") << "\fpackage ff;"
+                                            << "ff";
+    QTest::newRow("annotations, dotted and with arguments")
+        << "@Deprecated @java.lang.SuppressWarnings(value = {\"a)\", \"(\"}) "
+           "@A(x = ((1)), c = ')') package annotated;"
+        << "annotated";
+    QTest::newRow("a text block in an annotation") << "@A(\"\"\"\n  )\\\"\"\"\n\"\"\") package tb;"
+                                                   << "tb";
+    QTest::newRow("an annotation type declares no package") << "@interface A {}\npackage no;"
+                                                            << "";
+    QTest::newRow("an annotation without a name") << "@ (x) package no;"
+                                                  << "";
+    QTest::newRow("unbalanced arguments run to the end") << "@A(( package no;"
+                                                         << "";
+    QTest::newRow("a string is no package line") << "\"package no;\"\npackage no2;"
+                                                 << "";
+    QTest::newRow("a NUL first") << QString(QChar(0)) + "package no;"
+                                 << "";
+}
+
+void TestClassPath::packageLines() {
+    QFETCH(QString, text);
+    QFETCH(QString, package);
+    QCOMPARE(tamso::declaredPackage(text.toUtf8()), package);
+}
+
+// Files read with no more than their head, and things that are no files read not at all: a FIFO
+// would block an open without O_NONBLOCK, and the others would take Tamso's memory when read
+// whole.
+void TestClassPath::packageOfFiles_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("package");
+    QTest::newRow("a plain file") << "plain"
+                                  << "plain";
+    QTest::newRow("a link to a file") << "link"
+                                      << "plain";
+    QTest::newRow("a sparse 6 GB file with its package line first") << "sparse"
+                                                                    << "big";
+    QTest::newRow("a package line after 64 KiB of comment") << "late"
+                                                            << "";
+    QTest::newRow("a package line just within 64 KiB") << "within"
+                                                       << "edge";
+    QTest::newRow("a FIFO without a writer") << "fifo"
+                                             << "";
+    QTest::newRow("a FIFO that holds a package line") << "written fifo"
+                                                      << "";
+    QTest::newRow("a directory") << "directory"
+                                 << "";
+    QTest::newRow("a link to /proc/self/pagemap") << "pagemap"
+                                                  << "";
+    QTest::newRow("a link to a character device") << "device"
+                                                  << "";
+    QTest::newRow("a dangling link") << "dangling"
+                                     << "";
+}
+
+void TestClassPath::packageOfFiles() {
+    QFETCH(QString, kind);
+    QFETCH(QString, package);
+    const QTemporaryDir dir;
+    const QString path = dir.filePath("Zz.java");
+    const QByteArray line = "package edge;";
+    const QByteArray comment = "/*" + QByteArray(sourceReadLimit, '*') + "*/";
+    if (kind == "plain" || kind == "link")
+        test::layOut(dir.path(), {"P.java = package plain;"});
+    if (kind == "link")
+        test::layOut(dir.path(), {"Zz.java -> P.java"});
+    if (kind == "sparse") {
+        test::writeFile(path, "package big;");
+        QVERIFY(QFile::resize(path, 6LL << 30));
+    }
+    if (kind == "late")
+        test::writeFile(path, comment + "package late;");
+    if (kind == "within")
+        test::writeFile(path,
+                        "/*" + QByteArray(sourceReadLimit - 4 - line.size(), '*') + "*/" + line);
+    if (kind.endsWith("fifo"))
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    // Held open for writing, so that a read would find the line.
+    const int writer = kind == "written fifo"
+                           ? ::open(QFile::encodeName(path).constData(), O_RDWR | O_NONBLOCK)
+                           : -1;
+    if (writer >= 0)
+        QCOMPARE(::write(writer, "package fifo;", 13), 13);
+    if (kind == "directory")
+        test::layOut(dir.path(), {"Zz.java/"});
+    if (kind == "pagemap")
+        test::layOut(dir.path(), {"Zz.java -> /proc/self/pagemap"});
+    if (kind == "device")
+        test::layOut(dir.path(), {"Zz.java -> /dev/zero"});
+    if (kind == "dangling")
+        test::layOut(dir.path(), {"Zz.java -> gone.java"});
+    const QString found = declaredPackageOfFile(kind == "plain" ? dir.filePath("P.java") : path);
+    if (writer >= 0)
+        ::close(writer);
+    QCOMPARE(found, package);
+}
+
+// A package root as F6 and Shift+F9 see it, the same for each line end javac knows.
+void TestClassPath::packageRootAtEveryLineEnd_data() {
+    QTest::addColumn<QString>("end");
+    QTest::newRow("LF") << "\n";
+    QTest::newRow("CR LF") << "\r\n";
+    QTest::newRow("CR") << "\r";
+}
+
+void TestClassPath::packageRootAtEveryLineEnd() {
+    QFETCH(QString, end);
+    const QTemporaryDir dir;
+    const QString folder = dir.filePath("week1/pk");
+    test::writeFile(
+        folder + "/B.java",
+        QString("// Week 1" + end + "package pk;" + end + "public class B {}" + end).toUtf8());
+    const SourcesRoot found = tamso::sourcesPackageRoot(folder, {"B.java"});
+    QCOMPARE(found.root, dir.filePath("week1"));
+    QVERIFY(!found.refusal);
+}
+
+void TestClassPath::junitMentions_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("mentions");
+    QTest::newRow("JUnit 5 imports")
+        << "package p;\nimport static org.junit.jupiter.api.Assertions.assertEquals;\n"
+        << true;
+    QTest::newRow("a JUnit 4 import after other imports")
+        << "import java.util.List;\nimport org.junit.Test;\nclass A {}" << true;
+    QTest::newRow("a qualified name in the code")
+        << "class A { @org.junit.jupiter.api.Test void t() {} }" << true;
+    QTest::newRow("JUnit 3's base class by its full name")
+        << "class A extends junit.framework.TestCase {}" << true;
+    QTest::newRow("blanks and comments between the parts")
+        << "import org /* x */ . // y\r junit.Test;" << true;
+    QTest::newRow("after a CR-only line comment") << "// Week 1\rimport org.junit.Test;" << true;
+    QTest::newRow("only in comments")
+        << "// import org.junit.Test;\n/* junit.framework */ /** {@link org.junit.Test} */"
+        << false;
+    QTest::newRow("only in literals")
+        << "class A { String s = \"org.junit.Test\"; char c = '.'; String t = \"\"\"\n"
+           "junit.x\"\"\"; }"
+        << false;
+    QTest::newRow("a longer name") << "import myjunit.Helper; import org.junity.X; import "
+                                      "org.junitx.Y; class A { int junit; }"
+                                   << false;
+    QTest::newRow("none") << "public class A { }" << false;
+    QTest::newRow("cut off inside a comment") << "class A {} /* import org.junit.Test;" << false;
+}
+
+void TestClassPath::junitMentions() {
+    QFETCH(QString, text);
+    QFETCH(bool, mentions);
+    QCOMPARE(tamso::mentionsJUnit(text.toUtf8()), mentions);
+}
+
+// Which compiles get the JUnit jar: those whose package root or folder holds a source that
+// mentions JUnit, or all when junit_jar= names it.
+void TestClassPath::compileClassPathSources_data() {
+    QTest::addColumn<QStringList>("files"); // below the project root
+    QTest::addColumn<QStringList>("folders");
+    QTest::addColumn<bool>("named");
+    QTest::addColumn<bool>("withJar");
+    QTest::newRow("a week without tests")
+        << QStringList{"w/A.java = class A {}"} << QStringList{"w"} << false << false;
+    QTest::newRow("a test in the folder")
+        << QStringList{"w/A.java = class A {}", "w/ATest.java = import org.junit.Test;"}
+        << QStringList{"w"} << false << true;
+    QTest::newRow("a test in the package root, the folder a package below it")
+        << QStringList{"w/T.java = import org.junit.Test;", "w/pk/A.java = package pk;"}
+        << QStringList{"w", "w/pk"} << false << true;
+    QTest::newRow("a test in another folder does not count")
+        << QStringList{"w/A.java = class A {}", "v/T.java = import org.junit.Test;"}
+        << QStringList{"w"} << false << false;
+    QTest::newRow("a test below the folder does not count")
+        << QStringList{"w/A.java = class A {}", "w/sub/T.java = import org.junit.Test;"}
+        << QStringList{"w"} << false << false;
+    QTest::newRow("a mention in a file that is no source")
+        << QStringList{"w/A.java = class A {}", "w/T.txt = import org.junit.Test;"}
+        << QStringList{"w"} << false << false;
+    QTest::newRow("a FIFO source is not read")
+        << QStringList{"w/A.java = class A {}", "fifo:w/Zz.java"} << QStringList{"w"} << false
+        << false;
+    QTest::newRow("named by junit_jar=: always")
+        << QStringList{"w/A.java = class A {}"} << QStringList{"w"} << true << true;
+}
+
+void TestClassPath::compileClassPathSources() {
+    QFETCH(QStringList, files);
+    QFETCH(QStringList, folders);
+    QFETCH(bool, named);
+    QFETCH(bool, withJar);
+    const QTemporaryDir dir;
+    for (const QString &file : files)
+        if (file.startsWith("fifo:"))
+            QCOMPARE(::mkfifo(QFile::encodeName(dir.filePath(file.mid(5))).constData(), 0600), 0);
+        else
+            test::layOut(dir.path(), {file});
+    for (QString &folder : folders)
+        folder = dir.filePath(folder);
+    const QString jar = "/usr/share/java/junit.jar";
+    const ClassPathSources sources =
+        tamso::compileClassPathSources({dir.path(), "x.jar", jar, named}, folders);
+    QCOMPARE(sources.junitJar, withJar ? jar : QString());
+    QCOMPARE(sources.setting, QStringLiteral("x.jar"));
+    QCOMPARE(tamso::classPathEntries(folders[0], sources).contains(jar), withJar);
+}
+
+// Only a jar that junit_jar= names is on every compile's class path.
+void TestClassPath::junitJarNamed_data() {
+    QTest::addColumn<QString>("setting");
+    QTest::addColumn<bool>("named");
+    QTest::newRow("named") << "tools/j.jar" << true;
+    QTest::newRow("a setting that names no file") << "missing.jar" << false;
+    QTest::newRow("no setting") << "" << false;
+}
+
+void TestClassPath::junitJarNamed() {
+    QFETCH(QString, setting);
+    QFETCH(bool, named);
+    const QTemporaryDir dir;
+    test::layOut(dir.path(), {"tools/j.jar", "lib/junit-platform-console-standalone-1.9.jar"});
+    const ClassPathSources sources = classPathSourcesOf(dir.path(), "c.jar", setting, {});
+    QCOMPARE(sources.projectRoot, dir.path());
+    QCOMPARE(sources.setting, QStringLiteral("c.jar"));
+    QCOMPARE(sources.junitJar,
+             dir.filePath(named ? "tools/j.jar" : "lib/junit-platform-console-standalone-1.9.jar"));
+    QCOMPARE(sources.junitJarNamed, named);
 }
 
 void TestClassPath::packageRootOf_data() {

@@ -859,23 +859,26 @@ void TestRunning::environmentInformationListsTheClassPath_data() {
     QTest::addColumn<QString>("setting");
     QTest::addColumn<QString>("variable"); // $CLASSPATH; null: unset
     QTest::addColumn<QString>("listed");   // after "Class path:"; "@" the root, "~" home
-    // JUnit is found at @/tools/junit.jar.
+    // JUnit is found at @/tools/junit.jar: runs get it, a compile only when a source uses JUnit.
     QTest::newRow("a week's folder, lib/ and the setting, missing entries marked")
         << QStringList{"week2/A.java", "lib/", "there.jar"} << "week2"
         << "there.jar:gone.jar:~/jars/*" << QString()
         << "@/week2\r\n@/lib/*\r\n@/there.jar\r\n@/gone.jar (missing)\r\n~/jars/* "
-           "(missing)\r\n@/tools/junit.jar";
+           "(missing)\r\n@/tools/junit.jar (in a compile only when a source uses JUnit)";
     QTest::newRow("a package folder starts at its package root")
         << QStringList{"c/pkg/A.java"} << "c/pkg"
-        << "" << QString() << "@/c\r\n@/tools/junit.jar";
+        << "" << QString()
+        << "@/c\r\n@/tools/junit.jar (in a compile only when a source uses JUnit)";
     QTest::newRow("a folder without sources starts at itself")
         << QStringList{"empty/"} << "empty"
-        << "" << QString() << "@/empty\r\n@/tools/junit.jar";
+        << "" << QString()
+        << "@/empty\r\n@/tools/junit.jar (in a compile only when a source uses JUnit)";
     QTest::newRow("$CLASSPATH appended, relative entries below the root")
         << QStringList{"w/"} << "w"
         << ""
         << "w:/nonexistent/x.jar"
-        << "@/w\r\n@/tools/junit.jar\r\nw\r\n/nonexistent/x.jar (missing)";
+        << "@/w\r\n@/tools/junit.jar (in a compile only when a source uses "
+           "JUnit)\r\nw\r\n/nonexistent/x.jar (missing)";
 }
 
 void TestRunning::environmentInformationListsTheClassPath() {

@@ -4,6 +4,7 @@
 #include "jdk/stack_frames.h"
 #include "jdk/tool_locations.h"
 #include "platform/conventions.h"
+#include "support/file_tree.h"
 #include "support/scoped_variable.h"
 #include "support/scripted_prompter.h"
 #include "support/user_folders_fixture.h"
@@ -17,6 +18,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <memory>
 
@@ -246,6 +248,15 @@ void TestTesting::stackFrameLinks_data() {
            "       CalculatorTest.twice(CalculatorTest.java:x)\r\n"
            "       CalculatorTest.twice(CalculatorTest.java)\r\n"
         << QStringList{};
+    QTest::newRow("a class name with a dot first names no file outside")
+        << failure + "       .etc.X.m(passwd:1)\r\n       .etc.X.m(passwd.java:1)\r\n"
+        << QStringList{};
+    QTest::newRow("a source that links out of the package root, a file that is no source")
+        << failure + "       Link.m(Link.java:2)\r\n       Notes.m(Notes.txt:3)\r\n"
+        << QStringList{};
+    QTest::newRow("a link within the package root leads to its real path")
+        << failure + "       Alias.m(Alias.java:4)\r\n"
+        << QStringList{"*CalculatorTest.java:4@3+7"};
     QTest::newRow("a frame before any failure is a link, not a step")
         << "       CalculatorTest.twice(CalculatorTest.java:8)"
         << QStringList{"CalculatorTest.java:8@0+7"};
@@ -254,9 +265,10 @@ void TestTesting::stackFrameLinks_data() {
 void TestTesting::stackFrameLinks() {
     QFETCH(QString, output);
     QFETCH(QStringList, links);
-    const QString root = folders_->makeDirectory("frames");
-    for (const char *file : {"CalculatorTest.java", "pkg/Main.java"})
-        test::writeFile(root + u'/' + QLatin1String(file));
+    const QTemporaryDir dir;
+    const QString root = QFileInfo(dir.path()).canonicalFilePath() + "/frames";
+    test::layOut(root, {"CalculatorTest.java", "pkg/Main.java", "Notes.txt", "../Outside.java",
+                        "Link.java -> ../Outside.java", "Alias.java -> CalculatorTest.java"});
     QStringList found;
     for (const Diagnostic &d : tamso::stackFrameLinks(output, root)) {
         QVERIFY(d.file.startsWith(root + u'/'));

@@ -435,6 +435,10 @@ Compilador:<byte value="xd"/>
         <source>JUnit: %1</source>
         <translation>JUnit: %1</translation>
     </message>
+    <message>
+        <source>%1 (in a compile only when a source uses JUnit)</source>
+        <translation>%1 (al compilar, solo cuando un archivo fuente usa JUnit)</translation>
+    </message>
 </context>
 <context>
     <name>Failure</name>

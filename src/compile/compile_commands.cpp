@@ -55,11 +55,14 @@ QString sourceArgument(const QString &name) {
 }
 
 // The class path, the package root first, is worked out at each compile: a jar dropped into
-// lib/ since the last one counts.
+// lib/ since the last one counts, and JUnit's only when the sources of `folder` or of the package
+// root use it.
 void startCompile(Compilation &compilation, CompileJob job, const QString &packageRoot,
-                  const ClassPathSources &project, const QString &jdkPath, Prompter &prompter) {
+                  const QString &folder, const ClassPathSources &project, const QString &jdkPath,
+                  Prompter &prompter) {
     job.sourcePath = packageRoot;
-    job.classPath = classPathEntries(packageRoot, project);
+    job.classPath =
+        classPathEntries(packageRoot, compileClassPathSources(project, {packageRoot, folder}));
     if (!refused(colonRefusal(job.classPath), prompter))
         compilation.start(project.projectRoot, job, jdkPath);
 }
@@ -95,7 +98,7 @@ void compileProject(Compilation &compilation, const ClassPathSources &project,
     for (const QString &name : names)
         targets.append(sourceArgument(name));
     startCompile(compilation, {wholeProjectTarget(), wholeProjectTarget(), targets, {}, {}},
-                 found.root, project, jdkPath, prompter);
+                 found.root, root, project, jdkPath, prompter);
 }
 
 void compileSelectedFile(Compilation &compilation, int selectedCount, const QString &selectedFile,
@@ -112,7 +115,7 @@ void compileSelectedFile(Compilation &compilation, int selectedCount, const QStr
     if (!refused(found.refusal, prompter))
         startCompile(compilation,
                      {file.fileName(), quoteArgument(selectedFile), {selectedFile}, {}, {}},
-                     found.root, project, jdkPath, prompter);
+                     found.root, file.absolutePath(), project, jdkPath, prompter);
 }
 
 void compileDirectory(Compilation &compilation, const QString &directory,
@@ -134,8 +137,8 @@ void compileDirectory(Compilation &compilation, const QString &directory,
     for (const QString &name : names)
         targets.append(sourceArgument(root.relativeFilePath(directory + u'/' + name)));
     const QString shown = platform::lastPathElement(directory);
-    startCompile(compilation, {shown, shown, targets, {}, {}}, found.root, project, jdkPath,
-                 prompter);
+    startCompile(compilation, {shown, shown, targets, {}, {}}, found.root, directory, project,
+                 jdkPath, prompter);
 }
 
 } // namespace tamso

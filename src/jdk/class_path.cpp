@@ -1,5 +1,6 @@
 #include "class_path.h"
 
+#include "junit_mention.h"
 #include "platform/user_folders.h"
 
 #include <QCoreApplication>
@@ -44,6 +45,12 @@ QStringList classPathEntries(const QString &packageRoot, const ClassPathSources 
     if (qEnvironmentVariableIsSet("CLASSPATH"))
         entries += entriesOf(qEnvironmentVariable("CLASSPATH"));
     return entries;
+}
+
+ClassPathSources compileClassPathSources(ClassPathSources sources, const QStringList &folders) {
+    if (!sources.junitJar.isEmpty() && !sources.junitJarNamed && !sourcesMentionJUnit(folders))
+        sources.junitJar.clear();
+    return sources;
 }
 
 QString joinedClassPath(const QStringList &entries) { return entries.join(separator); }

@@ -13,14 +13,20 @@ namespace tamso {
 /// Where a class path's entries come from besides the package root.
 struct ClassPathSources {
     QString projectRoot;
-    QString setting;    // the [general] class_path value, ":"-separated
-    QString junitJar{}; // JUnit's console launcher; empty: none found
+    QString setting;            // the [general] class_path value, ":"-separated
+    QString junitJar{};         // JUnit's console launcher; empty: none found
+    bool junitJarNamed = false; // `junit_jar=` names it: on every compile's class path
 };
 
 /// The package root, then ROOT/lib/* when ROOT/lib is a directory, then the setting's entries
 /// ("~/" the home folder, a relative one below the root), then the JUnit jar unless lib/* holds
 /// it already, then those of $CLASSPATH when it is set; empty entries left out.
 QStringList classPathEntries(const QString &packageRoot, const ClassPathSources &sources);
+
+/// `sources` as a compile of the sources directly in `folders` uses them: the JUnit jar only when
+/// `junit_jar=` names it or one of those sources mentions JUnit (sourcesMentionJUnit), so that a
+/// compile without tests does not pay for indexing it.
+ClassPathSources compileClassPathSources(ClassPathSources sources, const QStringList &folders);
 
 /// A path of a setting as the class path reads it: "~/" the home folder, a relative one below
 /// `projectRoot`; clean.

@@ -1,7 +1,8 @@
 // javac's output read as diagnostics, in one pass over its lines.
 #include "diagnostics.h"
 
-#include <QDir>
+#include "source_link.h"
+
 #include <optional>
 
 namespace tamso {
@@ -102,21 +103,21 @@ private:
     qsizetype next_ = 0;
 };
 
-// Resolves file names against the directory, remembering the last one: javac reports many
-// diagnostics of one file in a row.
+// The files that file names link to, remembering the last one: javac reports many diagnostics
+// of one file in a row.
 class FileNames {
 public:
     explicit FileNames(const QString &workDir) : dir_(workDir) {}
     QString resolved(QStringView name) {
         if (name != last_) {
             last_ = name.toString();
-            resolved_ = QDir::cleanPath(dir_.absoluteFilePath(last_));
+            resolved_ = sourceLinkTarget(dir_, last_);
         }
         return resolved_;
     }
 
 private:
-    QDir dir_;
+    QString dir_;
     QString last_;
     QString resolved_;
 };

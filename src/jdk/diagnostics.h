@@ -11,7 +11,7 @@ enum class DiagnosticKind { Error, Warning, Other };
 
 struct Diagnostic {
     DiagnosticKind kind = DiagnosticKind::Other;
-    QString file;       // absolute and clean: no "./", no "..", no doubled "/"; empty: none named
+    QString file;       // canonical (sourceLinkTarget below the work directory); empty: no link
     int line = 0;       // 1-based
     int column = 0;     // 1-based (the caret's index plus one), 0 when no caret line follows
     int textLine = 0;   // index of the diagnostic's first line among the output's lines
@@ -22,7 +22,8 @@ struct Diagnostic {
 
 /// The diagnostics in `output` (lines end in "\n", optionally preceded by "\r"), as javac printed
 /// them running in `workDir`, in output order; lines that are not diagnostics are not listed. A
-/// line that starts with "error: " (in any catalogue's words) is an error without a file or link.
+/// line that starts with "error: " (in any catalogue's words) is an error without a file or link,
+/// and so is one whose file is no Java source below `workDir` (sourceLinkTarget).
 QList<Diagnostic> parseDiagnostics(QStringView output, const QString &workDir);
 
 } // namespace tamso

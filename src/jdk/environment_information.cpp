@@ -19,8 +19,16 @@ constexpr std::chrono::seconds versionQueryLimit{10};
 QString classPathText(const QString &directory, const ClassPathSources &sources) {
     const QString root = sourcesPackageRoot(directory, javaSourceNames(directory)).root;
     const QStringList entries = classPathEntries(root.isEmpty() ? directory : root, sources);
+    QStringList lines = describedEntries(entries, sources.projectRoot);
+    // Runs and test runs always get the jar; a compile only when it needs it.
+    if (const qsizetype junit = entries.indexOf(sources.junitJar);
+        !sources.junitJar.isEmpty() && junit >= 0 && !sources.junitJarNamed)
+        lines[junit] =
+            QCoreApplication::translate("EnvironmentInformation",
+                                        "%1 (in a compile only when a source uses JUnit)")
+                .arg(entries[junit]);
     return QCoreApplication::translate("EnvironmentInformation", "Class path:\r\n%1")
-        .arg(describedEntries(entries, sources.projectRoot).join(QStringLiteral("\r\n")));
+        .arg(lines.join(QStringLiteral("\r\n")));
 }
 
 QString junitText(const QString &junitJar) {

@@ -1,7 +1,5 @@
 #include "junit_jar.h"
 
-#include "class_path.h"
-
 #include <QDir>
 #include <QFileInfo>
 #include <QList>
@@ -60,6 +58,14 @@ QString findJUnitJar(const QString &projectRoot, const QString &setting, const Q
         if (const QString inLib = newestInLib(projectRoot); !inLib.isEmpty())
             return inLib;
     return isFile(systemJar) ? systemJar : QString();
+}
+
+ClassPathSources classPathSourcesOf(const QString &projectRoot, const QString &classPathSetting,
+                                    const QString &junitJarSetting, const QString &systemJar) {
+    const QString jar = findJUnitJar(projectRoot, junitJarSetting, systemJar);
+    const bool named =
+        !junitJarSetting.isEmpty() && jar == settingPath(junitJarSetting, projectRoot);
+    return {projectRoot, classPathSetting, jar, named};
 }
 
 } // namespace tamso

@@ -1,86 +1,64 @@
 #include "source_package.h"
 
-#include <QFile>
+#include "platform/regular_file.h"
+#include "source_tokens.h"
 
 namespace tamso {
 
 namespace {
 
-bool identifierPart(QChar c) { return c.isLetterOrNumber() || c == u'_' || c == u'$'; }
-
-// The words of a source's head: what lies between them (blanks, comments, a byte order mark)
-// is passed over.
-class HeadReader {
-public:
-    explicit HeadReader(QStringView text) : text_(text) {}
-
-    /// The next identifier; empty when none starts here.
-    QStringView word() {
-        skipGaps();
-        const qsizetype start = at_;
-        if (at_ < text_.size() && !text_[at_].isDigit())
-            while (at_ < text_.size() && identifierPart(text_[at_]))
-                ++at_;
-        return text_.sliced(start, at_ - start);
+// Passes an annotation whose "@" was read: a dotted name, then its arguments in parentheses
+// (literals in them passed whole). The token after it; End for what is no annotation.
+SourceToken afterAnnotation(SourceTokens &tokens) {
+    SourceToken t = tokens.next();
+    if (t.kind != SourceToken::Name || t.is("interface")) // "@interface" declares a type
+        return {};
+    for (t = tokens.next(); t.is('.'); t = tokens.next())
+        if (tokens.next().kind != SourceToken::Name)
+            return {};
+    if (!t.is('('))
+        return t;
+    for (int depth = 1; depth > 0;) {
+        t = tokens.next();
+        if (t.kind == SourceToken::End)
+            return t;
+        depth += t.is('(') ? 1 : t.is(')') ? -1 : 0;
     }
-
-    /// Passes `c` when it comes next; false when something else does.
-    bool take(QChar c) {
-        skipGaps();
-        if (at_ >= text_.size() || text_[at_] != c)
-            return false;
-        ++at_;
-        return true;
-    }
-
-private:
-    // An unterminated comment runs to the end: nothing follows it.
-    void skipGaps() {
-        while (at_ < text_.size()) {
-            const QStringView rest = text_.sliced(at_);
-            if (text_[at_].isSpace() || text_[at_] == QChar::ByteOrderMark) {
-                ++at_;
-            } else if (rest.startsWith(u"//")) {
-                const qsizetype end = text_.indexOf(u'\n', at_);
-                at_ = end < 0 ? text_.size() : end + 1;
-            } else if (rest.startsWith(u"/*")) {
-                const qsizetype end = text_.indexOf(u"*/", at_ + 2);
-                at_ = end < 0 ? text_.size() : end + 2;
-            } else {
-                return;
-            }
-        }
-    }
-
-    QStringView text_;
-    qsizetype at_ = 0;
-};
+    return tokens.next();
+}
 
 } // namespace
 
-QString declaredPackage(QStringView text) {
-    HeadReader head(text);
-    if (head.word() != u"package")
+QString declaredPackage(SourceTokens &tokens) {
+    SourceToken t = tokens.next();
+    while (t.is('@'))
+        t = afterAnnotation(tokens);
+    if (!t.is("package"))
         return {};
     QString name;
     for (;;) {
-        const QStringView part = head.word();
-        if (part.isEmpty())
+        const SourceToken part = tokens.next();
+        if (part.kind != SourceToken::Name)
             return {};
-        name += part;
-        if (head.take(u';'))
+        name += QString::fromUtf8(part.text);
+        const SourceToken after = tokens.next();
+        if (after.is(';'))
             return name;
-        if (!head.take(u'.'))
+        if (!after.is('.'))
             return {};
         name += u'.';
     }
 }
 
+QString declaredPackage(QByteArrayView utf8) {
+    SourceTokens tokens(utf8);
+    return declaredPackage(tokens);
+}
+
 QString declaredPackageOfFile(const QString &path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return declaredPackage(QString::fromUtf8(file.readAll()));
+    platform::RegularFileHead file(path, sourceReadLimit);
+    SourceTokens tokens(file);
+    return declaredPackage(tokens);
 }
 
 } // namespace tamso

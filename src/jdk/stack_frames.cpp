@@ -1,7 +1,7 @@
 #include "stack_frames.h"
 
-#include <QDir>
-#include <QFileInfo>
+#include "source_link.h"
+
 #include <QHash>
 
 namespace tamso {
@@ -9,7 +9,7 @@ namespace tamso {
 namespace {
 
 struct Frame {
-    QString file; // relative to the package root
+    QString file; // relative to the package root; absolute for a class name with a dot first
     int line = 0;
     qsizetype start = 0; // of the link on its line
     qsizetype length = 0;
@@ -50,8 +50,7 @@ Frame frameOf(QStringView text) {
 
 QList<Diagnostic> stackFrameLinks(QStringView output, const QString &packageRoot) {
     QList<Diagnostic> links;
-    QHash<QString, bool> present; // many frames name the same few files
-    const QDir root(packageRoot);
+    QHash<QString, QString> targets; // many frames name the same few files
     bool failureOpen = false;
     int index = 0;
     for (qsizetype from = 0; from < output.size(); ++index) {
@@ -69,11 +68,11 @@ QList<Diagnostic> stackFrameLinks(QStringView output, const QString &packageRoot
         const Frame frame = frameOf(text);
         if (frame.line == 0)
             continue;
-        const QString file = QDir::cleanPath(root.absoluteFilePath(frame.file));
-        const auto known = present.constFind(file);
-        const bool exists =
-            known != present.cend() ? *known : *present.insert(file, QFileInfo(file).isFile());
-        if (!exists)
+        auto known = targets.constFind(frame.file);
+        if (known == targets.cend())
+            known = targets.insert(frame.file, sourceLinkTarget(packageRoot, frame.file));
+        const QString &file = *known;
+        if (file.isEmpty())
             continue;
         links.append({DiagnosticKind::Other, file, frame.line, 0, index, int(frame.length),
                       int(frame.start), failureOpen});

@@ -11,7 +11,8 @@ namespace tamso {
 
 /// The frames in JUnit's `output` (lines end in "\n", optionally preceded by "\r") whose source
 /// file is below `packageRoot`: an indented "[LOADER/][MODULE/]pkg.Class$Inner.method(FILE:LINE)",
-/// mapped to PACKAGE_ROOT/pkg/FILE, listed only when that file exists. The link is the text from
+/// mapped to PACKAGE_ROOT/pkg/FILE, listed only when that is a Java source below the package root
+/// (sourceLinkTarget, which also gives the link's file). The link is the text from
 /// the class to the closing parenthesis; the first such frame after each failure's "=>" line is
 /// a step for F8, the others are not.
 QList<Diagnostic> stackFrameLinks(QStringView output, const QString &packageRoot);

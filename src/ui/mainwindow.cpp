@@ -15,6 +15,7 @@
 #include "jdk/jdk_tools.h"
 #include "jdk/junit_jar.h"
 #include "jdk/preferences.h"
+#include "jdk/source_link.h"
 #include "plain_tip.h"
 #include "platform/desktop_services.h"
 #include "platform/runtime_directory.h"
@@ -534,8 +535,8 @@ void MainWindow::showPreferences() {
 ClassPathSources MainWindow::classPathSources() const {
     const QString &root = workspace_->state().projectRoot;
     const Settings &settings = workspace_->settings();
-    return {root, settings.classPathSetting(),
-            findJUnitJar(root, settings.junitJarSetting(), places_.systemJUnitJar)};
+    return classPathSourcesOf(root, settings.classPathSetting(), settings.junitJarSetting(),
+                              places_.systemJUnitJar);
 }
 
 void MainWindow::compileProject() {
@@ -623,9 +624,9 @@ void MainWindow::nextDiagnostic() { outputWindow().nextDiagnostic(); }
 
 void MainWindow::previousDiagnostic() { outputWindow().previousDiagnostic(); }
 
-// The file may have gone since the compile: the edit command's box says so.
+// The file may have gone since the compile, or become a link: the edit command's box says so.
 void MainWindow::openDiagnostic(const Diagnostic &diagnostic) {
-    if (!QFileInfo(diagnostic.file).isFile()) {
+    if (!stillLinkTarget(diagnostic.file)) {
         showNoSuchFile(prompter_, diagnostic.file);
         return;
     }
