@@ -1,5 +1,6 @@
 #include "run_script.h"
 
+#include "platform/running_programs.h"
 #include "platform/shell_quoting.h"
 #include "platform/utf8_locale.h"
 #include "process/command_line.h"
@@ -53,8 +54,10 @@ QString buildRunScript(const RunScript &script) {
         QStringLiteral("trap ':' INT"),
         QStringLiteral("trap 'rm -f -- \"$tamso_pid\"; exit 129' HUP"),
         QStringLiteral("trap 'rm -f -- \"$tamso_pid\"; exit 143' TERM"),
-        // Written whole under another name, so that Stop never reads half of it.
+        // Written whole under another name, so that Stop never reads half of it; the owner is
+        // this Tamso, whose Stop alone may signal the run while it lives.
         QStringLiteral("(umask 077; set -C; printf '%s\\n' \"$$\" ") +
+            shellQuoted(QString::fromLatin1(platform::ownerIdentity())) + u' ' +
             shellQuoted(script.className) +
             QStringLiteral(" >\"$tamso_pid.new\") && mv -f -- \"$tamso_pid.new\" \"$tamso_pid\""),
         QStringLiteral("printf '\\033]0;%s\\007' ") + shellQuoted(script.title),
