@@ -14,8 +14,10 @@
 #include <QTest>
 
 #include <csignal>
+#include <fcntl.h>
 #include <list>
 #include <memory>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -106,6 +108,19 @@ struct Run {
     }
 };
 
+// Where the run's shell runs.
+enum class Place {
+    OwnGroup, // leading a process group of its own, as every terminal starts it
+    NoGroup,
+    Terminal, // leading a session with a terminal of its own, as a terminal window starts it
+};
+
+// Gone, or ended and not yet reaped.
+bool ended(qint64 pid) {
+    const QByteArray stat = readAll(QStringLiteral("/proc/%1/stat").arg(pid));
+    return stat.isEmpty() || stat.mid(stat.lastIndexOf(')') + 2, 1) == "Z";
+}
+
 // The grace checks that Stop leaves, run when the test says the grace time is over.
 struct GraceChecks {
     QList<std::function<void()>> pending;
@@ -127,6 +142,7 @@ private slots:
     void cleanup();
     void scriptSignals_data();
     void scriptSignals();
+    void closedWindowEndsTheProgram();
     void pidFileChecks_data();
     void pidFileChecks();
     void stopNone();
@@ -143,13 +159,14 @@ private slots:
     void interruptSignalsRestored();
 
 private:
-    Run &start(const QString &name, Runtime runtime = Runtime::Ends, bool ownGroup = true);
+    Run &start(const QString &name, Runtime runtime = Runtime::Ends, Place place = Place::OwnGroup);
     void stop(test::ScriptedPrompter &prompter);
 
     std::unique_ptr<QTemporaryDir> dir_;
     std::list<Run> runs_;
     GraceChecks grace_;
     QStringList shown_;
+    int terminal_ = -1; // the window's side of the run's terminal, when it has one
 };
 
 void TestStopping::init() {
@@ -161,6 +178,8 @@ void TestStopping::init() {
 }
 
 void TestStopping::cleanup() {
+    if (terminal_ >= 0)
+        ::close(std::exchange(terminal_, -1));
     for (Run &run : runs_) {
         if (run.shell->state() != QProcess::NotRunning)
             ::kill(-pid_t(run.shell->processId()), SIGKILL);
@@ -171,7 +190,7 @@ void TestStopping::cleanup() {
 }
 
 // Started and ready: its pid file written, its runtime's signal handling in place.
-Run &TestStopping::start(const QString &name, Runtime runtime, bool ownGroup) {
+Run &TestStopping::start(const QString &name, Runtime runtime, Place place) {
     Run &run = runs_.emplace_back();
     run.runtime = dir_->filePath(name + "-java");
     writeAll(run.runtime, fakeRuntime(runtime));
@@ -181,8 +200,20 @@ Run &TestStopping::start(const QString &name, Runtime runtime, bool ownGroup) {
     writeAll(
         run.script,
         buildRunScript({name, dir_->path(), dir_->path(), run.runtime, name, {}, false}).toUtf8());
-    if (ownGroup)
+    if (place == Place::OwnGroup)
         run.shell->setChildProcessModifier([] { ::setpgid(0, 0); });
+    if (place == Place::Terminal) {
+        terminal_ = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+        const bool made = terminal_ >= 0 && ::grantpt(terminal_) == 0 && ::unlockpt(terminal_) == 0;
+        const QByteArray side = made ? ::ptsname(terminal_) : "";
+        run.shell->setChildProcessModifier([side] {
+            ::setsid();
+            const int fd = ::open(side.constData(), O_RDWR);
+            ::ioctl(fd, TIOCSCTTY, 0);
+            for (int standard = 0; standard < 3; ++standard)
+                ::dup2(fd, standard);
+        });
+    }
     run.shell->start("/bin/sh", {run.script});
     if (!waitFor([&] { return QFile::exists(run.runtime + ".ready"); }))
         qWarning("%s did not start", qPrintable(name));
@@ -200,7 +231,6 @@ void TestStopping::scriptSignals_data() {
     QTest::addColumn<bool>("waitsForEnter");
     QTest::newRow("Ctrl+C ends the program, the window waits")
         << int(SIGINT) << "(program exited with code 130)" << true;
-    QTest::newRow("a closed window ends both") << int(SIGHUP) << "" << false;
     QTest::newRow("SIGTERM ends both") << int(SIGTERM) << "" << false;
 }
 
@@ -228,6 +258,20 @@ void TestStopping::scriptSignals() {
     }
     QVERIFY(waitFor([&] { return run.shell->state() == QProcess::NotRunning; }));
     QVERIFY(!run.output().contains("(program exited"));
+}
+
+// The window closes: its terminal hangs up, which signals the script's shell alone; the program
+// ends too, and its pid file no longer passes the checks.
+void TestStopping::closedWindowEndsTheProgram() {
+    Run &run = start("Closed", Runtime::Ends, Place::Terminal);
+    const qint64 program = run.runtimePid();
+    QVERIFY(program > 0);
+    ::close(std::exchange(terminal_, -1));
+    QVERIFY(waitFor([&] { return run.shell->state() == QProcess::NotRunning; }));
+    QCOMPARE(run.shell->exitStatus(), QProcess::CrashExit); // ended by SIGHUP
+    QVERIFY(waitFor([&] { return ended(program); }));
+    QVERIFY(platform::runningPrograms(dir_->path()).isEmpty());
+    QVERIFY(!QFile::exists(run.pidFile));
 }
 
 // The pid file's process: "script" the run's shell, "ended" one that has ended, "other command"
@@ -277,7 +321,8 @@ void TestStopping::pidFileChecks() {
     QFETCH(QByteArray, className);
     QFETCH(bool, kept);
     QFETCH(bool, found);
-    Run &run = start("AAAAAA", Runtime::Ends, process != "no group");
+    Run &run =
+        start("AAAAAA", Runtime::Ends, process == "no group" ? Place::NoGroup : Place::OwnGroup);
     QVERIFY(QFile::exists(run.pidFile));
     const QString target =
         process == "other script" ? dir_->filePath("run-BBBBBB.pid") : run.pidFile;

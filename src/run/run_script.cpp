@@ -52,7 +52,9 @@ QString buildRunScript(const RunScript &script) {
         // tells Stop which script runs which class, and goes when the window closes.
         QStringLiteral("tamso_pid=${0%.sh}.pid"),
         QStringLiteral("trap ':' INT"),
-        QStringLiteral("trap 'rm -f -- \"$tamso_pid\"; exit 129' HUP"),
+        // No trap for a closed window's SIGHUP: one would wait for the program to end, while the
+        // script ended by it makes the kernel hang up the program too. The pid file left behind
+        // fails Stop's checks.
         QStringLiteral("trap 'rm -f -- \"$tamso_pid\"; exit 143' TERM"),
         // Written whole under another name, so that Stop never reads half of it; the owner is
         // this Tamso, whose Stop alone may signal the run while it lives.
@@ -65,7 +67,7 @@ QString buildRunScript(const RunScript &script) {
         command,
         QStringLiteral("tamso_status=$?"),
         // At the prompt Ctrl+C and a closed window end the script as usual.
-        QStringLiteral("rm -f -- \"$tamso_pid\"; trap - INT HUP TERM"),
+        QStringLiteral("rm -f -- \"$tamso_pid\"; trap - INT TERM"),
         QStringLiteral("echo"),
         printfLine(QCoreApplication::translate("ClassRunner", "(program exited with code %1)")) +
             QStringLiteral("; echo"),
