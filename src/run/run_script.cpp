@@ -49,7 +49,7 @@ QString buildRunScript(const RunScript &script) {
         QStringLiteral("# Feel free to delete this manually."),
         QStringLiteral("rm -f -- \"$0\""),
         // Ctrl+C ends the program, not the script, which still shows the exit line; the pid file
-        // tells Stop which script runs which class, and goes when the window closes.
+        // tells Stop which script runs which class, and goes when the program ends.
         QStringLiteral("tamso_pid=${0%.sh}.pid"),
         QStringLiteral("trap ':' INT"),
         // No trap for a closed window's SIGHUP: one would wait for the program to end, while the
