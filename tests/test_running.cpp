@@ -352,9 +352,8 @@ void TestRunning::runRefusesAColonInTheClassPath() {
     QCOMPARE(prompter.asked[0].text, "The folder " + root_ +
                                          "/week:1 has a colon (:) in its name, which Java cannot "
                                          "use in a class path.\r\n\r\nRename it and try again.");
-    QTest::qWait(200);
-    QVERIFY(!QFile::exists(log())); // nothing ran
-    QVERIFY(!QFile::exists(runtimeDir()) || QDir(runtimeDir()).isEmpty());
+    expectOnlyTheNextRun(); // nothing ran before it
+    QVERIFY(QDir(runtimeDir()).isEmpty());
 }
 
 // The program runs only once the test lets it: a Tamso that waited for it would come back late,

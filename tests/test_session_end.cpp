@@ -1,4 +1,7 @@
-// How Tamso ends when the session asks: SIGTERM and SIGHUP become a quit that writes the settings.
+// How Tamso ends when the session asks: SIGTERM and SIGHUP become a quit that writes the settings;
+// a SIGHUP ignored at start (nohup) stays without effect, and the programs Tamso starts get it
+// back.
+#include "platform/program_start.h"
 #include "platform/termination_signals.h"
 #include "support/fake_program.h"
 #include "support/user_folders_fixture.h"
@@ -6,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 #include <csignal>
@@ -19,6 +23,8 @@ private slots:
     void cleanup();
     void signalsArriveAsEvents_data();
     void signalsArriveAsEvents();
+    void hangupIgnoredAtStart_data();
+    void hangupIgnoredAtStart();
     void programQuitsAsQuitDoes_data();
     void programQuitsAsQuitDoes();
 
@@ -51,6 +57,12 @@ bool catches(qint64 pid, int number) {
     return false;
 }
 
+// A shell that writes the mask of the signals it ignores (hexadecimal) to `file`.
+QStringList reportingIgnored(const QString &file) {
+    return {"-c", "sed -n 's/^SigIgn:[[:space:]]*//p' /proc/$$/status >'" + file + ".new'; mv '" +
+                      file + ".new' '" + file + "'"};
+}
+
 } // namespace
 
 void TestSessionEnd::signalsArriveAsEvents_data() {
@@ -77,6 +89,41 @@ void TestSessionEnd::signalsArriveAsEvents() {
             QCOMPARE(arguments.at(0).toInt(), number);
     }
     QVERIFY(handlerOf(number) == before);
+}
+
+void TestSessionEnd::hangupIgnoredAtStart_data() {
+    QTest::addColumn<bool>("detached"); // as a terminal starts, else as QProcess starts javac
+    QTest::newRow("a terminal") << true;
+    QTest::newRow("a QProcess") << false;
+}
+
+// The SIGTERM raised after the SIGHUP comes through the same pipe: had the SIGHUP been reported,
+// it would come first.
+void TestSessionEnd::hangupIgnoredAtStart() {
+    QFETCH(bool, detached);
+    const Handler before = std::signal(SIGHUP, SIG_IGN);
+    const auto restore = qScopeGuard([before] { std::signal(SIGHUP, before); });
+    {
+        TerminationSignals termination;
+        QSignalSpy spy(&termination, &TerminationSignals::received);
+        QCOMPARE(::raise(SIGHUP), 0);
+        QCOMPARE(::raise(SIGTERM), 0);
+        QTRY_COMPARE(spy.count(), 1);
+        QCOMPARE(spy.at(0).at(0).toInt(), int(SIGTERM));
+
+        const QString file = folders_->home() + "/ignored";
+        if (detached) {
+            QCOMPARE(tamso::platform::startDetached("/bin/sh", reportingIgnored(file)), 0);
+        } else {
+            QProcess child;
+            child.start("/bin/sh", reportingIgnored(file));
+            QVERIFY(child.waitForFinished());
+        }
+        QTRY_VERIFY(QFile::exists(file));
+        const QByteArray mask = tamso::test::readFile(file).trimmed();
+        QVERIFY2(!((mask.toULongLong(nullptr, 16) >> (SIGHUP - 1)) & 1), mask.constData());
+    }
+    QVERIFY(handlerOf(SIGHUP) == SIG_IGN);
 }
 
 // The settings file is seeded with a quoted JDK: only a write turns it into jdk_path=JDK, and the

@@ -12,8 +12,9 @@ class TerminationSignals final : public QObject {
     Q_DISABLE_COPY_MOVE(TerminationSignals)
 public:
     /// Catches SIGTERM and SIGHUP from now on, one object at a time; each arrival is reported by
-    /// received() from the event loop, however early it came. With no descriptor left for its
-    /// pipe, it catches nothing.
+    /// received() from the event loop, however early it came. A SIGHUP ignored until now (nohup)
+    /// is caught and dropped: Tamso goes on, the programs it starts get the default. With no
+    /// descriptor left for its pipe, it catches nothing.
     explicit TerminationSignals(QObject *parent = nullptr);
     /// Gives both signals their former handling back.
     ~TerminationSignals() override;

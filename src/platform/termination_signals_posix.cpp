@@ -25,6 +25,15 @@ void onSignal(int number) {
     errno = saved;
 }
 
+// For a SIGHUP that was ignored at start, as under nohup: caught rather than left ignored, so that
+// every program Tamso starts has its default back at exec and ends when its terminal closes.
+void dropSignal(int) {}
+
+bool wasIgnored(int number) {
+    struct sigaction current = {};
+    return ::sigaction(number, nullptr, &current) == 0 && current.sa_handler == SIG_IGN;
+}
+
 } // namespace
 
 TerminationSignals::TerminationSignals(QObject *parent) : QObject(parent) {
@@ -39,8 +48,12 @@ TerminationSignals::TerminationSignals(QObject *parent) : QObject(parent) {
     action.sa_handler = onSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
-    for (std::size_t i = 0; i < std::size(caught); ++i)
-        ::sigaction(caught[i], &action, &former[i]);
+    struct sigaction dropping = action;
+    dropping.sa_handler = dropSignal;
+    for (std::size_t i = 0; i < std::size(caught); ++i) {
+        const bool dropped = caught[i] == SIGHUP && wasIgnored(SIGHUP);
+        ::sigaction(caught[i], dropped ? &dropping : &action, &former[i]);
+    }
 }
 
 TerminationSignals::~TerminationSignals() {

@@ -6,8 +6,6 @@
 #include <QCoreApplication>
 #include <QTimer>
 
-#include <algorithm>
-
 #include <chrono>
 
 namespace tamso {
@@ -18,13 +16,6 @@ namespace {
 constexpr std::chrono::seconds gracePeriod{3};
 
 QString caption() { return QCoreApplication::translate("ProgramStop", "Stop running program"); }
-
-bool stillRunning(const QString &directory, const platform::RunningProgram &program) {
-    const QList<platform::RunningProgram> now = platform::runningPrograms(directory);
-    return std::any_of(now.begin(), now.end(), [&](const platform::RunningProgram &run) {
-        return run.pidFile == program.pidFile && run.pid == program.pid;
-    });
-}
 
 bool confirmed(const QList<platform::RunningProgram> &programs, Prompter &prompter) {
     QStringList names;
@@ -38,7 +29,7 @@ bool confirmed(const QList<platform::RunningProgram> &programs, Prompter &prompt
 
 } // namespace
 
-void stopRunningPrograms(const QString &directory, Prompter &prompter, QObject *context,
+void stopRunningPrograms(const QString &directory, Prompter &prompter, const GraceTimer &afterGrace,
                          const std::function<void(const QString &)> &showStatus) {
     const QList<platform::RunningProgram> programs = platform::runningPrograms(directory);
     if (programs.isEmpty()) {
@@ -50,19 +41,29 @@ void stopRunningPrograms(const QString &directory, Prompter &prompter, QObject *
     }
     if (programs.size() > 1 && !confirmed(programs, prompter))
         return;
+    // A run may have ended, or its pid file changed, while the box waited.
     for (const platform::RunningProgram &program : programs) {
-        platform::interruptProgram(program);
+        if (!platform::interruptProgram(program))
+            continue;
         showStatus(
             QCoreApplication::translate("ProgramStop", "Stopping %1...").arg(program.className));
-        QTimer::singleShot(gracePeriod, context, [directory, program, showStatus] {
-            if (!stillRunning(directory, program))
-                return;
-            platform::killProgramChildren(program);
-            showStatus(QCoreApplication::translate("ProgramStop",
-                                                   "%1 did not stop after Ctrl+C and was killed.")
-                           .arg(program.className));
+        afterGrace([program, showStatus] {
+            if (platform::killProgramChildren(program))
+                showStatus(QCoreApplication::translate(
+                               "ProgramStop", "%1 did not stop after Ctrl+C and was killed.")
+                               .arg(program.className));
         });
     }
+}
+
+void stopRunningPrograms(const QString &directory, Prompter &prompter, QObject *context,
+                         const std::function<void(const QString &)> &showStatus) {
+    stopRunningPrograms(
+        directory, prompter,
+        [context](std::function<void()> check) {
+            QTimer::singleShot(gracePeriod, context, std::move(check));
+        },
+        showStatus);
 }
 
 } // namespace tamso

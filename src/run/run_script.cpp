@@ -1,5 +1,6 @@
 #include "run_script.h"
 
+#include "platform/running_programs.h"
 #include "platform/shell_quoting.h"
 #include "platform/utf8_locale.h"
 
@@ -42,13 +43,17 @@ QString buildRunScript(const RunScript &script) {
         QStringLiteral("# Feel free to delete this manually."),
         QStringLiteral("rm -f -- \"$0\""),
         // Ctrl+C ends the program, not the script, which still shows the exit line; the pid file
-        // tells Stop which script runs which class, and goes when the window closes.
+        // tells Stop which script runs which class, and goes when the program ends.
         QStringLiteral("tamso_pid=${0%.sh}.pid"),
         QStringLiteral("trap ':' INT"),
-        QStringLiteral("trap 'rm -f -- \"$tamso_pid\"; exit 129' HUP"),
+        // No trap for a closed window's SIGHUP: one would wait for the program to end, while the
+        // script ended by it makes the kernel hang up the program too. The pid file left behind
+        // fails Stop's checks.
         QStringLiteral("trap 'rm -f -- \"$tamso_pid\"; exit 143' TERM"),
-        // Written whole under another name, so that Stop never reads half of it.
+        // Written whole under another name, so that Stop never reads half of it; the owner is
+        // this Tamso, whose Stop alone may signal the run while it lives.
         QStringLiteral("(umask 077; set -C; printf '%s\\n' \"$$\" ") +
+            shellQuoted(QString::fromLatin1(platform::ownerIdentity())) + u' ' +
             shellQuoted(script.className) +
             QStringLiteral(" >\"$tamso_pid.new\") && mv -f -- \"$tamso_pid.new\" \"$tamso_pid\""),
         QStringLiteral("printf '\\033]0;%s\\007' ") + shellQuoted(script.title),
@@ -56,7 +61,7 @@ QString buildRunScript(const RunScript &script) {
         command,
         QStringLiteral("tamso_status=$?"),
         // At the prompt Ctrl+C and a closed window end the script as usual.
-        QStringLiteral("rm -f -- \"$tamso_pid\"; trap - INT HUP TERM"),
+        QStringLiteral("rm -f -- \"$tamso_pid\"; trap - INT TERM"),
         QStringLiteral("echo"),
         printfLine(QCoreApplication::translate("ClassRunner", "(program exited with code %1)")) +
             QStringLiteral("; echo"),

@@ -17,9 +17,9 @@ struct RunScript {
 };
 
 /// The script's lines: comments, its own removal (it is run as `/bin/sh SCRIPT`), a trap for
-/// SIGINT, the pid file "run-XXXXXX.pid" beside it (its pid and the class name, removed when the
-/// program ends or on SIGHUP/SIGTERM), the title, cd, the runtime with every part quoted, then
-/// the exit status and the wait for Enter in the user's language.
+/// SIGINT, the pid file "run-XXXXXX.pid" beside it (its pid, this Tamso as its owner and the class
+/// name, removed when the program ends or on SIGTERM), the title, cd, the runtime with every
+/// part quoted, then the exit status and the wait for Enter in the user's language.
 QString buildRunScript(const RunScript &script);
 
 } // namespace tamso
