@@ -45,6 +45,7 @@ class HandInWalk {
 public:
     HandInWalk(const QString &folder, const QString &root, const QString &login)
         : canonicalFolder_(QFileInfo(folder).canonicalFilePath()),
+          absoluteFolder_(QDir::cleanPath(QFileInfo(folder).absoluteFilePath())),
           atRoot_(canonicalFolder_ == QFileInfo(root).canonicalFilePath()),
           handInTail_(u'-' + login + QStringLiteral(".zip")), classes_(classesMask()),
           collation_(Qt::CaseInsensitive) {}
@@ -65,7 +66,7 @@ public:
                 case Kind::Skipped:
                     break;
                 case Kind::File:
-                    contents.files.append({entry, info.size()});
+                    contents.files.append({entry, info.size(), info.isExecutable()});
                     contents.bytes += info.size();
                     break;
                 case Kind::Folder:
@@ -96,8 +97,12 @@ private:
             return Kind::Skipped;
         if (info.isSymLink()) {
             const QString target = info.canonicalFilePath();
-            if (target.isEmpty())
-                return Kind::Other; // a link to nothing
+            if (target.isEmpty()) { // a link to nothing: out of the folder, or nothing at all
+                const QString aim = QDir::cleanPath(info.symLinkTarget());
+                return insideFolder(aim, absoluteFolder_) || insideFolder(aim, canonicalFolder_)
+                           ? Kind::Other
+                           : Kind::LinkOut;
+            }
             if (!insideFolder(target, canonicalFolder_))
                 return Kind::LinkOut;
         }
@@ -109,6 +114,7 @@ private:
     }
 
     QString canonicalFolder_;
+    QString absoluteFolder_;
     bool atRoot_;
     QString handInTail_;
     FileMask classes_;

@@ -9,10 +9,12 @@
 
 namespace tamso {
 
-/// One file of a hand-in: its name in the zip ("week1/Main.java") and its size in bytes.
+/// One file of a hand-in: its name in the zip ("week1/Main.java"), its size in bytes and whether
+/// its owner may run it.
 struct HandInFile {
     QString entry;
     qint64 size = 0;
+    bool executable = false;
 };
 
 /// What goes into the hand-in of a folder, and what is left out with a note.

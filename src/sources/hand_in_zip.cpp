@@ -3,10 +3,12 @@
 #include "platform/utf8_locale.h"
 #include "process/process_runner.h"
 #include "workspace/whole_file_write.h"
+#include "zip_origin.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QTemporaryDir>
 
 #include <cerrno>
@@ -42,6 +44,14 @@ QStringList checkedNames(const HandInContents &contents) {
         names.append(checkedName(file.entry));
     names.sort();
     return names;
+}
+
+// Each file's mode for the zip: what unzip gives it.
+QHash<QString, quint32> modesOf(const HandInContents &contents) {
+    QHash<QString, quint32> modes;
+    for (const HandInFile &file : contents.files)
+        modes.insert(file.entry, file.executable ? 0100755 : 0100644);
+    return modes;
 }
 
 } // namespace
@@ -81,6 +91,12 @@ HandInMade makeHandInZip(const HandInContents &contents, const QString &target,
     if (!succeeded(run))
         return {false, QCoreApplication::translate("HandIn", "Tamso could not make %1:\r\n%2")
                            .arg(zipName, outcomeOf(run))};
+    const QHash<QString, quint32> modes = modesOf(contents);
+    if (const QString failure = markMadeOnUnix(
+            zip, [&modes](const QString &name) { return modes.value(name, 0100644); });
+        !failure.isEmpty())
+        return {false, QCoreApplication::translate("HandIn", "Tamso could not make %1:\r\n%2")
+                           .arg(zipName, failure)};
     if (!runToEnd(run, tools.runtime,
                   {QStringLiteral("-cp"), tools.checkJar, QStringLiteral("HandInCheck"), zip}))
         return {};
