@@ -1,7 +1,6 @@
 #include "hand_in_command.h"
 
 #include "jdk/jdk_tools.h"
-#include "platform/conventions.h"
 #include "workspace/missing_boxes.h"
 
 #include <QCoreApplication>
