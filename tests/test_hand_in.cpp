@@ -18,6 +18,7 @@
 #include <QTest>
 #include <QtEndian>
 #include <memory>
+#include <sys/stat.h>
 
 using namespace tamso;
 using tamso::test::Asked;
@@ -550,6 +551,8 @@ void TestHandIn::missingJarToolIsSaid() {
 void TestHandIn::folderWithNothingToHandIn() {
     QTemporaryDir dir;
     test::layOut(dir.path(), {"week1/A.class", "week1/.notes", "week1/out -> /etc"});
+    // A pipe would keep the jar tool waiting for its end.
+    QCOMPARE(::mkfifo(QFile::encodeName(dir.filePath("week1/pipe")).constData(), 0600), 0);
     ScriptedPrompter prompter;
     handInFolder(
         {dir.filePath("week1"), dir.path(), anyJdk(), TAMSO_COMPILE_SERVER_JAR, dir.path(), login},
@@ -557,7 +560,9 @@ void TestHandIn::folderWithNothingToHandIn() {
     QCOMPARE(prompter.asked.size(), 1);
     QCOMPARE(prompter.asked[0].buttons, BoxButtons::Ok);
     QCOMPARE(prompter.asked[0].text, "week1 holds no files to hand in.\r\n\r\n"
-                                     "Left out, as they point out of week1:\r\nweek1/out");
+                                     "Left out, as they point out of week1:\r\nweek1/out\r\n\r\n"
+                                     "Left out, as they are neither files nor folders:\r\n"
+                                     "week1/pipe");
 }
 
 QTEST_MAIN(TestHandIn)
