@@ -38,6 +38,7 @@ private slots:
     void clicksThatBrowse();
     void labelClickChoosesARoot();
     void compileShortcutShowsTheOutput();
+    void handInShortcutListsTheActiveDirectory();
     void unhandledFailureReachesTheGeneralReport();
     void runnableClassesCarryTheRunIcon();
     void versionQueryTakesNoInputButACloseEndsIt();
@@ -278,6 +279,19 @@ void TestMainWindowBehaviour::compileShortcutShowsTheOutput() {
             "/bin/javac: Permission denied. Choose a JDK in Edit > Preferences.");
     QCOMPARE(windows_->output()->windowTitle(), QStringLiteral("Compiler output: failed"));
     QCOMPARE(QDir::currentPath(), QDir(project_).canonicalPath());
+}
+
+// Ctrl+Shift+H hands in the active directory, here the root, with the chosen JDK's jar tool.
+void TestMainWindowBehaviour::handInShortcutListsTheActiveDirectory() {
+    test::writeFile(windows_->main()->workspace().state().jdkPath + "/bin/jar");
+    windows_->prompter.answer(BoxAnswer::Cancel);
+    QTest::keyClick(windows_->main(), Qt::Key_H, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(windows_->prompter.asked.size(), 1);
+    const test::Asked box = windows_->prompter.asked[0];
+    QCOMPARE(box.caption, QStringLiteral("Hand in folder"));
+    QCOMPARE(box.buttons, BoxButtons::SaveCancel);
+    QVERIFY2(box.text.startsWith("The hand-in of proj holds 2 file"), qPrintable(box.text));
+    QVERIFY2(box.text.endsWith(" (0 KB):\r\n\r\nproj/A.java\r\nproj/B.java"), qPrintable(box.text));
 }
 
 void TestMainWindowBehaviour::unhandledFailureReachesTheGeneralReport() {

@@ -228,6 +228,9 @@ void TestMainWindowLayout::menuItems_data() {
     QTest::newRow("browseActiveDirectory")
         << "actionBrowseActiveDirectory"
         << "Browse &active directory" << QKeySequence() << true << false;
+    QTest::newRow("handIn") << "actionHandInFolder"
+                            << "&Hand in folder..."
+                            << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_H) << false << false;
     QTest::newRow("refresh") << "actionRefresh"
                              << "&Refresh lists" << QKeySequence(Qt::CTRL | Qt::Key_R) << true
                              << false;
@@ -291,7 +294,7 @@ void TestMainWindowLayout::menusHoldTheirItemsInOrder() {
     const QStringList expected = {
         "&File: actionChooseProjectRoot - actionNewSourceFile actionEditSelectedSource "
         "actionDeleteSelectedSource - actionBrowseProjectRoot actionBrowseActiveDirectory - "
-        "actionRefresh - actionQuit",
+        "actionHandInFolder - actionRefresh - actionQuit",
         "&Edit: actionPreferences",
         "&Build: actionCompileProject actionCompileSelectedFile actionCompileDirectory - "
         "actionSetCommandLineArguments - "

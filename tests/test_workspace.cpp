@@ -467,9 +467,9 @@ void TestWorkspace::compilingTurnsTheCommandsOff() {
 // The commands that act in the root or the active directory wait for a root; the others do not.
 void TestWorkspace::rootCommandsNeedARoot() {
     const QList<Command> inRoot = {
-        Command::NewSourceFile, Command::BrowseProjectRoot, Command::BrowseActiveDirectory,
-        Command::Refresh,       Command::CompileProject,    Command::CompileDirectory,
-        Command::RunTests};
+        Command::NewSourceFile,    Command::BrowseProjectRoot, Command::BrowseActiveDirectory,
+        Command::HandInFolder,     Command::Refresh,           Command::CompileProject,
+        Command::CompileDirectory, Command::RunTests};
     makeWorkspace();
     QList<Command> withoutRoot;
     for (int c = int(Command::ChooseProjectRoot); c <= int(Command::PreviousDiagnostic); ++c)

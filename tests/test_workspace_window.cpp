@@ -143,9 +143,10 @@ void TestWorkspaceWindow::clickNode(QTreeWidgetItem *node) {
 // "enabled", "disabled" or "mixed".
 QString TestWorkspaceWindow::rootCommands() const {
     QList<bool> states;
-    for (QAction *action : {ui()->actionNewSourceFile, ui()->actionBrowseProjectRoot,
-                            ui()->actionBrowseActiveDirectory, ui()->actionRefresh,
-                            ui()->actionCompileProject, ui()->actionCompileDirectory})
+    for (QAction *action :
+         {ui()->actionNewSourceFile, ui()->actionBrowseProjectRoot,
+          ui()->actionBrowseActiveDirectory, ui()->actionHandInFolder, ui()->actionRefresh,
+          ui()->actionCompileProject, ui()->actionCompileDirectory})
         states.append(action->isEnabled());
     for (QAbstractButton *button : {ui()->newSourceButton, ui()->compileProjectButton,
                                     ui()->browseRootButton, ui()->browseActiveDirectoryButton})

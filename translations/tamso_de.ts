@@ -535,6 +535,80 @@ Den Ordner %1 für Ihre Java-Arbeit verwenden?</translation>
     </message>
 </context>
 <context>
+    <name>HandIn</name>
+    <message numerus="yes">
+        <source>%n file(s)</source>
+        <translation>
+            <numerusform>%n Datei</numerusform>
+            <numerusform>%n Dateien</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Hand in folder</source>
+        <translation>Ordner abgeben</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>und %1 weitere</translation>
+    </message>
+    <message>
+        <source>Left out, as they point out of %1:</source>
+        <translation>Ausgelassen, da sie aus %1 hinaus zeigen:</translation>
+    </message>
+    <message>
+        <source>Left out, as they are neither files nor folders:</source>
+        <translation>Ausgelassen, da sie weder Dateien noch Ordner sind:</translation>
+    </message>
+    <message>
+        <source>The hand-in of %1 holds %2 (%3):</source>
+        <translation>Die Abgabe von %1 enthält %2 (%3):</translation>
+    </message>
+    <message>
+        <source>This folder holds %1 (%2). Hand it in anyway?</source>
+        <translation>Dieser Ordner enthält %1 (%2). Trotzdem abgeben?</translation>
+    </message>
+    <message>
+        <source>The JDK&apos;s jar tool was not found at %1. Choose a JDK in Edit &gt; Preferences.</source>
+        <translation>Das jar-Werkzeug des JDK wurde unter %1 nicht gefunden. Wählen Sie ein JDK unter Bearbeiten &gt; Einstellungen.</translation>
+    </message>
+    <message>
+        <source>%1 holds no files to hand in.</source>
+        <translation>%1 enthält keine Dateien zum Abgeben.</translation>
+    </message>
+    <message>
+        <source>Handed in: %1 (%2, %3) in %4</source>
+        <translation>Abgegeben: %1 (%2, %3) in %4</translation>
+    </message>
+    <message>
+        <source>Tamso could not write in %1: %2</source>
+        <translation>Tamso konnte nicht in %1 schreiben: %2</translation>
+    </message>
+    <message>
+        <source>Tamso could not make %1:<byte value="xd"/>
+%2</source>
+        <translation>Tamso konnte %1 nicht erstellen:<byte value="xd"/>
+%2</translation>
+    </message>
+    <message>
+        <source>%1 did not read back whole, so Tamso did not keep it:<byte value="xd"/>
+%2</source>
+        <translation>%1 ließ sich nicht vollständig zurücklesen, daher hat Tamso die Datei nicht behalten:<byte value="xd"/>
+%2</translation>
+    </message>
+    <message>
+        <source>its names differ from the files</source>
+        <translation>ihre Namen weichen von den Dateien ab</translation>
+    </message>
+    <message>
+        <source>Tamso could not save %1: %2</source>
+        <translation>Tamso konnte %1 nicht speichern: %2</translation>
+    </message>
+    <message>
+        <source>its central directory is not whole</source>
+        <translation>ihr zentrales Verzeichnis ist nicht vollständig</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Tamso</source>
@@ -723,6 +797,14 @@ Den Ordner %1 für Ihre Java-Arbeit verwenden?</translation>
     <message>
         <source>Tamso could not open the home page at %1: %2</source>
         <translation>Tamso konnte die Homepage unter %1 nicht öffnen: %2</translation>
+    </message>
+    <message>
+        <source>&amp;Hand in folder...</source>
+        <translation>&amp;Ordner abgeben...</translation>
+    </message>
+    <message>
+        <source>Hand in the active directory as one zip file</source>
+        <translation>Das aktive Verzeichnis als eine ZIP-Datei abgeben</translation>
     </message>
 </context>
 <context>

@@ -26,6 +26,16 @@
     </message>
 </context>
 <context>
+    <name>HandIn</name>
+    <message numerus="yes">
+        <source>%n file(s)</source>
+        <translation>
+            <numerusform>%n file</numerusform>
+            <numerusform>%n files</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>TestRun</name>
     <message numerus="yes">
         <source>%n test classes in %1</source>

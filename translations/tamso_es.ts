@@ -535,6 +535,80 @@ Es normal si es la primera vez que ejecuta Tamso.<byte value="xd"/>
     </message>
 </context>
 <context>
+    <name>HandIn</name>
+    <message numerus="yes">
+        <source>%n file(s)</source>
+        <translation>
+            <numerusform>%n archivo</numerusform>
+            <numerusform>%n archivos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Hand in folder</source>
+        <translation>Entregar la carpeta</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>y %1 más</translation>
+    </message>
+    <message>
+        <source>Left out, as they point out of %1:</source>
+        <translation>Omitidos, porque apuntan fuera de %1:</translation>
+    </message>
+    <message>
+        <source>Left out, as they are neither files nor folders:</source>
+        <translation>Omitidos, porque no son ni archivos ni carpetas:</translation>
+    </message>
+    <message>
+        <source>The hand-in of %1 holds %2 (%3):</source>
+        <translation>La entrega de %1 contiene %2 (%3):</translation>
+    </message>
+    <message>
+        <source>This folder holds %1 (%2). Hand it in anyway?</source>
+        <translation>Esta carpeta contiene %1 (%2). ¿Entregarla de todos modos?</translation>
+    </message>
+    <message>
+        <source>The JDK&apos;s jar tool was not found at %1. Choose a JDK in Edit &gt; Preferences.</source>
+        <translation>No se encontró la herramienta jar del JDK en %1. Elija un JDK en Edición &gt; Preferencias.</translation>
+    </message>
+    <message>
+        <source>%1 holds no files to hand in.</source>
+        <translation>%1 no contiene archivos para entregar.</translation>
+    </message>
+    <message>
+        <source>Handed in: %1 (%2, %3) in %4</source>
+        <translation>Entregado: %1 (%2, %3) en %4</translation>
+    </message>
+    <message>
+        <source>Tamso could not write in %1: %2</source>
+        <translation>Tamso no pudo escribir en %1: %2</translation>
+    </message>
+    <message>
+        <source>Tamso could not make %1:<byte value="xd"/>
+%2</source>
+        <translation>Tamso no pudo crear %1:<byte value="xd"/>
+%2</translation>
+    </message>
+    <message>
+        <source>%1 did not read back whole, so Tamso did not keep it:<byte value="xd"/>
+%2</source>
+        <translation>%1 no se pudo releer completo, así que Tamso no lo conservó:<byte value="xd"/>
+%2</translation>
+    </message>
+    <message>
+        <source>its names differ from the files</source>
+        <translation>sus nombres no coinciden con los archivos</translation>
+    </message>
+    <message>
+        <source>Tamso could not save %1: %2</source>
+        <translation>Tamso no pudo guardar %1: %2</translation>
+    </message>
+    <message>
+        <source>its central directory is not whole</source>
+        <translation>su directorio central no está completo</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Tamso</source>
@@ -723,6 +797,14 @@ Es normal si es la primera vez que ejecuta Tamso.<byte value="xd"/>
     <message>
         <source>Tamso could not open the home page at %1: %2</source>
         <translation>Tamso no pudo abrir la página web en %1: %2</translation>
+    </message>
+    <message>
+        <source>&amp;Hand in folder...</source>
+        <translation>Entre&amp;gar la carpeta...</translation>
+    </message>
+    <message>
+        <source>Hand in the active directory as one zip file</source>
+        <translation>Entregar el directorio activo como un único archivo zip</translation>
     </message>
 </context>
 <context>

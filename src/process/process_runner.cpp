@@ -71,7 +71,7 @@ CaptureRun::~CaptureRun() {
 }
 
 void CaptureRun::start(const QString &program, const QStringList &arguments,
-                       const QString &workingDirectory) {
+                       const QString &workingDirectory, const QProcessEnvironment &environment) {
     text_.take();
     end_ = RunEnd::Running;
     exitCode_ = 0;
@@ -96,8 +96,7 @@ void CaptureRun::start(const QString &program, const QStringList &arguments,
     // The output is read as UTF-8: under a locale that is not, the JDK's tools would turn every
     // other letter of a name or a message into "?".
     exec_ = std::make_unique<platform::PreparedExec>(
-        program, arguments,
-        platform::withUtf8Locale(QProcessEnvironment::systemEnvironment()).toStringList());
+        program, arguments, platform::withUtf8Locale(environment).toStringList());
     process_.setWorkingDirectory(workingDirectory);
     process_.start(program, arguments, QIODevice::ReadOnly);
     // The program holds the write ends now: its end ends the streams.

@@ -40,11 +40,12 @@ public:
     ~CaptureRun() override;
 
     /// Starts `program` (a path, or a bare name searched on PATH) with `arguments` as they are in
-    /// `workingDirectory` (empty: the current one) with a UTF-8 locale, and returns at once;
-    /// `finished` follows in every case, a start that fails included (also one in a directory
-    /// that cannot be entered). Not to be called while a run goes on.
+    /// `workingDirectory` (empty: the current one) in `environment` with a UTF-8 locale, and
+    /// returns at once; `finished` follows in every case, a start that fails included (also one
+    /// in a directory that cannot be entered). Not to be called while a run goes on.
     void start(const QString &program, const QStringList &arguments,
-               const QString &workingDirectory = {});
+               const QString &workingDirectory = {},
+               const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment());
     /// Ends the program and whatever it started; `finished` follows with RunEnd::Stopped.
     void stop();
 

@@ -18,7 +18,9 @@
 #include "jdk/source_link.h"
 #include "plain_tip.h"
 #include "platform/desktop_services.h"
+#include "platform/login_name.h"
 #include "platform/runtime_directory.h"
+#include "platform/user_folders.h"
 #include "preferencesdialog.h"
 #include "process/failure.h"
 #include "project_tree_view.h"
@@ -27,6 +29,7 @@
 #include "screen_place.h"
 #include "sources/editor_line.h"
 #include "sources/first_program.h"
+#include "sources/hand_in_command.h"
 #include "sources/source_files.h"
 #include "test/test_class.h"
 #include "test/test_commands.h"
@@ -73,6 +76,7 @@ const CommandControls commands[] = {
      u"browse-root-24"},
     {&F::actionBrowseActiveDirectory, C::BrowseActiveDirectory, u"browse",
      &F::browseActiveDirectoryButton},
+    {&F::actionHandInFolder, C::HandInFolder},
     {&F::actionRefresh, C::Refresh, u"refresh"},
     {&F::actionQuit, C::Quit},
     {&F::actionPreferences, C::Preferences, u"preferences"},
@@ -271,6 +275,7 @@ void MainWindow::connectHandlers() {
     bind(ui_->actionDeleteSelectedSource, &MainWindow::deleteSelectedSource);
     bind(ui_->actionBrowseProjectRoot, &MainWindow::browseProjectRoot);
     bind(ui_->actionBrowseActiveDirectory, &MainWindow::browseActiveDirectory);
+    bind(ui_->actionHandInFolder, &MainWindow::handInFolder);
     bind(ui_->actionRefresh, &MainWindow::refresh);
     connect(ui_->actionQuit, &QAction::triggered, this, &MainWindow::close);
     bind(ui_->actionPreferences, &MainWindow::showPreferences);
@@ -519,6 +524,14 @@ void MainWindow::browseProjectRoot() {
 void MainWindow::browseActiveDirectory() {
     if (!workspace_->state().projectRoot.isEmpty())
         browseDirectory(workspace_->state().activeDirectory, prompter_, this);
+}
+
+void MainWindow::handInFolder() {
+    const WorkspaceState &state = workspace_->state();
+    tamso::handInFolder({state.activeDirectory, state.projectRoot, state.jdkPath,
+                         compileServerJar(QCoreApplication::applicationDirPath()),
+                         platform::homeFolder(), platform::loginName()},
+                        prompter_);
 }
 
 void MainWindow::refresh() { workspace_->refresh(); }

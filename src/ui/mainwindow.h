@@ -72,6 +72,7 @@ private slots:
     void deleteSelectedSource();
     void browseProjectRoot();
     void browseActiveDirectory();
+    void handInFolder();
     void refresh();
     void showPreferences();
     void compileProject();

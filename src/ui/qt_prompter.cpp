@@ -69,6 +69,12 @@ BoxAnswer QtPrompter::message(BoxKind kind, const QString &caption, const QStrin
         box.exec();
         return box.clickedButton() == box.button(QMessageBox::Ok) ? BoxAnswer::Ok
                                                                   : BoxAnswer::Cancel;
+    case BoxButtons::SaveCancel:
+        box.setDefaultButton(box.addButton(QMessageBox::Save));
+        box.setEscapeButton(box.addButton(QMessageBox::Cancel));
+        box.exec();
+        return box.clickedButton() == box.button(QMessageBox::Save) ? BoxAnswer::Save
+                                                                    : BoxAnswer::Cancel;
     }
     return BoxAnswer::Cancel;
 }

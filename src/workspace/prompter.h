@@ -7,8 +7,8 @@
 namespace tamso {
 
 enum class BoxKind { Warning, Error, Information, Confirmation };
-enum class BoxButtons { Ok, YesNo, OkCancel };
-enum class BoxAnswer { Ok, Cancel, Yes, No };
+enum class BoxButtons { Ok, YesNo, OkCancel, SaveCancel };
+enum class BoxAnswer { Ok, Cancel, Yes, No, Save };
 
 /// What the save-file dialog for a new file is asked with.
 struct SaveFileRequest {

@@ -217,6 +217,7 @@ bool Workspace::isEnabled(Command command) const {
     case Command::NewSourceFile:
     case Command::BrowseProjectRoot:
     case Command::BrowseActiveDirectory:
+    case Command::HandInFolder:
     case Command::Refresh:
     case Command::CompileProject:
     case Command::CompileDirectory:

@@ -26,6 +26,7 @@ public:
         DeleteSelectedSource,
         BrowseProjectRoot,
         BrowseActiveDirectory,
+        HandInFolder,
         Refresh,
         Quit,
         Preferences,
