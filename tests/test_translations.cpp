@@ -376,7 +376,7 @@ void TestTranslations::boxesSpeakTheLanguage_data() {
     const BoxScenario noJava = shown([](Prompter &prompter, const QString &home) {
         const ScopedVariable path("PATH", QFile::encodeName(home));
         showEnvironmentInformation(home + QStringLiteral("/jdk"), QString(), {},
-                                   CompileServer({}).wayText(), prompter);
+                                   CompileServer({}).wayText(), std::nullopt, prompter);
     });
     const BoxScenario noJUnit = shown([](Prompter &prompter, const QString &home) {
         test::LastTextOutput output;

@@ -71,7 +71,7 @@ CaptureRun::~CaptureRun() {
 }
 
 void CaptureRun::start(const QString &program, const QStringList &arguments,
-                       const QString &workingDirectory) {
+                       const QString &workingDirectory, const QStringList &variables) {
     text_.take();
     end_ = RunEnd::Running;
     exitCode_ = 0;
@@ -95,9 +95,13 @@ void CaptureRun::start(const QString &program, const QStringList &arguments,
     connect(notifier_.get(), &QSocketNotifier::activated, this, &CaptureRun::readOutput);
     // The output is read as UTF-8: under a locale that is not, the JDK's tools would turn every
     // other letter of a name or a message into "?".
-    exec_ = std::make_unique<platform::PreparedExec>(
-        program, arguments,
-        platform::withUtf8Locale(QProcessEnvironment::systemEnvironment()).toStringList());
+    QProcessEnvironment environment =
+        platform::withUtf8Locale(QProcessEnvironment::systemEnvironment());
+    for (const QString &variable : variables)
+        if (const qsizetype equals = variable.indexOf(u'='); equals > 0)
+            environment.insert(variable.first(equals), variable.sliced(equals + 1));
+    exec_ =
+        std::make_unique<platform::PreparedExec>(program, arguments, environment.toStringList());
     process_.setWorkingDirectory(workingDirectory);
     process_.start(program, arguments, QIODevice::ReadOnly);
     // The program holds the write ends now: its end ends the streams.

@@ -42,9 +42,10 @@ public:
     /// Starts `program` (a path, or a bare name searched on PATH) with `arguments` as they are in
     /// `workingDirectory` (empty: the current one) with a UTF-8 locale, and returns at once;
     /// `finished` follows in every case, a start that fails included (also one in a directory
-    /// that cannot be entered). Not to be called while a run goes on.
+    /// that cannot be entered). Not to be called while a run goes on. `variables` ("NAME=VALUE")
+    /// are set for the program besides Tamso's own environment.
     void start(const QString &program, const QStringList &arguments,
-               const QString &workingDirectory = {});
+               const QString &workingDirectory = {}, const QStringList &variables = {});
     /// Ends the program and whatever it started; `finished` follows with RunEnd::Stopped.
     void stop();
 

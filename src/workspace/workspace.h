@@ -37,6 +37,8 @@ public:
         StopRunningProgram,
         RunTests,
         DeleteSelectedClass,
+        MakeDocumentation,
+        CheckStyle,
         OnlineHelp,
         HomePage,
         EnvironmentInformation,
