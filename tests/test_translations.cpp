@@ -513,6 +513,7 @@ void TestTranslations::boxesSpeakTheLanguage_data() {
         << de << noJava << "Umgebungsinformationen"
         << "Laufzeitumgebung: \r\nFehler: nicht gefunden\r\nCompiler:\r\nFehler: nicht "
            "gefunden\r\nJUnit: nicht gefunden (installieren Sie das Paket junit5)\r\n"
+           "Checkstyle: nicht gefunden (installieren Sie das Paket checkstyle)\r\n"
            "Kompilieren: mit javac; der Compile-Server von Tamso ist nicht installiert";
 }
 

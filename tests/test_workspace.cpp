@@ -469,7 +469,7 @@ void TestWorkspace::rootCommandsNeedARoot() {
     const QList<Command> inRoot = {
         Command::NewSourceFile, Command::BrowseProjectRoot, Command::BrowseActiveDirectory,
         Command::Refresh,       Command::CompileProject,    Command::CompileDirectory,
-        Command::RunTests};
+        Command::RunTests,      Command::MakeDocumentation, Command::CheckStyle};
     makeWorkspace();
     QList<Command> withoutRoot;
     for (int c = int(Command::ChooseProjectRoot); c <= int(Command::PreviousDiagnostic); ++c)
