@@ -18,4 +18,6 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # face), opening files and help needs xdg-open; any JDK will do, and Debian's JUnit runs the tests.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "xterm | x-terminal-emulator, xdg-utils, fonts-dejavu-core")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "default-jdk | java-sdk, junit5")
+# Style checks run Debian's Checkstyle; the JDK's API pages give the documentation local links.
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "checkstyle, openjdk-17-doc")
 include(CPack)

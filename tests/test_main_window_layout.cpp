@@ -263,6 +263,12 @@ void TestMainWindowLayout::menuItems_data() {
     QTest::newRow("deleteCompiled")
         << "actionDeleteSelectedClass"
         << "Dele&te selected class" << QKeySequence(Qt::SHIFT | Qt::Key_Delete) << true << false;
+    QTest::newRow("makeDocumentation")
+        << "actionMakeDocumentation"
+        << "Make d&ocumentation" << QKeySequence(Qt::CTRL | Qt::Key_D) << false << false;
+    QTest::newRow("checkStyle") << "actionCheckStyle"
+                                << "Check st&yle" << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Y)
+                                << false << false;
     QTest::newRow("onlineHelp") << "actionOnlineHelp"
                                 << "Online &help" << QKeySequence(Qt::Key_F1) << true << true;
     QTest::newRow("homepage") << "actionHomePage"
@@ -298,7 +304,9 @@ void TestMainWindowLayout::menusHoldTheirItemsInOrder() {
         "&Edit: actionPreferences",
         "&Build: actionCompileProject actionCompileSelectedFile actionCompileDirectory - "
         "actionSetCommandLineArguments - "
-        "actionRunSelectedClass actionStopRunningProgram actionRunTests actionDeleteSelectedClass",
+        "actionRunSelectedClass actionStopRunningProgram actionRunTests actionDeleteSelectedClass "
+        "- "
+        "actionMakeDocumentation actionCheckStyle",
         "&Help: actionOnlineHelp actionHomePage actionEnvironmentInformation - actionAbout",
     };
     QStringList actual;

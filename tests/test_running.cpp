@@ -811,13 +811,14 @@ void TestRunning::environmentInformation() {
         qputenv("PATH", dir_->filePath("nothing").toUtf8());
     ScriptedPrompter prompter;
     showEnvironmentInformation(validJdk ? jdk_ : dir_->filePath("no jdk"), QString(), {},
-                               "Compiles: here", prompter);
+                               "Compiles: here", std::nullopt, prompter);
     QCOMPARE(prompter.asked.size(), 1);
     const test::Asked &box = prompter.asked[0];
     QCOMPARE(box.caption, QStringLiteral("Environment information"));
     QCOMPARE(box.kind, runtimeFound && validJdk ? BoxKind::Information : BoxKind::Error);
     QVERIFY(box.text.startsWith("Runtime: \r\n"));
-    const QString tail = "JUnit: not found (install the package junit5)\r\nCompiles: here";
+    const QString tail = "JUnit: not found (install the package junit5)\r\n"
+                         "Checkstyle: not found (install the package checkstyle)\r\nCompiles: here";
     QVERIFY2(box.text.endsWith(tail), qPrintable(box.text));
     const QString runtime = box.text.section("\r\nCompiler:\r\n", 0, 0).mid(11);
     const QString compiler = box.text.section("\r\nCompiler:\r\n", 1).chopped(tail.size());
@@ -842,14 +843,16 @@ void TestRunning::environmentInformationWithoutAnswer() {
     ScriptedPrompter prompter;
     QElapsedTimer waited;
     waited.start();
-    showEnvironmentInformation(jdk, QString(), {}, "Compiles: here", prompter);
+    showEnvironmentInformation(jdk, QString(), {}, "Compiles: here", std::nullopt, prompter);
     QVERIFY(waited.elapsed() >= 10000);
     QCOMPARE(prompter.asked.size(), 1);
     QCOMPARE(prompter.asked[0].kind, BoxKind::Error);
     QCOMPARE(prompter.asked[0].text,
              QStringLiteral("Runtime: \r\nopenjdk version \"17\"\r\n(no answer after 10 s)\r\n"
                             "Compiler:\r\njavac 17\r\n"
-                            "JUnit: not found (install the package junit5)\r\nCompiles: here"));
+                            "JUnit: not found (install the package junit5)\r\n"
+                            "Checkstyle: not found (install the package checkstyle)\r\n"
+                            "Compiles: here"));
 }
 
 void TestRunning::environmentInformationListsTheClassPath_data() {
@@ -897,14 +900,16 @@ void TestRunning::environmentInformationListsTheClassPath() {
     ScriptedPrompter prompter;
     const QString junit = root_ + "/tools/junit.jar";
     test::writeFile(junit, "");
+    const CheckstyleTool checkstyle{"/usr/bin/checkstyle", {}, {}, "/cs/checkstyle.jar"};
     showEnvironmentInformation(jdk_, root_ + u'/' + active, {root_, setting, junit},
-                               "Compiles: here", prompter);
+                               "Compiles: here", checkstyle, prompter);
     QCOMPARE(prompter.asked.size(), 1);
     const test::Asked &box = prompter.asked[0];
     QCOMPARE(box.kind, BoxKind::Information);
     QVERIFY2(box.text.section("\r\nClass path:\r\n", 0, 0).contains("\r\nCompiler:\r\njavac "),
              qPrintable(box.text));
-    QVERIFY2(box.text.contains("\r\nJUnit: " + junit + "\r\nClass path:\r\n"),
+    QVERIFY2(box.text.contains("\r\nJUnit: " + junit +
+                               "\r\nCheckstyle: /cs/checkstyle.jar\r\nClass path:\r\n"),
              qPrintable(box.text));
     QCOMPARE(box.text.section("\r\nClass path:\r\n", 1),
              listed.replace(u'~', folders.home()).replace(u'@', root_) + "\r\nCompiles: here");

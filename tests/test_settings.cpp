@@ -31,6 +31,8 @@ private slots:
     void readsWhatItCan();
     void testSettingsAreRead_data();
     void testSettingsAreRead();
+    void checkstyleSettingsAreRead_data();
+    void checkstyleSettingsAreRead();
     void compileServerSwitch_data();
     void compileServerSwitch();
     void unreadableFileIsKeptAsBad_data();
@@ -193,6 +195,33 @@ void TestSettings::testSettingsAreRead_data() {
     QTest::newRow("negative") << QByteArray("test_timeout=-5\r\n") << "" << 10;
     QTest::newRow("not a number") << QByteArray("test_timeout=10s\r\n") << "" << 10;
     QTest::newRow("empty") << QByteArray("test_timeout=\r\n") << "" << 10;
+}
+
+// A course's Checkstyle: the jar and the rules, as written.
+void TestSettings::checkstyleSettingsAreRead_data() {
+    QTest::addColumn<QByteArray>("general");
+    QTest::addColumn<QString>("jar");
+    QTest::addColumn<QString>("config");
+    QTest::newRow("neither") << QByteArray("class_path=lib\r\n") << ""
+                             << "";
+    QTest::newRow("both") << QByteArray("checkstyle_jar=~/cs/checkstyle-10.3-all.jar\r\n"
+                                        "checkstyle_config = google \r\n")
+                          << "~/cs/checkstyle-10.3-all.jar"
+                          << "google";
+    QTest::newRow("a path") << QByteArray("checkstyle_config=rules/course.xml\r\n") << ""
+                            << "rules/course.xml";
+}
+
+void TestSettings::checkstyleSettingsAreRead() {
+    QFETCH(QByteArray, general);
+    QFETCH(QString, jar);
+    QFETCH(QString, config);
+    writeFile(file_, "[general]\r\nproject_root=/p\r\n" + general);
+    Settings settings;
+    settings.bind(file_);
+    settings.load();
+    QCOMPARE(settings.checkstyleJarSetting(), jar);
+    QCOMPARE(settings.checkstyleConfigSetting(), config);
 }
 
 void TestSettings::testSettingsAreRead() {

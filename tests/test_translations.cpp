@@ -376,7 +376,7 @@ void TestTranslations::boxesSpeakTheLanguage_data() {
     const BoxScenario noJava = shown([](Prompter &prompter, const QString &home) {
         const ScopedVariable path("PATH", QFile::encodeName(home));
         showEnvironmentInformation(home + QStringLiteral("/jdk"), QString(), {},
-                                   CompileServer({}).wayText(), prompter);
+                                   CompileServer({}).wayText(), std::nullopt, prompter);
     });
     const BoxScenario noJUnit = shown([](Prompter &prompter, const QString &home) {
         test::LastTextOutput output;
@@ -513,6 +513,7 @@ void TestTranslations::boxesSpeakTheLanguage_data() {
         << de << noJava << "Umgebungsinformationen"
         << "Laufzeitumgebung: \r\nFehler: nicht gefunden\r\nCompiler:\r\nFehler: nicht "
            "gefunden\r\nJUnit: nicht gefunden (installieren Sie das Paket junit5)\r\n"
+           "Checkstyle: nicht gefunden (installieren Sie das Paket checkstyle)\r\n"
            "Kompilieren: mit javac; der Compile-Server von Tamso ist nicht installiert";
 }
 

@@ -469,7 +469,8 @@ void TestWorkspace::rootCommandsNeedARoot() {
     const QList<Command> inRoot = {
         Command::NewSourceFile,    Command::BrowseProjectRoot, Command::BrowseActiveDirectory,
         Command::HandInFolder,     Command::Refresh,           Command::CompileProject,
-        Command::CompileDirectory, Command::RunTests};
+        Command::CompileDirectory, Command::RunTests,          Command::MakeDocumentation,
+        Command::CheckStyle};
     makeWorkspace();
     QList<Command> withoutRoot;
     for (int c = int(Command::ChooseProjectRoot); c <= int(Command::PreviousDiagnostic); ++c)

@@ -41,6 +41,102 @@
     </message>
 </context>
 <context>
+    <name>Check</name>
+    <message>
+        <source>Tamso cannot make the folder %1 empty.</source>
+        <translation>Tamso kann den Ordner %1 nicht leeren.</translation>
+    </message>
+    <message>
+        <source>Making the documentation of %1...</source>
+        <translation>Dokumentation von %1 wird erstellt...</translation>
+    </message>
+    <message>
+        <source>Checking the style of %1...</source>
+        <translation>Stil von %1 wird geprüft...</translation>
+    </message>
+    <message>
+        <source>Documentation</source>
+        <translation>Dokumentation</translation>
+    </message>
+    <message>
+        <source>Style</source>
+        <translation>Stil</translation>
+    </message>
+    <message>
+        <source>%1 could not be started: %2: %3.</source>
+        <translation>%1 konnte nicht gestartet werden: %2: %3.</translation>
+    </message>
+    <message>
+        <source>%1 was stopped.</source>
+        <translation>%1 wurde angehalten.</translation>
+    </message>
+    <message>
+        <source>The output passed 64 MB; Tamso stopped %1.</source>
+        <translation>Die Ausgabe überschritt 64 MB; Tamso hat %1 angehalten.</translation>
+    </message>
+    <message>
+        <source>%1 was ended by signal %2 (%3).</source>
+        <translation>%1 wurde durch Signal %2 (%3) beendet.</translation>
+    </message>
+    <message>
+        <source>The documentation is in %1.</source>
+        <translation>Die Dokumentation liegt in %1.</translation>
+    </message>
+    <message>
+        <source>%1 ended with exit status %2.</source>
+        <translation>%1 endete mit dem Exit-Status %2.</translation>
+    </message>
+    <message>
+        <source>Style: failed</source>
+        <translation>Stil: fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Style: no findings</source>
+        <translation>Stil: keine Befunde</translation>
+    </message>
+    <message numerus="yes">
+        <source>Style: %n finding(s)</source>
+        <translation>
+            <numerusform>Stil: %n Befund</numerusform>
+            <numerusform>Stil: %n Befunde</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Documentation: failed</source>
+        <translation>Dokumentation: fehlgeschlagen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n error(s)</source>
+        <translation>
+            <numerusform>%n Fehler</numerusform>
+            <numerusform>%n Fehler</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n warning(s)</source>
+        <translation>
+            <numerusform>%n Warnung</numerusform>
+            <numerusform>%n Warnungen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Documentation: no warnings</source>
+        <translation>Dokumentation: keine Warnungen</translation>
+    </message>
+    <message>
+        <source>Documentation: %1</source>
+        <translation>Dokumentation: %1</translation>
+    </message>
+    <message>
+        <source>Checkstyle not found</source>
+        <translation>Checkstyle nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Install the checkstyle package, or put checkstyle-VERSION-all.jar into the lib folder</source>
+        <translation>Installieren Sie das Paket checkstyle, oder legen Sie checkstyle-VERSION-all.jar in den Ordner lib</translation>
+    </message>
+</context>
+<context>
     <name>ClassPath</name>
     <message>
         <source>Colon in folder name</source>
@@ -439,6 +535,14 @@ Compiler:<byte value="xd"/>
         <source>%1 (in a compile only when a source uses JUnit)</source>
         <translation>%1 (beim Kompilieren nur, wenn eine Quelldatei JUnit verwendet)</translation>
     </message>
+    <message>
+        <source>Checkstyle: %1</source>
+        <translation>Checkstyle: %1</translation>
+    </message>
+    <message>
+        <source>Checkstyle: not found (install the package checkstyle)</source>
+        <translation>Checkstyle: nicht gefunden (installieren Sie das Paket checkstyle)</translation>
+    </message>
 </context>
 <context>
     <name>Failure</name>
@@ -805,6 +909,14 @@ Den Ordner %1 für Ihre Java-Arbeit verwenden?</translation>
     <message>
         <source>Hand in the active directory as one zip file</source>
         <translation>Das aktive Verzeichnis als eine ZIP-Datei abgeben</translation>
+    </message>
+    <message>
+        <source>Make d&amp;ocumentation</source>
+        <translation>Dokumentation e&amp;rstellen</translation>
+    </message>
+    <message>
+        <source>Check st&amp;yle</source>
+        <translation>Stil &amp;prüfen</translation>
     </message>
 </context>
 <context>

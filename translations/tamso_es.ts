@@ -41,6 +41,102 @@
     </message>
 </context>
 <context>
+    <name>Check</name>
+    <message>
+        <source>Tamso cannot make the folder %1 empty.</source>
+        <translation>Tamso no puede vaciar la carpeta %1.</translation>
+    </message>
+    <message>
+        <source>Making the documentation of %1...</source>
+        <translation>Generando la documentación de %1...</translation>
+    </message>
+    <message>
+        <source>Checking the style of %1...</source>
+        <translation>Comprobando el estilo de %1...</translation>
+    </message>
+    <message>
+        <source>Documentation</source>
+        <translation>Documentación</translation>
+    </message>
+    <message>
+        <source>Style</source>
+        <translation>Estilo</translation>
+    </message>
+    <message>
+        <source>%1 could not be started: %2: %3.</source>
+        <translation>No se pudo iniciar %1: %2: %3.</translation>
+    </message>
+    <message>
+        <source>%1 was stopped.</source>
+        <translation>%1 se detuvo.</translation>
+    </message>
+    <message>
+        <source>The output passed 64 MB; Tamso stopped %1.</source>
+        <translation>La salida superó 64 MB; Tamso detuvo %1.</translation>
+    </message>
+    <message>
+        <source>%1 was ended by signal %2 (%3).</source>
+        <translation>%1 terminó por la señal %2 (%3).</translation>
+    </message>
+    <message>
+        <source>The documentation is in %1.</source>
+        <translation>La documentación está en %1.</translation>
+    </message>
+    <message>
+        <source>%1 ended with exit status %2.</source>
+        <translation>%1 terminó con el estado de salida %2.</translation>
+    </message>
+    <message>
+        <source>Style: failed</source>
+        <translation>Estilo: falló</translation>
+    </message>
+    <message>
+        <source>Style: no findings</source>
+        <translation>Estilo: sin hallazgos</translation>
+    </message>
+    <message numerus="yes">
+        <source>Style: %n finding(s)</source>
+        <translation>
+            <numerusform>Estilo: %n hallazgo</numerusform>
+            <numerusform>Estilo: %n hallazgos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Documentation: failed</source>
+        <translation>Documentación: falló</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n error(s)</source>
+        <translation>
+            <numerusform>%n error</numerusform>
+            <numerusform>%n errores</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n warning(s)</source>
+        <translation>
+            <numerusform>%n advertencia</numerusform>
+            <numerusform>%n advertencias</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Documentation: no warnings</source>
+        <translation>Documentación: sin advertencias</translation>
+    </message>
+    <message>
+        <source>Documentation: %1</source>
+        <translation>Documentación: %1</translation>
+    </message>
+    <message>
+        <source>Checkstyle not found</source>
+        <translation>Checkstyle no encontrado</translation>
+    </message>
+    <message>
+        <source>Install the checkstyle package, or put checkstyle-VERSION-all.jar into the lib folder</source>
+        <translation>Instale el paquete checkstyle, o ponga checkstyle-VERSION-all.jar en la carpeta lib</translation>
+    </message>
+</context>
+<context>
     <name>ClassPath</name>
     <message>
         <source>Colon in folder name</source>
@@ -439,6 +535,14 @@ Compilador:<byte value="xd"/>
         <source>%1 (in a compile only when a source uses JUnit)</source>
         <translation>%1 (al compilar, solo cuando un archivo fuente usa JUnit)</translation>
     </message>
+    <message>
+        <source>Checkstyle: %1</source>
+        <translation>Checkstyle: %1</translation>
+    </message>
+    <message>
+        <source>Checkstyle: not found (install the package checkstyle)</source>
+        <translation>Checkstyle: no encontrado (instale el paquete checkstyle)</translation>
+    </message>
 </context>
 <context>
     <name>Failure</name>
@@ -805,6 +909,14 @@ Es normal si es la primera vez que ejecuta Tamso.<byte value="xd"/>
     <message>
         <source>Hand in the active directory as one zip file</source>
         <translation>Entregar el directorio activo como un único archivo zip</translation>
+    </message>
+    <message>
+        <source>Make d&amp;ocumentation</source>
+        <translation>Generar la d&amp;ocumentación</translation>
+    </message>
+    <message>
+        <source>Check st&amp;yle</source>
+        <translation>Comprobar el e&amp;stilo</translation>
     </message>
 </context>
 <context>

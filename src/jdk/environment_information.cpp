@@ -42,6 +42,7 @@ QString junitText(const QString &junitJar) {
 
 void showEnvironmentInformation(const QString &jdkPath, const QString &activeDirectory,
                                 const ClassPathSources &classPathSources, const QString &compileWay,
+                                const std::optional<CheckstyleTool> &checkstyle,
                                 Prompter &prompter) {
     BoxKind kind = BoxKind::Information;
     // What the tool answered; nothing when a window close ended the wait.
@@ -73,6 +74,7 @@ void showEnvironmentInformation(const QString &jdkPath, const QString &activeDir
         text += line;
     };
     addLine(junitText(classPathSources.junitJar));
+    addLine(checkstyleText(checkstyle));
     if (!activeDirectory.isEmpty())
         addLine(classPathText(activeDirectory, classPathSources));
     addLine(compileWay);

@@ -4,6 +4,9 @@
 #include "accessible_names.h"
 #include "build_settings.h"
 #include "bundled_icon.h"
+#include "check/check_run.h"
+#include "check/documentation_command.h"
+#include "check/style_command.h"
 #include "compile/compilation.h"
 #include "compile/compile_commands.h"
 #include "compile/compile_server.h"
@@ -47,6 +50,7 @@
 #include <QHelpEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QStandardPaths>
 #include <QToolButton>
 
 using namespace tamso;
@@ -89,6 +93,8 @@ const CommandControls commands[] = {
     {&F::actionStopRunningProgram, C::StopRunningProgram},
     {&F::actionRunTests, C::RunTests, u"test"},
     {&F::actionDeleteSelectedClass, C::DeleteSelectedClass, u"delete", &F::deleteClassButton},
+    {&F::actionMakeDocumentation, C::MakeDocumentation},
+    {&F::actionCheckStyle, C::CheckStyle},
     {&F::actionOnlineHelp, C::OnlineHelp, u"help"},
     {&F::actionHomePage, C::HomePage},
     {&F::actionEnvironmentInformation, C::EnvironmentInformation},
@@ -169,6 +175,19 @@ TestRun &MainWindow::testRun() {
                 [this] { workspace_->setCompiling(false); });
     }
     return *testRun_;
+}
+
+CheckRun &MainWindow::checkRun() {
+    if (!checkRun_) {
+        checkRun_ = std::make_unique<CheckRun>(
+            outputWindow(), [this](const QString &title) { outputWindow().setWindowTitle(title); });
+        connect(checkRun_.get(), &CheckRun::started, workspace_.get(),
+                [this] { workspace_->setCompiling(true); });
+        connect(checkRun_.get(), &CheckRun::finished, workspace_.get(),
+                [this] { workspace_->setCompiling(false); });
+        connect(checkRun_.get(), &CheckRun::pageMade, this, &MainWindow::openDocumentationPage);
+    }
+    return *checkRun_;
 }
 
 CompileServer &MainWindow::compileServer() {
@@ -287,6 +306,8 @@ void MainWindow::connectHandlers() {
     bind(ui_->actionStopRunningProgram, &MainWindow::stopRunningProgram);
     bind(ui_->actionRunTests, &MainWindow::runTests);
     bind(ui_->actionDeleteSelectedClass, &MainWindow::deleteSelectedClass);
+    bind(ui_->actionMakeDocumentation, &MainWindow::makeDocumentation);
+    bind(ui_->actionCheckStyle, &MainWindow::checkStyle);
     bind(ui_->actionOnlineHelp, &MainWindow::openOnlineHelp);
     bind(ui_->actionHomePage, &MainWindow::openHomePage);
     bind(ui_->actionEnvironmentInformation, &MainWindow::showEnvironmentInformation);
@@ -385,6 +406,10 @@ void MainWindow::closeEvent(QCloseEvent *event) {
     if (testRun_ && testRun_->isRunning()) {
         testRun_->stop();
         testRun_->waitForEnd();
+    }
+    if (checkRun_ && checkRun_->isRunning()) {
+        checkRun_->stop();
+        checkRun_->waitForEnd();
     }
     workspace_->save();
     event->accept();
@@ -598,6 +623,38 @@ void MainWindow::runTests() {
                     prompter_);
 }
 
+// As Ctrl+T, these wait for no compile: none runs while their commands are on.
+void MainWindow::makeDocumentation() {
+    const WorkspaceState &state = workspace_->state();
+    tamso::makeDocumentation(
+        checkRun(),
+        {state.activeDirectory, state.jdkPath, classPathSources(),
+         QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation)},
+        prompter_);
+}
+
+void MainWindow::checkStyle() {
+    if (workspace_->refusesInexactSelection(sources()))
+        return;
+    const WorkspaceState &state = workspace_->state();
+    const Settings &settings = workspace_->settings();
+    tamso::checkStyle(checkRun(),
+                      {sources().selectedCount(), sources().selectedFileName(),
+                       state.activeDirectory, state.projectRoot, state.jdkPath,
+                       settings.checkstyleJarSetting(), settings.checkstyleConfigSetting(),
+                       tamsoStyleRules(QCoreApplication::applicationDirPath())},
+                      prompter_);
+}
+
+// No browser is no program fault: the page stays in the cache, and its place is in the window.
+void MainWindow::openDocumentationPage(const QString &page) {
+    openDocument(page, this, [this, page](const QString &reason) {
+        prompter_.message(BoxKind::Error, tr("Help not available"),
+                          tr("Tamso could not open the help at %1: %2").arg(page, reason),
+                          BoxButtons::Ok);
+    });
+}
+
 void MainWindow::stopRunningProgram() {
     QString error;
     stopRunningPrograms(platform::runScriptDirectory(&error), prompter_, this,
@@ -627,8 +684,11 @@ void MainWindow::openHomePage() {
 
 void MainWindow::showEnvironmentInformation() {
     const WorkspaceState &state = workspace_->state();
-    tamso::showEnvironmentInformation(state.jdkPath, state.activeDirectory, classPathSources(),
-                                      compileServer().wayText(), prompter_);
+    tamso::showEnvironmentInformation(
+        state.jdkPath, state.activeDirectory, classPathSources(), compileServer().wayText(),
+        findCheckstyle(state.projectRoot, workspace_->settings().checkstyleJarSetting(),
+                       state.jdkPath),
+        prompter_);
 }
 
 void MainWindow::showAbout() { aboutDialog().showAbout(this); }

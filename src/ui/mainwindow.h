@@ -22,6 +22,7 @@ class MainWindow;
 }
 
 namespace tamso {
+class CheckRun;
 class Compilation;
 class CompileServer;
 class TestRun;
@@ -53,6 +54,9 @@ public:
     tamso::Compilation &compilation();
     /// The test run in the background, made at the first use; it shares the output window.
     tamso::TestRun &testRun();
+    /// The documentation and style checks in the background, made at the first use; they share
+    /// the output window too.
+    tamso::CheckRun &checkRun();
     /// The windows this one owns, each made at its first use or else after the first paint, in
     /// this order. The About and preferences dialogs are children of this window; the output
     /// window has no parent, so that it can go behind this one.
@@ -83,6 +87,8 @@ private slots:
     void stopRunningProgram();
     void runTests();
     void deleteSelectedClass();
+    void makeDocumentation();
+    void checkStyle();
     void openOnlineHelp();
     void openHomePage();
     void showEnvironmentInformation();
@@ -138,4 +144,6 @@ private:
     std::unique_ptr<tamso::CompileServer> compileServer_;
     std::unique_ptr<tamso::Compilation> compilation_; // reports to the output window
     std::unique_ptr<tamso::TestRun> testRun_;         // so does this
+    std::unique_ptr<tamso::CheckRun> checkRun_;       // and this
+    void openDocumentationPage(const QString &page);
 };

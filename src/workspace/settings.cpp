@@ -47,6 +47,10 @@ void Settings::load() {
         asText(ini.value(QByteArrayLiteral("general"), QByteArrayLiteral("class_path")));
     junitJarSetting_ =
         asText(ini.value(QByteArrayLiteral("general"), QByteArrayLiteral("junit_jar")));
+    checkstyleJarSetting_ =
+        asText(ini.value(QByteArrayLiteral("general"), QByteArrayLiteral("checkstyle_jar")));
+    checkstyleConfigSetting_ = asText(
+        ini.value(QByteArrayLiteral("general"), QByteArrayLiteral("checkstyle_config")).trimmed());
     bool number = false;
     const int timeout = ini.value(QByteArrayLiteral("general"), QByteArrayLiteral("test_timeout"))
                             .trimmed()

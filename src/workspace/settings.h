@@ -43,6 +43,12 @@ struct Settings {
     /// "[general] junit_jar=": the JUnit console launcher a course chooses. Read at load, never
     /// written.
     const QString &junitJarSetting() const { return junitJarSetting_; }
+    /// "[general] checkstyle_jar=": the Checkstyle jar a course chooses. Read at load, never
+    /// written.
+    const QString &checkstyleJarSetting() const { return checkstyleJarSetting_; }
+    /// "[general] checkstyle_config=": the style rules (a path, or sun, google, tamso) when the
+    /// root has none. Read at load, never written.
+    const QString &checkstyleConfigSetting() const { return checkstyleConfigSetting_; }
     /// "[general] test_timeout=": the seconds a test may take, 0 for no limit; 10 unless the
     /// line holds a number. Read at load, never written.
     int testTimeout() const { return testTimeout_; }
@@ -54,6 +60,8 @@ private:
     bool annotationProcessing_ = false;
     QString classPathSetting_;
     QString junitJarSetting_;
+    QString checkstyleJarSetting_;
+    QString checkstyleConfigSetting_;
     int testTimeout_ = defaultTestTimeout;
     static constexpr int defaultTestTimeout = 10;
     bool compileServer_ = true;

@@ -222,6 +222,8 @@ bool Workspace::isEnabled(Command command) const {
     case Command::CompileProject:
     case Command::CompileDirectory:
     case Command::RunTests:
+    case Command::MakeDocumentation:
+    case Command::CheckStyle:
         return !compiling_ && !state_.projectRoot.isEmpty();
     case Command::Quit:
     case Command::StopRunningProgram:

@@ -38,6 +38,8 @@ public:
         StopRunningProgram,
         RunTests,
         DeleteSelectedClass,
+        MakeDocumentation,
+        CheckStyle,
         OnlineHelp,
         HomePage,
         EnvironmentInformation,
