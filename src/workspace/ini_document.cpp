@@ -25,6 +25,13 @@ QByteArray unquoted(const QByteArray &value) {
     return value;
 }
 
+// A value as it is written: in double quotes when reading would change it otherwise (blanks at
+// its ends, or a pair of quotes around it that reading would take away), so that it reads back
+// the same on every start.
+QByteArray writtenValue(const QByteArray &value) {
+    return unquoted(value.trimmed()) == value ? value : '"' + value + '"';
+}
+
 // Text that Tamso would write back the same from what it read: UTF-8 without a NUL.
 bool isCleanText(const QByteArray &line) { return line.isValidUtf8() && !line.contains('\0'); }
 
@@ -93,7 +100,7 @@ void IniDocument::appendLines(QByteArray &out, const QList<Line> &lines) {
         if (!line.verbatim.isEmpty())
             out += line.verbatim;
         else
-            out += line.comment ? line.name : line.name + '=' + line.value;
+            out += line.comment ? line.name : line.name + '=' + writtenValue(line.value);
         out += "\r\n";
     }
 }
