@@ -28,6 +28,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const int line = in.ConsumeIntegral<int>(), column = in.ConsumeIntegral<int>();
     const int version = in.ConsumeIntegralInRange(0, 60);
     const std::string name = in.ConsumeRemainingBytesAsString();
+    if (name.empty())
+        return 0; // Tamso always names a file
     const QString file = QString::fromStdString(name);
     const EditorCall call = editorAtLine(editor, file, line, column, version);
     const QString path = QDir::cleanPath(QFileInfo(file).absoluteFilePath());

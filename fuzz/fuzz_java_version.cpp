@@ -28,7 +28,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const QString version = releaseJavaVersion(jdkDirectory);
     FUZZ_CHECK(!version.contains(u'"') && !version.contains(u'\r') && !version.contains(u'\n'));
     const QList<int> numbers = versionNumbers(version);
-    FUZZ_CHECK(numbers.isEmpty() == (version.isEmpty() || !version.front().isDigit()));
+    FUZZ_CHECK(numbers.isEmpty() ==
+               (version.isEmpty() || version.front() < u'0' || version.front() > u'9'));
     for (int n : numbers)
         FUZZ_CHECK(n >= 0);
     return 0;

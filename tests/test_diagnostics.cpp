@@ -222,6 +222,9 @@ void TestDiagnostics::fileNames_data() {
     QTest::newRow("doubled slashes") << "/p"
                                      << "/x//y///C.java"
                                      << "/x/y/C.java";
+    QTest::newRow("a name starting with a colon is below the directory too") << "/p"
+                                                                             << ":a.java"
+                                                                             << "/p/:a.java";
     QTest::newRow("blank and non-ASCII letters") << "/p"
                                                  << "my dir/Grüße.java"
                                                  << "/p/my dir/Grüße.java";

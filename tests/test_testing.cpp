@@ -238,6 +238,9 @@ void TestTesting::stackFrameLinks_data() {
     QTest::newRow("files that are not in the project, or not there")
         << failure + "       Other.m(Other.java:3)\r\n       pkg.Main.m(CalculatorTest.java:3)\r\n"
         << QStringList{};
+    QTest::newRow("a class name starting with a dot stays below the root")
+        << failure + "       .CalculatorTest.m(CalculatorTest.java:3)\r\n"
+        << QStringList{"*CalculatorTest.java:3@3+7"};
     QTest::newRow("lines that are no frames")
         << "CalculatorTest.twice(CalculatorTest.java:8)\r\n"
            "  at CalculatorTest.twice(CalculatorTest.java:8)\r\n"

@@ -106,17 +106,18 @@ private:
 // diagnostics of one file in a row.
 class FileNames {
 public:
-    explicit FileNames(const QString &workDir) : dir_(workDir) {}
+    explicit FileNames(const QString &workDir) : dir_(QDir(workDir).absolutePath()) {}
     QString resolved(QStringView name) {
         if (name != last_) {
             last_ = name.toString();
-            resolved_ = QDir::cleanPath(dir_.absoluteFilePath(last_));
+            // Not absoluteFilePath: it takes a name starting with ":" for one of Qt's resources.
+            resolved_ = QDir::cleanPath(last_.startsWith(u'/') ? last_ : dir_ + u'/' + last_);
         }
         return resolved_;
     }
 
 private:
-    QDir dir_;
+    QString dir_;
     QString last_;
     QString resolved_;
 };

@@ -51,7 +51,7 @@ Frame frameOf(QStringView text) {
 QList<Diagnostic> stackFrameLinks(QStringView output, const QString &packageRoot) {
     QList<Diagnostic> links;
     QHash<QString, bool> present; // many frames name the same few files
-    const QDir root(packageRoot);
+    const QString root = QDir(packageRoot).absolutePath();
     bool failureOpen = false;
     int index = 0;
     for (qsizetype from = 0; from < output.size(); ++index) {
@@ -69,7 +69,9 @@ QList<Diagnostic> stackFrameLinks(QStringView output, const QString &packageRoot
         const Frame frame = frameOf(text);
         if (frame.line == 0)
             continue;
-        const QString file = QDir::cleanPath(root.absoluteFilePath(frame.file));
+        // Always below the root: a class name may start with "." and a file name with ":"
+        // (absoluteFilePath would take it for one of Qt's resources).
+        const QString file = QDir::cleanPath(root + u'/' + frame.file);
         const auto known = present.constFind(file);
         const bool exists =
             known != present.cend() ? *known : *present.insert(file, QFileInfo(file).isFile());
