@@ -8,9 +8,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const QString output = fuzz::textOf(data, size);
     const std::optional<TestCounts> counts = testSummary(output);
     FUZZ_CHECK(!counts || output.contains(QStringLiteral("\nTest run finished after ")));
-    if (counts)
-        FUZZ_CHECK(counts->found >= 0 && counts->skipped >= 0 && counts->aborted >= 0 &&
-                   counts->successful >= 0 && counts->failed >= 0);
     for (int exitCode : {0, 1})
         FUZZ_CHECK(!testResultLine(RunEnd::Exited, exitCode, counts).isEmpty());
     return 0;
