@@ -1,5 +1,5 @@
-// JUnit's stack frames: every link lies on a line of the output and leads to a file below the
-// package root.
+// JUnit's stack frames: every link lies on a line of the output, from the class to the closing
+// parenthesis, and leads to a file below the package root.
 #include "jdk/stack_frames.h"
 #include "output_lines.h"
 
@@ -37,7 +37,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     for (const Diagnostic &d : stackFrameLinks(output, packageRoot)) {
         const QStringView link = fuzz::linkText(lines, d, previous);
         previous = d.textLine;
-        FUZZ_CHECK(link.endsWith(u')') && fuzz::numberAtEnd(link.chopped(1)) == d.line);
+        // From the class, past any loader and module, to the closing parenthesis.
+        FUZZ_CHECK(!link.front().isSpace() && link.front() != u'/' && link.endsWith(u')') &&
+                   fuzz::numberAtEnd(link.chopped(1)) == d.line);
         FUZZ_CHECK(d.file.startsWith(packageRoot + u'/') && QDir::cleanPath(d.file) == d.file);
         FUZZ_CHECK(QFileInfo(d.file).isFile());
     }
