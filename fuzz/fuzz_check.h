@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDebug>
 #include <QString>
 #include <cstddef>
 #include <cstdint>
@@ -27,6 +28,12 @@ inline QByteArray bytesOf(const std::uint8_t *data, std::size_t size) {
 /// The input as text, read as UTF-8: the words of the dictionaries stay whole.
 inline QString textOf(const std::uint8_t *data, std::size_t size) {
     return QString::fromUtf8(reinterpret_cast<const char *>(data), qsizetype(size));
+}
+
+/// Keeps Qt's warnings (a file name holding a NUL, say) out of the log, which they would fill with
+/// millions of lines, slowing the target; a fatal one still aborts.
+inline void silenceQtWarnings() {
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
 }
 
 } // namespace tamso::fuzz

@@ -1,5 +1,5 @@
 // The class-file reader: any bytes give an answer, and a name only for a class it could read.
-// Its time and memory per input are bounded by the limits .ci/run gives every target.
+// Its time and memory per input are held to the limits fuzz/run.sh sets for every target.
 #include "fuzz_check.h"
 #include "jdk/class_file.h"
 

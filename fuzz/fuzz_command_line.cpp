@@ -4,6 +4,11 @@
 
 using namespace tamso;
 
+extern "C" int LLVMFuzzerInitialize(int *, char ***) {
+    fuzz::silenceQtWarnings();
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
     const ProgramCall call = splitCommandLine(fuzz::textOf(data, size));
     FUZZ_CHECK(call.quoted.size() == call.arguments.size());

@@ -21,6 +21,11 @@ const char *const editors[] = {"geany", "gedit",  "gnome-text-editor",
 
 } // namespace
 
+extern "C" int LLVMFuzzerInitialize(int *, char ***) {
+    fuzz::silenceQtWarnings();
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
     FuzzedDataProvider in(data, size);
     const QString editor =

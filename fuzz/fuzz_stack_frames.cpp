@@ -17,6 +17,7 @@ QString packageRoot;
 
 // Sources for the frames to find.
 extern "C" int LLVMFuzzerInitialize(int *, char ***) {
+    fuzz::silenceQtWarnings();
     static QTemporaryDir folder;
     packageRoot = folder.filePath(QStringLiteral("root"));
     for (const char *name :

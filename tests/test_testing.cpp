@@ -248,6 +248,7 @@ void TestTesting::stackFrameLinks_data() {
            "       CalculatorTest.twice(CalculatorTest.java:0)\r\n"
            "       CalculatorTest.twice(CalculatorTest.java:x)\r\n"
            "       CalculatorTest.twice(CalculatorTest.java)\r\n"
+           "       app//\tCalculatorTest.twice(CalculatorTest.java:8)\r\n"
         << QStringList{};
     QTest::newRow("a frame before any failure is a link, not a step")
         << "       CalculatorTest.twice(CalculatorTest.java:8)"
