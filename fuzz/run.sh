@@ -5,8 +5,9 @@
 #
 #   fuzz/run.sh BUILD_DIR OUT_DIR [SECONDS]
 #
-# SECONDS (default 90) is the time for all of them: each target gets SECONDS divided by the
-# number of rounds the cores need to run them all.
+# Each target's log, grown corpus and findings go to OUT_DIR/NAME/, made anew. SECONDS (default
+# 90) is the time for all of them: each target gets SECONDS divided by the number of rounds the
+# cores need to run them all.
 set -euo pipefail
 fuzz_dir=$(cd "$(dirname "$0")" && pwd)
 build=$1
@@ -23,7 +24,6 @@ rounds=$(((${#targets[@]} + jobs - 1) / jobs))
 seconds=$((budget / rounds))
 echo "fuzz: ${#targets[@]} targets, $jobs at a time, $seconds s each"
 
-rm -rf "$out"
 mkdir -p "$out"
 
 # One target: the corpus it grows is a scratch copy, the repository's stays as it is. Every
@@ -31,6 +31,7 @@ mkdir -p "$out"
 run_one() {
     local target=$1 name=${1#fuzz_}
     local work="$out/$name"
+    rm -rf "$work"
     mkdir -p "$work/corpus"
     local dict=()
     [ -f "$fuzz_dir/dict/$name.dict" ] && dict=("-dict=$fuzz_dir/dict/$name.dict")
