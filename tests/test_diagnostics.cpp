@@ -249,6 +249,9 @@ void TestDiagnostics::fileNames_data() {
     QTest::newRow("a root that is a prefix of another folder's name") << "@/p"
                                                                       << "@/p2/C.java"
                                                                       << "";
+    QTest::newRow("a name starting with a colon is below the root too") << "@/p"
+                                                                        << ":a.java"
+                                                                        << "@/p/:a.java";
     QTest::newRow("blank and non-ASCII letters") << "@/p"
                                                  << "my dir/Grüße.java"
                                                  << "@/p/my dir/Grüße.java";
@@ -287,10 +290,10 @@ void TestDiagnostics::fileNames() {
     QFETCH(QString, file);
     const QTemporaryDir dir;
     const QString top = QFileInfo(dir.path()).canonicalFilePath();
-    test::layOut(top,
-                 {"p/A.java", "p/sub/B.java", "p/my dir/Grüße.java", "B.java", "p2/C.java",
-                  "p/notes.txt", "p/D.java/", "p/In.java -> sub/B.java", "p/Out.java -> ../B.java",
-                  "p/Notes.java -> notes.txt", "p/passwd.java -> /etc/passwd", "plink -> p"});
+    test::layOut(top, {"p/A.java", "p/:a.java", "p/sub/B.java", "p/my dir/Grüße.java", "B.java",
+                       "p2/C.java", "p/notes.txt", "p/D.java/", "p/In.java -> sub/B.java",
+                       "p/Out.java -> ../B.java", "p/Notes.java -> notes.txt",
+                       "p/passwd.java -> /etc/passwd", "plink -> p"});
     QCOMPARE(::mkfifo(QFile::encodeName(top + "/p/F.java").constData(), 0600), 0);
     for (QString *text : {&workDir, &name, &file})
         text->replace(u'@', top);

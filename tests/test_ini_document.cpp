@@ -132,6 +132,13 @@ void TestIniDocument::writesValues_data() {
     QTest::newRow("quotes and blanks are not written back")
         << "[g]\r\n  k  =  \"v w\"  \r\n"
         << QStringList{"g", "other", "x"} << "[g]\r\nk=v w\r\nother=x\r\n";
+    QTest::newRow("a value that reading would change keeps its quotes")
+        << "[g]\r\nk=\"'a'\"\r\nj=\" b \"\r\n\"c\"\r\nq=''''\r\n"
+        << QStringList{} << "[g]\r\nk=\"'a'\"\r\nj=\" b \"\r\n=\"\"c\"\"\r\nq=\"''\"\r\n";
+    QTest::newRow("a key that would be written as a section keeps its quotes")
+        << "[g]\r\n[k='v]'\r\n" << QStringList{} << "[g]\r\n[k=\"v]\"\r\n";
+    QTest::newRow("a value set with blanks at its ends gets quotes")
+        << "" << QStringList{"g", "k", " a "} << "[g]\r\nk=\" a \"\r\n";
     QTest::newRow("comments survive, empty lines do not")
         << ";top\r\n\r\n[g]\r\n; about k\r\n\r\nk=1\r\n\r\n\r\n[h]\r\nj=2\r\n"
         << QStringList{"g", "k", "3"} << ";top\r\n[g]\r\n; about k\r\nk=3\r\n\r\n[h]\r\nj=2\r\n";

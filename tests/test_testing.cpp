@@ -240,6 +240,9 @@ void TestTesting::stackFrameLinks_data() {
     QTest::newRow("files that are not in the project, or not there")
         << failure + "       Other.m(Other.java:3)\r\n       pkg.Main.m(CalculatorTest.java:3)\r\n"
         << QStringList{};
+    QTest::newRow("a class name starting with a dot is no link")
+        << failure + "       .CalculatorTest.m(CalculatorTest.java:3)\r\n"
+        << QStringList{};
     QTest::newRow("lines that are no frames")
         << "CalculatorTest.twice(CalculatorTest.java:8)\r\n"
            "  at CalculatorTest.twice(CalculatorTest.java:8)\r\n"
@@ -247,6 +250,7 @@ void TestTesting::stackFrameLinks_data() {
            "       CalculatorTest.twice(CalculatorTest.java:0)\r\n"
            "       CalculatorTest.twice(CalculatorTest.java:x)\r\n"
            "       CalculatorTest.twice(CalculatorTest.java)\r\n"
+           "       app//\tCalculatorTest.twice(CalculatorTest.java:8)\r\n"
         << QStringList{};
     QTest::newRow("a class name with a dot first names no file outside")
         << failure + "       .etc.X.m(passwd:1)\r\n       .etc.X.m(passwd.java:1)\r\n"

@@ -252,6 +252,9 @@ void TestToolLocations::versionNumbers_data() {
     QTest::newRow("feature alone") << "21" << QList<int>{21};
     QTest::newRow("empty") << "" << QList<int>{};
     QTest::newRow("not a version") << "abc" << QList<int>{};
+    QTest::newRow("a digit of another script first") << "\u0663"
+                                                        "17"
+                                                     << QList<int>{};
 }
 
 void TestToolLocations::versionNumbers() {

@@ -3,6 +3,8 @@
 
 #include "source_link.h"
 
+#include <QDir>
+
 #include <optional>
 
 namespace tamso {
@@ -107,7 +109,7 @@ private:
 // of one file in a row.
 class FileNames {
 public:
-    explicit FileNames(const QString &workDir) : dir_(workDir) {}
+    explicit FileNames(const QString &workDir) : dir_(QDir(workDir).absolutePath()) {}
     QString resolved(QStringView name) {
         if (name != last_) {
             last_ = name.toString();

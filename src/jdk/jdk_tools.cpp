@@ -73,9 +73,9 @@ QString releaseJavaVersion(const QString &jdkDirectory) {
 
 QList<int> versionNumbers(const QString &javaVersion) {
     QList<int> numbers;
-    if (javaVersion.isEmpty() || !javaVersion[0].isDigit())
-        return numbers;
     const auto asciiDigit = [](QChar c) { return c >= u'0' && c <= u'9'; };
+    if (javaVersion.isEmpty() || !asciiDigit(javaVersion[0]))
+        return numbers;
     for (qsizetype i = 0; i < javaVersion.size();) {
         if (!asciiDigit(javaVersion[i])) {
             ++i;

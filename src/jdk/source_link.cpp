@@ -1,13 +1,13 @@
 #include "source_link.h"
 
-#include <QDir>
 #include <QFileInfo>
 
 namespace tamso {
 
 QString sourceLinkTarget(const QString &root, const QString &path) {
     QString top = QFileInfo(root).canonicalFilePath();
-    const QFileInfo file(QDir(root).absoluteFilePath(path));
+    // Not QDir::absoluteFilePath: it takes a name starting with ":" for one of Qt's resources.
+    const QFileInfo file(path.startsWith(u'/') ? path : root + u'/' + path);
     const QString target = file.canonicalFilePath();
     if (top.isEmpty() || !target.endsWith(QStringLiteral(".java")) || !file.isFile())
         return {};

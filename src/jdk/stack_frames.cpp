@@ -3,6 +3,7 @@
 #include "source_link.h"
 
 #include <QHash>
+#include <algorithm>
 
 namespace tamso {
 
@@ -35,7 +36,7 @@ Frame frameOf(QStringView text) {
     bool number = false;
     const int line = text.sliced(colon + 1).chopped(1).toInt(&number);
     if (dot <= 0 || !number || line <= 0 || fileName.isEmpty() || fileName.contains(u'/') ||
-        method.contains(u' '))
+        std::any_of(method.begin(), method.end(), [](QChar c) { return c.isSpace(); }))
         return frame;
     const QStringView className = method.first(dot);
     const QStringView outer =

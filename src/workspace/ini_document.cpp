@@ -25,6 +25,16 @@ QByteArray unquoted(const QByteArray &value) {
     return value;
 }
 
+// A key's value as it is written: in double quotes when reading would change it otherwise (blanks
+// at its ends, a pair of quotes around it that reading would take away, or a "]" at its end after
+// a name starting with "[", which would make a section of the line), so that it reads back the
+// same on every start.
+QByteArray writtenValue(const QByteArray &name, const QByteArray &value) {
+    const bool plain =
+        unquoted(value.trimmed()) == value && !(name.startsWith('[') && value.endsWith(']'));
+    return plain ? value : '"' + value + '"';
+}
+
 // Text that Tamso would write back the same from what it read: UTF-8 without a NUL.
 bool isCleanText(const QByteArray &line) { return line.isValidUtf8() && !line.contains('\0'); }
 
@@ -93,7 +103,7 @@ void IniDocument::appendLines(QByteArray &out, const QList<Line> &lines) {
         if (!line.verbatim.isEmpty())
             out += line.verbatim;
         else
-            out += line.comment ? line.name : line.name + '=' + line.value;
+            out += line.comment ? line.name : line.name + '=' + writtenValue(line.name, line.value);
         out += "\r\n";
     }
 }
