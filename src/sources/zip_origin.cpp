@@ -85,7 +85,11 @@ QString markMadeOnUnix(const QString &zip, const std::function<quint32(const QSt
     QFile file(zip);
     if (!file.open(QIODevice::ReadWrite))
         return file.errorString();
-    const std::optional<Directory> directory = findDirectory(file);
+    std::optional<Directory> directory = findDirectory(file);
+    // A directory said to lie past the file's end is read no further than the file goes.
+    if (directory && (directory->offset < 0 || directory->size < 0 ||
+                      directory->size > file.size() - directory->offset))
+        directory.reset();
     QByteArray entries =
         directory ? readAt(file, directory->offset, directory->size) : QByteArray();
     if (!directory || entries.size() != directory->size ||
