@@ -4,6 +4,7 @@
 
 #include "workspace/prompter.h"
 
+#include <QMetaType>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -36,6 +37,12 @@ struct NewClass {
     ClassKind kind = ClassKind::ClassWithMain;
     QStringList testedMethods; // for a test class: one test each; none: one example test
 };
+
+} // namespace tamso
+
+Q_DECLARE_METATYPE(tamso::NewClass)
+
+namespace tamso {
 
 /// `header` (a new source's), the package line when `packageName` is not empty, then the kind's
 /// skeleton, indented four blanks, every line ended by CR LF as the header's are.

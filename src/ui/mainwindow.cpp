@@ -534,8 +534,10 @@ void MainWindow::newClass() {
     NewClass proposed;
     if (sources().selectedCount() == 1 && sources().selectionExact())
         proposed = proposedTestClass(sources().selectedFileName());
-    if (!newClassDialog_)
+    if (!newClassDialog_) {
         newClassDialog_ = std::make_unique<NewClassDialog>(this);
+        nameControls(newClassDialog_.get());
+    }
     const auto chosen = newClassDialog_->run(state.activeDirectory,
                                              recordsAllowed(jdkFeature(state.jdkPath)), proposed);
     if (chosen)
