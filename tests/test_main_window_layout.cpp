@@ -217,6 +217,9 @@ void TestMainWindowLayout::menuItems_data() {
     QTest::newRow("newFile") << "actionNewSourceFile"
                              << "&New source file ..." << QKeySequence(Qt::CTRL | Qt::Key_N) << true
                              << false;
+    QTest::newRow("newClass") << "actionNewClass"
+                              << "New &class..." << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N)
+                              << true << false;
     QTest::newRow("openSource") << "actionEditSelectedSource"
                                 << "&Edit selected source file"
                                 << QKeySequence(Qt::CTRL | Qt::Key_E) << true << false;
@@ -260,6 +263,9 @@ void TestMainWindowLayout::menuItems_data() {
     QTest::newRow("runTests") << "actionRunTests"
                               << "&Run tests" << QKeySequence(Qt::CTRL | Qt::Key_T) << true
                               << false;
+    QTest::newRow("makeJar") << "actionMakeJar"
+                             << "Make &jar file..."
+                             << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_J) << false << false;
     QTest::newRow("deleteCompiled")
         << "actionDeleteSelectedClass"
         << "Dele&te selected class" << QKeySequence(Qt::SHIFT | Qt::Key_Delete) << true << false;
@@ -298,14 +304,15 @@ void TestMainWindowLayout::menuItems() {
 void TestMainWindowLayout::menusHoldTheirItemsInOrder() {
     // A separator is "-".
     const QStringList expected = {
-        "&File: actionChooseProjectRoot - actionNewSourceFile actionEditSelectedSource "
+        "&File: actionChooseProjectRoot - actionNewSourceFile actionNewClass "
+        "actionEditSelectedSource "
         "actionDeleteSelectedSource - actionBrowseProjectRoot actionBrowseActiveDirectory - "
         "actionHandInFolder - actionRefresh - actionQuit",
         "&Edit: actionPreferences",
         "&Build: actionCompileProject actionCompileSelectedFile actionCompileDirectory - "
         "actionSetCommandLineArguments - "
-        "actionRunSelectedClass actionStopRunningProgram actionRunTests actionDeleteSelectedClass "
-        "- "
+        "actionRunSelectedClass actionStopRunningProgram actionRunTests actionMakeJar "
+        "actionDeleteSelectedClass - "
         "actionMakeDocumentation actionCheckStyle",
         "&Help: actionOnlineHelp actionHomePage actionEnvironmentInformation - actionAbout",
     };

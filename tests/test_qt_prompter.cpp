@@ -3,11 +3,13 @@
 #include "ui/qt_prompter.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -47,6 +49,8 @@ private slots:
     void inputBox();
     void inputBoxHoldsItsTitleAndALine_data();
     void inputBoxHoldsItsTitleAndALine();
+    void saveDialogWithACheckBox_data();
+    void saveDialogWithACheckBox();
 };
 
 void TestQtPrompter::messageBoxes_data() {
@@ -151,6 +155,36 @@ void TestQtPrompter::inputBoxHoldsItsTitleAndALine() {
     QVERIFY2(
         fieldWidth > argumentsWidth,
         qPrintable(QStringLiteral("%1 for arguments of %2").arg(fieldWidth).arg(argumentsWidth)));
+}
+
+void TestQtPrompter::saveDialogWithACheckBox_data() {
+    QTest::addColumn<bool>("click");
+    QTest::newRow("ticked") << true;
+    QTest::newRow("left as it was") << false;
+}
+
+// The proposed name, taken with Enter, and the box's state as the user left it.
+void TestQtPrompter::saveDialogWithACheckBox() {
+    QFETCH(bool, click);
+    QTemporaryDir folder;
+    QString shownText;
+    QTimer::singleShot(0, [&] {
+        QWidget *dialog = QApplication::activeModalWidget();
+        QVERIFY(dialog);
+        auto *option = dialog->findChild<QCheckBox *>("saveOption");
+        QVERIFY(option);
+        shownText = option->text();
+        if (click)
+            option->click();
+        QTest::keyClick(dialog->findChild<QLineEdit *>("fileNameEdit"), Qt::Key_Return);
+    });
+    QtPrompter prompter;
+    bool checked = false;
+    const auto chosen = prompter.saveFileName(
+        {"Make jar file", "jar", "Main.jar", folder.path(), "Include sources", &checked});
+    QCOMPARE(shownText, QString("Include sources"));
+    QCOMPARE(chosen, std::optional<QString>(folder.filePath("Main.jar")));
+    QCOMPARE(checked, click);
 }
 
 QTEST_MAIN(TestQtPrompter)

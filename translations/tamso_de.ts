@@ -245,6 +245,29 @@ Verschieben Sie die Quelldatei in diesen Ordner oder ändern Sie ihre package-Ze
     </message>
 </context>
 <context>
+    <name>ClassTemplate</name>
+    <message>
+        <source>Type the name of the class.</source>
+        <translation>Geben Sie den Namen der Klasse ein.</translation>
+    </message>
+    <message>
+        <source>%1 is not a Java name: it starts with a letter and holds only letters, digits and _.</source>
+        <translation>%1 ist kein Java-Name: Er beginnt mit einem Buchstaben und enthält nur Buchstaben, Ziffern und _.</translation>
+    </message>
+    <message>
+        <source>%1 is a word of the Java language and cannot name a class.</source>
+        <translation>%1 ist ein Wort der Sprache Java und kann keine Klasse benennen.</translation>
+    </message>
+    <message>
+        <source>%1 is in this folder already.</source>
+        <translation>%1 ist schon in diesem Ordner.</translation>
+    </message>
+    <message>
+        <source>%1 is in this folder, a name that differs from %2 only in case.</source>
+        <translation>%1 ist in diesem Ordner, ein Name, der sich von %2 nur in der Groß- und Kleinschreibung unterscheidet.</translation>
+    </message>
+</context>
+<context>
     <name>CommandLineOptions</name>
     <message>
         <source>Usage: tamso [options] [directory]
@@ -713,6 +736,89 @@ Den Ordner %1 für Ihre Java-Arbeit verwenden?</translation>
     </message>
 </context>
 <context>
+    <name>JarJob</name>
+    <message>
+        <source>No main method</source>
+        <translation>Keine main-Methode</translation>
+    </message>
+    <message>
+        <source>%1 has no main method that Java can start, so a jar of it would not run.<byte value="xd"/>
+<byte value="xd"/>
+Select a class that the Compiled classes list marks as runnable.</source>
+        <translation>%1 hat keine main-Methode, die Java starten kann; ein Jar davon liefe also nicht.<byte value="xd"/>
+<byte value="xd"/>
+Wählen Sie eine Klasse, die die Liste der kompilierten Klassen als ausführbar kennzeichnet.</translation>
+    </message>
+    <message>
+        <source>Make jar file</source>
+        <translation>Jar-Datei erstellen</translation>
+    </message>
+    <message>
+        <source>Include sources</source>
+        <translation>Quelltexte beilegen</translation>
+    </message>
+    <message>
+        <source>Note: %1 was changed after it was compiled; the jar holds the old class. Compile it first.</source>
+        <translation>Hinweis: %1 wurde nach dem Kompilieren geändert; das Jar enthält die alte Klasse. Kompilieren Sie zuerst.</translation>
+    </message>
+    <message>
+        <source>Note: the folder %1 on the class path is not in the jar.</source>
+        <translation>Hinweis: Der Ordner %1 im Klassenpfad ist nicht im Jar.</translation>
+    </message>
+    <message>
+        <source>%1 could not be copied to %2.</source>
+        <translation>%1 konnte nicht nach %2 kopiert werden.</translation>
+    </message>
+    <message>
+        <source>Note: %1 of %2 is in the jar already; the first one stays.</source>
+        <translation>Hinweis: %1 aus %2 ist schon im Jar; das erste bleibt.</translation>
+    </message>
+    <message>
+        <source>Making %1...</source>
+        <translation>%1 wird erstellt...</translation>
+    </message>
+    <message>
+        <source>Tamso could not make a temporary folder: %1.</source>
+        <translation>Tamso konnte keinen temporären Ordner anlegen: %1.</translation>
+    </message>
+    <message>
+        <source>%1 holds an entry named %2, which would be unpacked outside its folder; Tamso does not merge this jar.</source>
+        <translation>%1 enthält einen Eintrag namens %2, der außerhalb seines Ordners entpackt würde; Tamso führt dieses Jar nicht zusammen.</translation>
+    </message>
+    <message>
+        <source>The jar tool could not be started: %1: %2. Choose a JDK in Edit &gt; Preferences.</source>
+        <translation>Das Jar-Werkzeug konnte nicht gestartet werden: %1: %2. Wählen Sie ein JDK unter Bearbeiten &gt; Einstellungen.</translation>
+    </message>
+    <message>
+        <source>Making the jar stopped.</source>
+        <translation>Erstellen des Jars abgebrochen.</translation>
+    </message>
+    <message>
+        <source>The output passed 64 MB; Tamso stopped the jar tool.</source>
+        <translation>Die Ausgabe überschritt 64 MB; Tamso hat das Jar-Werkzeug beendet.</translation>
+    </message>
+    <message>
+        <source>The jar tool was ended by signal %1 (%2).</source>
+        <translation>Das Jar-Werkzeug wurde durch Signal %1 (%2) beendet.</translation>
+    </message>
+    <message>
+        <source>The jar tool ended with exit status %1.</source>
+        <translation>Das Jar-Werkzeug endete mit dem Exit-Status %1.</translation>
+    </message>
+    <message>
+        <source>The jar tool made no %1.</source>
+        <translation>Das Jar-Werkzeug hat kein %1 erstellt.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>%1 konnte nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>Made %1: %2 classes, %3 KB. Run it with java -jar %1</source>
+        <translation>%1 erstellt: %2 Klassen, %3 KB. Starten mit java -jar %1</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Tamso</source>
@@ -918,6 +1024,22 @@ Den Ordner %1 für Ihre Java-Arbeit verwenden?</translation>
         <source>Check st&amp;yle</source>
         <translation>Stil &amp;prüfen</translation>
     </message>
+    <message>
+        <source>New &amp;class...</source>
+        <translation>Neue &amp;Klasse...</translation>
+    </message>
+    <message>
+        <source>Create a new class from a template</source>
+        <translation>Eine neue Klasse aus einer Vorlage anlegen</translation>
+    </message>
+    <message>
+        <source>Make &amp;jar file...</source>
+        <translation>&amp;Jar-Datei erstellen...</translation>
+    </message>
+    <message>
+        <source>Make a runnable jar of the selected class</source>
+        <translation>Ein ausführbares Jar der ausgewählten Klasse erstellen</translation>
+    </message>
 </context>
 <context>
     <name>MissingBoxes</name>
@@ -956,6 +1078,53 @@ Den Ordner %1 für Ihre Java-Arbeit verwenden?</translation>
     <message>
         <source>You must first select a file.</source>
         <translation>Wählen Sie zuerst eine Datei aus.</translation>
+    </message>
+</context>
+<context>
+    <name>NewClassDialog</name>
+    <message>
+        <source>New class</source>
+        <translation>Neue Klasse</translation>
+    </message>
+    <message>
+        <source>Class &amp;name:</source>
+        <translation>Klassen&amp;name:</translation>
+    </message>
+    <message>
+        <source>&amp;Kind:</source>
+        <translation>&amp;Art:</translation>
+    </message>
+    <message>
+        <source>Folder:</source>
+        <translation>Ordner:</translation>
+    </message>
+    <message>
+        <source>Class with main</source>
+        <translation>Klasse mit main</translation>
+    </message>
+    <message>
+        <source>Class</source>
+        <translation>Klasse</translation>
+    </message>
+    <message>
+        <source>Abstract class</source>
+        <translation>Abstrakte Klasse</translation>
+    </message>
+    <message>
+        <source>Interface</source>
+        <translation>Schnittstelle</translation>
+    </message>
+    <message>
+        <source>Enum</source>
+        <translation>Aufzählung</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Record</translation>
+    </message>
+    <message>
+        <source>JUnit 5 test class</source>
+        <translation>JUnit-5-Testklasse</translation>
     </message>
 </context>
 <context>

@@ -245,6 +245,29 @@ Mueva su archivo fuente a esa carpeta o cambie su línea package, y vuelva a com
     </message>
 </context>
 <context>
+    <name>ClassTemplate</name>
+    <message>
+        <source>Type the name of the class.</source>
+        <translation>Escriba el nombre de la clase.</translation>
+    </message>
+    <message>
+        <source>%1 is not a Java name: it starts with a letter and holds only letters, digits and _.</source>
+        <translation>%1 no es un nombre de Java: empieza por una letra y contiene solo letras, dígitos y _.</translation>
+    </message>
+    <message>
+        <source>%1 is a word of the Java language and cannot name a class.</source>
+        <translation>%1 es una palabra del lenguaje Java y no puede nombrar una clase.</translation>
+    </message>
+    <message>
+        <source>%1 is in this folder already.</source>
+        <translation>%1 ya está en esta carpeta.</translation>
+    </message>
+    <message>
+        <source>%1 is in this folder, a name that differs from %2 only in case.</source>
+        <translation>%1 está en esta carpeta, un nombre que solo se distingue de %2 en mayúsculas y minúsculas.</translation>
+    </message>
+</context>
+<context>
     <name>CommandLineOptions</name>
     <message>
         <source>Usage: tamso [options] [directory]
@@ -713,6 +736,89 @@ Es normal si es la primera vez que ejecuta Tamso.<byte value="xd"/>
     </message>
 </context>
 <context>
+    <name>JarJob</name>
+    <message>
+        <source>No main method</source>
+        <translation>Sin método main</translation>
+    </message>
+    <message>
+        <source>%1 has no main method that Java can start, so a jar of it would not run.<byte value="xd"/>
+<byte value="xd"/>
+Select a class that the Compiled classes list marks as runnable.</source>
+        <translation>%1 no tiene un método main que Java pueda iniciar, así que un jar de ella no se ejecutaría.<byte value="xd"/>
+<byte value="xd"/>
+Seleccione una clase que la lista de clases compiladas marque como ejecutable.</translation>
+    </message>
+    <message>
+        <source>Make jar file</source>
+        <translation>Generar archivo jar</translation>
+    </message>
+    <message>
+        <source>Include sources</source>
+        <translation>Incluir las fuentes</translation>
+    </message>
+    <message>
+        <source>Note: %1 was changed after it was compiled; the jar holds the old class. Compile it first.</source>
+        <translation>Nota: %1 se modificó después de compilarse; el jar contiene la clase antigua. Compílela primero.</translation>
+    </message>
+    <message>
+        <source>Note: the folder %1 on the class path is not in the jar.</source>
+        <translation>Nota: la carpeta %1 de la ruta de clases no está en el jar.</translation>
+    </message>
+    <message>
+        <source>%1 could not be copied to %2.</source>
+        <translation>No se pudo copiar %1 en %2.</translation>
+    </message>
+    <message>
+        <source>Note: %1 of %2 is in the jar already; the first one stays.</source>
+        <translation>Nota: %1 de %2 ya está en el jar; se queda el primero.</translation>
+    </message>
+    <message>
+        <source>Making %1...</source>
+        <translation>Generando %1...</translation>
+    </message>
+    <message>
+        <source>Tamso could not make a temporary folder: %1.</source>
+        <translation>Tamso no pudo crear una carpeta temporal: %1.</translation>
+    </message>
+    <message>
+        <source>%1 holds an entry named %2, which would be unpacked outside its folder; Tamso does not merge this jar.</source>
+        <translation>%1 contiene una entrada llamada %2, que se desempaquetaría fuera de su carpeta; Tamso no fusiona este jar.</translation>
+    </message>
+    <message>
+        <source>The jar tool could not be started: %1: %2. Choose a JDK in Edit &gt; Preferences.</source>
+        <translation>No se pudo iniciar la herramienta jar: %1: %2. Elija un JDK en Edición &gt; Preferencias.</translation>
+    </message>
+    <message>
+        <source>Making the jar stopped.</source>
+        <translation>Generación del jar detenida.</translation>
+    </message>
+    <message>
+        <source>The output passed 64 MB; Tamso stopped the jar tool.</source>
+        <translation>La salida superó 64 MB; Tamso detuvo la herramienta jar.</translation>
+    </message>
+    <message>
+        <source>The jar tool was ended by signal %1 (%2).</source>
+        <translation>La herramienta jar terminó por la señal %1 (%2).</translation>
+    </message>
+    <message>
+        <source>The jar tool ended with exit status %1.</source>
+        <translation>La herramienta jar terminó con el estado de salida %1.</translation>
+    </message>
+    <message>
+        <source>The jar tool made no %1.</source>
+        <translation>La herramienta jar no generó %1.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>No se pudo escribir %1: %2</translation>
+    </message>
+    <message>
+        <source>Made %1: %2 classes, %3 KB. Run it with java -jar %1</source>
+        <translation>%1 generado: %2 clases, %3 KB. Ejecútelo con java -jar %1</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Tamso</source>
@@ -918,6 +1024,22 @@ Es normal si es la primera vez que ejecuta Tamso.<byte value="xd"/>
         <source>Check st&amp;yle</source>
         <translation>Comprobar el e&amp;stilo</translation>
     </message>
+    <message>
+        <source>New &amp;class...</source>
+        <translation>Nueva &amp;clase...</translation>
+    </message>
+    <message>
+        <source>Create a new class from a template</source>
+        <translation>Crear una clase nueva a partir de una plantilla</translation>
+    </message>
+    <message>
+        <source>Make &amp;jar file...</source>
+        <translation>&amp;Generar archivo jar...</translation>
+    </message>
+    <message>
+        <source>Make a runnable jar of the selected class</source>
+        <translation>Generar un jar ejecutable de la clase seleccionada</translation>
+    </message>
 </context>
 <context>
     <name>MissingBoxes</name>
@@ -956,6 +1078,53 @@ Es normal si es la primera vez que ejecuta Tamso.<byte value="xd"/>
     <message>
         <source>You must first select a file.</source>
         <translation>Primero debe seleccionar un archivo.</translation>
+    </message>
+</context>
+<context>
+    <name>NewClassDialog</name>
+    <message>
+        <source>New class</source>
+        <translation>Nueva clase</translation>
+    </message>
+    <message>
+        <source>Class &amp;name:</source>
+        <translation>&amp;Nombre de la clase:</translation>
+    </message>
+    <message>
+        <source>&amp;Kind:</source>
+        <translation>&amp;Tipo:</translation>
+    </message>
+    <message>
+        <source>Folder:</source>
+        <translation>Carpeta:</translation>
+    </message>
+    <message>
+        <source>Class with main</source>
+        <translation>Clase con main</translation>
+    </message>
+    <message>
+        <source>Class</source>
+        <translation>Clase</translation>
+    </message>
+    <message>
+        <source>Abstract class</source>
+        <translation>Clase abstracta</translation>
+    </message>
+    <message>
+        <source>Interface</source>
+        <translation>Interfaz</translation>
+    </message>
+    <message>
+        <source>Enum</source>
+        <translation>Enumeración</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Registro</translation>
+    </message>
+    <message>
+        <source>JUnit 5 test class</source>
+        <translation>Clase de prueba JUnit 5</translation>
     </message>
 </context>
 <context>

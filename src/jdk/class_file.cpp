@@ -156,8 +156,19 @@ void noteMethod(LaunchMethods &launch, quint16 access, const QString &name,
     }
 }
 
-// Fields, or with `launch` methods, each checked to name valid constants.
-bool readMembers(Reader &in, ConstantPool &pool, LaunchMethods *launch) {
+// A public method a test class may be written for: no constructor, no main, nothing the compiler
+// made up (bridge or synthetic), each name once.
+void noteTestable(QStringList &names, quint16 access, const QString &name) {
+    constexpr quint16 accBridge = 0x0040, accSynthetic = 0x1000;
+    if ((access & accPublic) && !(access & (accBridge | accSynthetic)) && !name.startsWith(u'<') &&
+        name != mainName && !names.contains(name))
+        names.append(name);
+}
+
+// Fields, or with `launch` methods, each checked to name valid constants; with `publicMethods`
+// also the names noteTestable keeps.
+bool readMembers(Reader &in, ConstantPool &pool, LaunchMethods *launch,
+                 QStringList *publicMethods = nullptr) {
     const quint32 count = in.u(2);
     for (quint32 i = 0; i < count && !in.bad(); ++i) {
         const auto access = quint16(in.u(2));
@@ -168,6 +179,8 @@ bool readMembers(Reader &in, ConstantPool &pool, LaunchMethods *launch) {
         skipAttributes(in);
         if (launch)
             noteMethod(*launch, access, *name, *descriptor);
+        if (publicMethods)
+            noteTestable(*publicMethods, access, *name);
     }
     return !in.bad();
 }
@@ -266,7 +279,9 @@ bool isBinaryName(const QString &name) {
     return !first;
 }
 
-ClassFileInfo parseClassFile(const QByteArray &bytes) {
+namespace {
+
+ClassFileInfo parse(const QByteArray &bytes, QStringList *publicMethods) {
     ClassFileInfo info;
     Reader in(bytes);
     ConstantPool pool;
@@ -284,7 +299,8 @@ ClassFileInfo parseClassFile(const QByteArray &bytes) {
     if (in.bad() || thisClass == 0 || thisClass >= pool.size() || pool[thisClass].tag != 7)
         return info;
     const QString *name = utf8At(pool, pool[thisClass].classNameOf);
-    if (!name || !readMembers(in, pool, nullptr) || !readMembers(in, pool, &info.launch))
+    if (!name || !readMembers(in, pool, nullptr) ||
+        !readMembers(in, pool, &info.launch, publicMethods))
         return info;
     skipAttributes(in);
     if (!in.atEnd()) // cut short, or bytes after the end that the runtime refuses
@@ -295,6 +311,23 @@ ClassFileInfo parseClassFile(const QByteArray &bytes) {
         info.test = testTraitsOf(pool, thisClass, superClass);
     }
     return info;
+}
+
+} // namespace
+
+ClassFileInfo parseClassFile(const QByteArray &bytes) { return parse(bytes, nullptr); }
+
+QStringList publicMethodNames(const QByteArray &bytes) {
+    QStringList names;
+    if (parse(bytes, &names).problem != ClassFileProblem::None)
+        return {};
+    return names;
+}
+
+QStringList readPublicMethodNames(const QString &path) {
+    const platform::RegularFileBytes file = platform::readRegularFile(path, maxClassFileBytes);
+    return file.outcome == platform::RegularFileBytes::Outcome::Read ? publicMethodNames(file.bytes)
+                                                                     : QStringList();
 }
 
 ClassFileInfo readClassFile(const QString &path) {

@@ -3,6 +3,7 @@
 
 #include <QByteArrayView>
 #include <QString>
+#include <QStringList>
 
 namespace tamso {
 
@@ -37,6 +38,11 @@ struct ClassFileInfo {
 /// constant pool), BadName when this_class is not a Java binary name.
 ClassFileInfo parseClassFile(const QByteArray &bytes);
 
+/// The names of the public methods that the class declares, in the file's order, each once:
+/// overloads, constructors, main and what the compiler made (bridges, synthetic ones) left out.
+/// None for bytes that are not a class file.
+QStringList publicMethodNames(const QByteArray &bytes);
+
 /// The largest file taken for a class file: far past what any compiler writes.
 inline constexpr qsizetype maxClassFileBytes = 16 * 1024 * 1024;
 
@@ -44,6 +50,9 @@ inline constexpr qsizetype maxClassFileBytes = 16 * 1024 * 1024;
 /// NotAClassFile for anything but a regular file of at most maxClassFileBytes (a pipe or device is
 /// never waited on). Its cost grows with the bytes read, whatever they hold.
 ClassFileInfo readClassFile(const QString &path);
+
+/// publicMethodNames of the file at `path`, read as readClassFile reads it; none when it cannot be.
+QStringList readPublicMethodNames(const QString &path);
 
 /// Modified UTF-8 (as class files store names) as text; sets `ok` false on a malformed sequence.
 QString decodeModifiedUtf8(QByteArrayView bytes, bool *ok);

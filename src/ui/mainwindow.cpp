@@ -10,6 +10,7 @@
 #include "compile/compilation.h"
 #include "compile/compile_commands.h"
 #include "compile/compile_server.h"
+#include "compile/jar_command.h"
 #include "compileroutputwindow.h"
 #include "file_list_box.h"
 #include "first_paint.h"
@@ -19,6 +20,7 @@
 #include "jdk/junit_jar.h"
 #include "jdk/preferences.h"
 #include "jdk/source_link.h"
+#include "newclassdialog.h"
 #include "plain_tip.h"
 #include "platform/desktop_services.h"
 #include "platform/login_name.h"
@@ -30,6 +32,7 @@
 #include "run/class_runner.h"
 #include "run/program_stop.h"
 #include "screen_place.h"
+#include "sources/class_template.h"
 #include "sources/editor_line.h"
 #include "sources/first_program.h"
 #include "sources/hand_in_command.h"
@@ -74,6 +77,7 @@ const CommandControls commands[] = {
     {&F::actionChooseProjectRoot, C::ChooseProjectRoot, u"set-root", &F::chooseRootButton,
      u"project-root-24"},
     {&F::actionNewSourceFile, C::NewSourceFile, u"new-file", &F::newSourceButton},
+    {&F::actionNewClass, C::NewSourceFile, u"new-file"},
     {&F::actionEditSelectedSource, C::EditSelectedSource, u"edit", &F::editSourceButton},
     {&F::actionDeleteSelectedSource, C::DeleteSelectedSource, u"delete", &F::deleteSourceButton},
     {&F::actionBrowseProjectRoot, C::BrowseProjectRoot, u"browse", &F::browseRootButton,
@@ -92,6 +96,7 @@ const CommandControls commands[] = {
     {&F::actionRunSelectedClass, C::RunSelectedClass, u"run", &F::runClassButton},
     {&F::actionStopRunningProgram, C::StopRunningProgram},
     {&F::actionRunTests, C::RunTests, u"test"},
+    {&F::actionMakeJar, C::RunSelectedClass},
     {&F::actionDeleteSelectedClass, C::DeleteSelectedClass, u"delete", &F::deleteClassButton},
     {&F::actionMakeDocumentation, C::MakeDocumentation},
     {&F::actionCheckStyle, C::CheckStyle},
@@ -290,6 +295,7 @@ void MainWindow::connectHandlers() {
     };
     bind(ui_->actionChooseProjectRoot, &MainWindow::chooseProjectRoot);
     bind(ui_->actionNewSourceFile, &MainWindow::newSourceFile);
+    bind(ui_->actionNewClass, &MainWindow::newClass);
     bind(ui_->actionEditSelectedSource, &MainWindow::editSelectedSource);
     bind(ui_->actionDeleteSelectedSource, &MainWindow::deleteSelectedSource);
     bind(ui_->actionBrowseProjectRoot, &MainWindow::browseProjectRoot);
@@ -305,6 +311,7 @@ void MainWindow::connectHandlers() {
     bind(ui_->actionRunSelectedClass, &MainWindow::runSelectedClass);
     bind(ui_->actionStopRunningProgram, &MainWindow::stopRunningProgram);
     bind(ui_->actionRunTests, &MainWindow::runTests);
+    bind(ui_->actionMakeJar, &MainWindow::makeJar);
     bind(ui_->actionDeleteSelectedClass, &MainWindow::deleteSelectedClass);
     bind(ui_->actionMakeDocumentation, &MainWindow::makeDocumentation);
     bind(ui_->actionCheckStyle, &MainWindow::checkStyle);
@@ -411,6 +418,10 @@ void MainWindow::closeEvent(QCloseEvent *event) {
         checkRun_->stop();
         checkRun_->waitForEnd();
     }
+    if (jarJob_ && jarJob_->isRunning()) {
+        jarJob_->stop();
+        jarJob_->waitForEnd();
+    }
     workspace_->save();
     event->accept();
     QCoreApplication::quit();
@@ -515,6 +526,26 @@ void MainWindow::newSourceFile() {
     const WorkspaceState &state = workspace_->state();
     tamso::newSourceFile(state.activeDirectory, state.editorPath, prompter_,
                          [this] { workspace_->refreshFileLists(); });
+}
+
+// A selected source proposes its test class.
+void MainWindow::newClass() {
+    const WorkspaceState &state = workspace_->state();
+    NewClass proposed;
+    if (sources().selectedCount() == 1 && sources().selectionExact())
+        proposed = proposedTestClass(sources().selectedFileName());
+    if (!newClassDialog_) {
+        newClassDialog_ = std::make_unique<NewClassDialog>(this);
+        nameControls(newClassDialog_.get());
+    }
+    const auto chosen = newClassDialog_->run(state.activeDirectory,
+                                             recordsAllowed(jdkFeature(state.jdkPath)), proposed);
+    if (chosen)
+        createNewClass(state.activeDirectory, state.projectRoot, state.editorPath, *chosen,
+                       prompter_, [this](const QString &fileName) {
+                           workspace_->refreshFileLists();
+                           selectSource(fileName);
+                       });
 }
 
 void MainWindow::editSelectedSource() {
@@ -653,6 +684,25 @@ void MainWindow::openDocumentationPage(const QString &page) {
                           tr("Tamso could not open the help at %1: %2").arg(page, reason),
                           BoxButtons::Ok);
     });
+}
+
+void MainWindow::makeJar() {
+    if (compilation().isRunning() || testRun().isRunning())
+        return;
+    if (workspace_->refusesInexactSelection(classes()))
+        return;
+    if (!jarJob_) {
+        jarJob_ = std::make_unique<JarJob>(outputWindow());
+        connect(jarJob_.get(), &JarJob::started, workspace_.get(),
+                [this] { workspace_->setCompiling(true); });
+        connect(jarJob_.get(), &JarJob::finished, workspace_.get(),
+                [this] { workspace_->setCompiling(false); });
+    }
+    const WorkspaceState &state = workspace_->state();
+    tamso::makeJar(*jarJob_,
+                   {classes().selectedCount(), classes().selectedFileName(), state.jdkPath,
+                    classPathSources()},
+                   prompter_);
 }
 
 void MainWindow::stopRunningProgram() {

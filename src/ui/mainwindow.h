@@ -14,6 +14,7 @@
 
 class AboutDialog;
 class CompilerOutputWindow;
+class NewClassDialog;
 class PreferencesDialog;
 class QLabel;
 
@@ -25,6 +26,7 @@ namespace tamso {
 class CheckRun;
 class Compilation;
 class CompileServer;
+class JarJob;
 class TestRun;
 class FileList;
 class FileListBox;
@@ -72,6 +74,7 @@ protected:
 private slots:
     void chooseProjectRoot();
     void newSourceFile();
+    void newClass();
     void editSelectedSource();
     void deleteSelectedSource();
     void browseProjectRoot();
@@ -86,6 +89,7 @@ private slots:
     void runSelectedClass();
     void stopRunningProgram();
     void runTests();
+    void makeJar();
     void deleteSelectedClass();
     void makeDocumentation();
     void checkStyle();
@@ -146,4 +150,6 @@ private:
     std::unique_ptr<tamso::TestRun> testRun_;         // so does this
     std::unique_ptr<tamso::CheckRun> checkRun_;       // and this
     void openDocumentationPage(const QString &page);
+    std::unique_ptr<tamso::JarJob> jarJob_; // and this, made at the first jar
+    std::unique_ptr<NewClassDialog> newClassDialog_;
 };

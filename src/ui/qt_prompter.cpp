@@ -4,7 +4,9 @@
 #include "preferencesdialog.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -104,8 +106,21 @@ std::optional<QString> QtPrompter::saveFileName(const SaveFileRequest &request) 
     dialog.setDefaultSuffix(request.defaultSuffix);
     dialog.selectFile(request.proposedName);
     dialog.setSizeGripEnabled(true);
+    QCheckBox *option = nullptr;
+    if (!request.checkBox.isEmpty() && request.checked) {
+        // Qt's own dialog, which has a layout to put the check box in.
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        if (auto *grid = qobject_cast<QGridLayout *>(dialog.layout())) {
+            option = new QCheckBox(request.checkBox, &dialog);
+            option->setObjectName(QStringLiteral("saveOption"));
+            option->setChecked(*request.checked);
+            grid->addWidget(option, grid->rowCount(), 0, 1, grid->columnCount());
+        }
+    }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
+    if (option)
+        *request.checked = option->isChecked();
     return dialog.selectedFiles().front();
 }
 

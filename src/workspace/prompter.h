@@ -16,6 +16,8 @@ struct SaveFileRequest {
     QString defaultSuffix; // without the dot
     QString proposedName;
     QString directory;
+    QString checkBox{};      // the text of a check box below the name; empty: none
+    bool *checked = nullptr; // with a check box: its state, shown and then as left
 };
 
 /// The two fields of the preferences dialog, loaded before a run and read after it.
