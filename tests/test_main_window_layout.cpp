@@ -260,6 +260,9 @@ void TestMainWindowLayout::menuItems_data() {
     QTest::newRow("runTests") << "actionRunTests"
                               << "&Run tests" << QKeySequence(Qt::CTRL | Qt::Key_T) << true
                               << false;
+    QTest::newRow("javaShell") << "actionJavaShell"
+                               << "&Java shell" << QKeySequence(Qt::CTRL | Qt::Key_J) << false
+                               << false;
     QTest::newRow("deleteCompiled")
         << "actionDeleteSelectedClass"
         << "Dele&te selected class" << QKeySequence(Qt::SHIFT | Qt::Key_Delete) << true << false;
@@ -273,6 +276,9 @@ void TestMainWindowLayout::menuItems_data() {
                                 << "Online &help" << QKeySequence(Qt::Key_F1) << true << true;
     QTest::newRow("homepage") << "actionHomePage"
                               << "&Tamso homepage" << QKeySequence() << false << true;
+    QTest::newRow("javaApi") << "actionJavaApi"
+                             << "&Java API" << QKeySequence(Qt::SHIFT | Qt::Key_F1) << false
+                             << true;
     QTest::newRow("compilerInfo") << "actionEnvironmentInformation"
                                   << "Environment &information"
                                   << QKeySequence(Qt::CTRL | Qt::Key_I) << false << true;
@@ -304,10 +310,10 @@ void TestMainWindowLayout::menusHoldTheirItemsInOrder() {
         "&Edit: actionPreferences",
         "&Build: actionCompileProject actionCompileSelectedFile actionCompileDirectory - "
         "actionSetCommandLineArguments - "
-        "actionRunSelectedClass actionStopRunningProgram actionRunTests actionDeleteSelectedClass "
-        "- "
-        "actionMakeDocumentation actionCheckStyle",
-        "&Help: actionOnlineHelp actionHomePage actionEnvironmentInformation - actionAbout",
+        "actionRunSelectedClass actionStopRunningProgram actionRunTests actionJavaShell "
+        "actionDeleteSelectedClass - actionMakeDocumentation actionCheckStyle",
+        "&Help: actionOnlineHelp actionHomePage actionJavaApi actionEnvironmentInformation - "
+        "actionAbout",
     };
     QStringList actual;
     for (QAction *menuAction : windows_->main()->menuBar()->actions()) {

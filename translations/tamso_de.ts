@@ -543,6 +543,14 @@ Compiler:<byte value="xd"/>
         <source>Checkstyle: not found (install the package checkstyle)</source>
         <translation>Checkstyle: nicht gefunden (installieren Sie das Paket checkstyle)</translation>
     </message>
+    <message>
+        <source>Java API: %1</source>
+        <translation>Java-API: %1</translation>
+    </message>
+    <message>
+        <source>Java API: %1 (install the package %2 for the pages on this machine)</source>
+        <translation>Java-API: %1 (installieren Sie das Paket %2 für die Seiten auf diesem Rechner)</translation>
+    </message>
 </context>
 <context>
     <name>Failure</name>
@@ -710,6 +718,25 @@ Den Ordner %1 für Ihre Java-Arbeit verwenden?</translation>
     <message>
         <source>its central directory is not whole</source>
         <translation>ihr zentrales Verzeichnis ist nicht vollständig</translation>
+    </message>
+</context>
+<context>
+    <name>JavaShell</name>
+    <message>
+        <source>Java shell not found</source>
+        <translation>Java-Shell nicht gefunden</translation>
+    </message>
+    <message>
+        <source>The chosen JDK has no Java shell (jshell comes with Java 9 and later)</source>
+        <translation>Das gewählte JDK hat keine Java-Shell (jshell gibt es ab Java 9)</translation>
+    </message>
+    <message>
+        <source>Note: %1 was changed after it was compiled; the shell uses the old class. Compile it first.</source>
+        <translation>Hinweis: %1 wurde nach dem Kompilieren geändert; die Shell verwendet die alte Klasse. Kompilieren Sie zuerst.</translation>
+    </message>
+    <message>
+        <source>Java shell: %1</source>
+        <translation>Java-Shell: %1</translation>
     </message>
 </context>
 <context>
@@ -917,6 +944,14 @@ Den Ordner %1 für Ihre Java-Arbeit verwenden?</translation>
     <message>
         <source>Check st&amp;yle</source>
         <translation>Stil &amp;prüfen</translation>
+    </message>
+    <message>
+        <source>&amp;Java shell</source>
+        <translation>&amp;Java-Shell</translation>
+    </message>
+    <message>
+        <source>&amp;Java API</source>
+        <translation>&amp;Java-API</translation>
     </message>
 </context>
 <context>

@@ -15,6 +15,7 @@
 #include "first_paint.h"
 #include "jdk/class_file.h"
 #include "jdk/environment_information.h"
+#include "jdk/java_api.h"
 #include "jdk/jdk_tools.h"
 #include "jdk/junit_jar.h"
 #include "jdk/preferences.h"
@@ -28,6 +29,7 @@
 #include "process/failure.h"
 #include "project_tree_view.h"
 #include "run/class_runner.h"
+#include "run/java_shell.h"
 #include "run/program_stop.h"
 #include "screen_place.h"
 #include "sources/editor_line.h"
@@ -92,11 +94,13 @@ const CommandControls commands[] = {
     {&F::actionRunSelectedClass, C::RunSelectedClass, u"run", &F::runClassButton},
     {&F::actionStopRunningProgram, C::StopRunningProgram},
     {&F::actionRunTests, C::RunTests, u"test"},
+    {&F::actionJavaShell, C::JavaShell},
     {&F::actionDeleteSelectedClass, C::DeleteSelectedClass, u"delete", &F::deleteClassButton},
     {&F::actionMakeDocumentation, C::MakeDocumentation},
     {&F::actionCheckStyle, C::CheckStyle},
     {&F::actionOnlineHelp, C::OnlineHelp, u"help"},
     {&F::actionHomePage, C::HomePage},
+    {&F::actionJavaApi, C::JavaApi},
     {&F::actionEnvironmentInformation, C::EnvironmentInformation},
     {&F::actionAbout, C::About, u"about"},
     {&F::actionNextDiagnostic, C::NextDiagnostic},
@@ -305,11 +309,13 @@ void MainWindow::connectHandlers() {
     bind(ui_->actionRunSelectedClass, &MainWindow::runSelectedClass);
     bind(ui_->actionStopRunningProgram, &MainWindow::stopRunningProgram);
     bind(ui_->actionRunTests, &MainWindow::runTests);
+    bind(ui_->actionJavaShell, &MainWindow::openJavaShell);
     bind(ui_->actionDeleteSelectedClass, &MainWindow::deleteSelectedClass);
     bind(ui_->actionMakeDocumentation, &MainWindow::makeDocumentation);
     bind(ui_->actionCheckStyle, &MainWindow::checkStyle);
     bind(ui_->actionOnlineHelp, &MainWindow::openOnlineHelp);
     bind(ui_->actionHomePage, &MainWindow::openHomePage);
+    bind(ui_->actionJavaApi, &MainWindow::openJavaApi);
     bind(ui_->actionEnvironmentInformation, &MainWindow::showEnvironmentInformation);
     bind(ui_->actionAbout, &MainWindow::showAbout);
     bind(ui_->actionNextDiagnostic, &MainWindow::nextDiagnostic);
@@ -655,6 +661,11 @@ void MainWindow::openDocumentationPage(const QString &page) {
     });
 }
 
+void MainWindow::openJavaShell() {
+    const WorkspaceState &state = workspace_->state();
+    tamso::openJavaShell({state.activeDirectory, state.jdkPath, classPathSources()}, prompter_);
+}
+
 void MainWindow::stopRunningProgram() {
     QString error;
     stopRunningPrograms(platform::runScriptDirectory(&error), prompter_, this,
@@ -662,9 +673,16 @@ void MainWindow::stopRunningProgram() {
 }
 
 void MainWindow::openOnlineHelp() {
-    const QString address =
+    openHelpPage(
         helpAddress({QCoreApplication::applicationDirPath(), buildDirectory(), sourceDirectory()},
-                    onlineHelpUrl());
+                    onlineHelpUrl()));
+}
+
+void MainWindow::openJavaApi() {
+    openHelpPage(javaApi(workspace_->state().jdkPath, places_.documentationPlace).page);
+}
+
+void MainWindow::openHelpPage(const QString &address) {
     // No browser is no program fault: the student can still open the address by hand.
     openDocument(address, this, [this, address](const QString &reason) {
         prompter_.message(BoxKind::Error, tr("Help not available"),
@@ -688,7 +706,7 @@ void MainWindow::showEnvironmentInformation() {
         state.jdkPath, state.activeDirectory, classPathSources(), compileServer().wayText(),
         findCheckstyle(state.projectRoot, workspace_->settings().checkstyleJarSetting(),
                        state.jdkPath),
-        prompter_);
+        places_.documentationPlace, prompter_);
 }
 
 void MainWindow::showAbout() { aboutDialog().showAbout(this); }
