@@ -863,7 +863,7 @@ void TestCompileAndRun::jdkPathWithABlankRunsItsOwnTools() {
     compileRoot(root_, jdk, output, [] {});
     QCOMPARE(javac.calls().size(), 1);
     ScriptedPrompter prompter;
-    showEnvironmentInformation(jdk, QString(), {}, "Compiles: here", std::nullopt, prompter);
+    showEnvironmentInformation(jdk, QString(), {}, "Compiles: here", std::nullopt, {}, prompter);
     QCOMPARE(prompter.asked.size(), 1);
     const QString text = prompter.asked[0].text;
     QVERIFY2(text.contains("java -version\r\n") && text.contains("javac -version\r\n"),

@@ -266,6 +266,9 @@ void TestMainWindowLayout::menuItems_data() {
     QTest::newRow("makeJar") << "actionMakeJar"
                              << "Make &jar file..."
                              << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_J) << false << false;
+    QTest::newRow("javaShell") << "actionJavaShell"
+                               << "Java s&hell" << QKeySequence(Qt::CTRL | Qt::Key_J) << false
+                               << false;
     QTest::newRow("deleteCompiled")
         << "actionDeleteSelectedClass"
         << "Dele&te selected class" << QKeySequence(Qt::SHIFT | Qt::Key_Delete) << true << false;
@@ -279,6 +282,9 @@ void TestMainWindowLayout::menuItems_data() {
                                 << "Online &help" << QKeySequence(Qt::Key_F1) << true << true;
     QTest::newRow("homepage") << "actionHomePage"
                               << "&Tamso homepage" << QKeySequence() << false << true;
+    QTest::newRow("javaApi") << "actionJavaApi"
+                             << "&Java API" << QKeySequence(Qt::SHIFT | Qt::Key_F1) << false
+                             << true;
     QTest::newRow("compilerInfo") << "actionEnvironmentInformation"
                                   << "Environment &information"
                                   << QKeySequence(Qt::CTRL | Qt::Key_I) << false << true;
@@ -312,9 +318,9 @@ void TestMainWindowLayout::menusHoldTheirItemsInOrder() {
         "&Build: actionCompileProject actionCompileSelectedFile actionCompileDirectory - "
         "actionSetCommandLineArguments - "
         "actionRunSelectedClass actionStopRunningProgram actionRunTests actionMakeJar "
-        "actionDeleteSelectedClass - "
-        "actionMakeDocumentation actionCheckStyle",
-        "&Help: actionOnlineHelp actionHomePage actionEnvironmentInformation - actionAbout",
+        "actionJavaShell actionDeleteSelectedClass - actionMakeDocumentation actionCheckStyle",
+        "&Help: actionOnlineHelp actionHomePage actionJavaApi actionEnvironmentInformation - "
+        "actionAbout",
     };
     QStringList actual;
     for (QAction *menuAction : windows_->main()->menuBar()->actions()) {

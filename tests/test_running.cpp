@@ -18,6 +18,7 @@
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -77,6 +78,12 @@ void age(const QString &path, qint64 seconds) {
     const time_t then = time(nullptr) - seconds;
     const utimbuf times{then, then};
     QCOMPARE(::utime(QFile::encodeName(path).constData(), &times), 0);
+}
+
+// The box's text without its one Java API line, which depends on the documentation installed.
+QString withoutApiLine(const QString &text) {
+    static const QRegularExpression line("\r\nJava API: [^\r]*");
+    return QString(text).remove(line);
 }
 
 } // namespace
@@ -563,9 +570,10 @@ void TestRunning::argumentsThroughTheShell() {
     const QString runtime = dir_->filePath("fake java");
     test::writeProgram(runtime, "#!/bin/sh\nfor a; do printf '[%s]\\n' \"$a\"; done\n");
     const QString script = dir_->filePath("run.sh");
-    test::writeFile(
-        script,
-        buildRunScript({"T", root_, root_, runtime, "Main", splitArguments(text), false}).toUtf8());
+    test::writeFile(script, buildRunScript({"T", root_, "Main",
+                                            QStringList{runtime, "-classpath", root_, "Main"} +
+                                                splitArguments(text)})
+                                .toUtf8());
     QProcess shell;
     shell.setWorkingDirectory(dir_->path());
     shell.start("/bin/sh", {script});
@@ -811,9 +819,11 @@ void TestRunning::environmentInformation() {
         qputenv("PATH", dir_->filePath("nothing").toUtf8());
     ScriptedPrompter prompter;
     showEnvironmentInformation(validJdk ? jdk_ : dir_->filePath("no jdk"), QString(), {},
-                               "Compiles: here", std::nullopt, prompter);
+                               "Compiles: here", std::nullopt, {}, prompter);
     QCOMPARE(prompter.asked.size(), 1);
-    const test::Asked &box = prompter.asked[0];
+    test::Asked box = prompter.asked[0];
+    QCOMPARE(box.text.count("\r\nJava API: "), 1);
+    box.text = withoutApiLine(box.text);
     QCOMPARE(box.caption, QStringLiteral("Environment information"));
     QCOMPARE(box.kind, runtimeFound && validJdk ? BoxKind::Information : BoxKind::Error);
     QVERIFY(box.text.startsWith("Runtime: \r\n"));
@@ -843,11 +853,11 @@ void TestRunning::environmentInformationWithoutAnswer() {
     ScriptedPrompter prompter;
     QElapsedTimer waited;
     waited.start();
-    showEnvironmentInformation(jdk, QString(), {}, "Compiles: here", std::nullopt, prompter);
+    showEnvironmentInformation(jdk, QString(), {}, "Compiles: here", std::nullopt, {}, prompter);
     QVERIFY(waited.elapsed() >= 10000);
     QCOMPARE(prompter.asked.size(), 1);
     QCOMPARE(prompter.asked[0].kind, BoxKind::Error);
-    QCOMPARE(prompter.asked[0].text,
+    QCOMPARE(withoutApiLine(prompter.asked[0].text),
              QStringLiteral("Runtime: \r\nopenjdk version \"17\"\r\n(no answer after 10 s)\r\n"
                             "Compiler:\r\njavac 17\r\n"
                             "JUnit: not found (install the package junit5)\r\n"
@@ -902,9 +912,10 @@ void TestRunning::environmentInformationListsTheClassPath() {
     test::writeFile(junit, "");
     const CheckstyleTool checkstyle{"/usr/bin/checkstyle", {}, {}, "/cs/checkstyle.jar"};
     showEnvironmentInformation(jdk_, root_ + u'/' + active, {root_, setting, junit},
-                               "Compiles: here", checkstyle, prompter);
+                               "Compiles: here", checkstyle, {}, prompter);
     QCOMPARE(prompter.asked.size(), 1);
-    const test::Asked &box = prompter.asked[0];
+    test::Asked box = prompter.asked[0];
+    box.text = withoutApiLine(box.text);
     QCOMPARE(box.kind, BoxKind::Information);
     QVERIFY2(box.text.section("\r\nClass path:\r\n", 0, 0).contains("\r\nCompiler:\r\njavac "),
              qPrintable(box.text));

@@ -199,7 +199,8 @@ Run &TestStopping::start(const QString &name, Runtime runtime, Place place) {
     run.pidFile = dir_->filePath("run-" + name + ".pid");
     writeAll(
         run.script,
-        buildRunScript({name, dir_->path(), dir_->path(), run.runtime, name, {}, false}).toUtf8());
+        buildRunScript({name, dir_->path(), name, {run.runtime, "-classpath", dir_->path(), name}})
+            .toUtf8());
     if (place == Place::OwnGroup)
         run.shell->setChildProcessModifier([] { ::setpgid(0, 0); });
     if (place == Place::Terminal) {

@@ -376,7 +376,7 @@ void TestTranslations::boxesSpeakTheLanguage_data() {
     const BoxScenario noJava = shown([](Prompter &prompter, const QString &home) {
         const ScopedVariable path("PATH", QFile::encodeName(home));
         showEnvironmentInformation(home + QStringLiteral("/jdk"), QString(), {},
-                                   CompileServer({}).wayText(), std::nullopt, prompter);
+                                   CompileServer({}).wayText(), std::nullopt, {}, prompter);
     });
     const BoxScenario noJUnit = shown([](Prompter &prompter, const QString &home) {
         test::LastTextOutput output;
@@ -514,6 +514,7 @@ void TestTranslations::boxesSpeakTheLanguage_data() {
         << "Laufzeitumgebung: \r\nFehler: nicht gefunden\r\nCompiler:\r\nFehler: nicht "
            "gefunden\r\nJUnit: nicht gefunden (installieren Sie das Paket junit5)\r\n"
            "Checkstyle: nicht gefunden (installieren Sie das Paket checkstyle)\r\n"
+           "Java-API: https://docs.oracle.com/en/java/javase/index.html\r\n"
            "Kompilieren: mit javac; der Compile-Server von Tamso ist nicht installiert";
 }
 
@@ -622,7 +623,9 @@ void TestTranslations::runScriptSpeaksTheLanguage() {
     test::writeProgram(runtime, "#!/bin/sh\nexit " + QByteArray::number(code) + "\n");
     const QString script = dir.filePath(QStringLiteral("run.sh"));
     test::writeFile(
-        script, buildRunScript({"T", dir.path(), dir.path(), runtime, "Main", {}, false}).toUtf8());
+        script,
+        buildRunScript({"T", dir.path(), "Main", {runtime, "-classpath", dir.path(), "Main"}})
+            .toUtf8());
     QCoreApplication::removeTranslator(&awkwardTexts);
     QProcess shell;
     shell.setWorkingDirectory(dir.path());

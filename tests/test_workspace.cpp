@@ -22,8 +22,9 @@ namespace {
 QString placed(QString text, const QString &home) { return text.replace("HOME", home); }
 
 // The commands that stay on whatever is selected or running.
-const QList<Command> always = {Command::Quit, Command::StopRunningProgram, Command::OnlineHelp,
-                               Command::HomePage, Command::About};
+const QList<Command> always = {Command::Quit,       Command::StopRunningProgram,
+                               Command::OnlineHelp, Command::HomePage,
+                               Command::JavaApi,    Command::About};
 const QList<Command> sourceGroup = {Command::EditSelectedSource, Command::CompileSelectedFile,
                                     Command::DeleteSelectedSource};
 const QList<Command> classGroup = {Command::RunSelectedClass, Command::DeleteSelectedClass};
@@ -470,7 +471,7 @@ void TestWorkspace::rootCommandsNeedARoot() {
         Command::NewSourceFile,    Command::BrowseProjectRoot, Command::BrowseActiveDirectory,
         Command::HandInFolder,     Command::Refresh,           Command::CompileProject,
         Command::CompileDirectory, Command::RunTests,          Command::MakeDocumentation,
-        Command::CheckStyle};
+        Command::CheckStyle,       Command::JavaShell};
     makeWorkspace();
     QList<Command> withoutRoot;
     for (int c = int(Command::ChooseProjectRoot); c <= int(Command::PreviousDiagnostic); ++c)

@@ -566,6 +566,14 @@ Compiler:<byte value="xd"/>
         <source>Checkstyle: not found (install the package checkstyle)</source>
         <translation>Checkstyle: nicht gefunden (installieren Sie das Paket checkstyle)</translation>
     </message>
+    <message>
+        <source>Java API: %1</source>
+        <translation>Java-API: %1</translation>
+    </message>
+    <message>
+        <source>Java API: %1 (install the package %2 for the pages on this machine)</source>
+        <translation>Java-API: %1 (installieren Sie das Paket %2 für die Seiten auf diesem Rechner)</translation>
+    </message>
 </context>
 <context>
     <name>Failure</name>
@@ -819,6 +827,25 @@ Wählen Sie eine Klasse, die die Liste der kompilierten Klassen als ausführbar 
     </message>
 </context>
 <context>
+    <name>JavaShell</name>
+    <message>
+        <source>Java shell not found</source>
+        <translation>Java-Shell nicht gefunden</translation>
+    </message>
+    <message>
+        <source>The chosen JDK has no Java shell (jshell comes with Java 9 and later)</source>
+        <translation>Das gewählte JDK hat keine Java-Shell (jshell gibt es ab Java 9)</translation>
+    </message>
+    <message>
+        <source>Note: %1 was changed after it was compiled; the shell uses the old class. Compile it first.</source>
+        <translation>Hinweis: %1 wurde nach dem Kompilieren geändert; die Shell verwendet die alte Klasse. Kompilieren Sie zuerst.</translation>
+    </message>
+    <message>
+        <source>Java shell: %1</source>
+        <translation>Java-Shell: %1</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Tamso</source>
@@ -1039,6 +1066,14 @@ Wählen Sie eine Klasse, die die Liste der kompilierten Klassen als ausführbar 
     <message>
         <source>Make a runnable jar of the selected class</source>
         <translation>Ein ausführbares Jar der ausgewählten Klasse erstellen</translation>
+    </message>
+    <message>
+        <source>Java s&amp;hell</source>
+        <translation>Java-S&amp;hell</translation>
+    </message>
+    <message>
+        <source>&amp;Java API</source>
+        <translation>&amp;Java-API</translation>
     </message>
 </context>
 <context>

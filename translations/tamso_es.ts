@@ -566,6 +566,14 @@ Compilador:<byte value="xd"/>
         <source>Checkstyle: not found (install the package checkstyle)</source>
         <translation>Checkstyle: no encontrado (instale el paquete checkstyle)</translation>
     </message>
+    <message>
+        <source>Java API: %1</source>
+        <translation>API de Java: %1</translation>
+    </message>
+    <message>
+        <source>Java API: %1 (install the package %2 for the pages on this machine)</source>
+        <translation>API de Java: %1 (instale el paquete %2 para tener las páginas en este equipo)</translation>
+    </message>
 </context>
 <context>
     <name>Failure</name>
@@ -819,6 +827,25 @@ Seleccione una clase que la lista de clases compiladas marque como ejecutable.</
     </message>
 </context>
 <context>
+    <name>JavaShell</name>
+    <message>
+        <source>Java shell not found</source>
+        <translation>No se encontró el shell de Java</translation>
+    </message>
+    <message>
+        <source>The chosen JDK has no Java shell (jshell comes with Java 9 and later)</source>
+        <translation>El JDK elegido no tiene shell de Java (jshell viene con Java 9 y posteriores)</translation>
+    </message>
+    <message>
+        <source>Note: %1 was changed after it was compiled; the shell uses the old class. Compile it first.</source>
+        <translation>Nota: %1 se modificó después de compilarse; el shell usa la clase antigua. Compílelo primero.</translation>
+    </message>
+    <message>
+        <source>Java shell: %1</source>
+        <translation>Shell de Java: %1</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Tamso</source>
@@ -1039,6 +1066,14 @@ Seleccione una clase que la lista de clases compiladas marque como ejecutable.</
     <message>
         <source>Make a runnable jar of the selected class</source>
         <translation>Generar un jar ejecutable de la clase seleccionada</translation>
+    </message>
+    <message>
+        <source>Java s&amp;hell</source>
+        <translation>S&amp;hell de Java</translation>
+    </message>
+    <message>
+        <source>&amp;Java API</source>
+        <translation>API de &amp;Java</translation>
     </message>
 </context>
 <context>

@@ -71,6 +71,22 @@ std::optional<Refusal> colonRefusal(const QStringList &entries) {
     return std::nullopt;
 }
 
+QStringList expandedEntries(const QStringList &entries, const QString &baseDirectory) {
+    const QDir base(baseDirectory);
+    QStringList expanded;
+    for (const QString &entry : entries) {
+        if (QFileInfo(base, entry).exists())
+            expanded.append(entry);
+        else if (entry == u'*' || entry.endsWith(QStringLiteral("/*")))
+            for (const QString &jar :
+                 QDir(base.filePath(entry.chopped(1) + u'.'))
+                     .entryList({QStringLiteral("*.jar"), QStringLiteral("*.JAR")},
+                                QDir::Files | QDir::CaseSensitive, QDir::Name))
+                expanded.append(entry.chopped(1) + jar);
+    }
+    return expanded;
+}
+
 QStringList describedEntries(const QStringList &entries, const QString &projectRoot) {
     QStringList lines;
     for (const QString &entry : entries)

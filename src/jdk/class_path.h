@@ -39,6 +39,11 @@ QString joinedClassPath(const QStringList &entries);
 /// which Java would read as two entries; nullopt when there is none.
 std::optional<Refusal> colonRefusal(const QStringList &entries);
 
+/// The entries for a program that refuses a missing one and reads no wildcard: "DIR/*" (and "*")
+/// as the .jar and .JAR files in DIR, by name, and whatever names nothing left out; a relative
+/// entry is looked for below `baseDirectory`.
+QStringList expandedEntries(const QStringList &entries, const QString &baseDirectory);
+
 /// Each entry as Environment information shows it: one that names nothing (for "DIR/*": no
 /// directory DIR) is marked "(missing)"; a relative one is looked for below `projectRoot`.
 QStringList describedEntries(const QStringList &entries, const QString &projectRoot);

@@ -1,5 +1,6 @@
 #include "environment_information.h"
 
+#include "java_api.h"
 #include "jdk_tools.h"
 #include "package_root.h"
 #include "process/process_runner.h"
@@ -38,12 +39,21 @@ QString junitText(const QString &junitJar) {
                : QCoreApplication::translate("EnvironmentInformation", "JUnit: %1").arg(junitJar);
 }
 
+QString javaApiText(const JavaApi &api) {
+    if (api.local || api.feature <= 0)
+        return QCoreApplication::translate("EnvironmentInformation", "Java API: %1").arg(api.page);
+    return QCoreApplication::translate("EnvironmentInformation",
+                                       "Java API: %1 (install the package %2 for the pages on "
+                                       "this machine)")
+        .arg(api.page, javaApiPackage(api.feature));
+}
+
 } // namespace
 
 void showEnvironmentInformation(const QString &jdkPath, const QString &activeDirectory,
                                 const ClassPathSources &classPathSources, const QString &compileWay,
                                 const std::optional<CheckstyleTool> &checkstyle,
-                                Prompter &prompter) {
+                                const QString &documentationPlace, Prompter &prompter) {
     BoxKind kind = BoxKind::Information;
     // What the tool answered; nothing when a window close ended the wait.
     auto versionOf = [&](const QString &program) -> std::optional<QString> {
@@ -75,6 +85,7 @@ void showEnvironmentInformation(const QString &jdkPath, const QString &activeDir
     };
     addLine(junitText(classPathSources.junitJar));
     addLine(checkstyleText(checkstyle));
+    addLine(javaApiText(javaApi(jdkPath, documentationPlace)));
     if (!activeDirectory.isEmpty())
         addLine(classPathText(activeDirectory, classPathSources));
     addLine(compileWay);

@@ -13,12 +13,12 @@ namespace tamso {
 /// Asks the runtime that runs classes (runtimeFor) and the compiler for their versions, each for
 /// at most 10 s; an empty answer reads "Error: not found", one cut short ends in "(no answer after
 /// 10 s)", and either makes it an error box. No box when a window close ended a wait. Names the
-/// JUnit jar and the Checkstyle jar of `checkstyle`, lists the class path of `activeDirectory`'s
-/// sources when there is an active directory, and ends with `compileWay`, the line that says how
-/// compiles run.
+/// JUnit jar, the Checkstyle jar of `checkstyle` and the Java API pages (javaApi, with
+/// `documentationPlace`), lists the class path of `activeDirectory`'s sources when there is an
+/// active directory, and ends with `compileWay`, the line that says how compiles run.
 void showEnvironmentInformation(const QString &jdkPath, const QString &activeDirectory,
                                 const ClassPathSources &classPathSources, const QString &compileWay,
                                 const std::optional<CheckstyleTool> &checkstyle,
-                                Prompter &prompter);
+                                const QString &documentationPlace, Prompter &prompter);
 
 } // namespace tamso

@@ -4,6 +4,7 @@
 #include "platform/conventions.h"
 #include "process/command_line.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -91,12 +92,17 @@ QList<int> versionNumbers(const QString &javaVersion) {
     return numbers;
 }
 
-int runtimeFeature(const QString &runtime) {
+QString runtimeHome(const QString &runtime) {
     const QString program = resolveExecutable(runtime);
     if (program.isEmpty())
-        return 0;
+        return {};
     const QFileInfo real(QFileInfo(program).canonicalFilePath());
-    return jdkFeature(real.absolutePath() + "/..");
+    return QDir::cleanPath(real.absolutePath() + QStringLiteral("/.."));
+}
+
+int runtimeFeature(const QString &runtime) {
+    const QString home = runtimeHome(runtime);
+    return home.isEmpty() ? 0 : jdkFeature(home);
 }
 
 } // namespace tamso

@@ -37,6 +37,10 @@ QString releaseJavaVersion(const QString &jdkDirectory);
 /// empty for a text that does not start with a number.
 QList<int> versionNumbers(const QString &javaVersion);
 
+/// The JDK folder that `runtime` (a path or a name on PATH) belongs to, through its links: the
+/// folder above its own; empty when there is no such program.
+QString runtimeHome(const QString &runtime);
+
 /// The feature version (17, 25) of `runtime` (a path or a name on PATH), read from the release
 /// file of the JDK it belongs to, through its links; 0 when unknown.
 int runtimeFeature(const QString &runtime);

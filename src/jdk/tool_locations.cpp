@@ -13,8 +13,8 @@
 namespace tamso {
 
 ToolPlaces ToolPlaces::standard() {
-    return {platform::jdkPlace(), platform::editorPlace(), platform::editorCandidates(),
-            QStringLiteral("javac"), platform::systemJUnitJar()};
+    return {platform::jdkPlace(),    platform::editorPlace(),    platform::editorCandidates(),
+            QStringLiteral("javac"), platform::systemJUnitJar(), platform::documentationPlace()};
 }
 
 bool fileExists(const QString &path) { return !path.isEmpty() && QFileInfo(path).isFile(); }

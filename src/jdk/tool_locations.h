@@ -14,8 +14,9 @@ struct ToolPlaces {
     QString jdkPlace;
     QString editorPlace;
     QStringList editorCandidates;
-    QString systemCompiler;   // whose JDK is the system's choice ("javac" on PATH); empty: none
-    QString systemJUnitJar{}; // JUnit's console launcher as the system's package installs it
+    QString systemCompiler;       // whose JDK is the system's choice ("javac" on PATH); empty: none
+    QString systemJUnitJar{};     // JUnit's console launcher as the system's package installs it
+    QString documentationPlace{}; // where the system's packages put their documentation
     static ToolPlaces standard();
 };
 

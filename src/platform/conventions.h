@@ -34,4 +34,7 @@ QString versionRuntime();
 /// Where the system's package puts JUnit's console launcher, tests and all.
 QString systemJUnitJar();
 
+/// Where the system's packages put their documentation, a folder per package.
+QString documentationPlace();
+
 } // namespace tamso::platform

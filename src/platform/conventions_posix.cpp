@@ -28,4 +28,6 @@ QString systemJUnitJar() {
     return QStringLiteral("/usr/share/java/junit-platform-console-standalone.jar");
 }
 
+QString documentationPlace() { return QStringLiteral("/usr/share/doc"); }
+
 } // namespace tamso::platform

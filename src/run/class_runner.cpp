@@ -33,23 +33,6 @@ void noTerminal(Prompter &prompter) {
         BoxButtons::Ok);
 }
 
-// The script in the private directory; its path, or the empty text after the File Error box.
-QString writeRunScript(const ClassLaunch &launch, const QStringList &classPath, const QString &args,
-                       const QString &jdkPath, Prompter &prompter) {
-    const RunScript script{launch.className,
-                           launch.classPathRoot,
-                           joinedClassPath(classPath),
-                           runtimeFor(jdkPath),
-                           launch.className,
-                           splitArguments(args),
-                           !platform::localeIsUtf8(QProcessEnvironment::systemEnvironment())};
-    QString error;
-    const QString path = platform::createRunScript(buildRunScript(script).toUtf8(), &error);
-    if (path.isEmpty())
-        showFileError(prompter, error);
-    return path;
-}
-
 // Detached: some terminals hand the command to a server and return at once, so how long the
 // terminal process lives says nothing about the program. The script removes itself.
 void startTerminal(const QString &title, const QString &scriptPath, Prompter &prompter) {
@@ -67,6 +50,15 @@ void startTerminal(const QString &title, const QString &scriptPath, Prompter &pr
 }
 
 } // namespace
+
+void runInTerminal(const RunScript &script, Prompter &prompter) {
+    QString error;
+    const QString path = platform::createRunScript(buildRunScript(script).toUtf8(), &error);
+    if (path.isEmpty())
+        showFileError(prompter, error);
+    else
+        startTerminal(script.title, path, prompter);
+}
 
 QString askEveryRun() { return QStringLiteral("//?"); }
 
@@ -94,9 +86,12 @@ void runSelectedClass(const RunRequest &request, Prompter &prompter) {
             return;
         args = *entered;
     }
-    const QString scriptPath = writeRunScript(launch, classPath, args, request.jdkPath, prompter);
-    if (!scriptPath.isEmpty())
-        startTerminal(launch.className, scriptPath, prompter);
+    runInTerminal({launch.className, launch.classPathRoot, launch.className,
+                   QStringList{runtimeFor(request.jdkPath), QStringLiteral("-classpath"),
+                               joinedClassPath(classPath), launch.className} +
+                       splitArguments(args),
+                   !platform::localeIsUtf8(QProcessEnvironment::systemEnvironment())},
+                  prompter);
 }
 
 void setCommandLineArguments(QString &commandLineArgs, const QString &classFile,

@@ -3,6 +3,7 @@
 
 #include "jdk/class_launch.h"
 #include "jdk/class_path.h"
+#include "run_script.h"
 #include "workspace/prompter.h"
 
 #include <QString>
@@ -19,6 +20,11 @@ struct RunRequest {
     QString jdkPath;
     ClassPathSources classPathSources;
 };
+
+/// Writes `script` into the private runtime directory and starts a terminal on it, detached,
+/// titled as the script says; the File Error box when it cannot be written, the box for no
+/// terminal. Throws Failure when the terminal cannot be started (the script is then removed).
+void runInTerminal(const RunScript &script, Prompter &prompter);
 
 /// Writes the run script into the private runtime directory and starts a terminal on it,
 /// detached: Tamso does not wait. Error boxes for no selection, a class that cannot be launched,

@@ -28,15 +28,15 @@ QString printfLine(const QString &text) {
 } // namespace
 
 QString buildRunScript(const RunScript &script) {
-    QString command = shellQuoted(script.runtime) + QStringLiteral(" -classpath ") +
-                      shellQuoted(script.classPath) + u' ' + shellQuoted(script.className);
-    for (const QString &argument : script.arguments)
-        command += u' ' + shellQuoted(argument);
+    QStringList words;
+    for (const QString &word : script.command)
+        words.append(shellQuoted(word));
+    QString command = words.join(u' ');
     if (script.forceUtf8)
         command.prepend(
             QStringLiteral("%1=%2 ").arg(QLatin1StringView(platform::utf8LocaleVariable),
                                          QLatin1StringView(platform::utf8LocaleValue)));
-    const QStringList lines = {
+    QStringList lines = {
         QStringLiteral("#!/bin/sh"),
         QStringLiteral("# This is a temporary file created by Tamso."),
         QStringLiteral("# It should have been deleted automatically."),
@@ -57,6 +57,10 @@ QString buildRunScript(const RunScript &script) {
             shellQuoted(script.className) +
             QStringLiteral(" >\"$tamso_pid.new\") && mv -f -- \"$tamso_pid.new\" \"$tamso_pid\""),
         QStringLiteral("printf '\\033]0;%s\\007' ") + shellQuoted(script.title),
+    };
+    for (const QString &note : script.notes)
+        lines.append(QStringLiteral("printf '%s\\n' ") + shellQuoted(note));
+    lines += {
         QStringLiteral("cd -- ") + shellQuoted(script.classPathRoot),
         command,
         QStringLiteral("tamso_status=$?"),

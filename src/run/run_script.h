@@ -7,19 +7,18 @@
 namespace tamso {
 
 struct RunScript {
-    QString title;         // the class's dotted name
-    QString classPathRoot; // the class's own root: cd there
-    QString classPath;     // ":"-joined, classPathRoot first
-    QString runtime;       // the java program, a path or a bare name
-    QString className;     // dotted
-    QStringList arguments; // each reaches the program as it is
+    QString title;         // the window's: a class's dotted name
+    QString classPathRoot; // the package root: cd there
+    QString className;     // the run's name for Stop: a class's dotted name, or "jshell"
+    QStringList command;   // the program and its arguments, each reaching it as it is
     bool forceUtf8 = false;
+    QStringList notes{}; // lines shown before the program starts
 };
 
 /// The script's lines: comments, its own removal (it is run as `/bin/sh SCRIPT`), a trap for
 /// SIGINT, the pid file "run-XXXXXX.pid" beside it (its pid, this Tamso as its owner and the class
-/// name, removed when the program ends or on SIGTERM), the title, cd, the runtime with every
-/// part quoted, then the exit status and the wait for Enter in the user's language.
+/// name, removed when the program ends or on SIGTERM), the title, the notes, cd, the command
+/// with every part quoted, then the exit status and the wait for Enter in the user's language.
 QString buildRunScript(const RunScript &script);
 
 } // namespace tamso

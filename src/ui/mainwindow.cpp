@@ -16,6 +16,7 @@
 #include "first_paint.h"
 #include "jdk/class_file.h"
 #include "jdk/environment_information.h"
+#include "jdk/java_api.h"
 #include "jdk/jdk_tools.h"
 #include "jdk/junit_jar.h"
 #include "jdk/preferences.h"
@@ -30,6 +31,7 @@
 #include "process/failure.h"
 #include "project_tree_view.h"
 #include "run/class_runner.h"
+#include "run/java_shell.h"
 #include "run/program_stop.h"
 #include "screen_place.h"
 #include "sources/class_template.h"
@@ -97,11 +99,13 @@ const CommandControls commands[] = {
     {&F::actionStopRunningProgram, C::StopRunningProgram},
     {&F::actionRunTests, C::RunTests, u"test"},
     {&F::actionMakeJar, C::RunSelectedClass},
+    {&F::actionJavaShell, C::JavaShell},
     {&F::actionDeleteSelectedClass, C::DeleteSelectedClass, u"delete", &F::deleteClassButton},
     {&F::actionMakeDocumentation, C::MakeDocumentation},
     {&F::actionCheckStyle, C::CheckStyle},
     {&F::actionOnlineHelp, C::OnlineHelp, u"help"},
     {&F::actionHomePage, C::HomePage},
+    {&F::actionJavaApi, C::JavaApi},
     {&F::actionEnvironmentInformation, C::EnvironmentInformation},
     {&F::actionAbout, C::About, u"about"},
     {&F::actionNextDiagnostic, C::NextDiagnostic},
@@ -312,11 +316,13 @@ void MainWindow::connectHandlers() {
     bind(ui_->actionStopRunningProgram, &MainWindow::stopRunningProgram);
     bind(ui_->actionRunTests, &MainWindow::runTests);
     bind(ui_->actionMakeJar, &MainWindow::makeJar);
+    bind(ui_->actionJavaShell, &MainWindow::openJavaShell);
     bind(ui_->actionDeleteSelectedClass, &MainWindow::deleteSelectedClass);
     bind(ui_->actionMakeDocumentation, &MainWindow::makeDocumentation);
     bind(ui_->actionCheckStyle, &MainWindow::checkStyle);
     bind(ui_->actionOnlineHelp, &MainWindow::openOnlineHelp);
     bind(ui_->actionHomePage, &MainWindow::openHomePage);
+    bind(ui_->actionJavaApi, &MainWindow::openJavaApi);
     bind(ui_->actionEnvironmentInformation, &MainWindow::showEnvironmentInformation);
     bind(ui_->actionAbout, &MainWindow::showAbout);
     bind(ui_->actionNextDiagnostic, &MainWindow::nextDiagnostic);
@@ -705,6 +711,11 @@ void MainWindow::makeJar() {
                    prompter_);
 }
 
+void MainWindow::openJavaShell() {
+    const WorkspaceState &state = workspace_->state();
+    tamso::openJavaShell({state.activeDirectory, state.jdkPath, classPathSources()}, prompter_);
+}
+
 void MainWindow::stopRunningProgram() {
     QString error;
     stopRunningPrograms(platform::runScriptDirectory(&error), prompter_, this,
@@ -712,9 +723,16 @@ void MainWindow::stopRunningProgram() {
 }
 
 void MainWindow::openOnlineHelp() {
-    const QString address =
+    openHelpPage(
         helpAddress({QCoreApplication::applicationDirPath(), buildDirectory(), sourceDirectory()},
-                    onlineHelpUrl());
+                    onlineHelpUrl()));
+}
+
+void MainWindow::openJavaApi() {
+    openHelpPage(javaApi(workspace_->state().jdkPath, places_.documentationPlace).page);
+}
+
+void MainWindow::openHelpPage(const QString &address) {
     // No browser is no program fault: the student can still open the address by hand.
     openDocument(address, this, [this, address](const QString &reason) {
         prompter_.message(BoxKind::Error, tr("Help not available"),
@@ -738,7 +756,7 @@ void MainWindow::showEnvironmentInformation() {
         state.jdkPath, state.activeDirectory, classPathSources(), compileServer().wayText(),
         findCheckstyle(state.projectRoot, workspace_->settings().checkstyleJarSetting(),
                        state.jdkPath),
-        prompter_);
+        places_.documentationPlace, prompter_);
 }
 
 void MainWindow::showAbout() { aboutDialog().showAbout(this); }

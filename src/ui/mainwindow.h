@@ -90,11 +90,13 @@ private slots:
     void stopRunningProgram();
     void runTests();
     void makeJar();
+    void openJavaShell();
     void deleteSelectedClass();
     void makeDocumentation();
     void checkStyle();
     void openOnlineHelp();
     void openHomePage();
+    void openJavaApi();
     void showEnvironmentInformation();
     void showAbout();
     /// F8 and Shift+F8 here as in the output window: the editor opens at the next (previous) place.
@@ -126,6 +128,8 @@ private:
     /// Runs a handler; a failure it does not handle goes to the general error report.
     template <typename Handler> void guarded(Handler handler);
     void reportFailure(const QString &message);
+    /// Opens `address` in the browser; the Help failure box when nothing opens it.
+    void openHelpPage(const QString &address);
 
     tamso::FileList &sources() const;
     tamso::FileList &classes() const;

@@ -224,11 +224,13 @@ bool Workspace::isEnabled(Command command) const {
     case Command::RunTests:
     case Command::MakeDocumentation:
     case Command::CheckStyle:
+    case Command::JavaShell:
         return !compiling_ && !state_.projectRoot.isEmpty();
     case Command::Quit:
     case Command::StopRunningProgram:
     case Command::OnlineHelp:
     case Command::HomePage:
+    case Command::JavaApi:
     case Command::About:
         return true;
     default:
