@@ -56,7 +56,8 @@ void DiscWatch::followFolder(const QString &path, const DirectoryNode &node) {
 void DiscWatch::forgetFolder(const QString &path) {
     remove(path);
     const QString below = path + platform::pathSeparator;
-    for (auto it = watches_.lower_bound(below); it != watches_.end() && it->first.startsWith(below);) {
+    for (auto it = watches_.lower_bound(below);
+         it != watches_.end() && it->first.startsWith(below);) {
         events_.unwatch(it->second);
         paths_.remove(it->second);
         it = watches_.erase(it);
@@ -114,8 +115,7 @@ void DiscWatch::add(const QString &path) {
     if (watch.number < 0)
         return;
     // Two paths of one directory (a bind mount) share a watch: the first one keeps it.
-    if (const auto known = paths_.constFind(watch.number);
-        known != paths_.cend() && *known != path)
+    if (const auto known = paths_.constFind(watch.number); known != paths_.cend() && *known != path)
         return;
     paths_.insert(watch.number, path);
     watches_[path] = watch.number;
@@ -178,7 +178,8 @@ void DiscWatch::take(const std::vector<DirectoryEvent> &events) {
             break;
         case DirectoryEvent::Kind::Gone:
         case DirectoryEvent::Kind::Unmounted:
-            rootGone_ = rootGone_ || *path == root_; // any other folder goes with its parent's level
+            rootGone_ =
+                rootGone_ || *path == root_; // any other folder goes with its parent's level
             break;
         case DirectoryEvent::Kind::Ended:
             watches_.erase(*path);
