@@ -30,24 +30,45 @@ QString DiscWatch::limitText() {
                                                     "further down are refreshed with Ctrl+R");
 }
 
-// A new tree tries again to follow every folder: the limit may have been raised meanwhile.
+// A new tree tries again to follow every folder: the limit may have been raised meanwhile. The
+// folders followed already stay as they are (Ctrl+R reads the same tree again).
 void DiscWatch::followTree(const DirectoryNode &tree) {
-    removeAll();
+    if (tree.text != root_ || limited_)
+        removeAll();
     root_ = tree.text;
     limited_ = false;
     files_ = rootGone_ = false;
     folders_.clear();
-    followFolder(root_, tree);
+    std::map<QString, int> before;
+    before.swap(watches_);
+    forEachFolder(root_, tree, [&](const QString &folder) {
+        if (const auto kept = before.find(folder); kept != before.end())
+            watches_.insert(before.extract(kept));
+        else
+            add(folder);
+    });
+    for (const auto &[path, number] : before)
+        if (!watches_.count(path)) { // else followed again under the limit
+            events_.unwatch(number);
+            paths_.remove(number);
+        }
 }
 
 void DiscWatch::followFolder(const QString &path, const DirectoryNode &node) {
+    if (!limited_)
+        forEachFolder(path, node, [this](const QString &folder) { add(folder); });
+}
+
+// Each folder whose text names one, until the limit is reached.
+void DiscWatch::forEachFolder(const QString &path, const DirectoryNode &node,
+                              const std::function<void(const QString &)> &take) {
     std::vector<std::pair<QString, const DirectoryNode *>> todo{{path, &node}};
     while (!todo.empty() && !limited_) {
         const auto [folder, folderNode] = todo.back();
         todo.pop_back();
         if (!folderNode->exact)
-            continue; // its text names no directory
-        add(folder);
+            continue;
+        take(folder);
         for (const DirectoryNode &child : folderNode->children)
             todo.emplace_back(platform::joinPath(folder, child.text), &child);
     }

@@ -12,6 +12,7 @@
 #include <QStringList>
 #include <QTimer>
 #include <chrono>
+#include <functional>
 #include <map>
 
 namespace tamso {
@@ -61,6 +62,8 @@ signals:
     void limitReached();
 
 private:
+    void forEachFolder(const QString &path, const DirectoryNode &node,
+                       const std::function<void(const QString &)> &take);
     void add(const QString &path);
     void remove(const QString &path);
     void removeAll();
