@@ -247,9 +247,10 @@ void TestDiscWatch::watchLimit() {
                                  QCoreApplication::applicationFilePath()});
         if (!inside.waitForFinished(60000) && inside.error() == QProcess::FailedToStart)
             QSKIP("unshare is not installed");
-        if (inside.exitCode() == 77 || inside.readAll().contains("unshare failed"))
+        const QByteArray output = inside.readAll();
+        if (inside.exitCode() == 77 || output.contains("unshare failed"))
             QSKIP("no user namespace of its own here");
-        QVERIFY2(inside.exitCode() == 0, inside.readAll().constData());
+        QVERIFY2(inside.exitCode() == 0, output.constData());
         return;
     }
     for (const char *folder : {"a/a1/a2", "a/b1", "b/b1", "c/c1", "d"})
@@ -262,7 +263,7 @@ void TestDiscWatch::watchLimit() {
     QVERIFY(watch.limited());
     QCOMPARE(watch.followed(), QStringList({project_, project_ + "/a", active}));
     QCOMPARE(limit.size(), 1);
-    watch.followTree(scanDirectoryTree(project_)); // Ctrl+R: tried again, said no more
+    watch.followTree(scanDirectoryTree(project_)); // Ctrl+R: the same folders, said no more
     QCOMPARE(watch.followed(), QStringList({project_, project_ + "/a", active}));
     QCOMPARE(limit.size(), 1);
 

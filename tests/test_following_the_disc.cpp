@@ -198,9 +198,10 @@ void TestFollowingTheDisc::watchLimitIsSaidOnce() {
                                  QCoreApplication::applicationFilePath()});
         if (!inside.waitForFinished(60000) && inside.error() == QProcess::FailedToStart)
             QSKIP("unshare is not installed");
-        if (inside.exitCode() == 77 || inside.readAll().contains("unshare failed"))
+        const QByteArray output = inside.readAll();
+        if (inside.exitCode() == 77 || output.contains("unshare failed"))
             QSKIP("no user namespace of its own here");
-        QVERIFY2(inside.exitCode() == 0, inside.readAll().constData());
+        QVERIFY2(inside.exitCode() == 0, output.constData());
         return;
     }
     start();
@@ -212,6 +213,8 @@ void TestFollowingTheDisc::watchLimitIsSaidOnce() {
     ui()->statusBar->clearMessage();
     ui()->actionRefresh->trigger(); // Ctrl+R shows the rest, and the limit is not said again
     QVERIFY(node("lib/jars/unseen"));
+    byAnotherProgram(project_, "mkdir later"); // shows once the new tree is followed
+    QTRY_VERIFY(node("later"));
     QCOMPARE(ui()->statusBar->currentMessage(), QString());
 }
 

@@ -416,9 +416,10 @@ void MainWindow::markRunnableClasses() {
 void MainWindow::showProjectRoot(const QString &root) {
     showProjectName(projectNameCaption(root));
     ui_->projectNameLabel->setToolTip(plainTip(projectNameHint(root)));
-    const DirectoryNode tree = scanDirectoryTree(root);
-    showDirectoryTree(ui_->projectTree, tree);
-    workspace_->discWatch().followTree(tree);
+    auto tree = std::make_shared<const DirectoryNode>(scanDirectoryTree(root));
+    showDirectoryTree(ui_->projectTree, *tree);
+    // Watching thousands of folders costs a system call each: the tree is shown first.
+    QTimer::singleShot(0, this, [this, tree] { workspace_->discWatch().followTree(*tree); });
 }
 
 void MainWindow::showProjectName(const QString &caption) {

@@ -30,15 +30,17 @@ QString DiscWatch::limitText() {
                                                     "further down are refreshed with Ctrl+R");
 }
 
-// A new tree tries again to follow every folder: the limit may have been raised meanwhile. The
-// folders followed already stay as they are (Ctrl+R reads the same tree again).
+// The folders followed already stay as they are (Ctrl+R reads the same tree again): a watch made
+// anew would miss what changed since the tree was read. Under the limit, the same root stays as
+// it is for that reason; a new root tries again to follow every folder.
 void DiscWatch::followTree(const DirectoryNode &tree) {
-    if (tree.text != root_ || limited_)
+    rootGone_ = false; // what was gathered since the tree was read is still to be shown
+    if (tree.text == root_ && limited_)
+        return;
+    if (tree.text != root_)
         removeAll();
     root_ = tree.text;
     limited_ = false;
-    files_ = rootGone_ = false;
-    folders_.clear();
     std::map<QString, int> before;
     before.swap(watches_);
     forEachFolder(root_, tree, [&](const QString &folder) {

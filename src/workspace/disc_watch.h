@@ -27,7 +27,8 @@ public:
     /// at the latest after five times this).
     void setQuietTime(std::chrono::milliseconds time);
 
-    /// Follows the root of `tree` and every folder shown below it; forgets what came before.
+    /// Follows the root of `tree` and every folder shown below it, and forgets the other folders.
+    /// The same root keeps the watches it has (and stays limited when it was).
     void followTree(const DirectoryNode &tree);
     /// Follows `node`, a folder just shown at `path`, and the folders below it.
     void followFolder(const QString &path, const DirectoryNode &node);

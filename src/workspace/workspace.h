@@ -103,6 +103,7 @@ public:
     /// What follows the disc: the lists' directory by itself, the tree's folders as the window
     /// hands them over.
     DiscWatch &discWatch() { return discWatch_; }
+    const DiscWatch &discWatch() const { return discWatch_; }
 
     bool isEnabled(Command command) const;
     /// While the compiler or a test run runs, the commands that change the project or start a
