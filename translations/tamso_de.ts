@@ -517,6 +517,13 @@ Das Verzeichnis, das ich nicht anlegen konnte, ist:<byte value="xd"/>
     </message>
 </context>
 <context>
+    <name>DiscWatch</name>
+    <message>
+        <source>Too many folders to follow them all: folders further down are refreshed with Ctrl+R</source>
+        <translation>Zu viele Ordner, um allen zu folgen: tiefere Ordner werden mit Strg+R aufgefrischt</translation>
+    </message>
+</context>
+<context>
     <name>EnvironmentInformation</name>
     <message>
         <source>Error: not found</source>

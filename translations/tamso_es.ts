@@ -517,6 +517,13 @@ El directorio que no he podido crear es:<byte value="xd"/>
     </message>
 </context>
 <context>
+    <name>DiscWatch</name>
+    <message>
+        <source>Too many folders to follow them all: folders further down are refreshed with Ctrl+R</source>
+        <translation>Demasiadas carpetas para seguirlas todas: las carpetas más abajo se actualizan con Ctrl+R</translation>
+    </message>
+</context>
+<context>
     <name>EnvironmentInformation</name>
     <message>
         <source>Error: not found</source>

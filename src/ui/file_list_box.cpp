@@ -51,6 +51,7 @@ FileListBox::FileListBox(QWidget *parent) : QListWidget(parent), list_(this) {
     connect(verticalScrollBar(), &QScrollBar::valueChanged, &markLater_,
             qOverload<>(&QTimer::start));
     connect(&list_, &FileList::entriesChanged, this, &FileListBox::showEntries);
+    connect(&list_, &FileList::entriesFollowed, this, &FileListBox::followEntries);
     // The selection, not the current row: focusing the list moves the current row alone.
     connect(this, &QListWidget::itemSelectionChanged, this, &FileListBox::onSelectionChanged);
 }
@@ -89,6 +90,28 @@ void FileListBox::showEntries() {
         addItems(list_.entries());
         markInexactRows();
     }
+    filling_ = false;
+    if (marks_.hasTest())
+        markLater_.start();
+}
+
+// The rows change where the disc did: the selection and the scroll position stay, and every row
+// in view is asked again (a file written in place may have changed its mark).
+void FileListBox::followEntries() {
+    ++markEpoch_;
+    filling_ = true;
+    const int scrolled = verticalScrollBar()->value();
+    if (list_.generation() != shownGeneration_) {
+        shownGeneration_ = list_.generation();
+        clear();
+        addItems(list_.entries());
+        markInexactRows();
+    }
+    if (list_.selection() < 0)
+        selectionModel()->clear();
+    else
+        setCurrentRow(list_.selection());
+    verticalScrollBar()->setValue(scrolled);
     filling_ = false;
     if (marks_.hasTest())
         markLater_.start();

@@ -48,6 +48,7 @@ protected:
 
 private:
     void showEntries();
+    void followEntries();
     void onSelectionChanged();
     void markInexactRows();
     void markRowsInView();

@@ -23,6 +23,7 @@
 #include "jdk/source_link.h"
 #include "newclassdialog.h"
 #include "plain_tip.h"
+#include "platform/conventions.h"
 #include "platform/desktop_services.h"
 #include "platform/login_name.h"
 #include "platform/runtime_directory.h"
@@ -43,6 +44,7 @@
 #include "test/test_commands.h"
 #include "workspace/directory_tree.h"
 #include "workspace/file_list.h"
+#include "workspace/folder_level.h"
 #include "workspace/missing_boxes.h"
 #include "workspace/project_root.h"
 
@@ -338,6 +340,8 @@ void MainWindow::connectHandlers() {
     connect(workspace_.get(), &Workspace::commandsChanged, this, &MainWindow::showCommandStates);
     connect(workspace_.get(), &Workspace::keptActiveDirectoryOffered, this,
             &MainWindow::openKeptActiveDirectory);
+    connect(&workspace_->discWatch(), &DiscWatch::foldersChanged, this,
+            [this](const QStringList &folders) { guarded([&] { followFolders(folders); }); });
     connect(workspace_.get(), &Workspace::javaWorkFolderAdopted, this,
             [this] { selectSource(firstProgramName()); });
     // Start-up may have two to say: the newer comes first, the older stays after it.
@@ -459,7 +463,10 @@ void MainWindow::markRunnableClasses() {
 void MainWindow::showProjectRoot(const QString &root) {
     showProjectName(projectNameCaption(root));
     ui_->projectNameLabel->setToolTip(plainTip(projectNameHint(root)));
-    showDirectoryTree(ui_->projectTree, scanDirectoryTree(root));
+    auto tree = std::make_shared<const DirectoryNode>(scanDirectoryTree(root));
+    showDirectoryTree(ui_->projectTree, *tree);
+    // Watching thousands of folders costs a system call each: the tree is shown first.
+    QTimer::singleShot(0, this, [this, tree] { workspace_->discWatch().followTree(*tree); });
 }
 
 void MainWindow::showProjectName(const QString &caption) {
@@ -468,6 +475,24 @@ void MainWindow::showProjectName(const QString &caption) {
     label->adjustSize();
     const QRect button = ui_->chooseRootButton->geometry();
     label->move(button.right() + 1 + 6, button.top() + (button.height() - label->height()) / 2);
+}
+
+// A folder whose node went with a folder above it, or that is no longer where the tree says (a
+// folder above the root renamed), is left as it is.
+void MainWindow::followFolders(const QStringList &folders) {
+    DiscWatch &watch = workspace_->discWatch();
+    for (const QString &folder : folders) {
+        QTreeWidgetItem *node = treeNodeOfPath(ui_->projectTree, folder);
+        if (!node || !QFileInfo(folder).isDir())
+            continue;
+        const QStringList shown = childTexts(node);
+        const FolderLevelChange change = compareFolderLevel(folder, shown);
+        for (int gone : change.gone)
+            watch.forgetFolder(platform::joinPath(folder, shown[gone]));
+        applyFolderLevelChange(ui_->projectTree, node, change);
+        for (const auto &[index, child] : change.added)
+            watch.followFolder(platform::joinPath(folder, child.text), child);
+    }
 }
 
 // The kept active directory is a node of the new tree, or it is gone: then the root stays.

@@ -111,6 +111,8 @@ private:
     void showProjectRoot(const QString &root);
     void showActiveDirectory(const QString &dir);
     void openKeptActiveDirectory(const QStringList &nodes);
+    /// The tree's nodes below these folders follow the disc, and so does the watch.
+    void followFolders(const QStringList &folders);
     void selectSource(const QString &name);
     void showProjectName(const QString &caption);
     void loadSettings();

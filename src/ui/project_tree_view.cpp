@@ -72,6 +72,90 @@ QTreeWidgetItem *treeNodeAt(const QTreeWidget *view, const QStringList &texts) {
     return node;
 }
 
+QTreeWidgetItem *treeNodeOfPath(const QTreeWidget *view, const QString &path) {
+    QTreeWidgetItem *root = view->topLevelItem(0);
+    if (!root || path == root->text(0))
+        return root;
+    const QString below = root->text(0) + u'/';
+    return path.startsWith(below) ? treeNodeAt(view, path.mid(below.size()).split(u'/')) : nullptr;
+}
+
+QStringList childTexts(const QTreeWidgetItem *node) {
+    QStringList texts;
+    for (int i = 0; i < node->childCount(); ++i)
+        texts.append(node->child(i)->text(0));
+    return texts;
+}
+
+namespace {
+
+bool holds(const QTreeWidgetItem *node, const QTreeWidgetItem *item) {
+    for (; item; item = item->parent())
+        if (item == node)
+            return true;
+    return false;
+}
+
+// A node that goes must not take the current node with it: the view would move the current
+// node, and the selection with it, to a sibling.
+void keepCurrentOutOf(QTreeWidget *view, QTreeWidgetItem *gone, QTreeWidgetItem *parent) {
+    const QList<QTreeWidgetItem *> selected = view->selectedItems();
+    if (!selected.isEmpty() && holds(gone, selected.front()))
+        view->setCurrentItem(parent); // the nearest folder that is still there becomes active
+    else if (holds(gone, view->currentItem()))
+        view->setCurrentItem(parent, 0, QItemSelectionModel::NoUpdate);
+}
+
+QTreeWidgetItem *subtreeFor(const DirectoryNode &node) {
+    QTreeWidgetItem *top = itemFor(node, nullptr);
+    std::vector<std::pair<const DirectoryNode *, QTreeWidgetItem *>> todo{{&node, top}};
+    while (!todo.empty()) {
+        const auto [at, item] = todo.back();
+        todo.pop_back();
+        for (const DirectoryNode &child : at->children)
+            todo.emplace_back(&child, itemFor(child, item));
+    }
+    return top;
+}
+
+void expandAndFit(QTreeWidget *view, QTreeWidgetItem *top) {
+    QHeaderView *header = view->header();
+    int widest = header->sectionSize(0);
+    std::vector<QTreeWidgetItem *> todo{top};
+    while (!todo.empty()) {
+        QTreeWidgetItem *item = todo.back();
+        todo.pop_back();
+        item->setExpanded(true);
+        int depth = view->rootIsDecorated() ? 1 : 0;
+        for (const QTreeWidgetItem *p = item->parent(); p; p = p->parent())
+            ++depth;
+        widest = std::max(widest, depth * view->indentation() +
+                                      view->sizeHintForIndex(view->indexFromItem(item)).width());
+        for (int i = 0; i < item->childCount(); ++i)
+            todo.push_back(item->child(i));
+    }
+    if (widest > header->sectionSize(0)) {
+        header->setMinimumSectionSize(widest);
+        header->resizeSection(0, widest);
+    }
+}
+
+} // namespace
+
+void applyFolderLevelChange(QTreeWidget *view, QTreeWidgetItem *node,
+                            const FolderLevelChange &change) {
+    for (auto it = change.gone.rbegin(); it != change.gone.rend(); ++it) {
+        QTreeWidgetItem *gone = node->child(*it);
+        keepCurrentOutOf(view, gone, node);
+        delete gone;
+    }
+    for (const auto &[index, child] : change.added) {
+        QTreeWidgetItem *item = subtreeFor(child);
+        node->insertChild(index, item);
+        expandAndFit(view, item);
+    }
+}
+
 void showCutNodeTip(QTreeWidget *view, const QHelpEvent &event) {
     const QTreeWidgetItem *item = view->itemAt(event.pos());
     const int right = item ? view->visualItemRect(item).left() +

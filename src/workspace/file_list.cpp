@@ -48,6 +48,26 @@ void FileList::reread(const platform::FileListing &listing) {
     recompute();
 }
 
+// A name that is not valid UTF-8 may show as the text of another file: both have to agree.
+void FileList::follow(const platform::FileListing &listing) {
+    const QString selected = selection_ >= 0 ? entries_[selection_] : QString();
+    const bool selectedExact = selection_ >= 0 && entryExact(selection_);
+    if (listing != read_ || mask_ != readMask_) {
+        read_ = listing;
+        readMask_ = mask_;
+        rebuildEntries();
+    }
+    selection_ = -1;
+    for (qsizetype i = selected.isNull() ? entries_.size() : entries_.indexOf(selected);
+         i >= 0 && i < entries_.size(); i = entries_.indexOf(selected, i + 1))
+        if (entryExact(int(i)) == selectedExact) {
+            selection_ = int(i);
+            break;
+        }
+    emit entriesFollowed();
+    recompute();
+}
+
 namespace {
 
 // The names that pass the mask, in listing order. Most are ASCII: they stay the listing's bytes
@@ -161,6 +181,18 @@ void rereadLists(std::initializer_list<FileList *> lists) {
             listing = platform::listFiles(read);
         }
         list->reread(*listing);
+    }
+}
+
+void followLists(std::initializer_list<FileList *> lists) {
+    QString read;
+    std::optional<platform::FileListing> listing;
+    for (FileList *list : lists) {
+        if (!listing || list->directory() != read) {
+            read = list->directory();
+            listing = platform::listFiles(read);
+        }
+        list->follow(*listing);
     }
 }
 

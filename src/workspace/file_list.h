@@ -29,6 +29,9 @@ public:
     /// The same, from a listing of the list's directory made just now. A listing equal to the
     /// last one, under the same mask, keeps the entries as they are: only the selection goes.
     void reread(const platform::FileListing &listing);
+    /// Takes a listing of the list's directory made after a change on the disc: the selection
+    /// stays on its file while that is listed, else the list has none.
+    void follow(const platform::FileListing &listing);
 
     const QString &directory() const { return directory_; }
     const QString &mask() const { return mask_; }
@@ -58,6 +61,8 @@ public:
 signals:
     /// The entries were read again (for the view).
     void entriesChanged();
+    /// The entries follow the disc (for the view): the selection is where selection() says.
+    void entriesFollowed();
     /// The selected file name differs from the one reported last.
     void change();
     void click();
@@ -84,6 +89,9 @@ void setDirectoryOfLists(const QString &directory, std::initializer_list<FileLis
 
 /// Re-reads every list in turn; lists of the same directory share one listing.
 void rereadLists(std::initializer_list<FileList *> lists);
+
+/// Every list follows the disc in turn; lists of the same directory share one listing.
+void followLists(std::initializer_list<FileList *> lists);
 
 /// The text of the box that refuses a command on an entry whose name is not valid UTF-8, and its
 /// caption.

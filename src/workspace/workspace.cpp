@@ -29,6 +29,9 @@ Workspace::Workspace(Prompter &prompter, FileList &sources, FileList &classes,
         connect(list, &FileList::change, this, [this, list] { selectionMade(*list); });
         connect(list, &FileList::click, this, [this, list] { selectionMade(*list); });
     }
+    connect(&discWatch_, &DiscWatch::filesChanged, this, &Workspace::followFileLists);
+    connect(&discWatch_, &DiscWatch::limitReached, this,
+            [this] { emit statusMessage(DiscWatch::limitText()); });
 }
 
 void Workspace::load() {
@@ -190,12 +193,14 @@ bool Workspace::setProjectRoot(const QString &dir) {
 
 void Workspace::setActiveDirectory(const QString &dir) {
     state_.activeDirectory = dir;
+    discWatch_.setActiveDirectory(dir); // before the lists are read: what came before is in them
     setDirectoryOfLists(dir, {&sources_, &classes_});
     setSelectionGroups(false, false);
     emit activeDirectoryChanged(dir);
 }
 
 void Workspace::refreshFileLists() {
+    discWatch_.dropFileChanges();
     rereadLists({&sources_, &classes_});
     setSelectionGroups(false, false);
 }
@@ -203,6 +208,12 @@ void Workspace::refreshFileLists() {
 void Workspace::refresh() {
     setProjectRoot(state_.projectRoot);
     refreshFileLists();
+}
+
+void Workspace::followFileLists() {
+    followLists({&sources_, &classes_});
+    setSelectionGroups(sourceSelected_ && sources_.selectedCount() > 0,
+                       classSelected_ && classes_.selectedCount() > 0);
 }
 
 bool Workspace::isEnabled(Command command) const {
@@ -240,6 +251,7 @@ bool Workspace::isEnabled(Command command) const {
 
 void Workspace::setCompiling(bool compiling) {
     compiling_ = compiling;
+    discWatch_.setHeld(compiling); // a compile's own re-read comes at its end
     if (compiling)
         sourceSelected_ = classSelected_ = false;
     emit commandsChanged();

@@ -2,6 +2,7 @@
 // that keeps them, the rules for the project root and which commands may run.
 #pragma once
 
+#include "disc_watch.h"
 #include "prompter.h"
 #include "settings.h"
 #include "workspace_state.h"
@@ -101,6 +102,13 @@ public:
     void refreshFileLists();
     /// The root adopted again (its tree read anew), then the lists.
     void refresh();
+    /// Both lists follow a change on the disc: each keeps its selection while its file is there;
+    /// a list whose selected file went has none, and its commands are off.
+    void followFileLists();
+    /// What follows the disc: the lists' directory by itself, the tree's folders as the window
+    /// hands them over.
+    DiscWatch &discWatch() { return discWatch_; }
+    const DiscWatch &discWatch() const { return discWatch_; }
 
     bool isEnabled(Command command) const;
     /// While the compiler or a test run runs, the commands that change the project or start a
@@ -157,6 +165,7 @@ private:
     bool sourceSelected_ = false;   // the Sources list's group is on
     bool classSelected_ = false;    // the Compiled classes list's group is on
     bool compiling_ = false;
+    DiscWatch discWatch_;
 };
 
 } // namespace tamso
