@@ -176,8 +176,7 @@ CompileServer &MainWindow::compileServer() {
 
 void MainWindow::warmCompileServer() {
     const WorkspaceState &state = workspace_->state();
-    if (jdkPathValid(state.jdkPath) && !state.projectRoot.isEmpty() &&
-        holdsJavaSource(state.projectRoot))
+    if (jdkPathValid(state.jdkPath) && !state.projectRoot.isEmpty() && treeHoldsJavaSource_)
         compileServer().prepare(javacPath(state.jdkPath), state.projectRoot);
     else
         compileServer().end();
@@ -405,7 +404,9 @@ void MainWindow::markRunnableClasses() {
 void MainWindow::showProjectRoot(const QString &root) {
     showProjectName(projectNameCaption(root));
     ui_->projectNameLabel->setToolTip(plainTip(projectNameHint(root)));
-    showDirectoryTree(ui_->projectTree, scanDirectoryTree(root));
+    const DirectoryTree tree = scanDirectoryTree(root);
+    treeHoldsJavaSource_ = tree.holdsJavaSource;
+    showDirectoryTree(ui_->projectTree, tree.root);
 }
 
 void MainWindow::showProjectName(const QString &caption) {
