@@ -95,13 +95,31 @@ void OutputView::setText(const QString &text) {
     viewport()->update();
 }
 
-void OutputView::appendText(QStringView more) {
+template <typename Grow> void OutputView::grow(Grow change) {
     const bool atEnd = verticalScrollBar()->value() == verticalScrollBar()->maximum();
-    grid_.appendText(more);
+    const qsizetype oldSize = grid_.text().size();
+    change();
+    if (grid_.text().size() < oldSize) { // a text begun again: nothing of the old one stays
+        diagnostics_.clear();
+        currentLink_ = pressedLink_ = -1;
+        anchor_ = position_ = 0;
+    }
     updateScrollBar();
     if (atEnd)
         verticalScrollBar()->setValue(verticalScrollBar()->maximum());
     viewport()->update();
+}
+
+void OutputView::appendText(QStringView more) {
+    grow([&] { grid_.appendText(more); });
+}
+
+void OutputView::followText(QStringView grown) {
+    grow([&] { grid_.followText(grown); });
+}
+
+void OutputView::adoptText(QString grown) {
+    grow([&] { grid_.adoptText(std::move(grown)); });
 }
 
 void OutputView::setDiagnostics(const QList<Diagnostic> &diagnostics) {
@@ -145,7 +163,7 @@ QRect OutputView::linkRect(int index) const {
 
 QString OutputView::selectedText() const {
     const qsizetype from = std::min(anchor_, position_), to = std::max(anchor_, position_);
-    return QStringView(grid_.text())
+    return grid_.text()
         .sliced(from, to - from)
         .toString()
         .replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
@@ -253,7 +271,7 @@ void OutputView::paintRow(QPainter &painter, qint64 row, int y, qsizetype line, 
                                                                    : pal.color(QPalette::Text);
     QFont underlined = font();
     underlined.setUnderline(true);
-    const QString &text = grid_.text();
+    const QStringView text = grid_.text();
     const auto lookOf = [&](const TextGrid::Place &p) {
         const qsizetype inLink = d ? p.offset - lineStart - d->linkStart : -1;
         const bool link = inLink >= 0 && d && inLink < d->linkLength;
@@ -288,8 +306,9 @@ void OutputView::paintRow(QPainter &painter, qint64 row, int y, qsizetype line, 
                                                                   : kindColour);
         painter.setFont(link ? underlined : font());
         if (text[first.offset] != u'\t')
-            painter.drawText(QPointF(x, y + ascent_),
-                             text.mid(first.offset, last.offset + last.length - first.offset));
+            painter.drawText(
+                QPointF(x, y + ascent_),
+                text.sliced(first.offset, last.offset + last.length - first.offset).toString());
         i = j;
     }
 }

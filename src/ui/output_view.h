@@ -31,8 +31,13 @@ public:
     void setText(const QString &text);
     /// Adds to the end; the view follows the end when it showed it.
     void appendText(QStringView more);
+    /// Shows `grown` (the text shown and more at its end) without copying it, as appendText
+    /// would; `grown` must stay as it is until the next change of the text.
+    void followText(QStringView grown);
+    /// Takes over `grown` (the text shown and more at its end) as appendText would.
+    void adoptText(QString grown);
     /// The text as set and appended, line ends included.
-    const QString &text() const { return grid_.text(); }
+    QStringView text() const { return grid_.text(); }
 
     /// Links for those of these diagnostics of the text that name a file; their kinds colour their
     /// first lines.
@@ -78,6 +83,7 @@ private:
     };
     void measure();
     void updateScrollBar();
+    template <typename Grow> void grow(Grow change);
     int visibleRows() const;
     Cursor cursorAt(const QPoint &point, bool nearestEdge) const;
     int linkAt(const QPoint &point) const;

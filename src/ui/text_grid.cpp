@@ -2,6 +2,9 @@
 
 #include <QChar>
 #include <algorithm>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace tamso {
 
@@ -50,7 +53,8 @@ qsizetype TextGrid::lineAt(qsizetype offset) const {
 }
 
 void TextGrid::setText(const QString &text) {
-    text_ = text;
+    own_ = text;
+    text_ = own_;
     lineStarts_.clear();
     simple_.clear();
     scanLines(0);
@@ -61,7 +65,38 @@ void TextGrid::appendText(QStringView more) {
     if (more.isEmpty())
         return;
     const qsizetype oldSize = text_.size();
-    text_.append(more);
+    if (text_.data() != own_.constData() || text_.size() != own_.size())
+        own_ = text_.toString(); // a followed text becomes the grid's own
+    own_.append(more);
+    text_ = own_;
+    scanGrowth(oldSize);
+}
+
+void TextGrid::followText(QStringView grown) {
+    const qsizetype oldSize = text_.size();
+    text_ = grown;
+    own_.clear();
+    scanGrowth(oldSize);
+}
+
+void TextGrid::adoptText(QString grown) {
+    const qsizetype oldSize = text_.size();
+    own_ = std::move(grown);
+    text_ = own_;
+    scanGrowth(oldSize);
+}
+
+// The lines of what follows the first `oldSize` characters; a text that shrank is read afresh.
+void TextGrid::scanGrowth(qsizetype oldSize) {
+    if (text_.size() < oldSize) {
+        lineStarts_.clear();
+        simple_.clear();
+        scanLines(0);
+        layOut(0);
+        return;
+    }
+    if (text_.size() == oldSize)
+        return;
     if (lineStarts_.empty() || text_[oldSize - 1] == u'\n') {
         const qsizetype first = lineCount();
         scanLines(oldSize);
@@ -78,13 +113,26 @@ void TextGrid::appendText(QStringView more) {
 }
 
 qsizetype TextGrid::lineEnd(qsizetype from) const {
-    const qsizetype end = QStringView(text_).sliced(from).indexOf(u'\n');
+    const qsizetype end = text_.sliced(from).indexOf(u'\n');
     return end < 0 ? text_.size() : from + end;
 }
 
+// Eight characters at a time where every one lies in [U+0020, U+0300), as nearly all do.
 bool TextGrid::allSimple(qsizetype from, qsizetype to) const {
-    const char16_t *chars = reinterpret_cast<const char16_t *>(text_.constData());
-    return std::all_of(chars + from, chars + to, isSimple);
+    const char16_t *p = reinterpret_cast<const char16_t *>(text_.constData()) + from;
+    const char16_t *const end = p + (to - from);
+#if defined(__SSE2__)
+    const __m128i blank = _mm_set1_epi16(0x20);
+    const __m128i span = _mm_set1_epi16(0x300 - 0x20 - 1);
+    for (; end - p >= 8; p += 8) {
+        const __m128i shifted =
+            _mm_sub_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i *>(p)), blank);
+        const __m128i over = _mm_subs_epu16(shifted, span); // zero where inside the range
+        if (_mm_movemask_epi8(_mm_cmpeq_epi16(over, _mm_setzero_si128())) != 0xffff)
+            break;
+    }
+#endif
+    return std::all_of(p, end, isSimple);
 }
 
 // Adds the lines that begin at text offset `from` and after it.

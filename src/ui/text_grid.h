@@ -27,8 +27,13 @@ public:
     void setText(const QString &text);
     /// Adds to the end, the last unfinished line going on.
     void appendText(QStringView more);
+    /// Shows `grown`, which holds the text shown so far and more at its end, without a copy:
+    /// `grown` must stay as it is until the next change of the text.
+    void followText(QStringView grown);
+    /// Takes over `grown` (the text shown so far and more at its end) as the grid's own.
+    void adoptText(QString grown);
     /// The whole text, line ends included.
-    const QString &text() const { return text_; }
+    QStringView text() const { return text_; }
 
     /// Lines and rows are counted from 0; a line index must be below lineCount().
     qsizetype lineCount() const { return qsizetype(lineStarts_.size()); }
@@ -59,6 +64,7 @@ public:
 
 private:
     void scanLines(qsizetype from);
+    void scanGrowth(qsizetype oldSize);
     qsizetype lineEnd(qsizetype from) const;
     bool allSimple(qsizetype from, qsizetype to) const;
     qint64 rowsOf(qsizetype line) const;
@@ -66,7 +72,8 @@ private:
     // Walks the characters of `line` with their rows; `visit` returns false to stop.
     template <typename Visit> void walk(qsizetype line, Visit visit) const;
 
-    QString text_;
+    QString own_;      // the text when the grid holds it
+    QStringView text_; // the text shown: own_, or one followed
     std::vector<qsizetype> lineStarts_;
     std::vector<bool> simple_;      // every character one cell wide: rows follow from the length
     std::vector<qint64> rowStarts_; // lineCount() + 1 entries
