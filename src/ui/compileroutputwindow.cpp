@@ -64,6 +64,7 @@ void CompilerOutputWindow::setDiagnostics(const QList<Diagnostic> &diagnostics, 
     setWindowTitle(failed && !errors  ? tr("Compiler output: failed")
                    : counts.isEmpty() ? tr("Compiler output")
                                       : tr("Compiler output: %1").arg(counts));
+    announceResult();
 }
 
 void CompilerOutputWindow::setTestLinks(const QList<Diagnostic> &frames, qint64 failedTests,
@@ -72,6 +73,14 @@ void CompilerOutputWindow::setTestLinks(const QList<Diagnostic> &frames, qint64 
     setWindowTitle(failedTests > 0 ? tr("Compiler output: %1").arg(failedTestsText(failedTests))
                    : failed        ? tr("Compiler output: failed")
                                    : tr("Compiler output"));
+    announceResult();
+}
+
+// A screen reader hears the result's title and its first line.
+void CompilerOutputWindow::announceResult() {
+    OutputView *view = ui_->outputView;
+    const QStringView first = view->grid().lineCount() ? view->grid().line(0) : QStringView();
+    view->announce(windowTitle() + QStringLiteral(": ") + first.toString());
 }
 
 // Only what is new goes to the view: the output may grow to many megabytes.

@@ -61,6 +61,7 @@ private:
     void choose(int index);
     void step(bool forward);
     void startText(const QString &text, bool header);
+    void announceResult();
     void showNew(QStringView printedSoFar);
 
     Ui::CompilerOutputWindow *ui_;

@@ -1,5 +1,8 @@
 #include "output_view.h"
 
+#include "output_view_accessible.h"
+
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -54,6 +57,7 @@ OutputColours outputColours(const QPalette &palette) {
 }
 
 OutputView::OutputView(QWidget *parent) : QAbstractScrollArea(parent) {
+    OutputViewAccessible::install();
     setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     setFocusPolicy(Qt::StrongFocus);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff); // long lines wrap
@@ -145,7 +149,71 @@ void OutputView::setCurrentLink(int index) {
         if (row < top || row >= top + visibleRows())
             verticalScrollBar()->setValue(int(std::max<qint64>(0, row - visibleRows() / 3)));
     }
+    tellCaret();
     viewport()->update();
+}
+
+void OutputView::activateLink(int index) {
+    if (index < 0 || index >= diagnostics_.size())
+        return;
+    setCurrentLink(index);
+    emit linkActivated(index);
+}
+
+qsizetype OutputView::linkOffset(int index) const {
+    const Diagnostic &d = diagnostics_[index];
+    return grid_.lineStart(d.textLine) + d.linkStart;
+}
+
+QRect OutputView::characterRect(qsizetype offset) const {
+    if (grid_.lineCount() == 0)
+        return {};
+    const auto [row, cell] = grid_.placeOf(offset);
+    const qint64 shown = row - verticalScrollBar()->value();
+    return QRect(margin + int(cell * cellWidth_), int(shown * rowHeight_),
+                 int(std::ceil(cellWidth_)), rowHeight_);
+}
+
+qsizetype OutputView::offsetAt(const QPoint &point) const {
+    const Cursor at = cursorAt(point, false);
+    return grid_.lineCount() ? grid_.offsetAt(at.row, at.cell) : 0;
+}
+
+void OutputView::scrollToOffset(qsizetype offset) {
+    if (grid_.lineCount() == 0)
+        return;
+    const qint64 row = grid_.placeOf(offset).first;
+    const qint64 top = verticalScrollBar()->value();
+    if (row < top || row >= top + visibleRows())
+        verticalScrollBar()->setValue(int(std::max<qint64>(0, row - visibleRows() / 3)));
+}
+
+void OutputView::setSelection(qsizetype anchor, qsizetype position) {
+    const qsizetype size = grid_.text().size();
+    anchor_ = std::clamp<qsizetype>(anchor, 0, size);
+    position_ = std::clamp<qsizetype>(position, 0, size);
+    tellSelection();
+    viewport()->update();
+}
+
+void OutputView::announce(const QString &announcement) { setAccessibleDescription(announcement); }
+
+// A screen reader's caret stands at the current link.
+void OutputView::tellCaret() const {
+    if (!QAccessible::isActive())
+        return;
+    const int caret = currentLink_ >= 0 ? int(linkOffset(currentLink_)) : int(position_);
+    QAccessibleTextCursorEvent event(const_cast<OutputView *>(this), caret);
+    QAccessible::updateAccessibility(&event);
+}
+
+void OutputView::tellSelection() const {
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleTextSelectionEvent event(const_cast<OutputView *>(this),
+                                        int(std::min(anchor_, position_)),
+                                        int(std::max(anchor_, position_)));
+    QAccessible::updateAccessibility(&event);
 }
 
 QRect OutputView::linkRect(int index) const {
@@ -172,6 +240,7 @@ QString OutputView::selectedText() const {
 void OutputView::selectAll() {
     anchor_ = 0;
     position_ = grid_.text().size();
+    tellSelection();
     copySelection(true);
     viewport()->update();
 }
@@ -342,11 +411,11 @@ void OutputView::mouseReleaseEvent(QMouseEvent *event) {
         return QAbstractScrollArea::mouseReleaseEvent(event);
     selecting_ = false;
     const int link = linkAt(event->position().toPoint());
-    if (anchor_ == position_ && link >= 0 && link == pressedLink_) {
-        setCurrentLink(link);
-        emit linkActivated(link);
-    }
+    if (anchor_ == position_ && link >= 0 && link == pressedLink_)
+        activateLink(link);
     pressedLink_ = -1;
+    if (anchor_ != position_)
+        tellSelection();
     copySelection(true);
 }
 
