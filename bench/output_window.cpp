@@ -81,11 +81,11 @@ struct FakeJdk {
     }
 };
 
-long ownPeakKilobytes() {
+long ownPeakKilobytes(const char *field = "VmHWM:") {
     QFile status(QStringLiteral("/proc/self/status"));
     status.open(QIODevice::ReadOnly);
     for (const QByteArray &line : status.readAll().split('\n'))
-        if (line.startsWith("VmHWM:"))
+        if (line.startsWith(field))
             return line.mid(6).trimmed().split(' ').first().toLong();
     return 0;
 }
@@ -100,16 +100,18 @@ int reportPeak(qint64 bytes) {
         writeOutput(fake.output, bytes, javacError);
         showMilliseconds(window, fake.dir.path(), fake.jdk);
     }
-    std::printf("%ld\n", ownPeakKilobytes());
+    std::printf("%ld %ld\n", ownPeakKilobytes(), ownPeakKilobytes("VmRSS:"));
     return 0;
 }
 
-long peakKilobytes(qint64 bytes) {
+// The peak and the resident memory at the end, in kilobytes.
+std::pair<long, long> peakKilobytes(qint64 bytes) {
     QProcess child;
     child.start(QCoreApplication::applicationFilePath(),
                 {QStringLiteral("--peak"), QString::number(bytes)});
     child.waitForFinished(-1);
-    return child.readAllStandardOutput().trimmed().toLong();
+    const QList<QByteArray> figures = child.readAllStandardOutput().trimmed().split(' ');
+    return {figures.value(0).toLong(), figures.value(1).toLong()};
 }
 
 void measure(CompilerOutputWindow &window, FakeJdk &fake, const char *shape, qint64 bytes,
@@ -147,12 +149,12 @@ int main(int argc, char *argv[]) {
     previous = 0;
     for (qint64 megabytes = 1; megabytes <= largest; megabytes *= 8)
         measure(window, fake, "javac's errors", megabytes * 1000 * 1000, javacError, previous);
-    const long idle = peakKilobytes(0);
+    const long idle = peakKilobytes(0).first;
     const qint64 most = (qint64(64) << 20) - 1;
-    const long peak = peakKilobytes(most);
-    std::printf("peak memory: idle window %.1f MiB, after 64 MiB of output %.1f MiB: %.1f MiB "
-                "more (%.2f x the output)\n",
+    const auto [peak, resident] = peakKilobytes(most);
+    std::printf("peak memory (VmHWM): idle window %.1f MiB, with 64 MiB of output %.1f MiB: "
+                "%.1f MiB more (%.2f x the output); resident at the end %.1f MiB more\n",
                 idle / 1024.0, peak / 1024.0, (peak - idle) / 1024.0,
-                (peak - idle) * 1024.0 / double(most));
+                (peak - idle) * 1024.0 / double(most), (resident - idle) / 1024.0);
     return 0;
 }

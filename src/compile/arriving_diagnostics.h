@@ -6,7 +6,6 @@
 #include <QList>
 #include <QString>
 #include <QStringView>
-#include <vector>
 
 namespace tamso {
 
@@ -28,9 +27,9 @@ private:
     void add(QList<Diagnostic> diagnostics, int lines);
 
     QString workDir_;
-    std::vector<QList<Diagnostic>> found_; // as each read found them: no list grows by copies
-    qsizetype from_ = 0;                   // where the first line not read yet begins
-    int line_ = 0;                         // and its index
+    QList<Diagnostic> found_;
+    qsizetype from_ = 0; // where the first line not read yet begins
+    int line_ = 0;       // and its index
 };
 
 } // namespace tamso
