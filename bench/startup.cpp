@@ -278,7 +278,6 @@ int main(int argc, char *argv[]) {
             program.mapped.push_back(times.mapped);
             program.painted.push_back(times.painted);
         }
-    XCloseDisplay(display);
 
     const Program &bare = programs[0];
     std::printf("start of the whole process, median of %d runs in turns on Xvfb %s:\n", runs,
@@ -297,5 +296,7 @@ int main(int argc, char *argv[]) {
         ratio(programs[i], bare);
     for (std::size_t i = 2; i < programs.size(); ++i)
         ratio(programs[i], programs[1]);
-    return settledTree(display, damageEvent, home.path(), runs);
+    const int tree = settledTree(display, damageEvent, home.path(), runs);
+    XCloseDisplay(display);
+    return tree;
 }
