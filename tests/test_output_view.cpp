@@ -379,8 +379,8 @@ void TestOutputView::followsTheEndWhileOutputGrows() {
     QCOMPARE(bar->value(), 0);
 }
 
-// The compiler's own text, followed while it grows and then taken over, is read as a text set
-// at once, and never copied on the way.
+// The compiler's own text, followed while it grows (its characters moved as it grows) and then
+// taken over, is read as a text set at once, and never copied on the way.
 void TestOutputView::followingAndTakingOverEqualSettingAtOnce() {
     const QString text = sample + "\t\u6f22\u5b57 at the end";
     TextGrid whole;
@@ -388,12 +388,14 @@ void TestOutputView::followingAndTakingOverEqualSettingAtOnce() {
     whole.setText(text);
     for (qsizetype cut = 0; cut <= text.size(); ++cut) {
         QString printed = text.left(cut);
-        printed.reserve(text.size());
+        printed.squeeze();
         TextGrid grown;
         grown.setColumns(7);
         grown.followText(printed);
         QCOMPARE(grown.text().data(), printed.constData());
-        printed.append(QStringView(text).sliced(cut)); // in place: the reserve holds it
+        printed.append(QStringView(text).sliced(cut)); // moved elsewhere, most likely
+        QCOMPARE(grown.text().data(), printed.constData());
+        QCOMPARE(grown.text(), text.left(cut)); // what was read, until it is followed again
         grown.followText(printed);
         const QChar *data = printed.constData();
         grown.adoptText(std::move(printed));
@@ -406,7 +408,8 @@ void TestOutputView::followingAndTakingOverEqualSettingAtOnce() {
     }
     TextGrid restarted; // a text begun again is read afresh
     restarted.followText(text);
-    restarted.followText(u"x\r\ny");
+    const QString again = QStringLiteral("x\r\ny");
+    restarted.followText(again);
     QCOMPARE(restarted.lineCount(), 2);
 }
 

@@ -42,9 +42,10 @@ public:
     /// While the compiler runs: everything it has printed so far, of which the window adds what
     /// it did not show yet.
     virtual void showProgress(const QString &printedSoFar) { Q_UNUSED(printedSoFar) }
-    /// As showProgress, without a copy of what is shown: `printedSoFar` stays alive and as it is
-    /// until the next change of the text (followOutput, finishOutput, setOutputText, ...).
-    virtual void followOutput(QStringView printedSoFar) { showProgress(printedSoFar.toString()); }
+    /// As showProgress, without a copy of what is shown: `printedSoFar` lives on and only grows
+    /// (wherever it moves its characters) until the next change of the text (followOutput,
+    /// finishOutput, setOutputText, ...).
+    virtual void followOutput(const QString &printedSoFar) { showProgress(printedSoFar); }
     /// The end of the output: the text becomes the header (if any), `printed` (everything the
     /// compiler printed, handed over) and `after`; what the progress showed is not set again.
     virtual void finishOutput(const QString &header, QString printed, const QString &after) {

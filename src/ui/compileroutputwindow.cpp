@@ -96,7 +96,7 @@ void CompilerOutputWindow::showNew(QStringView printedSoFar) {
 }
 
 // The view reads the compiler's text where it grows: no copy of it is made.
-void CompilerOutputWindow::followOutput(QStringView printedSoFar) {
+void CompilerOutputWindow::followOutput(const QString &printedSoFar) {
     if (header_)
         return showNew(printedSoFar);
     if (shown_ < 0)

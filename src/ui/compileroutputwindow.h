@@ -35,7 +35,7 @@ public:
                       bool failed) override;
     void setOutputHeader(const QString &header) override;
     void showProgress(const QString &printedSoFar) override;
-    void followOutput(QStringView printedSoFar) override;
+    void followOutput(const QString &printedSoFar) override;
     void finishOutput(const QString &header, QString printed, const QString &after) override;
     /// Shows the Stop button while a compiler runs.
     void setStopper(const std::function<void()> &stop) override;

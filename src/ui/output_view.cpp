@@ -118,8 +118,8 @@ void OutputView::appendText(QStringView more) {
     grow([&] { grid_.appendText(more); });
 }
 
-void OutputView::followText(QStringView grown) {
-    grow([&] { grid_.followText(grown); });
+void OutputView::followText(const QString &source) {
+    grow([&] { grid_.followText(source); });
 }
 
 void OutputView::adoptText(QString grown) {

@@ -31,9 +31,9 @@ public:
     void setText(const QString &text);
     /// Adds to the end; the view follows the end when it showed it.
     void appendText(QStringView more);
-    /// Shows `grown` (the text shown and more at its end) without copying it, as appendText
-    /// would; `grown` must stay as it is until the next change of the text.
-    void followText(QStringView grown);
+    /// Shows `source` (the text shown and more at its end) without copying it, as appendText
+    /// would; `source` must live and only grow until the next change of the text.
+    void followText(const QString &source);
     /// Takes over `grown` (the text shown and more at its end) as appendText would.
     void adoptText(QString grown);
     /// The text as set and appended, line ends included.

@@ -39,12 +39,12 @@ int cellWidth(char32_t c) {
 
 QStringView TextGrid::line(qsizetype index) const {
     const qsizetype start = lineStarts_[size_t(index)];
-    qsizetype end = index + 1 < lineCount() ? lineStarts_[size_t(index + 1)] : text_.size();
-    if (end > start && text_[end - 1] == u'\n')
+    qsizetype end = index + 1 < lineCount() ? lineStarts_[size_t(index + 1)] : text().size();
+    if (end > start && text()[end - 1] == u'\n')
         --end;
-    if (end > start && text_[end - 1] == u'\r')
+    if (end > start && text()[end - 1] == u'\r')
         --end;
-    return QStringView(text_).sliced(start, end - start);
+    return QStringView(text()).sliced(start, end - start);
 }
 
 qsizetype TextGrid::lineAt(qsizetype offset) const {
@@ -54,7 +54,8 @@ qsizetype TextGrid::lineAt(qsizetype offset) const {
 
 void TextGrid::setText(const QString &text) {
     own_ = text;
-    text_ = own_;
+    followed_ = nullptr;
+    size_ = own_.size();
     lineStarts_.clear();
     simple_.clear();
     scanLines(0);
@@ -64,40 +65,43 @@ void TextGrid::setText(const QString &text) {
 void TextGrid::appendText(QStringView more) {
     if (more.isEmpty())
         return;
-    const qsizetype oldSize = text_.size();
-    if (text_.data() != own_.constData() || text_.size() != own_.size())
-        own_ = text_.toString(); // a followed text becomes the grid's own
+    const qsizetype oldSize = size_;
+    if (followed_)
+        own_ = text().toString(); // a followed text becomes the grid's own
+    followed_ = nullptr;
     own_.append(more);
-    text_ = own_;
+    size_ = own_.size();
     scanGrowth(oldSize);
 }
 
-void TextGrid::followText(QStringView grown) {
-    const qsizetype oldSize = text_.size();
-    text_ = grown;
+void TextGrid::followText(const QString &source) {
+    const qsizetype oldSize = size_;
+    followed_ = &source;
     own_.clear();
+    size_ = source.size();
     scanGrowth(oldSize);
 }
 
 void TextGrid::adoptText(QString grown) {
-    const qsizetype oldSize = text_.size();
+    const qsizetype oldSize = size_;
     own_ = std::move(grown);
-    text_ = own_;
+    followed_ = nullptr;
+    size_ = own_.size();
     scanGrowth(oldSize);
 }
 
 // The lines of what follows the first `oldSize` characters; a text that shrank is read afresh.
 void TextGrid::scanGrowth(qsizetype oldSize) {
-    if (text_.size() < oldSize) {
+    if (text().size() < oldSize) {
         lineStarts_.clear();
         simple_.clear();
         scanLines(0);
         layOut(0);
         return;
     }
-    if (text_.size() == oldSize)
+    if (text().size() == oldSize)
         return;
-    if (lineStarts_.empty() || text_[oldSize - 1] == u'\n') {
+    if (lineStarts_.empty() || text()[oldSize - 1] == u'\n') {
         const qsizetype first = lineCount();
         scanLines(oldSize);
         layOut(first);
@@ -113,13 +117,13 @@ void TextGrid::scanGrowth(qsizetype oldSize) {
 }
 
 qsizetype TextGrid::lineEnd(qsizetype from) const {
-    const qsizetype end = text_.sliced(from).indexOf(u'\n');
-    return end < 0 ? text_.size() : from + end;
+    const qsizetype end = text().sliced(from).indexOf(u'\n');
+    return end < 0 ? text().size() : from + end;
 }
 
 // Eight characters at a time where every one lies in [U+0020, U+0300), as nearly all do.
 bool TextGrid::allSimple(qsizetype from, qsizetype to) const {
-    const char16_t *p = reinterpret_cast<const char16_t *>(text_.constData()) + from;
+    const char16_t *p = reinterpret_cast<const char16_t *>(text().constData()) + from;
     const char16_t *const end = p + (to - from);
 #if defined(__SSE2__)
     const __m128i blank = _mm_set1_epi16(0x20);
@@ -137,7 +141,7 @@ bool TextGrid::allSimple(qsizetype from, qsizetype to) const {
 
 // Adds the lines that begin at text offset `from` and after it.
 void TextGrid::scanLines(qsizetype from) {
-    for (qsizetype start = from; start < text_.size();) {
+    for (qsizetype start = from; start < text().size();) {
         const qsizetype end = lineEnd(start);
         lineStarts_.push_back(start);
         simple_.push_back(allSimple(start, end));
