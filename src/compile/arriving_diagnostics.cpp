@@ -54,10 +54,24 @@ void ArrivingDiagnostics::restartIfShorter(QStringView printed) {
 void ArrivingDiagnostics::add(QList<Diagnostic> diagnostics, int lines) {
     for (Diagnostic &d : diagnostics)
         d.textLine += line_;
-    found_.append(std::move(diagnostics));
+    if (!diagnostics.isEmpty())
+        found_.push_back(std::move(diagnostics));
     line_ += lines;
 }
 
-QList<Diagnostic> ArrivingDiagnostics::take() { return std::exchange(found_, {}); }
+QList<Diagnostic> ArrivingDiagnostics::take() {
+    if (found_.size() == 1)
+        return std::exchange(found_, {}).front();
+    QList<Diagnostic> all;
+    qsizetype total = 0;
+    for (const QList<Diagnostic> &some : found_)
+        total += some.size();
+    all.reserve(total);
+    for (QList<Diagnostic> &some : found_)
+        for (Diagnostic &d : some)
+            all.append(std::move(d));
+    found_.clear();
+    return all;
+}
 
 } // namespace tamso

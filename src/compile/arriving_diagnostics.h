@@ -6,6 +6,7 @@
 #include <QList>
 #include <QString>
 #include <QStringView>
+#include <vector>
 
 namespace tamso {
 
@@ -27,9 +28,9 @@ private:
     void add(QList<Diagnostic> diagnostics, int lines);
 
     QString workDir_;
-    QList<Diagnostic> found_;
-    qsizetype from_ = 0; // where the first line not read yet begins
-    int line_ = 0;       // and its index
+    std::vector<QList<Diagnostic>> found_; // as each read found them: no list grows by copies
+    qsizetype from_ = 0;                   // where the first line not read yet begins
+    int line_ = 0;                         // and its index
 };
 
 } // namespace tamso

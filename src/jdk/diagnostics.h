@@ -20,13 +20,6 @@ struct Diagnostic {
     bool step = true;   // F8 and Shift+F8 stop here
 };
 
-} // namespace tamso
-
-// Moved as bytes: a list of half a million grows in place instead of by copies.
-Q_DECLARE_TYPEINFO(tamso::Diagnostic, Q_RELOCATABLE_TYPE);
-
-namespace tamso {
-
 /// The diagnostics in `output` (lines end in "\n", optionally preceded by "\r"), as javac printed
 /// them running in `workDir`, in output order; lines that are not diagnostics are not listed. A
 /// line that starts with "error: " (in any catalogue's words) is an error without a file or link.
