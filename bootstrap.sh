@@ -6,11 +6,13 @@ cd "$(dirname "$0")"
 # To build and run: the first two lines. To test and package: the rest (Qt Linguist for
 # translations, the desktop file and metainfo validators, dpkg-shlibdeps and file for the package,
 # a virtual display and its DAMAGE extension for the start-up benchmark, JUnit for test runs, unzip
-# for the hand-in tests, Checkstyle for style checks).
+# for the hand-in tests, Checkstyle for style checks, a session bus with AT-SPI and its Python client
+# for the screen reader's test).
 packages="cmake g++ make qt6-base-dev qt6-base-dev-tools default-jdk xdg-utils xterm
 fonts-dejavu-core
 qt6-tools-dev qt6-l10n-tools qt6-translations-l10n desktop-file-utils appstream dpkg-dev file
-xvfb libx11-dev libxdamage-dev junit5 unzip checkstyle"
+xvfb libx11-dev libxdamage-dev junit5 unzip checkstyle
+dbus-daemon at-spi2-core python3-pyatspi"
 
 missing_packages() {
     for package in $packages; do

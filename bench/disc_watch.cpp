@@ -2,10 +2,10 @@
 // same tree: watching every folder of a new tree, a Ctrl+R that watches the same folders again,
 // and one folder made and shown (the level read, the node inserted, the watch added).
 //   disc_watch [DIRECTORIES]   (default 20000)
+#include "workspace/disc_watch.h"
 #include "timing.h"
 #include "ui/project_tree_view.h"
 #include "workspace/directory_tree.h"
-#include "workspace/disc_watch.h"
 #include "workspace/folder_level.h"
 
 #include <QApplication>
@@ -44,7 +44,7 @@ int main(int argc, char *argv[]) {
     QTreeWidget view;
     view.resize(184, 368);
     view.show();
-    const tamso::DirectoryNode tree = tamso::scanDirectoryTree(root);
+    const tamso::DirectoryNode tree = tamso::scanDirectoryTree(root).root;
     tamso::showDirectoryTree(&view, tree);
 
     const double find = tamso::bench::bestMilliseconds(5, [&] {

@@ -4,6 +4,8 @@
 // are taken in each turn too and set against this one: an A/B of builds in the same run.
 //   startup [RUNS [OTHER_TAMSO...]]   (default 15 runs)
 // Ratios are medians of each turn's own ratio, so that a busy moment weighs on both sides alike.
+// Then Tamso on a root of 20,000 folders, from its start to the settled tree (the last damage
+// before half a second without any), against `find ROOT -type d` on the same root, in turns.
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
@@ -16,6 +18,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <fcntl.h>
 #include <poll.h>
 #include <set>
 #include <string>
@@ -75,6 +78,7 @@ private:
 struct Times {
     double mapped = -1;  // the first window is on the screen
     double painted = -1; // the program has drawn into it
+    double settled = -1; // its last drawing before a quiet time
 };
 
 struct Program {
@@ -85,7 +89,9 @@ struct Program {
 
 // Runs `program` once: milliseconds from fork to its first mapped window and to the first damage
 // on a mapped window; negative when that did not happen within 20 s.
-Times startOnce(Display *display, int damageEvent, const QString &program, const QString &home) {
+// With `quietMs`, it goes on until that long passed without damage.
+Times startOnce(Display *display, int damageEvent, const QString &program, const QString &home,
+                double quietMs = 0) {
     const Window root = DefaultRootWindow(display);
     XSelectInput(display, root, SubstructureNotifyMask);
     XSync(display, True);
@@ -103,7 +109,14 @@ Times startOnce(Display *display, int damageEvent, const QString &program, const
     }
     std::set<Window> mapped;
     Times times;
-    while (times.painted < 0 && nowMs() - start < 20000) {
+    const auto waiting = [&] {
+        if (nowMs() - start >= 20000)
+            return false;
+        if (times.painted < 0)
+            return true;
+        return quietMs > 0 && nowMs() - start - times.settled < quietMs;
+    };
+    while (waiting()) {
         if (!XPending(display)) {
             pollfd wait{ConnectionNumber(display), POLLIN, 0};
             poll(&wait, 1, 50);
@@ -120,7 +133,9 @@ Times startOnce(Display *display, int damageEvent, const QString &program, const
                 times.mapped = nowMs() - start;
         } else if (event.type == damageEvent + XDamageNotify &&
                    mapped.count(reinterpret_cast<XDamageNotifyEvent *>(&event)->drawable)) {
-            times.painted = nowMs() - start;
+            times.settled = nowMs() - start;
+            if (times.painted < 0)
+                times.painted = times.settled;
         }
     }
     kill(child, SIGKILL);
@@ -144,9 +159,10 @@ double medianRatio(const std::vector<double> &times, const std::vector<double> &
     return median(ratios);
 }
 
-// A home whose settings name an empty project root, a JDK and an editor: no box at start-up.
-bool prepareHome(const QString &home) {
-    const QString project = home + "/work/empty";
+// A home whose settings name a project root (empty unless given), a JDK and an editor: no box at
+// start-up.
+bool prepareHome(const QString &home, const QString &root = {}) {
+    const QString project = root.isEmpty() ? home + "/work/empty" : root;
     const QString jdk = home + "/jdk";
     QDir().mkpath(project);
     QDir().mkpath(jdk + "/bin");
@@ -162,6 +178,56 @@ bool prepareHome(const QString &home) {
                     "\r\n")
                        .toUtf8());
     return true;
+}
+
+double findMilliseconds(const QString &root) {
+    const double start = nowMs();
+    const pid_t child = fork();
+    if (child == 0) {
+        const int null = open("/dev/null", O_WRONLY);
+        dup2(null, STDOUT_FILENO);
+        const QByteArray path = root.toLocal8Bit();
+        execlp("find", "find", path.constData(), "-type", "d", static_cast<char *>(nullptr));
+        _exit(127);
+    }
+    waitpid(child, nullptr, 0);
+    return nowMs() - start;
+}
+
+// 200 folders of 100 each, and a source.
+bool makeTree(const QString &root) {
+    for (int i = 1; i <= 200; ++i)
+        for (int k = 1; k <= 100; ++k)
+            if (!QDir().mkpath(QStringLiteral("%1/d%2/e%3").arg(root).arg(i).arg(k)))
+                return false;
+    QFile source(root + "/A.java");
+    return source.open(QIODevice::WriteOnly) && source.write("public class A { }\n") > 0;
+}
+
+int settledTree(Display *display, int damageEvent, const QString &home, int runs) {
+    const QString root = home + "/work/tree";
+    if (!makeTree(root) || !prepareHome(home, root)) {
+        std::fprintf(stderr, "startup: cannot lay out the tree\n");
+        return 1;
+    }
+    const QString tamso = QStringLiteral(TAMSO_PROGRAM);
+    startOnce(display, damageEvent, tamso, home, 500);
+    std::vector<double> settled, found, ratios;
+    for (int run = 0; run < runs; ++run) {
+        const Times times = startOnce(display, damageEvent, tamso, home, 500);
+        if (times.settled < 0) {
+            std::fprintf(stderr, "startup: tamso painted nothing on the tree\n");
+            return 1;
+        }
+        settled.push_back(times.settled);
+        found.push_back(findMilliseconds(root));
+        ratios.push_back(settled.back() / found.back());
+    }
+    std::printf("root of 20,000 folders, median of %d runs in turns:\n", runs);
+    std::printf("tamso start to settled tree %8.1f ms\nfind -type d                %8.1f ms\n"
+                "settled tree / find         %8.2f x\n",
+                median(settled), median(found), median(ratios));
+    return 0;
 }
 
 } // namespace
@@ -212,7 +278,6 @@ int main(int argc, char *argv[]) {
             program.mapped.push_back(times.mapped);
             program.painted.push_back(times.painted);
         }
-    XCloseDisplay(display);
 
     const Program &bare = programs[0];
     std::printf("start of the whole process, median of %d runs in turns on Xvfb %s:\n", runs,
@@ -231,5 +296,7 @@ int main(int argc, char *argv[]) {
         ratio(programs[i], bare);
     for (std::size_t i = 2; i < programs.size(); ++i)
         ratio(programs[i], programs[1]);
-    return 0;
+    const int tree = settledTree(display, damageEvent, home.path(), runs);
+    XCloseDisplay(display);
+    return tree;
 }

@@ -54,7 +54,7 @@ void measure(const char *label, const QString &root, QTreeWidget &view) {
     });
     const double scan = tamso::bench::bestMilliseconds(5, [&] { tamso::scanDirectoryTree(root); });
     const double shown = tamso::bench::bestMilliseconds(5, [&] {
-        tamso::showDirectoryTree(&view, tamso::scanDirectoryTree(root));
+        tamso::showDirectoryTree(&view, tamso::scanDirectoryTree(root).root);
         QApplication::processEvents();
     });
     std::printf("%s\n", label);

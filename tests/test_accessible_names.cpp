@@ -13,10 +13,13 @@
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QAccessible>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStandardPaths>
 #include <QStatusBar>
 #include <QTest>
 
@@ -69,6 +72,7 @@ private slots:
     void aHintChangedLaterIsAnnounced();
     void aNameGivenElsewhereIsKept();
     void aControlAddedLaterIsNamedWhenShown();
+    void outputWindowOverARealBus();
 
 private:
     void makeWindows();
@@ -285,6 +289,30 @@ void TestAccessibleNames::aControlAddedLaterIsNamedWhenShown() {
     windows_->output()->show();
     QVERIFY(QTest::qWaitForWindowExposed(windows_->output()));
     QCOMPARE(announced(stop, QAccessible::Name), QStringLiteral("Stop the compiler"));
+}
+
+// A screen reader over a real AT-SPI bus, in a session bus and a display of their own: the
+// output window's text, a line, a link's action and the caret on it, and the next result said.
+void TestAccessibleNames::outputWindowOverARealBus() {
+    const QString python = QStringLiteral("/usr/bin/python3");
+    for (const char *tool : {"dbus-run-session", "xvfb-run"})
+        if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
+            QSKIP(qPrintable(QStringLiteral("no %1: the Debian packages dbus-daemon and xvfb "
+                                            "give a bus and a display")
+                                 .arg(QString::fromLatin1(tool))));
+    if (!QFileInfo::exists(QStringLiteral("/usr/libexec/at-spi-bus-launcher")))
+        QSKIP("no AT-SPI bus launcher: the Debian package at-spi2-core gives it");
+    if (QProcess::execute(python, {QStringLiteral("-c"), QStringLiteral("import pyatspi")}) != 0)
+        QSKIP("no pyatspi for /usr/bin/python3: the Debian package python3-pyatspi gives it");
+    QProcess reader;
+    reader.setProcessChannelMode(QProcess::MergedChannels);
+    reader.start(QStringLiteral("dbus-run-session"),
+                 {QStringLiteral("--"), QStringLiteral("xvfb-run"), QStringLiteral("-a"), python,
+                  QFINDTESTDATA("at_spi_output.py"), QStringLiteral(TAMSO_OUTPUT_WINDOW_CHILD)});
+    QVERIFY(reader.waitForFinished(60000));
+    const QString said = QString::fromLocal8Bit(reader.readAll());
+    QVERIFY2(reader.exitStatus() == QProcess::NormalExit && reader.exitCode() == 0,
+             qPrintable(said));
 }
 
 QTEST_MAIN(TestAccessibleNames)

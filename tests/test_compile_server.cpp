@@ -119,8 +119,6 @@ private slots:
     void request();
     void jarIsFound_data();
     void jarIsFound();
-    void holdsJavaSource_data();
-    void holdsJavaSource();
     void sameAsJavac_data();
     void sameAsJavac();
     void changedClassPathIsSeen_data();
@@ -225,28 +223,6 @@ void TestCompileServer::jarIsFound() {
     test::layOut(dir.path(), files);
     program.replace("@BUILD@", QFileInfo(jar).absolutePath()).replace(u'@', dir.path());
     QCOMPARE(compileServerJar(program), found.replace(u'@', dir.path()));
-}
-
-void TestCompileServer::holdsJavaSource_data() {
-    QTest::addColumn<QStringList>("files");
-    QTest::addColumn<QString>("root");
-    QTest::addColumn<bool>("holds");
-    QTest::newRow("nothing") << QStringList{"notes.txt", "A.class"} << "" << false;
-    QTest::newRow("at the top") << QStringList{"A.java"} << "" << true;
-    QTest::newRow("deep down") << QStringList{"week1/a/b/C.java"} << "" << true;
-    QTest::newRow("a folder named like one") << QStringList{"A.java/"} << "" << false;
-    QTest::newRow("another case") << QStringList{"A.JAVA"} << "" << false;
-    QTest::newRow("only through a link")
-        << QStringList{"out/A.java", "in/link -> ../out"} << "in" << false;
-}
-
-void TestCompileServer::holdsJavaSource() {
-    QFETCH(QStringList, files);
-    QFETCH(QString, root);
-    QFETCH(bool, holds);
-    QTemporaryDir dir;
-    test::layOut(dir.path(), files);
-    QCOMPARE(tamso::holdsJavaSource(dir.filePath(root)), holds);
 }
 
 void TestCompileServer::sameAsJavac_data() {

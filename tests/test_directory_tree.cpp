@@ -1,13 +1,16 @@
 // The project tree scan: which directories become nodes, their order, links and odd directories.
 #include "support/file_tree.h"
+#include "ui/project_tree_view.h"
 #include "workspace/directory_tree.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTreeWidget>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -51,6 +54,11 @@ private slots:
     void namesThatAreNotUtf8();
     void veryDeepTree();
     void unreadableSubdirectoryHasNoChildren();
+    void holdsJavaSource_data();
+    void holdsJavaSource();
+    void longNamesOfEachLevel();
+    void columnAsWideAsEveryRowMeasured_data();
+    void columnAsWideAsEveryRowMeasured();
 };
 
 void TestDirectoryTree::scan_data() {
@@ -80,7 +88,7 @@ void TestDirectoryTree::scan() {
     QFETCH(QStringList, below);
     QTemporaryDir dir;
     test::layOut(dir.path(), entries);
-    QCOMPARE(dump(scanDirectoryTree(dir.path())), indented(dir.path(), below));
+    QCOMPARE(dump(scanDirectoryTree(dir.path()).root), indented(dir.path(), below));
 }
 
 void TestDirectoryTree::rootThatCannotBeReadIsAlone_data() {
@@ -92,7 +100,7 @@ void TestDirectoryTree::rootThatCannotBeReadIsAlone_data() {
 
 void TestDirectoryTree::rootThatCannotBeReadIsAlone() {
     QFETCH(QString, root);
-    QCOMPARE(dump(scanDirectoryTree(root)), QStringList{root});
+    QCOMPARE(dump(scanDirectoryTree(root).root), QStringList{root});
 }
 
 void TestDirectoryTree::links_data() {
@@ -135,7 +143,7 @@ void TestDirectoryTree::links() {
     const QString outside = dir.filePath("outside");
     QVERIFY(QDir().mkpath(outside + "/common"));
     test::layOut(root, entries.replaceInStrings("ROOT", root).replaceInStrings("OUT", outside));
-    QCOMPARE(dump(scanDirectoryTree(root)), indented(root, below));
+    QCOMPARE(dump(scanDirectoryTree(root).root), indented(root, below));
 }
 
 // Each level holds two links to the next one: entered once, the scan stays linear.
@@ -166,7 +174,7 @@ void TestDirectoryTree::diamondOfLinks() {
         entries << "a -> .levels/l01"
                 << "b -> .levels/l01";
     test::layOut(root, entries);
-    const QStringList lines = dump(scanDirectoryTree(root));
+    const QStringList lines = dump(scanDirectoryTree(root).root);
     QStringList expected{root};
     if (levelsHidden) {
         // a/a/a/... follows the chain to its end; every "b" is a node without children.
@@ -198,7 +206,7 @@ void TestDirectoryTree::systemTreesAreNeverScanned_data() {
 
 void TestDirectoryTree::systemTreesAreNeverScanned() {
     QFETCH(QString, root);
-    QCOMPARE(dump(scanDirectoryTree(root)), QStringList{root});
+    QCOMPARE(dump(scanDirectoryTree(root).root), QStringList{root});
 }
 
 // A name that is not UTF-8 shows its odd bytes as \xHH and is never entered, even beside a
@@ -209,7 +217,7 @@ void TestDirectoryTree::namesThatAreNotUtf8() {
     const QByteArrayList made{"/a\xff", "/a\xff/inner", "/a\xef\xbf\xbd", "/a\xef\xbf\xbd/x"};
     for (const QByteArray &path : made)
         QVERIFY(::mkdir(base + path, 0755) == 0);
-    const DirectoryNode tree = scanDirectoryTree(dir.path());
+    const DirectoryNode tree = scanDirectoryTree(dir.path()).root;
     // Qt cannot name these directories to remove them.
     for (auto it = made.rbegin(); it != made.rend(); ++it)
         ::rmdir(base + *it);
@@ -225,7 +233,7 @@ void TestDirectoryTree::veryDeepTree() {
     for (int i = 0; i < depth; ++i)
         path += QStringLiteral("/d");
     QVERIFY(QDir().mkpath(path));
-    const QStringList lines = dump(scanDirectoryTree(dir.path()));
+    const QStringList lines = dump(scanDirectoryTree(dir.path()).root);
     QCOMPARE(lines.size(), depth + 1);
     QCOMPARE(lines.last(), QString(depth * 2, u' ') + "d");
 }
@@ -254,5 +262,93 @@ void TestDirectoryTree::unreadableSubdirectoryHasNoChildren() {
     QFile::setPermissions(dir.filePath("closed"), QFileDevice::Permissions(0x7700));
 }
 
-QTEST_GUILESS_MAIN(TestDirectoryTree)
+void TestDirectoryTree::holdsJavaSource_data() {
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<QString>("root");
+    QTest::addColumn<bool>("holds");
+    QTest::newRow("nothing") << QStringList{"notes.txt", "A.class", "src/"} << "" << false;
+    QTest::newRow("at the top") << QStringList{"A.java"} << "" << true;
+    QTest::newRow("deep down") << QStringList{"week1/a/b/C.java"} << "" << true;
+    QTest::newRow("after many folders") << QStringList{"a/", "b/", "c/", "z/Z.java"} << "" << true;
+    QTest::newRow("a folder named like one") << QStringList{"A.java/"} << "" << false;
+    QTest::newRow("another case") << QStringList{"A.JAVA"} << "" << false;
+    QTest::newRow("only the ending") << QStringList{"java", "x.javac"} << "" << false;
+    QTest::newRow("a link to a source")
+        << QStringList{"real.txt", "A.java -> real.txt"} << "" << true;
+    QTest::newRow("a dangling link") << QStringList{"A.java -> gone"} << "" << false;
+    QTest::newRow("in a hidden folder only") << QStringList{".git/A.java"} << "" << false;
+    QTest::newRow("hidden itself") << QStringList{".A.java"} << "" << false;
+    QTest::newRow("only through a link outside the root")
+        << QStringList{"out/A.java", "in/link -> ../out"} << "in" << false;
+    QTest::newRow("through a link inside the root")
+        << QStringList{".store/A.java", "link -> .store"} << "" << true;
+}
+
+void TestDirectoryTree::holdsJavaSource() {
+    QFETCH(QStringList, files);
+    QFETCH(QString, root);
+    QFETCH(bool, holds);
+    QTemporaryDir dir;
+    test::layOut(dir.path(), files);
+    QCOMPARE(scanDirectoryTree(dir.filePath(root)).holdsJavaSource, holds);
+}
+
+// The root and, on each level, the eight longest names: the widest row is among them.
+void TestDirectoryTree::longNamesOfEachLevel() {
+    QTemporaryDir dir;
+    QStringList entries;
+    for (int length = 1; length <= 12; ++length)
+        entries << QString(length, u'a') + u'/'
+                << QStringLiteral("b/") + QString(length, u'c') + u'/';
+    entries << "b/ccccc/" + QString(3, u'd') + u'/';
+    test::layOut(dir.path(), entries);
+    const DirectoryNode root = scanDirectoryTree(dir.path()).root;
+    QVERIFY(root.longName);
+    QStringList marked;
+    std::vector<const DirectoryNode *> todo{&root};
+    while (!todo.empty()) {
+        const DirectoryNode *node = todo.back();
+        todo.pop_back();
+        for (const DirectoryNode &child : node->children) {
+            todo.push_back(&child);
+            if (child.longName)
+                marked << child.text;
+        }
+    }
+    marked.sort();
+    QStringList expected{"ddd"};
+    for (int length = 5; length <= 12; ++length)
+        expected << QString(length, u'a') << QString(length, u'c');
+    expected.sort();
+    QCOMPARE(marked, expected);
+}
+
+void TestDirectoryTree::columnAsWideAsEveryRowMeasured_data() {
+    QTest::addColumn<QStringList>("entries");
+    QTest::newRow("narrow letters outnumber wide ones")
+        << QStringList{"iiiiiiiiiiiiii/", "WWWWWWWWWWWW/", "mmmmmmmmmmmmm/", "l/", "b/"};
+    QTest::newRow("a short name deep down")
+        << QStringList{"aaaaaaaaaaaaaaaaaaaa/", "a/b/c/d/e/f/g/h/i/j/k/WW/"};
+    QTest::newRow("many alike") << QStringList{"p1/", "p2/", "p3/",  "p4/",  "p5/",  "p6/",   "p7/",
+                                               "p8/", "p9/", "p10/", "p11/", "p12/", "x/p99/"};
+    QTest::newRow("the root is the widest") << QStringList{"a/"};
+}
+
+// Measuring the marked rows gives the width that measuring every row gives, within a few pixels.
+void TestDirectoryTree::columnAsWideAsEveryRowMeasured() {
+    QFETCH(QStringList, entries);
+    QTemporaryDir dir;
+    test::layOut(dir.path(), entries);
+    QTreeWidget view;
+    view.resize(184, 368);
+    view.show();
+    showDirectoryTree(&view, scanDirectoryTree(dir.path()).root);
+    view.header()->setResizeContentsPrecision(-1);
+    const int everyRow = static_cast<QAbstractItemView &>(view).sizeHintForColumn(0);
+    const int shown = view.header()->minimumSectionSize();
+    QVERIFY2(shown <= everyRow && shown >= everyRow - 3,
+             qPrintable(QStringLiteral("%1, every row %2").arg(shown).arg(everyRow)));
+}
+
+QTEST_MAIN(TestDirectoryTree)
 #include "test_directory_tree.moc"

@@ -186,7 +186,7 @@ void TestDiscWatch::aCompileIsItsOwnReread() {
 void TestDiscWatch::filesElsewhereCostNoReread() {
     QDir().mkpath(project_ + "/other/deep");
     startWorkspace();
-    workspace_->discWatch().followTree(scanDirectoryTree(project_));
+    workspace_->discWatch().followTree(scanDirectoryTree(project_).root);
     QSignalSpy followed(sources_.get(), &FileList::entriesFollowed);
     QSignalSpy folders(&workspace_->discWatch(), &DiscWatch::foldersChanged);
     byAnotherProgram(project_, "cat A.java B.class >/dev/null; ls -l >/dev/null; "
@@ -221,7 +221,7 @@ void TestDiscWatch::foldersAreReported() {
     QDir().mkpath(project_ + "/a/x");
     QDir().mkpath(project_ + "/b");
     DiscWatch watch;
-    watch.followTree(scanDirectoryTree(project_));
+    watch.followTree(scanDirectoryTree(project_).root);
     QCOMPARE(watch.followed(),
              QStringList({project_, project_ + "/a", project_ + "/a/x", project_ + "/b"}));
     QSignalSpy folders(&watch, &DiscWatch::foldersChanged);
@@ -259,11 +259,11 @@ void TestDiscWatch::watchLimit() {
     QSignalSpy limit(&watch, &DiscWatch::limitReached);
     const QString active = project_ + "/a/a1";
     watch.setActiveDirectory(active);
-    watch.followTree(scanDirectoryTree(project_));
+    watch.followTree(scanDirectoryTree(project_).root);
     QVERIFY(watch.limited());
     QCOMPARE(watch.followed(), QStringList({project_, project_ + "/a", active}));
     QCOMPARE(limit.size(), 1);
-    watch.followTree(scanDirectoryTree(project_)); // Ctrl+R: the same folders, said no more
+    watch.followTree(scanDirectoryTree(project_).root); // Ctrl+R: the same folders, said no more
     QCOMPARE(watch.followed(), QStringList({project_, project_ + "/a", active}));
     QCOMPARE(limit.size(), 1);
 
@@ -296,7 +296,7 @@ void TestDiscWatch::unmountedRootIsNoLongerFollowed() {
     QDir().mkpath(stick + "/week1");
     test::writeFile(stick + "/A.java");
     startWorkspace();
-    workspace_->discWatch().followTree(scanDirectoryTree(stick));
+    workspace_->discWatch().followTree(scanDirectoryTree(stick).root);
     QCOMPARE(workspace_->discWatch().followed().size(), 2);
     QProcess umount;
     umount.start("umount", {stick});

@@ -1,8 +1,10 @@
 // The compiler output's grid of cells and its view: wrapping, places, links, colours, keys.
 #include "support/user_folders_fixture.h"
+#include "ui/compileroutputwindow.h"
 #include "ui/output_view.h"
 #include "ui/text_grid.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QFontInfo>
@@ -56,6 +58,13 @@ private slots:
     void selectAllAndCopy();
     void newTextDropsTheOldLinks();
     void followsTheEndWhileOutputGrows();
+    void followingAndTakingOverEqualSettingAtOnce();
+    void windowAddsOnlyWhatIsNew_data();
+    void windowAddsOnlyWhatIsNew();
+    void screenReaderReadsTheText();
+    void screenReaderSelects();
+    void linksAreActions();
+    void resultIsAnnounced();
 };
 
 void TestOutputView::lines_data() {
@@ -368,6 +377,166 @@ void TestOutputView::followsTheEndWhileOutputGrows() {
     bar->setValue(0); // the user scrolled up: the view stays there
     view.appendText(QStringLiteral("more\r\n"));
     QCOMPARE(bar->value(), 0);
+}
+
+// The compiler's own text, followed while it grows (its characters moved as it grows) and then
+// taken over, is read as a text set at once, and never copied on the way.
+void TestOutputView::followingAndTakingOverEqualSettingAtOnce() {
+    const QString text = sample + "\t\u6f22\u5b57 at the end";
+    TextGrid whole;
+    whole.setColumns(7);
+    whole.setText(text);
+    for (qsizetype cut = 0; cut <= text.size(); ++cut) {
+        QString printed = text.left(cut);
+        printed.squeeze();
+        TextGrid grown;
+        grown.setColumns(7);
+        grown.followText(printed);
+        QCOMPARE(grown.text().data(), printed.constData());
+        printed.append(QStringView(text).sliced(cut)); // moved elsewhere, most likely
+        QCOMPARE(grown.text().data(), printed.constData());
+        QCOMPARE(grown.text(), text.left(cut)); // what was read, until it is followed again
+        grown.followText(printed);
+        const QChar *data = printed.constData();
+        grown.adoptText(std::move(printed));
+        QCOMPARE(grown.text().data(), data);
+        QCOMPARE(grown.text(), text);
+        QCOMPARE(grown.lineCount(), whole.lineCount());
+        QCOMPARE(grown.rowCount(), whole.rowCount());
+        for (qsizetype line = 0; line < whole.lineCount(); ++line)
+            QCOMPARE(grown.firstRow(line), whole.firstRow(line));
+    }
+    TextGrid restarted; // a text begun again is read afresh
+    restarted.followText(text);
+    const QString again = QStringLiteral("x\r\ny");
+    restarted.followText(again);
+    QCOMPARE(restarted.lineCount(), 2);
+}
+
+void TestOutputView::windowAddsOnlyWhatIsNew_data() {
+    QTest::addColumn<bool>("header");   // a test run's title line stays above the output
+    QTest::addColumn<bool>("followed"); // the compile's way, else a copy of each piece
+    QTest::newRow("compile") << false << true;
+    QTest::newRow("compile, copied") << false << false;
+    QTest::newRow("test run") << true << true;
+}
+
+void TestOutputView::windowAddsOnlyWhatIsNew() {
+    QFETCH(bool, header);
+    QFETCH(bool, followed);
+    CompilerOutputWindow window;
+    const QString start = QStringLiteral("Testing A...\r\n");
+    if (header)
+        window.setOutputHeader(start);
+    else
+        window.setOutputText(start);
+    QString printed;
+    for (const QString piece : {"A.java:1: err", "or: x\r\n", "", "  y\r\n  ^\r\n"}) {
+        printed += piece;
+        if (followed)
+            window.followOutput(printed);
+        else
+            window.showProgress(printed);
+        QCOMPARE(window.outputText(), (header ? start : QString()) + printed);
+    }
+    const QString expected = (header ? start : QString()) + printed + "1 error";
+    window.finishOutput(header ? start : QString(), printed, QStringLiteral("1 error"));
+    QCOMPARE(window.outputText(), expected);
+    window.setOutputText(QStringLiteral("Compiling...")); // and nothing shown before the end
+    window.finishOutput({}, {}, QStringLiteral("Done compiling"));
+    QCOMPARE(window.outputText(), QStringLiteral("Done compiling"));
+}
+
+void TestOutputView::screenReaderReadsTheText() {
+    OutputView view;
+    view.setText(sample);
+    view.setDiagnostics(
+        {diagnostic(DiagnosticKind::Error, 0, 10), diagnostic(DiagnosticKind::Warning, 3, 10)});
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(&view);
+    QVERIFY(face);
+    QAccessibleTextInterface *text = face->textInterface();
+    QVERIFY(text);
+    QVERIFY(face->state().readOnly && face->state().multiLine);
+    QCOMPARE(text->characterCount(), sample.size());
+    QCOMPARE(text->text(0, text->characterCount()), sample);
+    int start = 0, end = 0;
+    const int second = int(sample.indexOf("        undefinedVar"));
+    QCOMPARE(text->textAtOffset(second + 3, QAccessible::LineBoundary, &start, &end),
+             QStringLiteral("        undefinedVar++;\r\n"));
+    QCOMPARE(start, second);
+    QCOMPARE(text->textAfterOffset(second, QAccessible::LineBoundary, &start, &end),
+             QStringLiteral("        ^\r\n"));
+    QCOMPARE(text->textBeforeOffset(second, QAccessible::LineBoundary, &start, &end),
+             QStringLiteral("./A.java:3: error: cannot find symbol\r\n"));
+    QCOMPARE(text->textAtOffset(2, QAccessible::CharBoundary, &start, &end), QStringLiteral("A"));
+    QCOMPARE(text->textAtOffset(4, QAccessible::WordBoundary, &start, &end),
+             QStringLiteral("java"));
+    QCOMPARE(text->textAtOffset(int(sample.size()), QAccessible::LineBoundary, &start, &end),
+             QString());
+    // The caret stands at the current link.
+    view.setCurrentLink(1);
+    QCOMPARE(text->cursorPosition(), int(sample.indexOf("./A.java:7")));
+    const QRect link = text->characterRect(text->cursorPosition());
+    QVERIFY(!link.isEmpty());
+    QCOMPARE(text->offsetAtPoint(link.center()), text->cursorPosition());
+}
+
+void TestOutputView::screenReaderSelects() {
+    OutputView view;
+    view.setText(sample);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QAccessibleTextInterface *text = QAccessible::queryAccessibleInterface(&view)->textInterface();
+    QCOMPARE(text->selectionCount(), 0);
+    QTest::keyClick(&view, Qt::Key_A, Qt::ControlModifier);
+    int start = -1, end = -1;
+    QCOMPARE(text->selectionCount(), 1);
+    text->selection(0, &start, &end);
+    QCOMPARE(std::pair(start, end), std::pair(0, int(sample.size())));
+    text->setSelection(0, 2, 8); // the reader's selection is the one Ctrl+C copies
+    QCOMPARE(view.selectedText(), QStringLiteral("A.java"));
+    QTest::keyClick(&view, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("A.java"));
+    text->removeSelection(0);
+    QCOMPARE(text->selectionCount(), 0);
+}
+
+void TestOutputView::linksAreActions() {
+    OutputView view;
+    view.setText(sample + "./A.java:3: error: again\r\n");
+    view.setDiagnostics({diagnostic(DiagnosticKind::Error, 0, 10),
+                         diagnostic(DiagnosticKind::Warning, 3, 10),
+                         diagnostic(DiagnosticKind::Error, 5, 10)});
+    QAccessibleActionInterface *actions =
+        QAccessible::queryAccessibleInterface(&view)->actionInterface();
+    QVERIFY(actions);
+    const QStringList names = actions->actionNames();
+    for (const char *name : {"./A.java:3", "./A.java:7", "./A.java:3 #2"})
+        QVERIFY2(names.contains(name), qPrintable(names.join(u'|')));
+    QCOMPARE(actions->localizedActionDescription(QStringLiteral("./A.java:7")),
+             QStringLiteral("./A.java:7: warning: [strictfp] as of release 17"));
+    QSignalSpy activated(&view, &OutputView::linkActivated);
+    actions->doAction(QStringLiteral("./A.java:3 #2"));
+    QCOMPARE(activated.size(), 1);
+    QCOMPARE(activated[0][0].toInt(), 2);
+    QCOMPARE(view.currentLink(), 2);
+}
+
+// The end of a compile or a test run is said: the title, then the first line (the event that
+// tells a reader of it needs a real bus: test_accessible_names).
+void TestOutputView::resultIsAnnounced() {
+    CompilerOutputWindow window;
+    const auto described = [&] {
+        return QAccessible::queryAccessibleInterface(window.view())->text(QAccessible::Description);
+    };
+    window.setOutputText(sample);
+    window.setDiagnostics({diagnostic(DiagnosticKind::Warning, 3, 10)}, true);
+    QCOMPARE(described(), "Compiler output: failed: ./A.java:3: error: cannot find symbol");
+    window.setOutputText(QStringLiteral("Testing A...\r\nAll 2 tests passed."));
+    window.setTestLinks({}, 0, false);
+    QCOMPARE(described(), "Compiler output: Testing A...");
 }
 
 QTEST_MAIN(TestOutputView)

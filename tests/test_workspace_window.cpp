@@ -866,7 +866,7 @@ void TestWorkspaceWindow::treeScrollsSideways() {
         parent->children.push_back({QStringLiteral("d"), {}});
         parent = &parent->children.back();
     }
-    parent->children.push_back({name, {}});
+    parent->children.push_back({name, {}, true, true}); // marked long, as the scan would
     QTreeWidget *tree = ui()->projectTree;
     showDirectoryTree(tree, root);
     QCoreApplication::processEvents();

@@ -44,7 +44,7 @@ QString diagnosticCounts(const QList<Diagnostic> &diagnostics) {
 Compilation::Compilation(CompilerOutput &output, std::function<void()> refreshFileLists,
                          QObject *parent)
     : QObject(parent), output_(output), refreshFileLists_(std::move(refreshFileLists)) {
-    connect(&run_, &CompilerRun::outputGrew, this, [this] { output_.showProgress(run_.output()); });
+    connect(&run_, &CompilerRun::outputGrew, this, &Compilation::showProgress);
     connect(&run_, &CompilerRun::finished, this, &Compilation::report);
 }
 
@@ -58,6 +58,7 @@ void Compilation::start(const QString &workDir, const CompileJob &job, const QSt
         featureJdk_ = jdkPath;
         jdkFeature_ = jdkFeature(jdkPath);
     }
+    diagnostics_ = ArrivingDiagnostics(workDir);
     output_.setOutputText(
         QCoreApplication::translate("Compilation", "Compiling %1...").arg(job.name));
     output_.showOutput();
@@ -81,8 +82,14 @@ void Compilation::stop() { run_.stop(); }
 
 void Compilation::waitForEnd() { run_.waitForFinished(); }
 
+// The window reads the compiler's text where it grows; its diagnostics are found as it comes.
+void Compilation::showProgress() {
+    output_.followOutput(run_.output());
+    diagnostics_.read(run_.output());
+}
+
 // What the window says: the compiler's own text whenever it printed any; else how it ended.
-QString Compilation::resultText() {
+QString Compilation::afterPrinted(const QString &printed) const {
     switch (run_.end()) {
     case RunEnd::FailedToStart:
         return QCoreApplication::translate("Compilation",
@@ -90,18 +97,15 @@ QString Compilation::resultText() {
                                            "Choose a JDK in Edit > Preferences.")
             .arg(compiler_, run_.startError());
     case RunEnd::Stopped:
-        return run_.takeOutput() +
-               QCoreApplication::translate("Compilation", "Compilation stopped.");
+        return QCoreApplication::translate("Compilation", "Compilation stopped.");
     case RunEnd::TooMuchOutput:
-        return run_.takeOutput() +
-               QCoreApplication::translate("Compilation",
+        return QCoreApplication::translate("Compilation",
                                            "The output passed 64 MB; Tamso stopped the compiler.");
     default:
         break;
     }
-    const QString printed = run_.takeOutput();
     if (!printed.isEmpty())
-        return withLibraryHints(printed);
+        return libraryHints(printed);
     if (run_.end() == RunEnd::Crashed)
         return QCoreApplication::translate(
                    "Compilation",
@@ -118,26 +122,29 @@ QString Compilation::resultText() {
 }
 
 // Only the English text says which package is missing in words Tamso reads.
-QString Compilation::withLibraryHints(QString printed) const {
+QString Compilation::libraryHints(const QString &printed) const {
     const QStringList hints = missingLibraryHints(printed, workDir_);
     if (hints.isEmpty())
-        return printed;
-    if (!printed.endsWith(u'\n'))
-        printed += QStringLiteral("\r\n");
-    return printed + hints.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
+        return {};
+    return (printed.endsWith(u'\n') ? QString() : QStringLiteral("\r\n")) +
+           hints.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
 }
 
+// The printed text goes to the window whole, as it was shown: only what follows it is new.
 void Compilation::report() {
     const RunEnd end = run_.end();
-    const QString text = resultText();
+    QString printed = end == RunEnd::FailedToStart ? QString() : run_.takeOutput();
+    const QString after = afterPrinted(printed);
     const bool failed = end == RunEnd::FailedToStart || end == RunEnd::Crashed ||
                         (end == RunEnd::Exited && run_.exitCode() != 0);
-    output_.setStopper({});
-    output_.setOutputText(text);
     // The text of a start that failed names the compiler's path, which may look like a diagnostic.
-    output_.setDiagnostics(end == RunEnd::FailedToStart ? QList<Diagnostic>()
-                                                        : parseDiagnostics(text, workDir_),
+    if (end != RunEnd::FailedToStart)
+        diagnostics_.finish(printed, after);
+    output_.setStopper({});
+    output_.finishOutput({}, std::move(printed), after);
+    output_.setDiagnostics(end == RunEnd::FailedToStart ? QList<Diagnostic>() : diagnostics_.take(),
                            failed);
+    diagnostics_ = ArrivingDiagnostics();
     refreshFileLists_();
     if (end != RunEnd::Stopped) // a stop comes from the window, which is in front already
         output_.raiseOutput();

@@ -1,6 +1,7 @@
 // Compiling with the JDK's compiler in the background, shown in the output window.
 #pragma once
 
+#include "arriving_diagnostics.h"
 #include "compiler_run.h"
 #include "jdk/compile_job.h"
 #include "jdk/compiler_output.h"
@@ -50,13 +51,17 @@ signals:
     void finished();
 
 private:
+    void showProgress();
     void report();
-    QString resultText();
+    /// What follows the compiler's own text in the window; the message alone when it printed
+    /// nothing.
+    QString afterPrinted(const QString &printed) const;
 
     CompilerOutput &output_;
     std::function<void()> refreshFileLists_;
     CompilerRun run_;
-    QString withLibraryHints(QString printed) const;
+    QString libraryHints(const QString &printed) const;
+    ArrivingDiagnostics diagnostics_;
 
     QString workDir_;
     QString doneName_;

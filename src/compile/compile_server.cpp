@@ -5,7 +5,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QDirIterator>
 #include <QFileInfo>
 #include <utility>
 
@@ -40,12 +39,6 @@ QString compileServerJar(const QString &programDirectory) {
     const bool inBuildTree = QFileInfo(programDirectory).canonicalFilePath() ==
                              QFileInfo(buildDirectory()).canonicalFilePath();
     return inBuildTree && QFileInfo(built).isFile() ? built : QString();
-}
-
-bool holdsJavaSource(const QString &root) {
-    return QDirIterator(root, {QStringLiteral("*.java")}, QDir::Files | QDir::CaseSensitive,
-                        QDirIterator::Subdirectories)
-        .hasNext();
 }
 
 CompileServer::CompileServer(const QString &jar, QObject *parent)

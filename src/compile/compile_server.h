@@ -15,9 +15,6 @@ namespace tamso {
 /// build folder when the program is the one built there; empty when neither holds it.
 QString compileServerJar(const QString &programDirectory);
 
-/// The tree below `root` holds a .java file; links are not followed.
-bool holdsJavaSource(const QString &root);
-
 /// One server process at a time, started with the JDK's own java in the project root and fed
 /// compiles over its standard input; it ends when that input closes, so it never outlives Tamso.
 class CompileServer final : public QObject {

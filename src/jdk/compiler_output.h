@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringView>
 #include <QtGlobal>
 #include <functional>
 
@@ -35,8 +36,21 @@ public:
         Q_UNUSED(failedTests)
         Q_UNUSED(failed)
     }
-    /// While the compiler runs: everything it has printed so far.
+    /// Replaces the whole text with a header that the progress and the end of the output follow
+    /// (where setOutputText's text is replaced by them).
+    virtual void setOutputHeader(const QString &header) { setOutputText(header); }
+    /// While the compiler runs: everything it has printed so far, of which the window adds what
+    /// it did not show yet.
     virtual void showProgress(const QString &printedSoFar) { Q_UNUSED(printedSoFar) }
+    /// As showProgress, without a copy of what is shown: `printedSoFar` lives on and only grows
+    /// (wherever it moves its characters) until the next change of the text (followOutput,
+    /// finishOutput, setOutputText, ...).
+    virtual void followOutput(const QString &printedSoFar) { showProgress(printedSoFar); }
+    /// The end of the output: the text becomes the header (if any), `printed` (everything the
+    /// compiler printed, handed over) and `after`; what the progress showed is not set again.
+    virtual void finishOutput(const QString &header, QString printed, const QString &after) {
+        setOutputText(header + printed + after);
+    }
     /// A compiler runs and `stop` ends it; an empty function when none runs any more.
     virtual void setStopper(const std::function<void()> &stop) { Q_UNUSED(stop) }
 };

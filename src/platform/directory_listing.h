@@ -27,9 +27,22 @@ struct EntryName {
 
 struct SubdirectoryEntry {
     EntryName name;
-    bool link = false; // a symbolic link to a directory
-    DirectoryIdentity identity;
+    bool link = false;          // a symbolic link to a directory
+    DirectoryIdentity identity; // of a link's target; a real directory's comes when it is opened
 };
+
+/// A directory as the tree scan reads it.
+struct SubdirectoryListing {
+    std::optional<DirectoryIdentity> identity; // nothing: the directory cannot be read
+    std::vector<SubdirectoryEntry> entries;
+};
+
+/// The subdirectories of `path` (links to directories included), hidden ones left out, in listing
+/// order, and the directory's own identity from one status read of its open descriptor (right at
+/// mount points, where the parent's listing is not). Entries are typed by the listing: only links
+/// and entries of unknown type cost a status read. With `javaSource` given and still false, sets
+/// it when a regular file (or a link to one) named *.java lies here.
+SubdirectoryListing listSubdirectories(const QString &path, bool *javaSource = nullptr);
 
 /// Identifies a file by where it lives and when it last changed.
 struct FileStamp {
@@ -42,15 +55,8 @@ struct FileStamp {
 /// The text of a file name as the file system holds it (see EntryName).
 EntryName entryName(const char *bytes, std::size_t size);
 
-/// Identity of the directory at `path`, following links; nothing when it is no readable directory.
-std::optional<DirectoryIdentity> directoryIdentity(const QString &path);
-
 /// The path with every link resolved and "."/".." folded; the empty text when it does not exist.
 QString canonicalPath(const QString &path);
-
-/// The subdirectories of `path` (links to directories included), hidden ones left out, in listing
-/// order; empty when the directory cannot be read. Plain files cost no status read.
-std::vector<SubdirectoryEntry> listSubdirectories(const QString &path);
 
 /// The names of a directory's regular files as the system gave them, each followed by a NUL, in
 /// one block: reading, comparing and keeping a listing of many files costs no text per file.

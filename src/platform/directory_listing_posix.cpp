@@ -8,6 +8,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace tamso::platform {
 
@@ -49,18 +50,35 @@ DirectoryIdentity identityOf(const struct stat &status) {
     return {static_cast<std::uint64_t>(status.st_dev), static_cast<std::uint64_t>(status.st_ino)};
 }
 
-// Calls `take` with each visible entry of the directory and the directory's descriptor.
-template <typename Take> void forEachEntry(const QString &path, Take take) {
-    if (path.isEmpty())
-        return;
-    DIR *dir = opendir(QFile::encodeName(path).constData());
-    if (!dir)
-        return;
+// Calls `take` with each visible entry of the open directory and the directory's descriptor.
+template <typename Take> void forEachEntry(DIR *dir, Take take) {
     const int fd = dirfd(dir);
     while (const dirent *entry = readdir(dir))
         if (entry->d_name[0] != '.') // hidden, and "." and ".."
             take(fd, *entry);
-    closedir(dir);
+}
+
+template <typename Take> void forEachEntry(const QString &path, Take take) {
+    if (path.isEmpty())
+        return;
+    if (DIR *dir = opendir(QFile::encodeName(path).constData())) {
+        forEachEntry(dir, take);
+        closedir(dir);
+    }
+}
+
+bool isJavaName(const char *name) {
+    const std::size_t length = std::strlen(name);
+    return length > 5 && std::memcmp(name + length - 5, ".java", 5) == 0;
+}
+
+// A regular file, or a link to one.
+bool isRegular(int fd, const dirent &entry) {
+    if (entry.d_type == DT_REG)
+        return true;
+    struct stat status;
+    return (entry.d_type == DT_LNK || entry.d_type == DT_UNKNOWN) &&
+           fstatat(fd, entry.d_name, &status, 0) == 0 && S_ISREG(status.st_mode);
 }
 
 EntryName nameOf(const dirent &entry) { return entryName(entry.d_name, std::strlen(entry.d_name)); }
@@ -91,14 +109,6 @@ EntryName entryName(const char *bytes, std::size_t size) {
     return {text, false};
 }
 
-std::optional<DirectoryIdentity> directoryIdentity(const QString &path) {
-    struct stat status;
-    if (path.isEmpty() || stat(QFile::encodeName(path).constData(), &status) != 0 ||
-        !S_ISDIR(status.st_mode))
-        return std::nullopt;
-    return identityOf(status);
-}
-
 QString canonicalPath(const QString &path) {
     if (path.isEmpty())
         return {};
@@ -110,22 +120,40 @@ QString canonicalPath(const QString &path) {
     return canonical;
 }
 
-std::vector<SubdirectoryEntry> listSubdirectories(const QString &path) {
-    std::vector<SubdirectoryEntry> entries;
-    forEachEntry(path, [&](int fd, const dirent &entry) {
+SubdirectoryListing listSubdirectories(const QString &path, bool *javaSource) {
+    SubdirectoryListing listing;
+    const int fd = path.isEmpty() ? -1
+                                  : open(QFile::encodeName(path).constData(),
+                                         O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    struct stat status;
+    if (fd < 0)
+        return listing;
+    DIR *dir = fstat(fd, &status) == 0 ? fdopendir(fd) : nullptr;
+    if (!dir) {
+        close(fd);
+        return listing;
+    }
+    listing.identity = identityOf(status);
+    forEachEntry(dir, [&](int fd, const dirent &entry) {
         const unsigned char type = entry.d_type;
-        if (type != DT_DIR && type != DT_LNK && type != DT_UNKNOWN)
+        if (type == DT_DIR) {
+            listing.entries.push_back({nameOf(entry), false, {}});
             return;
-        struct stat status;
+        }
+        if (javaSource && !*javaSource && isJavaName(entry.d_name) && isRegular(fd, entry))
+            *javaSource = true;
+        if (type != DT_LNK && type != DT_UNKNOWN)
+            return;
         if (fstatat(fd, entry.d_name, &status, AT_SYMLINK_NOFOLLOW) != 0)
             return;
         const bool link = S_ISLNK(status.st_mode);
         if (link && fstatat(fd, entry.d_name, &status, 0) != 0)
             return;
         if (S_ISDIR(status.st_mode))
-            entries.push_back({nameOf(entry), link, identityOf(status)});
+            listing.entries.push_back({nameOf(entry), link, identityOf(status)});
     });
-    return entries;
+    closedir(dir);
+    return listing;
 }
 
 // The names go into a block that doubles when full and is cut to size once at the end.

@@ -41,7 +41,7 @@ QStringList testLauncherArguments(int timeoutSeconds, const QString &argumentFil
 }
 
 TestRun::TestRun(CompilerOutput &output, QObject *parent) : QObject(parent), output_(output) {
-    connect(&run_, &CaptureRun::outputGrew, this, [this] { output_.showProgress(run_.output()); });
+    connect(&run_, &CaptureRun::outputGrew, this, [this] { output_.followOutput(run_.output()); });
     connect(&run_, &CaptureRun::finished, this, &TestRun::report);
 }
 
@@ -61,7 +61,7 @@ void TestRun::start(const TestJob &job, const QString &runtime) {
         return;
     job_ = job;
     runtime_ = runtime;
-    output_.setOutputText(header());
+    output_.setOutputHeader(header());
     output_.showOutput();
     QString error;
     argumentFile_ =
@@ -89,28 +89,34 @@ void TestRun::removeArgumentFile() {
     argumentFile_.clear();
 }
 
+// The header and the printed text stay as shown; the result line follows them.
 void TestRun::report() {
     removeArgumentFile();
     const RunEnd end = run_.end();
-    QString text = header();
+    const QString head = header();
+    QString printed;
+    QString after;
+    QList<Diagnostic> frames;
     std::optional<TestCounts> summary;
     if (end == RunEnd::FailedToStart) {
-        text +=
+        after =
             QCoreApplication::translate("TestRun", "The Java runtime could not be started: %1: %2. "
                                                    "Choose a JDK in Edit > Preferences.")
                 .arg(runtime_, run_.startError());
     } else {
-        const QString printed = run_.takeOutput();
+        printed = run_.takeOutput();
         summary = testSummary(printed);
-        text += printed + testResultLine(end, run_.exitCode(), summary);
+        after = testResultLine(end, run_.exitCode(), summary);
+        frames = stackFrameLinks(printed, job_.packageRoot);
+        const int headLines = int(head.count(u'\n'));
+        for (Diagnostic &frame : frames)
+            frame.textLine += headLines;
     }
     const qint64 failed = summary ? summary->failed : 0;
     const bool passed = end == RunEnd::Exited && summary && run_.exitCode() == 0;
     output_.setStopper({});
-    output_.setOutputText(text);
-    output_.setTestLinks(end == RunEnd::FailedToStart ? QList<Diagnostic>()
-                                                      : stackFrameLinks(text, job_.packageRoot),
-                         failed, !passed);
+    output_.finishOutput(head, std::move(printed), after);
+    output_.setTestLinks(frames, failed, !passed);
     if (end != RunEnd::Stopped) // a stop comes from the window, which is in front already
         output_.raiseOutput();
     emit finished();

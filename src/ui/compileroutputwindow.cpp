@@ -41,13 +41,19 @@ CompilerOutputWindow::~CompilerOutputWindow() { delete ui_; }
 
 OutputView *CompilerOutputWindow::view() const { return ui_->outputView; }
 
-void CompilerOutputWindow::setOutputText(const QString &text) {
-    live_ = false;
+void CompilerOutputWindow::setOutputText(const QString &text) { startText(text, false); }
+
+void CompilerOutputWindow::setOutputHeader(const QString &header) { startText(header, true); }
+
+void CompilerOutputWindow::startText(const QString &text, bool header) {
+    header_ = header;
+    followed_ = false;
+    shown_ = -1;
     ui_->outputView->setText(text);
     setWindowTitle(tr("Compiler output"));
 }
 
-QString CompilerOutputWindow::outputText() const { return ui_->outputView->text(); }
+QString CompilerOutputWindow::outputText() const { return ui_->outputView->text().toString(); }
 
 // A failure that printed no error must not read as a success.
 void CompilerOutputWindow::setDiagnostics(const QList<Diagnostic> &diagnostics, bool failed) {
@@ -58,6 +64,7 @@ void CompilerOutputWindow::setDiagnostics(const QList<Diagnostic> &diagnostics, 
     setWindowTitle(failed && !errors  ? tr("Compiler output: failed")
                    : counts.isEmpty() ? tr("Compiler output")
                                       : tr("Compiler output: %1").arg(counts));
+    announceResult();
 }
 
 void CompilerOutputWindow::setTestLinks(const QList<Diagnostic> &frames, qint64 failedTests,
@@ -66,18 +73,51 @@ void CompilerOutputWindow::setTestLinks(const QList<Diagnostic> &frames, qint64 
     setWindowTitle(failedTests > 0 ? tr("Compiler output: %1").arg(failedTestsText(failedTests))
                    : failed        ? tr("Compiler output: failed")
                                    : tr("Compiler output"));
+    announceResult();
+}
+
+// A screen reader hears the result's title and its first line.
+void CompilerOutputWindow::announceResult() {
+    OutputView *view = ui_->outputView;
+    const QStringView first = view->grid().lineCount() ? view->grid().line(0) : QStringView();
+    view->announce(windowTitle() + QStringLiteral(": ") + first.toString());
 }
 
 // Only what is new goes to the view: the output may grow to many megabytes.
-void CompilerOutputWindow::showProgress(const QString &printedSoFar) {
-    if (!live_) {
-        ui_->outputView->setText(printedSoFar);
-        live_ = true;
-    } else if (const qsizetype shown = ui_->outputView->text().size();
-               printedSoFar.size() > shown) {
-        // No copy of the text may be alive here: the view would have to copy all it holds.
-        ui_->outputView->appendText(QStringView(printedSoFar).sliced(shown));
-    }
+void CompilerOutputWindow::showProgress(const QString &printedSoFar) { showNew(printedSoFar); }
+
+void CompilerOutputWindow::showNew(QStringView printedSoFar) {
+    if (shown_ < 0 && !header_)
+        ui_->outputView->setText(QString());
+    const qsizetype from = std::max<qsizetype>(0, shown_);
+    if (printedSoFar.size() > from)
+        ui_->outputView->appendText(printedSoFar.sliced(from));
+    shown_ = std::max(from, printedSoFar.size());
+}
+
+// The view reads the compiler's text where it grows: no copy of it is made.
+void CompilerOutputWindow::followOutput(const QString &printedSoFar) {
+    if (header_)
+        return showNew(printedSoFar);
+    if (shown_ < 0)
+        ui_->outputView->setText(QString());
+    ui_->outputView->followText(printedSoFar);
+    followed_ = true;
+    shown_ = printedSoFar.size();
+}
+
+void CompilerOutputWindow::finishOutput(const QString &header, QString printed,
+                                        const QString &after) {
+    OutputView *view = ui_->outputView;
+    if (followed_)
+        view->adoptText(std::move(printed));
+    else if (shown_ < 0 && !header_)
+        view->setText(header + printed);
+    else
+        showNew(printed);
+    view->appendText(after);
+    header_ = followed_ = false;
+    shown_ = -1;
 }
 
 void CompilerOutputWindow::setStopper(const std::function<void()> &stop) {

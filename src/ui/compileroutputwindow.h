@@ -33,7 +33,10 @@ public:
     /// "failed" when the run failed without a failed test.
     void setTestLinks(const QList<tamso::Diagnostic> &frames, qint64 failedTests,
                       bool failed) override;
+    void setOutputHeader(const QString &header) override;
     void showProgress(const QString &printedSoFar) override;
+    void followOutput(const QString &printedSoFar) override;
+    void finishOutput(const QString &header, QString printed, const QString &after) override;
     /// Shows the Stop button while a compiler runs.
     void setStopper(const std::function<void()> &stop) override;
 
@@ -57,9 +60,14 @@ protected:
 private:
     void choose(int index);
     void step(bool forward);
+    void startText(const QString &text, bool header);
+    void announceResult();
+    void showNew(QStringView printedSoFar);
 
     Ui::CompilerOutputWindow *ui_;
     QPushButton *stopButton_;
     std::function<void()> stop_;
-    bool live_ = false; // the text is the compiler's output so far
+    bool header_ = false;   // the output follows the text set, instead of replacing it
+    bool followed_ = false; // the view shows the compiler's own text, not a copy
+    qsizetype shown_ = -1;  // characters of the output shown; -1: none yet
 };

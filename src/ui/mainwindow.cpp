@@ -211,8 +211,7 @@ CompileServer &MainWindow::compileServer() {
 
 void MainWindow::warmCompileServer() {
     const WorkspaceState &state = workspace_->state();
-    if (jdkPathValid(state.jdkPath) && !state.projectRoot.isEmpty() &&
-        holdsJavaSource(state.projectRoot))
+    if (jdkPathValid(state.jdkPath) && !state.projectRoot.isEmpty() && treeHoldsJavaSource_)
         compileServer().prepare(javacPath(state.jdkPath), state.projectRoot);
     else
         compileServer().end();
@@ -463,7 +462,9 @@ void MainWindow::markRunnableClasses() {
 void MainWindow::showProjectRoot(const QString &root) {
     showProjectName(projectNameCaption(root));
     ui_->projectNameLabel->setToolTip(plainTip(projectNameHint(root)));
-    auto tree = std::make_shared<const DirectoryNode>(scanDirectoryTree(root));
+    DirectoryTree scanned = scanDirectoryTree(root);
+    treeHoldsJavaSource_ = scanned.holdsJavaSource;
+    auto tree = std::make_shared<const DirectoryNode>(std::move(scanned.root));
     showDirectoryTree(ui_->projectTree, *tree);
     // Watching thousands of folders costs a system call each: the tree is shown first.
     QTimer::singleShot(0, this, [this, tree] { workspace_->discWatch().followTree(*tree); });

@@ -152,6 +152,7 @@ private:
     /// else ends it. Once the first paint has made one, a new root or JDK brings its own.
     void warmCompileServer();
     std::unique_ptr<tamso::CompileServer> compileServer_;
+    bool treeHoldsJavaSource_ = false;                // found by the last scan of the project tree
     std::unique_ptr<tamso::Compilation> compilation_; // reports to the output window
     std::unique_ptr<tamso::TestRun> testRun_;         // so does this
     std::unique_ptr<tamso::CheckRun> checkRun_;       // and this

@@ -1,5 +1,8 @@
 #include "output_view.h"
 
+#include "output_view_accessible.h"
+
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -54,6 +57,7 @@ OutputColours outputColours(const QPalette &palette) {
 }
 
 OutputView::OutputView(QWidget *parent) : QAbstractScrollArea(parent) {
+    OutputViewAccessible::install();
     setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     setFocusPolicy(Qt::StrongFocus);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff); // long lines wrap
@@ -95,13 +99,31 @@ void OutputView::setText(const QString &text) {
     viewport()->update();
 }
 
-void OutputView::appendText(QStringView more) {
+template <typename Grow> void OutputView::grow(Grow change) {
     const bool atEnd = verticalScrollBar()->value() == verticalScrollBar()->maximum();
-    grid_.appendText(more);
+    const qsizetype oldSize = grid_.text().size();
+    change();
+    if (grid_.text().size() < oldSize) { // a text begun again: nothing of the old one stays
+        diagnostics_.clear();
+        currentLink_ = pressedLink_ = -1;
+        anchor_ = position_ = 0;
+    }
     updateScrollBar();
     if (atEnd)
         verticalScrollBar()->setValue(verticalScrollBar()->maximum());
     viewport()->update();
+}
+
+void OutputView::appendText(QStringView more) {
+    grow([&] { grid_.appendText(more); });
+}
+
+void OutputView::followText(const QString &source) {
+    grow([&] { grid_.followText(source); });
+}
+
+void OutputView::adoptText(QString grown) {
+    grow([&] { grid_.adoptText(std::move(grown)); });
 }
 
 void OutputView::setDiagnostics(const QList<Diagnostic> &diagnostics) {
@@ -127,7 +149,71 @@ void OutputView::setCurrentLink(int index) {
         if (row < top || row >= top + visibleRows())
             verticalScrollBar()->setValue(int(std::max<qint64>(0, row - visibleRows() / 3)));
     }
+    tellCaret();
     viewport()->update();
+}
+
+void OutputView::activateLink(int index) {
+    if (index < 0 || index >= diagnostics_.size())
+        return;
+    setCurrentLink(index);
+    emit linkActivated(index);
+}
+
+qsizetype OutputView::linkOffset(int index) const {
+    const Diagnostic &d = diagnostics_[index];
+    return grid_.lineStart(d.textLine) + d.linkStart;
+}
+
+QRect OutputView::characterRect(qsizetype offset) const {
+    if (grid_.lineCount() == 0)
+        return {};
+    const auto [row, cell] = grid_.placeOf(offset);
+    const qint64 shown = row - verticalScrollBar()->value();
+    return QRect(margin + int(cell * cellWidth_), int(shown * rowHeight_),
+                 int(std::ceil(cellWidth_)), rowHeight_);
+}
+
+qsizetype OutputView::offsetAt(const QPoint &point) const {
+    const Cursor at = cursorAt(point, false);
+    return grid_.lineCount() ? grid_.offsetAt(at.row, at.cell) : 0;
+}
+
+void OutputView::scrollToOffset(qsizetype offset) {
+    if (grid_.lineCount() == 0)
+        return;
+    const qint64 row = grid_.placeOf(offset).first;
+    const qint64 top = verticalScrollBar()->value();
+    if (row < top || row >= top + visibleRows())
+        verticalScrollBar()->setValue(int(std::max<qint64>(0, row - visibleRows() / 3)));
+}
+
+void OutputView::setSelection(qsizetype anchor, qsizetype position) {
+    const qsizetype size = grid_.text().size();
+    anchor_ = std::clamp<qsizetype>(anchor, 0, size);
+    position_ = std::clamp<qsizetype>(position, 0, size);
+    tellSelection();
+    viewport()->update();
+}
+
+void OutputView::announce(const QString &announcement) { setAccessibleDescription(announcement); }
+
+// A screen reader's caret stands at the current link.
+void OutputView::tellCaret() const {
+    if (!QAccessible::isActive())
+        return;
+    const int caret = currentLink_ >= 0 ? int(linkOffset(currentLink_)) : int(position_);
+    QAccessibleTextCursorEvent event(const_cast<OutputView *>(this), caret);
+    QAccessible::updateAccessibility(&event);
+}
+
+void OutputView::tellSelection() const {
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleTextSelectionEvent event(const_cast<OutputView *>(this),
+                                        int(std::min(anchor_, position_)),
+                                        int(std::max(anchor_, position_)));
+    QAccessible::updateAccessibility(&event);
 }
 
 QRect OutputView::linkRect(int index) const {
@@ -145,7 +231,7 @@ QRect OutputView::linkRect(int index) const {
 
 QString OutputView::selectedText() const {
     const qsizetype from = std::min(anchor_, position_), to = std::max(anchor_, position_);
-    return QStringView(grid_.text())
+    return grid_.text()
         .sliced(from, to - from)
         .toString()
         .replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
@@ -154,6 +240,7 @@ QString OutputView::selectedText() const {
 void OutputView::selectAll() {
     anchor_ = 0;
     position_ = grid_.text().size();
+    tellSelection();
     copySelection(true);
     viewport()->update();
 }
@@ -253,7 +340,7 @@ void OutputView::paintRow(QPainter &painter, qint64 row, int y, qsizetype line, 
                                                                    : pal.color(QPalette::Text);
     QFont underlined = font();
     underlined.setUnderline(true);
-    const QString &text = grid_.text();
+    const QStringView text = grid_.text();
     const auto lookOf = [&](const TextGrid::Place &p) {
         const qsizetype inLink = d ? p.offset - lineStart - d->linkStart : -1;
         const bool link = inLink >= 0 && d && inLink < d->linkLength;
@@ -288,8 +375,9 @@ void OutputView::paintRow(QPainter &painter, qint64 row, int y, qsizetype line, 
                                                                   : kindColour);
         painter.setFont(link ? underlined : font());
         if (text[first.offset] != u'\t')
-            painter.drawText(QPointF(x, y + ascent_),
-                             text.mid(first.offset, last.offset + last.length - first.offset));
+            painter.drawText(
+                QPointF(x, y + ascent_),
+                text.sliced(first.offset, last.offset + last.length - first.offset).toString());
         i = j;
     }
 }
@@ -323,11 +411,11 @@ void OutputView::mouseReleaseEvent(QMouseEvent *event) {
         return QAbstractScrollArea::mouseReleaseEvent(event);
     selecting_ = false;
     const int link = linkAt(event->position().toPoint());
-    if (anchor_ == position_ && link >= 0 && link == pressedLink_) {
-        setCurrentLink(link);
-        emit linkActivated(link);
-    }
+    if (anchor_ == position_ && link >= 0 && link == pressedLink_)
+        activateLink(link);
     pressedLink_ = -1;
+    if (anchor_ != position_)
+        tellSelection();
     copySelection(true);
 }
 

@@ -31,8 +31,13 @@ public:
     void setText(const QString &text);
     /// Adds to the end; the view follows the end when it showed it.
     void appendText(QStringView more);
+    /// Shows `source` (the text shown and more at its end) without copying it, as appendText
+    /// would; `source` must live and only grow until the next change of the text.
+    void followText(const QString &source);
+    /// Takes over `grown` (the text shown and more at its end) as appendText would.
+    void adoptText(QString grown);
     /// The text as set and appended, line ends included.
-    const QString &text() const { return grid_.text(); }
+    QStringView text() const { return grid_.text(); }
 
     /// Links for those of these diagnostics of the text that name a file; their kinds colour their
     /// first lines.
@@ -47,6 +52,24 @@ public:
     /// Where link `index` is drawn in the viewport; empty when it is out of sight.
     QRect linkRect(int index) const;
 
+    /// Follows link `index` as a click on it does.
+    void activateLink(int index);
+    /// The text offset where link `index` begins.
+    qsizetype linkOffset(int index) const;
+
+    /// The lines and rows of the text.
+    const TextGrid &grid() const { return grid_; }
+    /// Where the character at text offset `offset` is drawn in the viewport.
+    QRect characterRect(qsizetype offset) const;
+    /// The text offset of the character at `point` in the viewport.
+    qsizetype offsetAt(const QPoint &point) const;
+    /// Scrolls the row of text offset `offset` into view.
+    void scrollToOffset(qsizetype offset);
+
+    /// The selection as text offsets, from its anchor to its moving end.
+    std::pair<qsizetype, qsizetype> selection() const { return {anchor_, position_}; }
+    /// Selects from `anchor` to `position` (equal: nothing), each kept inside the text.
+    void setSelection(qsizetype anchor, qsizetype position);
     /// The selected text with LF line ends.
     QString selectedText() const;
     /// Selects the whole text (and offers it to the X selection, as a drag does).
@@ -54,6 +77,9 @@ public:
 
     /// The colours in use, from the current palette.
     const OutputColours &colours() const { return colours_; }
+
+    /// Gives a screen reader the end of a result: the description becomes `announcement`.
+    void announce(const QString &announcement);
 
 signals:
     /// A click on a link, or Enter on the current one.
@@ -78,12 +104,15 @@ private:
     };
     void measure();
     void updateScrollBar();
+    template <typename Grow> void grow(Grow change);
     int visibleRows() const;
     Cursor cursorAt(const QPoint &point, bool nearestEdge) const;
     int linkAt(const QPoint &point) const;
     int diagnosticOnLine(qsizetype line) const;
     void paintRow(QPainter &painter, qint64 row, int y, qsizetype line, int diagnostic);
     void copySelection(bool toSelectionBuffer) const;
+    void tellCaret() const;
+    void tellSelection() const;
 
     TextGrid grid_;
     QList<Diagnostic> diagnostics_;

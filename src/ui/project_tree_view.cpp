@@ -5,8 +5,11 @@
 #include <QCoreApplication>
 #include <QHeaderView>
 #include <QHelpEvent>
+#include <QStyleOptionViewItem>
 #include <QToolTip>
 #include <QTreeWidget>
+
+#include <algorithm>
 
 namespace tamso {
 
@@ -20,13 +23,24 @@ QTreeWidgetItem *itemFor(const DirectoryNode &node, QTreeWidgetItem *parent) {
     return item;
 }
 
-// Measured once, with every node expanded, so that no later expansion can need more. The column
-// still stretches to fill the view (the selection's bar stays full width) but is never narrower
-// than the widest name: wider than the view, it scrolls sideways.
-void fitColumnToNames(QTreeWidget *view) {
+// A row's width as the view measures it: the delegate's size of its text and its indentation.
+int rowWidth(const QTreeWidget *view, QTreeWidgetItem *item, int depth) {
+    QStyleOptionViewItem option;
+    option.initFrom(view);
+    option.font = view->font();
+    const int indentation = view->indentation() * (depth + (view->rootIsDecorated() ? 1 : 0));
+    return view->itemDelegate()->sizeHint(option, view->indexFromItem(item)).width() + indentation;
+}
+
+// Measured once, over the rows of the scan's longest names, so that no later expansion can need
+// more. The column still stretches to fill the view (the selection's bar stays full width) but is
+// never narrower than the widest name: wider than the view, it scrolls sideways.
+void fitColumnToNames(QTreeWidget *view,
+                      const std::vector<std::pair<QTreeWidgetItem *, int>> &rows) {
+    int widest = 0;
+    for (const auto &[item, depth] : rows)
+        widest = std::max(widest, rowWidth(view, item, depth));
     QHeaderView *header = view->header();
-    header->setResizeContentsPrecision(-1); // every row, not the first thousand
-    const int widest = static_cast<QAbstractItemView *>(view)->sizeHintForColumn(0);
     header->setMinimumSectionSize(widest);
     header->resizeSection(0, widest); // else a tree of shorter names keeps the last one's width
 }
@@ -43,17 +57,27 @@ void showDirectoryTree(QTreeWidget *view, const DirectoryNode &tree) {
     view->clear();
     // Built apart from the view, then handed over whole: one insertion instead of thousands.
     QTreeWidgetItem *rootItem = itemFor(tree, nullptr);
-    std::vector<std::pair<const DirectoryNode *, QTreeWidgetItem *>> todo{{&tree, rootItem}};
+    std::vector<std::pair<QTreeWidgetItem *, int>> longRows{{rootItem, 0}};
+    struct Todo {
+        const DirectoryNode *node;
+        QTreeWidgetItem *item;
+        int depth;
+    };
+    std::vector<Todo> todo{{&tree, rootItem, 0}};
     while (!todo.empty()) {
-        const auto [node, item] = todo.back();
+        const Todo top = todo.back();
         todo.pop_back();
-        for (const DirectoryNode &child : node->children)
-            todo.emplace_back(&child, itemFor(child, item));
+        for (const DirectoryNode &child : top.node->children) {
+            QTreeWidgetItem *item = itemFor(child, top.item);
+            todo.push_back({&child, item, top.depth + 1});
+            if (child.longName)
+                longRows.emplace_back(item, top.depth + 1);
+        }
     }
     view->setUpdatesEnabled(false);
     view->addTopLevelItem(rootItem);
     view->expandAll();
-    fitColumnToNames(view);
+    fitColumnToNames(view, longRows);
     view->setUpdatesEnabled(true);
 }
 

@@ -17,7 +17,7 @@ namespace tamso {
 QString inexactNodeTip();
 
 /// Replaces every node of `view` with `tree`, shown fully expanded, its column as wide as the
-/// widest name.
+/// widest of the names marked long.
 void showDirectoryTree(QTreeWidget *view, const DirectoryNode &tree);
 
 /// The node below the root node that `texts` lead to, one child per text; a greyed node leads

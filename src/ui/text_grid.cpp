@@ -2,6 +2,9 @@
 
 #include <QChar>
 #include <algorithm>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace tamso {
 
@@ -36,12 +39,12 @@ int cellWidth(char32_t c) {
 
 QStringView TextGrid::line(qsizetype index) const {
     const qsizetype start = lineStarts_[size_t(index)];
-    qsizetype end = index + 1 < lineCount() ? lineStarts_[size_t(index + 1)] : text_.size();
-    if (end > start && text_[end - 1] == u'\n')
+    qsizetype end = index + 1 < lineCount() ? lineStarts_[size_t(index + 1)] : text().size();
+    if (end > start && text()[end - 1] == u'\n')
         --end;
-    if (end > start && text_[end - 1] == u'\r')
+    if (end > start && text()[end - 1] == u'\r')
         --end;
-    return QStringView(text_).sliced(start, end - start);
+    return QStringView(text()).sliced(start, end - start);
 }
 
 qsizetype TextGrid::lineAt(qsizetype offset) const {
@@ -50,7 +53,9 @@ qsizetype TextGrid::lineAt(qsizetype offset) const {
 }
 
 void TextGrid::setText(const QString &text) {
-    text_ = text;
+    own_ = text;
+    followed_ = nullptr;
+    size_ = own_.size();
     lineStarts_.clear();
     simple_.clear();
     scanLines(0);
@@ -60,9 +65,43 @@ void TextGrid::setText(const QString &text) {
 void TextGrid::appendText(QStringView more) {
     if (more.isEmpty())
         return;
-    const qsizetype oldSize = text_.size();
-    text_.append(more);
-    if (lineStarts_.empty() || text_[oldSize - 1] == u'\n') {
+    const qsizetype oldSize = size_;
+    if (followed_)
+        own_ = text().toString(); // a followed text becomes the grid's own
+    followed_ = nullptr;
+    own_.append(more);
+    size_ = own_.size();
+    scanGrowth(oldSize);
+}
+
+void TextGrid::followText(const QString &source) {
+    const qsizetype oldSize = size_;
+    followed_ = &source;
+    own_.clear();
+    size_ = source.size();
+    scanGrowth(oldSize);
+}
+
+void TextGrid::adoptText(QString grown) {
+    const qsizetype oldSize = size_;
+    own_ = std::move(grown);
+    followed_ = nullptr;
+    size_ = own_.size();
+    scanGrowth(oldSize);
+}
+
+// The lines of what follows the first `oldSize` characters; a text that shrank is read afresh.
+void TextGrid::scanGrowth(qsizetype oldSize) {
+    if (text().size() < oldSize) {
+        lineStarts_.clear();
+        simple_.clear();
+        scanLines(0);
+        layOut(0);
+        return;
+    }
+    if (text().size() == oldSize)
+        return;
+    if (lineStarts_.empty() || text()[oldSize - 1] == u'\n') {
         const qsizetype first = lineCount();
         scanLines(oldSize);
         layOut(first);
@@ -78,18 +117,31 @@ void TextGrid::appendText(QStringView more) {
 }
 
 qsizetype TextGrid::lineEnd(qsizetype from) const {
-    const qsizetype end = QStringView(text_).sliced(from).indexOf(u'\n');
-    return end < 0 ? text_.size() : from + end;
+    const qsizetype end = text().sliced(from).indexOf(u'\n');
+    return end < 0 ? text().size() : from + end;
 }
 
+// Eight characters at a time where every one lies in [U+0020, U+0300), as nearly all do.
 bool TextGrid::allSimple(qsizetype from, qsizetype to) const {
-    const char16_t *chars = reinterpret_cast<const char16_t *>(text_.constData());
-    return std::all_of(chars + from, chars + to, isSimple);
+    const char16_t *p = reinterpret_cast<const char16_t *>(text().constData()) + from;
+    const char16_t *const end = p + (to - from);
+#if defined(__SSE2__)
+    const __m128i blank = _mm_set1_epi16(0x20);
+    const __m128i span = _mm_set1_epi16(0x300 - 0x20 - 1);
+    for (; end - p >= 8; p += 8) {
+        const __m128i shifted =
+            _mm_sub_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i *>(p)), blank);
+        const __m128i over = _mm_subs_epu16(shifted, span); // zero where inside the range
+        if (_mm_movemask_epi8(_mm_cmpeq_epi16(over, _mm_setzero_si128())) != 0xffff)
+            break;
+    }
+#endif
+    return std::all_of(p, end, isSimple);
 }
 
 // Adds the lines that begin at text offset `from` and after it.
 void TextGrid::scanLines(qsizetype from) {
-    for (qsizetype start = from; start < text_.size();) {
+    for (qsizetype start = from; start < text().size();) {
         const qsizetype end = lineEnd(start);
         lineStarts_.push_back(start);
         simple_.push_back(allSimple(start, end));

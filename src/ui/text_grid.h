@@ -5,6 +5,7 @@
 #include <QList>
 #include <QString>
 #include <QStringView>
+#include <algorithm>
 #include <vector>
 
 namespace tamso {
@@ -27,8 +28,17 @@ public:
     void setText(const QString &text);
     /// Adds to the end, the last unfinished line going on.
     void appendText(QStringView more);
+    /// Shows `source`, which holds the text shown so far and more at its end, without a copy:
+    /// `source` must live and only grow until the next change of the text; where it moves its
+    /// characters to does not matter.
+    void followText(const QString &source);
+    /// Takes over `grown` (the text shown so far and more at its end) as the grid's own.
+    void adoptText(QString grown);
     /// The whole text, line ends included.
-    const QString &text() const { return text_; }
+    QStringView text() const {
+        const QString &text = followed_ ? *followed_ : own_;
+        return QStringView(text.constData(), std::min(size_, text.size()));
+    }
 
     /// Lines and rows are counted from 0; a line index must be below lineCount().
     qsizetype lineCount() const { return qsizetype(lineStarts_.size()); }
@@ -59,6 +69,7 @@ public:
 
 private:
     void scanLines(qsizetype from);
+    void scanGrowth(qsizetype oldSize);
     qsizetype lineEnd(qsizetype from) const;
     bool allSimple(qsizetype from, qsizetype to) const;
     qint64 rowsOf(qsizetype line) const;
@@ -66,7 +77,9 @@ private:
     // Walks the characters of `line` with their rows; `visit` returns false to stop.
     template <typename Visit> void walk(qsizetype line, Visit visit) const;
 
-    QString text_;
+    QString own_;                       // the text when the grid holds it
+    const QString *followed_ = nullptr; // else the text followed
+    qsizetype size_ = 0;                // the characters read of it
     std::vector<qsizetype> lineStarts_;
     std::vector<bool> simple_;      // every character one cell wide: rows follow from the length
     std::vector<qint64> rowStarts_; // lineCount() + 1 entries

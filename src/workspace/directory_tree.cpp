@@ -4,6 +4,7 @@
 #include "platform/conventions.h"
 #include "platform/directory_listing.h"
 
+#include <algorithm>
 #include <deque>
 #include <unordered_set>
 
@@ -23,6 +24,7 @@ struct IdentityHash {
 struct Pending {
     DirectoryNode *node;
     QString path;
+    int depth;
 };
 
 // A link to a directory, followed only after every real directory has been claimed.
@@ -30,6 +32,37 @@ struct Link {
     DirectoryNode *node;
     QString path;
     DirectoryIdentity target;
+    int depth;
+};
+
+// The few longest names of each level, by length: the widest row is among them.
+class LongNames {
+public:
+    void add(DirectoryNode &node, int depth) {
+        if (std::size_t(depth) >= levels_.size())
+            levels_.resize(depth + 1);
+        std::vector<DirectoryNode *> &level = levels_[depth];
+        const auto shorter = [](const DirectoryNode *a, const DirectoryNode *b) {
+            return a->text.size() > b->text.size(); // the shortest on top of the heap
+        };
+        if (level.size() < perLevel) {
+            level.push_back(&node);
+            std::push_heap(level.begin(), level.end(), shorter);
+        } else if (node.text.size() > level.front()->text.size()) {
+            std::pop_heap(level.begin(), level.end(), shorter);
+            level.back() = &node;
+            std::push_heap(level.begin(), level.end(), shorter);
+        }
+    }
+    void mark() const {
+        for (const std::vector<DirectoryNode *> &level : levels_)
+            for (DirectoryNode *node : level)
+                node->longName = true;
+    }
+
+private:
+    static constexpr std::size_t perLevel = 8;
+    std::vector<std::vector<DirectoryNode *>> levels_;
 };
 
 // Trees that never end or cost the whole machine to read.
@@ -47,23 +80,24 @@ public:
     explicit Scan(QString canonicalRoot)
         : root_(std::move(canonicalRoot)), collation_(Qt::CaseSensitive) {}
 
-    void run(DirectoryNode &tree, const QString &path, DirectoryIdentity identity) {
-        visited_.insert(identity);
-        stack_.push_back({&tree, path});
+    bool run(DirectoryNode &tree, const QString &path) {
+        stack_.push_back({&tree, path, 0});
         for (;;) {
             // An explicit stack: a very deep tree must not overflow the call stack.
             while (!stack_.empty()) {
                 const Pending top = std::move(stack_.back());
                 stack_.pop_back();
-                read(*top.node, top.path);
+                read(top);
             }
             if (links_.empty())
-                return;
+                break;
             const Link link = std::move(links_.front());
             links_.pop_front();
-            if (inside(platform::canonicalPath(link.path)) && visited_.insert(link.target).second)
-                stack_.push_back({link.node, link.path});
+            if (inside(platform::canonicalPath(link.path)) && !visited_.count(link.target))
+                stack_.push_back({link.node, link.path, link.depth});
         }
+        longNames_.mark();
+        return javaSource_;
     }
 
 private:
@@ -72,28 +106,37 @@ private:
                (canonical == root_ || canonical.startsWith(root_ + platform::pathSeparator));
     }
 
-    // Adds the node's children, sorted; queues its links in sorted order, and its directories with
-    // the first sorted one on top of the stack, so that the walk follows the tree's order.
-    void read(DirectoryNode &node, const QString &path) {
-        std::vector<platform::SubdirectoryEntry> entries = platform::listSubdirectories(path);
+    // Claims the directory, then adds its children, sorted; queues its links in sorted order, and
+    // its directories with the first sorted one on top of the stack, so that the walk follows the
+    // tree's order. A directory already claimed (a mount seen twice) gets no children.
+    void read(const Pending &pending) {
+        platform::SubdirectoryListing listing =
+            platform::listSubdirectories(pending.path, &javaSource_);
+        if (!listing.identity || !visited_.insert(*listing.identity).second)
+            return;
+        const std::vector<platform::SubdirectoryEntry> &entries = listing.entries;
         std::vector<QString> names;
         names.reserve(entries.size());
         for (const platform::SubdirectoryEntry &entry : entries)
             names.push_back(entry.name.text);
         const std::vector<int> order = collation_.order(names);
+        DirectoryNode &node = *pending.node;
         node.children.reserve(entries.size()); // the pointers queued below must stay valid
         for (int index : order)
             node.children.push_back({entries[index].name.text, {}, entries[index].name.exact});
+        const int depth = pending.depth + 1;
         for (std::size_t i = 0; i < order.size(); ++i) {
             const platform::SubdirectoryEntry &entry = entries[order[i]];
+            longNames_.add(node.children[i], depth);
             if (entry.link && entry.name.exact)
-                links_.push_back(
-                    {&node.children[i], childPath(path, node.children[i]), entry.identity});
+                links_.push_back({&node.children[i], childPath(pending.path, node.children[i]),
+                                  entry.identity, depth});
         }
         for (std::size_t i = order.size(); i-- > 0;) {
             const platform::SubdirectoryEntry &entry = entries[order[i]];
-            if (!entry.link && entry.name.exact && visited_.insert(entry.identity).second)
-                stack_.push_back({&node.children[i], childPath(path, node.children[i])});
+            if (!entry.link && entry.name.exact)
+                stack_.push_back(
+                    {&node.children[i], childPath(pending.path, node.children[i]), depth});
         }
     }
 
@@ -106,17 +149,19 @@ private:
     std::unordered_set<DirectoryIdentity, IdentityHash> visited_;
     std::vector<Pending> stack_;
     std::deque<Link> links_;
+    LongNames longNames_;
+    bool javaSource_ = false;
 };
 
 } // namespace
 
-DirectoryNode scanDirectoryTree(const QString &root) {
-    DirectoryNode tree{root, {}};
+DirectoryTree scanDirectoryTree(const QString &root) {
+    DirectoryTree tree{{root, {}}};
+    tree.root.longName = true;
     const QString canonical = platform::canonicalPath(root);
-    const std::optional<DirectoryIdentity> identity = platform::directoryIdentity(root);
-    if (canonical.isEmpty() || !identity || isSystemTree(canonical))
+    if (canonical.isEmpty() || isSystemTree(canonical))
         return tree;
-    Scan(canonical).run(tree, root, *identity);
+    tree.holdsJavaSource = Scan(canonical).run(tree.root, root);
     return tree;
 }
 

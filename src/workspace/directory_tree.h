@@ -9,7 +9,14 @@ namespace tamso {
 struct DirectoryNode {
     QString text; // the root's path as given, else the directory's name
     std::vector<DirectoryNode> children;
-    bool exact = true; // false: the name is not valid UTF-8, so the text names no directory
+    bool exact = true;     // false: the name is not valid UTF-8, so the text names no directory
+    bool longName = false; // among the longest names of its level: a candidate for the widest row
+};
+
+struct DirectoryTree {
+    DirectoryNode root;
+    bool holdsJavaSource =
+        false; // a regular file named *.java lies in one of the tree's directories
 };
 
 /// Reads every directory below `root`, depth-first, entering each directory once (by device and
@@ -18,6 +25,7 @@ struct DirectoryNode {
 /// that cannot be read and names that are not valid UTF-8 give nodes without children. Hidden
 /// directories and files are left out; siblings are sorted by the case-sensitive collation. A root
 /// that cannot be read, or that is "/", "/proc" or "/sys" (or below them), gives the root alone.
-DirectoryNode scanDirectoryTree(const QString &root);
+/// The root and the few longest names of each level are marked `longName`.
+DirectoryTree scanDirectoryTree(const QString &root);
 
 } // namespace tamso

@@ -9,7 +9,8 @@
 namespace tamso {
 
 FolderLevelChange compareFolderLevel(const QString &path, const QStringList &shown) {
-    const std::vector<platform::SubdirectoryEntry> entries = platform::listSubdirectories(path);
+    const std::vector<platform::SubdirectoryEntry> entries =
+        platform::listSubdirectories(path).entries;
     std::vector<QString> names;
     names.reserve(entries.size());
     for (const platform::SubdirectoryEntry &entry : entries)
@@ -27,7 +28,7 @@ FolderLevelChange compareFolderLevel(const QString &path, const QStringList &sho
             continue;
         DirectoryNode node{entry.name.text, {}, entry.name.exact};
         if (entry.name.exact && !entry.link)
-            node.children = scanDirectoryTree(platform::joinPath(path, node.text)).children;
+            node.children = scanDirectoryTree(platform::joinPath(path, node.text)).root.children;
         change.added.emplace_back(int(i), std::move(node));
     }
     return change;

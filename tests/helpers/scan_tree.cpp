@@ -8,7 +8,8 @@
 int main(int argc, char **argv) {
     if (argc != 2)
         return 2;
-    const tamso::DirectoryNode tree = tamso::scanDirectoryTree(QString::fromLocal8Bit(argv[1]));
+    const tamso::DirectoryNode tree =
+        tamso::scanDirectoryTree(QString::fromLocal8Bit(argv[1])).root;
     std::vector<std::pair<const tamso::DirectoryNode *, int>> todo{{&tree, 0}};
     while (!todo.empty()) {
         const auto [node, depth] = todo.back();
