@@ -35,16 +35,17 @@ void noTerminal(Prompter &prompter) {
 
 // The script in the private directory; its path, or the empty text after the File Error box.
 QString writeRunScript(const ClassLaunch &launch, const QStringList &classPath, const QString &args,
-                       const QString &jdkPath, Prompter &prompter) {
+                       const RunRequest &request, const QString &agentJar, Prompter &prompter) {
     const RunScript script{launch.className,
                            launch.classPathRoot,
                            joinedClassPath(classPath),
-                           runtimeFor(jdkPath),
+                           runtimeFor(request.jdkPath),
                            launch.className,
                            splitArguments(args),
                            !platform::localeIsUtf8(QProcessEnvironment::systemEnvironment())};
     QString error;
-    const QString path = platform::createRunScript(buildRunScript(script).toUtf8(), &error);
+    const QString path =
+        platform::createRunScript(buildRunScript(script, agentJar).toUtf8(), &error);
     if (path.isEmpty())
         showFileError(prompter, error);
     return path;
@@ -52,38 +53,40 @@ QString writeRunScript(const ClassLaunch &launch, const QStringList &classPath, 
 
 // Detached: some terminals hand the command to a server and return at once, so how long the
 // terminal process lives says nothing about the program. The script removes itself.
-void startTerminal(const QString &title, const QString &scriptPath, Prompter &prompter) {
+bool startTerminal(const QString &title, const QString &scriptPath, Prompter &prompter) {
     const platform::TerminalCall terminal =
         platform::terminalFor(title, QStringLiteral("/bin/sh"), {scriptPath});
     if (terminal.program.isEmpty()) {
         QFile::remove(scriptPath);
         noTerminal(prompter);
-        return;
+        return false;
     }
     if (const int error = platform::startDetached(terminal.program, terminal.arguments)) {
         QFile::remove(scriptPath);
         throw failedToExecute(terminal.program, error);
     }
+    return true;
 }
 
 } // namespace
 
 QString askEveryRun() { return QStringLiteral("//?"); }
 
-void runSelectedClass(const RunRequest &request, Prompter &prompter) {
+StartedRun runSelectedClass(const RunRequest &request, Prompter &prompter,
+                            const QString &agentJar) {
     if (request.selectedCount != 1) {
         showNoFileSelected(prompter, SelectionList::CompiledClasses);
-        return;
+        return {};
     }
     const QString classFile = QFileInfo(request.classFile).absoluteFilePath();
     const ClassLaunch launch = classLaunchFor(classFile);
     if (!launch.problemCaption.isEmpty()) {
         prompter.message(BoxKind::Error, launch.problemCaption, launch.problemText, BoxButtons::Ok);
-        return;
+        return {};
     }
     const QStringList classPath = classPathEntries(launch.classPathRoot, request.classPathSources);
     if (refused(colonRefusal(classPath), prompter))
-        return;
+        return {};
     QString args = request.commandLineArgs;
     if (args == askEveryRun()) {
         const auto entered = prompter.input(
@@ -91,12 +94,13 @@ void runSelectedClass(const RunRequest &request, Prompter &prompter) {
                 .arg(platform::lastPathElement(request.classFile)),
             QCoreApplication::translate("ClassRunner", "Command line arguments:"), QString());
         if (!entered)
-            return;
+            return {};
         args = *entered;
     }
-    const QString scriptPath = writeRunScript(launch, classPath, args, request.jdkPath, prompter);
-    if (!scriptPath.isEmpty())
-        startTerminal(launch.className, scriptPath, prompter);
+    const QString scriptPath = writeRunScript(launch, classPath, args, request, agentJar, prompter);
+    if (scriptPath.isEmpty() || !startTerminal(launch.className, scriptPath, prompter))
+        return {};
+    return {scriptPath, launch.className, launch.classPathRoot};
 }
 
 void setCommandLineArguments(QString &commandLineArgs, const QString &classFile,

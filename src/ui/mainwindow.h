@@ -4,6 +4,7 @@
 
 #include "jdk/class_path.h"
 #include "jdk/tool_locations.h"
+#include "run/run_trace.h"
 #include "workspace/prompter.h"
 #include "workspace/workspace.h"
 
@@ -25,6 +26,7 @@ namespace tamso {
 class Compilation;
 class CompileServer;
 class TestRun;
+class RunWatch;
 class FileList;
 class FileListBox;
 struct Diagnostic;
@@ -111,6 +113,11 @@ private:
     void classDoubleClicked();
     void classKeyPressed(QChar key);
     void openDiagnostic(const tamso::Diagnostic &diagnostic);
+    /// A run's trace: the status line for 30 s, and F8 over its steps when it has some.
+    void showRunEnd(const QString &className, const QString &packageRoot,
+                    const tamso::RunTrace &trace);
+    bool runLinkShown() const;
+    void openRunLink();
 
     void connectHandlers();
     /// Runs a handler; a failure it does not handle goes to the general error report.
@@ -138,4 +145,9 @@ private:
     std::unique_ptr<tamso::CompileServer> compileServer_;
     std::unique_ptr<tamso::Compilation> compilation_; // reports to the output window
     std::unique_ptr<tamso::TestRun> testRun_;         // so does this
+    tamso::RunWatch *runWatch_;                       // the runs started here, until they end
+    tamso::TraceWalk runSteps_;                       // the last run's trace that had steps
+    bool runStepsActive_ = false;              // F8 walks them until the next compile or test run
+    QString runMessage_;                       // the status line of the last run that threw
+    std::optional<tamso::Diagnostic> runLink_; // where a click on that line leads
 };
