@@ -106,8 +106,7 @@ public final class RunAgent {
         boolean inTrace = false;
         for (int i = 1; i < lines.length; ++i) {
             String line = strip(lines[i]);
-            boolean frame = line.trim().startsWith("at ") && line.endsWith(")") &&
-                            Character.isWhitespace(line.charAt(0));
+            boolean frame = frameLine(line);
             if (frame && !inTrace)
                 traceStart = i;
             inTrace = frame || (inTrace && traceLine(line));
@@ -138,6 +137,16 @@ public final class RunAgent {
 
     private static String strip(String line) {
         return line.endsWith("\r") ? line.substring(0, line.length() - 1) : line;
+    }
+
+    // "at CLASS.METHOD(...)", indented; also where the place is "Native Method".
+    private static boolean frameLine(String line) {
+        String t = line.trim();
+        if (line.isEmpty() || !Character.isWhitespace(line.charAt(0)) || !t.startsWith("at ") ||
+            !t.endsWith(")") || t.indexOf('(') < 3)
+            return false;
+        String method = t.substring(3, t.indexOf('('));
+        return method.indexOf('.') >= 0 && method.indexOf(' ') < 0;
     }
 
     private static boolean traceLine(String line) {

@@ -6,6 +6,8 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace tamso {
 
 namespace {
@@ -38,10 +40,20 @@ TraceFrame frameAt(QStringView line) {
     return {frame.file, rest.sliced(open + 1, colon - open - 1).toString(), frame.line};
 }
 
+// "at CLASS.METHOD(...)", also where the place is "Native Method" or "Unknown Source".
 bool isFrameLine(QStringView line) {
     const QStringView rest = indented(line);
-    return rest.size() < line.size() && rest.startsWith(QStringLiteral("at ")) &&
-           rest.endsWith(u')');
+    if (rest.size() == line.size() || !rest.startsWith(QStringLiteral("at ")) ||
+        !rest.endsWith(u')'))
+        return false;
+    const QStringView method = rest.sliced(3, std::max<qsizetype>(rest.indexOf(u'(') - 3, 0));
+    return method.contains(u'.') && !method.contains(u' ');
+}
+
+bool isClassName(QStringView name) {
+    return !name.isEmpty() && std::all_of(name.begin(), name.end(), [](QChar c) {
+        return c.isLetterOrNumber() || c == u'.' || c == u'_' || c == u'$';
+    });
 }
 
 // A line that belongs to the trace after its first frame.
@@ -55,10 +67,14 @@ bool continuesTrace(QStringView line) {
 }
 
 QString exceptionOf(QStringView header) {
-    if (header.startsWith(threadPrefix)) {
-        const qsizetype close = header.indexOf(QStringLiteral("\" "), threadPrefix.size());
-        if (close >= 0)
-            return header.sliced(close + 2).toString();
+    if (!header.startsWith(threadPrefix))
+        return header.toString();
+    // The thread's name may hold quotes: the exception's class follows the quote that ends it.
+    for (qsizetype close = header.indexOf(QStringLiteral("\" "), threadPrefix.size()); close >= 0;
+         close = header.indexOf(QStringLiteral("\" "), close + 1)) {
+        const QStringView rest = header.sliced(close + 2);
+        if (isClassName(rest.first(rest.contains(u':') ? rest.indexOf(u':') : rest.size())))
+            return rest.toString();
     }
     return header.toString();
 }
