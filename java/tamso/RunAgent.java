@@ -7,6 +7,7 @@ import java.io.FileOutputStream;
 import java.io.IOException;
 import java.io.OutputStream;
 import java.io.PrintStream;
+import java.lang.instrument.Instrumentation;
 import java.nio.charset.Charset;
 
 public final class RunAgent {
@@ -15,12 +16,13 @@ public final class RunAgent {
     private RunAgent() {}
 
     // Anonymous classes, not lambdas: the first lambda of a JVM costs more than the whole agent.
-    public static void premain(final String base) throws IOException {
+    // The runtime looks for this form first, and a failed lookup costs one too.
+    public static void premain(final String base, Instrumentation unused) throws IOException {
         if (base == null || base.isEmpty())
             return;
         final PrintStream original = System.err;
         final Copy copy = new Copy(original);
-        final Charset charset = charsetOf(original);
+        final Charset charset = charsetOf();
         System.setErr(new PrintStream(copy, true, charset.name()));
         final File root = new File(System.getProperty("user.dir", "."));
         Runtime.getRuntime().addShutdownHook(new Thread() {
@@ -83,19 +85,19 @@ public final class RunAgent {
         }
     }
 
-    // Java 18 and later say it; before, the stream used the property or the default charset.
-    static Charset charsetOf(PrintStream stream) {
-        try {
-            return (Charset) PrintStream.class.getMethod("charset").invoke(stream);
-        } catch (Exception e) {
-            String name = System.getProperty("sun.stderr.encoding");
+    // The charset the runtime gave standard error: a property from Java 19 on, one of its own
+    // before (set for a terminal), else the default. No reflection: a failed lookup costs more
+    // than the rest of the agent.
+    static Charset charsetOf() {
+        for (String property : new String[] {"stderr.encoding", "sun.stderr.encoding"}) {
+            String name = System.getProperty(property);
             try {
                 if (name != null)
                     return Charset.forName(name);
             } catch (RuntimeException ignored) {
             }
-            return Charset.defaultCharset();
         }
+        return Charset.defaultCharset();
     }
 
     // "FILE\nLINE\n" of the first frame F8 opens: the last trace's root cause first, innermost
