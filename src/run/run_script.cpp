@@ -52,7 +52,8 @@ QString buildRunScript(const RunScript &script, const QString &agentJar) {
         QStringLiteral("rm -f -- \"$0\""),
         // Ctrl+C ends the program, not the script, which still shows the exit line; the pid file
         // tells Stop which script runs which class, and goes when the program ends.
-        QStringLiteral("tamso_base=${0%.sh}; tamso_pid=$tamso_base.pid"),
+        QStringLiteral("tamso_pid=${0%.sh}.pid"),
+        QStringLiteral("tamso_base=${0%.sh}"), // the agent's files: .err, .at
         QStringLiteral("trap ':' INT"),
         // No trap for a closed window's SIGHUP: one would wait for the program to end, while the
         // script ended by it makes the kernel hang up the program too. The pid file left behind
