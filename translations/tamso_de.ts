@@ -243,6 +243,18 @@ Move its source file into that folder, or change its package line, and compile a
 <byte value="xd"/>
 Verschieben Sie die Quelldatei in diesen Ordner oder ändern Sie ihre package-Zeile, und kompilieren Sie erneut.</translation>
     </message>
+    <message>
+        <source>Tamso: F8 opens %1 at line %2</source>
+        <translation>Tamso: F8 öffnet %1 in Zeile %2</translation>
+    </message>
+    <message>
+        <source>%1 ended with %2</source>
+        <translation>%1 endete mit %2</translation>
+    </message>
+    <message>
+        <source>%1 ended with %2 at %3</source>
+        <translation>%1 endete mit %2 bei %3</translation>
+    </message>
 </context>
 <context>
     <name>ClassTemplate</name>

@@ -243,6 +243,18 @@ Move its source file into that folder, or change its package line, and compile a
 <byte value="xd"/>
 Mueva su archivo fuente a esa carpeta o cambie su línea package, y vuelva a compilar.</translation>
     </message>
+    <message>
+        <source>Tamso: F8 opens %1 at line %2</source>
+        <translation>Tamso: F8 abre %1 en la línea %2</translation>
+    </message>
+    <message>
+        <source>%1 ended with %2</source>
+        <translation>%1 terminó con %2</translation>
+    </message>
+    <message>
+        <source>%1 ended with %2 at %3</source>
+        <translation>%1 terminó con %2 en %3</translation>
+    </message>
 </context>
 <context>
     <name>ClassTemplate</name>

@@ -7,18 +7,8 @@
 
 namespace tamso {
 
-namespace {
-
-struct Frame {
-    QString file; // relative to the package root; absolute for a class name with a dot first
-    int line = 0;
-    qsizetype start = 0; // of the link on its line
-    qsizetype length = 0;
-};
-
-// "       app//pkg.Calc$1.run(Calc.java:12)" as its parts; line 0 when it is no frame.
-Frame frameOf(QStringView text) {
-    Frame frame;
+StackFrame stackFrameOf(QStringView text) {
+    StackFrame frame;
     if (text.isEmpty() || !text.front().isSpace() || !text.endsWith(u')'))
         return frame;
     const qsizetype open = text.indexOf(u'(');
@@ -47,8 +37,6 @@ Frame frameOf(QStringView text) {
     return {folder + fileName.toString(), line, start, text.size() - start};
 }
 
-} // namespace
-
 QList<Diagnostic> stackFrameLinks(QStringView output, const QString &packageRoot) {
     QList<Diagnostic> links;
     QHash<QString, QString> targets; // many frames name the same few files
@@ -66,7 +54,7 @@ QList<Diagnostic> stackFrameLinks(QStringView output, const QString &packageRoot
             failureOpen = true;
             continue;
         }
-        const Frame frame = frameOf(text);
+        const StackFrame frame = stackFrameOf(text);
         if (frame.line == 0)
             continue;
         auto known = targets.constFind(frame.file);

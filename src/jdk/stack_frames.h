@@ -9,6 +9,16 @@
 
 namespace tamso {
 
+struct StackFrame {
+    QString file;        // relative to the package root: pkg/FILE
+    int line = 0;        // 0 when the text is no frame
+    qsizetype start = 0; // of the class name on its line
+    qsizetype length = 0;
+};
+
+/// "       [LOADER/][MODULE/]pkg.Calc$1.run(Calc.java:12)" (indented) as its parts.
+StackFrame stackFrameOf(QStringView text);
+
 /// The frames in JUnit's `output` (lines end in "\n", optionally preceded by "\r") whose source
 /// file is below `packageRoot`: an indented "[LOADER/][MODULE/]pkg.Class$Inner.method(FILE:LINE)",
 /// mapped to PACKAGE_ROOT/pkg/FILE, listed only when that is a Java source below the package root

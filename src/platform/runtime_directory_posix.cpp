@@ -166,8 +166,9 @@ bool olderThan(const struct stat &st, qint64 maxAgeSeconds) {
 
 void removeStaleIn(int directory, qint64 maxAgeSeconds) {
     std::vector<QByteArray> names = namesMatching(directory, "run-*.sh");
-    for (QByteArray &name : namesMatching(directory, "tests-*.args"))
-        names.push_back(std::move(name));
+    for (const char *pattern : {"tests-*.args", "run-*.err", "run-*.at"})
+        for (QByteArray &name : namesMatching(directory, pattern))
+            names.push_back(std::move(name));
     for (const QByteArray &name : names) {
         struct stat st {};
         if (::fstatat(directory, name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&

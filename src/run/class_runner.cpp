@@ -35,47 +35,51 @@ void noTerminal(Prompter &prompter) {
 
 // Detached: some terminals hand the command to a server and return at once, so how long the
 // terminal process lives says nothing about the program. The script removes itself.
-void startTerminal(const QString &title, const QString &scriptPath, Prompter &prompter) {
+bool startTerminal(const QString &title, const QString &scriptPath, Prompter &prompter) {
     const platform::TerminalCall terminal =
         platform::terminalFor(title, QStringLiteral("/bin/sh"), {scriptPath});
     if (terminal.program.isEmpty()) {
         QFile::remove(scriptPath);
         noTerminal(prompter);
-        return;
+        return false;
     }
     if (const int error = platform::startDetached(terminal.program, terminal.arguments)) {
         QFile::remove(scriptPath);
         throw failedToExecute(terminal.program, error);
     }
+    return true;
 }
 
 } // namespace
 
-void runInTerminal(const RunScript &script, Prompter &prompter) {
+QString runInTerminal(const RunScript &script, Prompter &prompter, const QString &agentJar) {
     QString error;
-    const QString path = platform::createRunScript(buildRunScript(script).toUtf8(), &error);
-    if (path.isEmpty())
+    const QString path =
+        platform::createRunScript(buildRunScript(script, agentJar).toUtf8(), &error);
+    if (path.isEmpty()) {
         showFileError(prompter, error);
-    else
-        startTerminal(script.title, path, prompter);
+        return {};
+    }
+    return startTerminal(script.title, path, prompter) ? path : QString();
 }
 
 QString askEveryRun() { return QStringLiteral("//?"); }
 
-void runSelectedClass(const RunRequest &request, Prompter &prompter) {
+StartedRun runSelectedClass(const RunRequest &request, Prompter &prompter,
+                            const QString &agentJar) {
     if (request.selectedCount != 1) {
         showNoFileSelected(prompter, SelectionList::CompiledClasses);
-        return;
+        return {};
     }
     const QString classFile = QFileInfo(request.classFile).absoluteFilePath();
     const ClassLaunch launch = classLaunchFor(classFile);
     if (!launch.problemCaption.isEmpty()) {
         prompter.message(BoxKind::Error, launch.problemCaption, launch.problemText, BoxButtons::Ok);
-        return;
+        return {};
     }
     const QStringList classPath = classPathEntries(launch.classPathRoot, request.classPathSources);
     if (refused(colonRefusal(classPath), prompter))
-        return;
+        return {};
     QString args = request.commandLineArgs;
     if (args == askEveryRun()) {
         const auto entered = prompter.input(
@@ -83,15 +87,19 @@ void runSelectedClass(const RunRequest &request, Prompter &prompter) {
                 .arg(platform::lastPathElement(request.classFile)),
             QCoreApplication::translate("ClassRunner", "Command line arguments:"), QString());
         if (!entered)
-            return;
+            return {};
         args = *entered;
     }
-    runInTerminal({launch.className, launch.classPathRoot, launch.className,
-                   QStringList{runtimeFor(request.jdkPath), QStringLiteral("-classpath"),
-                               joinedClassPath(classPath), launch.className} +
-                       splitArguments(args),
-                   !platform::localeIsUtf8(QProcessEnvironment::systemEnvironment())},
-                  prompter);
+    const QString scriptPath =
+        runInTerminal({launch.className, launch.classPathRoot, launch.className,
+                       QStringList{runtimeFor(request.jdkPath), QStringLiteral("-classpath"),
+                                   joinedClassPath(classPath), launch.className} +
+                           splitArguments(args),
+                       !platform::localeIsUtf8(QProcessEnvironment::systemEnvironment())},
+                      prompter, agentJar);
+    if (scriptPath.isEmpty())
+        return {};
+    return {scriptPath, launch.className, launch.classPathRoot};
 }
 
 void setCommandLineArguments(QString &commandLineArgs, const QString &classFile,

@@ -21,16 +21,26 @@ struct RunRequest {
     ClassPathSources classPathSources;
 };
 
-/// Writes `script` into the private runtime directory and starts a terminal on it, detached,
-/// titled as the script says; the File Error box when it cannot be written, the box for no
+/// Writes `script` (with `agentJar`'s run agent when there is one) into the private runtime
+/// directory and starts a terminal on it, detached, titled as the script says; the script's path,
+/// or the empty text after the File Error box when it cannot be written, or the box for no
 /// terminal. Throws Failure when the terminal cannot be started (the script is then removed).
-void runInTerminal(const RunScript &script, Prompter &prompter);
+QString runInTerminal(const RunScript &script, Prompter &prompter, const QString &agentJar = {});
+
+/// A run that has begun: its script and what its trace's frames are linked against.
+struct StartedRun {
+    QString scriptPath; // empty: nothing started
+    QString className;
+    QString packageRoot;
+};
 
 /// Writes the run script into the private runtime directory and starts a terminal on it,
 /// detached: Tamso does not wait. Error boxes for no selection, a class that cannot be launched,
 /// a colon in its class path, a script that cannot be written and no terminal; throws Failure when
 /// the terminal cannot be started (the script is then removed).
-void runSelectedClass(const RunRequest &request, Prompter &prompter);
+/// With `agentJar`, the jar of Tamso's run agent, the run keeps a copy of its standard error.
+StartedRun runSelectedClass(const RunRequest &request, Prompter &prompter,
+                            const QString &agentJar = {});
 
 /// Asks for new arguments for the class selected in the Compiled classes list; OK stores them.
 void setCommandLineArguments(QString &commandLineArgs, const QString &classFile,

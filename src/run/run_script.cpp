@@ -12,25 +12,32 @@ using platform::shellQuoted;
 
 namespace {
 
-// A printf that writes `text` as it is, with the shell's exit status where the text has %1: a
-// translation may hold quotes, % or backslashes, and the status is never part of a quoted text.
-QString printfLine(const QString &text) {
+// A printf that writes `text` as it is, with the shell variable `variables[N-1]` where the text
+// has %N: a translation may hold quotes, % or backslashes, and no value is part of a quoted text.
+QString printfLine(const QString &text,
+                   const QStringList &variables = {QStringLiteral("tamso_status")}) {
     QString line = QStringLiteral("printf '%s'");
-    const QStringList parts = text.split(QStringLiteral("%1"));
-    for (qsizetype i = 0; i < parts.size(); ++i) {
-        if (i > 0)
-            line += QStringLiteral(" \"$tamso_status\"");
-        line += u' ' + shellQuoted(parts[i]);
+    qsizetype from = 0;
+    for (qsizetype at = text.indexOf(u'%'); at >= 0; at = text.indexOf(u'%', at + 1)) {
+        const int number = at + 1 < text.size() ? text[at + 1].digitValue() : -1;
+        if (number < 1 || number > variables.size())
+            continue;
+        line += u' ' + shellQuoted(text.sliced(from, at - from)) + QStringLiteral(" \"$") +
+                variables[number - 1] + u'"';
+        from = at + 2;
     }
-    return line;
+    return line + u' ' + shellQuoted(text.sliced(from));
 }
 
 } // namespace
 
-QString buildRunScript(const RunScript &script) {
+QString buildRunScript(const RunScript &script, const QString &agentJar) {
     QStringList words;
     for (const QString &word : script.command)
         words.append(shellQuoted(word));
+    if (!agentJar.isEmpty() && !words.isEmpty()) // the agent names its files after the script
+        words.insert(1, shellQuoted(QStringLiteral("-javaagent:") + agentJar + u'=') +
+                            QStringLiteral("\"$tamso_base\""));
     QString command = words.join(u' ');
     if (script.forceUtf8)
         command.prepend(
@@ -45,6 +52,7 @@ QString buildRunScript(const RunScript &script) {
         // Ctrl+C ends the program, not the script, which still shows the exit line; the pid file
         // tells Stop which script runs which class, and goes when the program ends.
         QStringLiteral("tamso_pid=${0%.sh}.pid"),
+        QStringLiteral("tamso_base=${0%.sh}"), // the agent's files: .err, .at
         QStringLiteral("trap ':' INT"),
         // No trap for a closed window's SIGHUP: one would wait for the program to end, while the
         // script ended by it makes the kernel hang up the program too. The pid file left behind
@@ -69,6 +77,13 @@ QString buildRunScript(const RunScript &script) {
         QStringLiteral("echo"),
         printfLine(QCoreApplication::translate("ClassRunner", "(program exited with code %1)")) +
             QStringLiteral("; echo"),
+        // The first place F8 opens, as the agent found it in the last trace.
+        QStringLiteral(
+            "if [ -s \"$tamso_base.at\" ]; then { read -r tamso_file; read -r tamso_line; } "
+            "<\"$tamso_base.at\"; ") +
+            printfLine(QCoreApplication::translate("ClassRunner", "Tamso: F8 opens %1 at line %2"),
+                       {QStringLiteral("tamso_file"), QStringLiteral("tamso_line")}) +
+            QStringLiteral("; echo; fi; rm -f -- \"$tamso_base.at\""),
         QStringLiteral("echo"),
         // The line ends after the key as after a pause, also when no terminal echoes it.
         printfLine(QCoreApplication::translate("ClassRunner", "Press Enter to continue . . . ")) +

@@ -34,6 +34,7 @@
 #include "run/class_runner.h"
 #include "run/java_shell.h"
 #include "run/program_stop.h"
+#include "run/run_watch.h"
 #include "screen_place.h"
 #include "sources/class_template.h"
 #include "sources/editor_line.h"
@@ -126,7 +127,7 @@ QList<QStringView> picturesOf(const CommandControls &command) {
 
 MainWindow::MainWindow(Prompter &prompter, ToolPlaces places, QWidget *parent)
     : QMainWindow(parent), ui_(std::make_unique<Ui::MainWindow>()), prompter_(prompter),
-      places_(std::move(places)), statusPanel_(new QLabel(this)) {
+      places_(std::move(places)), statusPanel_(new QLabel(this)), runWatch_(new RunWatch(this)) {
     ui_->setupUi(this);
     // Menu items show their pictures on every desktop, also where the desktop hides them.
     QApplication::setAttribute(Qt::AA_DontShowIconsInMenus, false);
@@ -171,6 +172,8 @@ Compilation &MainWindow::compilation() {
                 [this] { workspace_->setCompiling(true); });
         connect(compilation_.get(), &Compilation::finished, workspace_.get(),
                 [this] { workspace_->setCompiling(false); });
+        connect(compilation_.get(), &Compilation::started, this,
+                [this] { runStepsActive_ = false; });
     }
     compilation_->setAnnotationProcessing(workspace_->settings().annotationProcessing());
     compilation_->setCompileServer(&compileServer());
@@ -184,6 +187,7 @@ TestRun &MainWindow::testRun() {
                 [this] { workspace_->setCompiling(true); });
         connect(testRun_.get(), &TestRun::finished, workspace_.get(),
                 [this] { workspace_->setCompiling(false); });
+        connect(testRun_.get(), &TestRun::started, this, [this] { runStepsActive_ = false; });
     }
     return *testRun_;
 }
@@ -296,7 +300,11 @@ void MainWindow::showCommandStates() {
 
 void MainWindow::connectHandlers() {
     const auto bind = [this](QAction *action, void (MainWindow::*handler)()) {
-        connect(action, &QAction::triggered, this, [this, handler] { guarded(handler); });
+        connect(action, &QAction::triggered, this, [this, handler] {
+            if (runLinkShown()) // the line of a run that threw stays until the next command
+                ui_->statusBar->clearMessage();
+            guarded(handler);
+        });
     };
     bind(ui_->actionChooseProjectRoot, &MainWindow::chooseProjectRoot);
     bind(ui_->actionNewSourceFile, &MainWindow::newSourceFile);
@@ -329,6 +337,7 @@ void MainWindow::connectHandlers() {
     bind(ui_->actionNextDiagnostic, &MainWindow::nextDiagnostic);
     bind(ui_->actionPreviousDiagnostic, &MainWindow::previousDiagnostic);
 
+    connect(runWatch_, &RunWatch::ended, this, &MainWindow::showRunEnd);
     connect(workspace_.get(), &Workspace::projectRootChanged, this, &MainWindow::showProjectRoot);
     connect(workspace_.get(), &Workspace::projectRootChanged, this, [this] {
         if (compileServer_)
@@ -396,7 +405,8 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event) {
     if (watched == ui_->projectNameLabel)
         handler = &MainWindow::chooseProjectRoot;
     else if (watched == ui_->statusBar || watched == statusPanel_)
-        handler = &MainWindow::browseActiveDirectory;
+        handler = runLinkShown() && runLink_ ? &MainWindow::openRunLink
+                                             : &MainWindow::browseActiveDirectory;
     if (!handler || !(press || release))
         return QMainWindow::eventFilter(watched, event);
     if (release && left)
@@ -670,9 +680,13 @@ void MainWindow::runSelectedClass() {
     if (workspace_->refusesInexactSelection(classes()))
         return;
     const WorkspaceState &state = workspace_->state();
-    tamso::runSelectedClass({classes().selectedCount(), classes().selectedFileName(),
-                             state.commandLineArgs, state.jdkPath, classPathSources()},
-                            prompter_);
+    const QString agentJar = compileServerJar(QCoreApplication::applicationDirPath());
+    const StartedRun run =
+        tamso::runSelectedClass({classes().selectedCount(), classes().selectedFileName(),
+                                 state.commandLineArgs, state.jdkPath, classPathSources()},
+                                prompter_, agentJar);
+    if (!run.scriptPath.isEmpty() && !agentJar.isEmpty())
+        runWatch_->watch(run.scriptPath, run.className, run.packageRoot);
 }
 
 // While a compile or a test run goes on, Ctrl+T does nothing, as F9 does.
@@ -787,9 +801,19 @@ void MainWindow::showEnvironmentInformation() {
 
 void MainWindow::showAbout() { aboutDialog().showAbout(this); }
 
-void MainWindow::nextDiagnostic() { outputWindow().nextDiagnostic(); }
+void MainWindow::nextDiagnostic() {
+    if (!runStepsActive_)
+        outputWindow().nextDiagnostic();
+    else if (const Diagnostic *step = runSteps_.next())
+        openDiagnostic(*step);
+}
 
-void MainWindow::previousDiagnostic() { outputWindow().previousDiagnostic(); }
+void MainWindow::previousDiagnostic() {
+    if (!runStepsActive_)
+        outputWindow().previousDiagnostic();
+    else if (const Diagnostic *step = runSteps_.previous())
+        openDiagnostic(*step);
+}
 
 // The file may have gone since the compile, or become a link: the edit command's box says so.
 void MainWindow::openDiagnostic(const Diagnostic &diagnostic) {
@@ -798,4 +822,28 @@ void MainWindow::openDiagnostic(const Diagnostic &diagnostic) {
         return;
     }
     openAtLine(workspace_->state().editorPath, diagnostic.file, diagnostic.line, diagnostic.column);
+}
+
+// A run without a trace leaves the status bar and F8 as they were.
+void MainWindow::showRunEnd(const QString &className, const QString &packageRoot,
+                            const RunTrace &trace) {
+    if (trace.exception.isEmpty() && trace.frames.isEmpty())
+        return;
+    const QList<Diagnostic> steps = traceSteps(trace, packageRoot);
+    runMessage_ = runEndText(className, trace, steps);
+    runLink_ = steps.isEmpty() ? std::nullopt : std::optional(steps.front());
+    ui_->statusBar->showMessage(runMessage_, 30000);
+    if (!steps.isEmpty()) {
+        runSteps_ = TraceWalk(steps);
+        runStepsActive_ = true;
+    }
+}
+
+bool MainWindow::runLinkShown() const {
+    return !runMessage_.isEmpty() && ui_->statusBar->currentMessage() == runMessage_;
+}
+
+void MainWindow::openRunLink() {
+    if (runLink_)
+        openDiagnostic(*runLink_);
 }

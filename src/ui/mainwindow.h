@@ -4,6 +4,7 @@
 
 #include "jdk/class_path.h"
 #include "jdk/tool_locations.h"
+#include "run/run_trace.h"
 #include "workspace/prompter.h"
 #include "workspace/workspace.h"
 
@@ -28,6 +29,7 @@ class Compilation;
 class CompileServer;
 class JarJob;
 class TestRun;
+class RunWatch;
 class FileList;
 class FileListBox;
 struct Diagnostic;
@@ -125,6 +127,11 @@ private:
     void classDoubleClicked();
     void classKeyPressed(QChar key);
     void openDiagnostic(const tamso::Diagnostic &diagnostic);
+    /// A run's trace: the status line for 30 s, and F8 over its steps when it has some.
+    void showRunEnd(const QString &className, const QString &packageRoot,
+                    const tamso::RunTrace &trace);
+    bool runLinkShown() const;
+    void openRunLink();
 
     void connectHandlers();
     /// Runs a handler; a failure it does not handle goes to the general error report.
@@ -159,4 +166,9 @@ private:
     void openDocumentationPage(const QString &page);
     std::unique_ptr<tamso::JarJob> jarJob_; // and this, made at the first jar
     std::unique_ptr<NewClassDialog> newClassDialog_;
+    tamso::RunWatch *runWatch_;                       // the runs started here, until they end
+    tamso::TraceWalk runSteps_;                       // the last run's trace that had steps
+    bool runStepsActive_ = false;              // F8 walks them until the next compile or test run
+    QString runMessage_;                       // the status line of the last run that threw
+    std::optional<tamso::Diagnostic> runLink_; // where a click on that line leads
 };
