@@ -5,7 +5,10 @@
 // bytes: what Tamso would hand to javac. An answer is a run of frames, each a tag byte, a 4-byte
 // length and that many bytes: 'O' carries compiler output, 'E' ends the answer with the 4-byte exit
 // status. A 'H' frame says the server is ready, once, before the first request is read. Numbers are
-// big-endian. The server ends when its standard input closes, or after 15 minutes without a request.
+// big-endian. The server ends when its standard input closes; with status 10 after IDLE_MILLIS
+// (its argument, 15 minutes without one) without a request; with status 11 right after an answer
+// when it cannot be trusted with another compile (a compile left a thread running, or the
+// runtime failed).
 
 import java.io.BufferedOutputStream;
 import java.io.ByteArrayInputStream;
@@ -23,8 +26,11 @@ import java.io.PrintStream;
 import java.net.URI;
 import java.nio.charset.StandardCharsets;
 import java.util.ArrayList;
+import java.util.Arrays;
 import java.util.Collections;
+import java.util.HashSet;
 import java.util.List;
+import java.util.Set;
 import java.util.concurrent.TimeUnit;
 import javax.tools.FileObject;
 import javax.tools.ForwardingJavaFileManager;
@@ -38,16 +44,21 @@ import javax.tools.ToolProvider;
 public final class CompileServer {
     static final byte HELLO = 'H', OUTPUT = 'O', END = 'E';
     static final String GREETING = "tamso-compile-server 1";
-    static final long IDLE_MILLIS = TimeUnit.MINUTES.toMillis(15);
+    static final int IDLE_EXIT = 10, RETIRE_EXIT = 11;
+    // javac's status for a compile the system could not carry out; Tamso then compiles with javac.
+    static final int SYSTEM_ERROR = 3;
     // Far past any argument list Tamso makes: a length beyond these is not a request of Tamso's.
     static final int MAX_ARGUMENTS = 1 << 20, MAX_ARGUMENT_BYTES = 1 << 24;
 
     private static volatile long lastUse = System.currentTimeMillis();
+    private static long idleMillis = TimeUnit.MINUTES.toMillis(15);
     private static volatile boolean compiling;
 
     private CompileServer() {}
 
     public static void main(String[] args) throws IOException {
+        if (args.length > 0)
+            idleMillis = Long.parseLong(args[0]);
         DataInputStream requests = new DataInputStream(new FileInputStream(FileDescriptor.in));
         DataOutputStream answers =
             new DataOutputStream(new BufferedOutputStream(new FileOutputStream(FileDescriptor.out)));
@@ -70,15 +81,38 @@ public final class CompileServer {
                 return;
             }
             compiling = true;
-            int status = compiler.run(null, printed, printed, expandClassPaths(arguments));
+            Set<Thread> before = liveThreads();
+            int status;
+            boolean trusted = true;
+            try {
+                status = compiler.run(null, printed, printed, expandClassPaths(arguments));
+            } catch (Throwable broken) {
+                // Out of memory or stack past javac's own handling: javac gets the compile.
+                status = SYSTEM_ERROR;
+                trusted = false;
+            }
             printed.flush();
             frame(answers, END, new byte[] {(byte) (status >>> 24), (byte) (status >>> 16),
                                             (byte) (status >>> 8), (byte) status});
+            // A thread the compile started (a processor's, a plugin's) would go on running in
+            // the next compiles: this runtime ends, Tamso starts a fresh one.
+            Set<Thread> left = liveThreads();
+            left.removeAll(before);
+            if (!trusted || !left.isEmpty())
+                Runtime.getRuntime().halt(RETIRE_EXIT);
             // Memory goes back to the system between compiles: the server is mostly idle.
             System.gc();
             lastUse = System.currentTimeMillis();
             compiling = false;
         }
+    }
+
+    static Set<Thread> liveThreads() {
+        Set<Thread> threads = new HashSet<>();
+        for (Thread thread : Thread.getAllStackTraces().keySet())
+            if (thread.isAlive())
+                threads.add(thread);
+        return threads;
     }
 
     static String[] readRequest(DataInputStream in) throws IOException {
@@ -109,19 +143,20 @@ public final class CompileServer {
         frame(out, tag, bytes, bytes.length);
     }
 
-    // The launcher expands a class path given after -classpath or -cp; the compiler's API does
-    // not.
+    // The launcher expands a class path given after -classpath, -cp or --class-path; the
+    // compiler's API does not.
     static String[] expandClassPaths(String[] arguments) {
         String[] out = arguments.clone();
         for (int i = 0; i + 1 < out.length; i++)
-            if (out[i].equals("-classpath") || out[i].equals("-cp"))
+            if (out[i].equals("-classpath") || out[i].equals("-cp") || out[i].equals("--class-path"))
                 out[i + 1] = expandClassPath(out[++i]);
         return out;
     }
 
     // As the launcher does it: an entry "*" or ending in "/*" that names no file stands for the
-    // .jar and .JAR files of its folder, in the folder's order; a folder without any leaves the
-    // entry as it is.
+    // entries of its folder named NAME.jar or NAME.JAR, whatever they are (a folder, a dangling
+    // link), in the folder's own order; a name holding the path separator could not be said on a
+    // class path and is left out. A folder without any leaves the entry as it is.
     static String expandClassPath(String classPath) {
         if (classPath.indexOf('*') < 0)
             return classPath;
@@ -148,7 +183,8 @@ public final class CompileServer {
         if (names == null)
             return jars;
         for (String name : names)
-            if (name.length() >= 4 && (name.endsWith(".jar") || name.endsWith(".JAR")))
+            if (name.length() >= 4 && (name.endsWith(".jar") || name.endsWith(".JAR")) &&
+                !name.contains(File.pathSeparator))
                 jars.add(prefix + name);
         return jars;
     }
@@ -176,20 +212,22 @@ public final class CompileServer {
                     return "class Warm { java.util.List<String> l = new java.util.ArrayList<>(); }";
                 }
             };
-        compiler.getTask(null, nowhere, diagnostic -> {}, Collections.singletonList("-proc:none"),
+        // No processor or plugin is looked for: the class path's code never runs here.
+        compiler.getTask(null, nowhere, diagnostic -> {}, Arrays.asList("-proc:none", "-processorpath", ""),
                          null, Collections.singletonList(source))
             .call();
     }
 
     // A server nobody compiles with gives its memory back: Tamso starts a new one when needed.
     static void startIdleWatch() {
+        long poll = Math.max(1, Math.min(idleMillis, 1000));
         Thread watch = new Thread(() -> {
             for (;;) {
-                long left = IDLE_MILLIS - (System.currentTimeMillis() - lastUse);
+                long left = idleMillis - (System.currentTimeMillis() - lastUse);
                 if (left <= 0 && !compiling)
-                    Runtime.getRuntime().halt(0);
+                    Runtime.getRuntime().halt(IDLE_EXIT);
                 try {
-                    Thread.sleep(Math.max(left, 1000));
+                    Thread.sleep(Math.max(left, poll));
                 } catch (InterruptedException e) {
                     return;
                 }

@@ -42,7 +42,7 @@ Result compile(CompileServer *server, const QString &commandLine, const QString 
 }
 
 QString compilerLine(const QString &jdk, const QString &arguments) {
-    return quoteArgument(javacPath(jdk)) + QStringLiteral(" -encoding UTF-8 -proc:none ") +
+    return quoteArgument(javacPath(jdk)) + QStringLiteral(" -encoding UTF-8 -proc:none -processorpath \"\" ") +
            arguments;
 }
 

@@ -209,7 +209,7 @@ void TestCompileWindow::diagnosticsOpenTheEditor() {
 
 void TestCompileWindow::courseMayAllowAnnotationProcessors_data() {
     QTest::addColumn<QByteArray>("line"); // in the general section; empty for none
-    QTest::addColumn<bool>("refused");    // the compiler is given -proc:none
+    QTest::addColumn<bool>("refused");    // the compiler is given -proc:none and no processor path
     QTest::newRow("not set") << QByteArray() << true;
     QTest::newRow("allowed") << QByteArray("annotation_processing=true") << false;
     QTest::newRow("allowed in capitals") << QByteArray("annotation_processing=TRUE") << false;
@@ -228,8 +228,10 @@ void TestCompileWindow::courseMayAllowAnnotationProcessors() {
     QTRY_VERIFY(!windows_->main()->compilation().isRunning());
     const QString root = windows_->main()->workspace().state().projectRoot;
     const QStringList paths{"-sourcepath", root, "-classpath", root, "./A.java"};
-    QCOMPARE(javac.call(), QStringList({"-encoding", "UTF-8"}) +
-                               (refused ? QStringList{"-proc:none"} : QStringList()) + paths);
+    QCOMPARE(javac.call(),
+             QStringList({"-encoding", "UTF-8"}) +
+                 (refused ? QStringList{"-proc:none", "-processorpath", ""} : QStringList()) +
+                 paths);
     QVERIFY(windows_->main()->close());
     const QByteArray settings = test::readFile(folders_->config() + "/Tamso/settings.ini");
     QVERIFY2(line.isEmpty() ? !settings.contains("annotation_processing")

@@ -59,9 +59,11 @@ void TestToolLocations::javacPathIsPlainConcatenation() {
     QCOMPARE(javacPath("/usr/lib/jvm/jdk"), QStringLiteral("/usr/lib/jvm/jdk/bin/javac"));
     QCOMPARE(javacPath(""), QStringLiteral("/bin/javac"));
     const CompileJob job{"*.java", "*.java", "*.java", "/r/a b", {"/r/a b", "/r/lib/*"}};
-    QCOMPARE(compileCommandLine("/j", job, false),
-             QStringLiteral("/j/bin/javac -encoding UTF-8 -proc:none -sourcepath \"/r/a b\" "
-                            "-classpath \"/r/a b:/r/lib/*\" *.java"));
+    QCOMPARE(
+        compileCommandLine("/j", job, false),
+        QStringLiteral(
+            "/j/bin/javac -encoding UTF-8 -proc:none -processorpath \"\" -sourcepath \"/r/a b\" "
+            "-classpath \"/r/a b:/r/lib/*\" *.java"));
     QCOMPARE(compileCommandLine("/j", job, true),
              QStringLiteral("/j/bin/javac -encoding UTF-8 -sourcepath \"/r/a b\" -classpath "
                             "\"/r/a b:/r/lib/*\" *.java"));

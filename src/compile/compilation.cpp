@@ -45,6 +45,9 @@ Compilation::Compilation(CompilerOutput &output, std::function<void()> refreshFi
                          QObject *parent)
     : QObject(parent), output_(output), refreshFileLists_(std::move(refreshFileLists)) {
     connect(&run_, &CompilerRun::outputGrew, this, [this] { output_.showProgress(run_.output()); });
+    // The one time the progress starts again: the server's text gives way to javac's.
+    connect(&run_, &CompilerRun::outputRestarted, this,
+            [this] { output_.setOutputText(startText_); });
     connect(&run_, &CompilerRun::finished, this, &Compilation::report);
 }
 
@@ -54,8 +57,8 @@ void Compilation::start(const QString &workDir, const CompileJob &job, const QSt
     workDir_ = workDir;
     doneName_ = job.doneName;
     compiler_ = javacPath(jdkPath);
-    output_.setOutputText(
-        QCoreApplication::translate("Compilation", "Compiling %1...").arg(job.name));
+    startText_ = QCoreApplication::translate("Compilation", "Compiling %1...").arg(job.name);
+    output_.setOutputText(startText_);
     output_.showOutput();
     // Later programs start in the root too. Should it not be entered, the compiler does not start
     // either: it never runs in whatever directory was current before.

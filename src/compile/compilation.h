@@ -59,6 +59,7 @@ private:
     QString withLibraryHints(QString printed) const;
 
     QString workDir_;
+    QString startText_;
     QString doneName_;
     QString compiler_;
     bool annotationProcessing_ = false;

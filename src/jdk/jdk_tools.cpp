@@ -15,12 +15,13 @@ QString runtimePath(const QString &jdkPath) { return jdkPath + QStringLiteral("/
 
 // Sources are UTF-8 whatever the locale: under LANG=C the compiler would refuse every letter
 // beyond ASCII. A processor found on the class path would run the project's own code inside the
-// compiler, as older JDKs do by default. The class path goes quoted, so that "lib/*" reaches the
-// compiler's launcher, which expands it.
+// compiler, as older JDKs do by default, and so would a plugin that starts itself, which
+// -proc:none does not stop: an empty processor path holds neither. The class path goes quoted, so
+// that "lib/*" reaches the compiler's launcher, which expands it.
 QString compileCommandLine(const QString &jdkPath, const CompileJob &job,
                            bool annotationProcessing) {
     return javacPath(jdkPath) + QStringLiteral(" -encoding UTF-8 ") +
-           (annotationProcessing ? QString() : QStringLiteral("-proc:none ")) +
+           (annotationProcessing ? QString() : QStringLiteral("-proc:none -processorpath \"\" ")) +
            QStringLiteral("-sourcepath ") + quoteArgument(job.sourcePath) +
            QStringLiteral(" -classpath ") + quoteArgument(joinedClassPath(job.classPath)) + u' ' +
            job.targets;
