@@ -365,6 +365,13 @@ void MainWindow::showEvent(QShowEvent *event) {
     guarded(&MainWindow::loadSettings);
 }
 
+// Back after a break: the compile server that ended for want of compiles warms up again.
+void MainWindow::changeEvent(QEvent *event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && compileServer_)
+        compileServer_->wakeAfterIdle();
+}
+
 void MainWindow::closeEvent(QCloseEvent *event) {
     if (compilation_ && compilation_->isRunning()) {
         compilation_->stop();
