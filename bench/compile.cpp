@@ -1,5 +1,6 @@
 // F9 through the warm compile server against javac as a process, in turns, in one run: a
-// three-file exercise and a 50-file project; then the idle server's resident memory.
+// three-file exercise and a 50-file project; then the idle server's resident memory; then a
+// valid source of 5 MB, with the peak memory of each way.
 //   compile [ROUNDS [JDK]]   (default 10 rounds, the JDK javac on PATH belongs to)
 #include "compile/compile_server.h"
 #include "compile/compiler_run.h"
@@ -15,6 +16,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <cstdio>
+#include <sys/resource.h>
 
 using namespace tamso;
 
@@ -59,6 +61,20 @@ void fiftyFiles(const QString &dir) {
     }
 }
 
+// 700 nested classes of 150 methods: far past what a student writes, well within javac's default
+// heap.
+void largeFile(const QString &dir) {
+    QByteArray text = "public class Large {\n";
+    for (int c = 0; c < 700; ++c) {
+        text += "  static class N" + QByteArray::number(c) + " {\n";
+        for (int m = 0; m < 150; ++m)
+            text += "    int m" + QByteArray::number(m) + "(int x) { return x * " +
+                    QByteArray::number(m) + " + m" + QByteArray::number((m + 1) % 150) + "(x); }\n";
+        text += "  }\n";
+    }
+    write(dir + "/Large.java", text + "}\n");
+}
+
 void removeClasses(const QString &dir) {
     for (const QString &name : QDir(dir).entryList({"*.class"}, QDir::Files))
         QFile::remove(dir + u'/' + name);
@@ -88,18 +104,47 @@ void waitReady(CompileServer &server) {
         qFatal("the compile server did not start");
 }
 
-long residentKilobytes(qint64 pid) {
+// `field`: "VmRSS:" now, "VmHWM:" the peak.
+long residentKilobytes(qint64 pid, QByteArrayView field = "VmRSS:") {
     QFile status(QStringLiteral("/proc/%1/status").arg(pid));
     if (!status.open(QIODevice::ReadOnly))
         return -1;
     for (const QByteArray &line : status.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toLong();
+        if (line.startsWith(field))
+            return line.mid(field.size()).trimmed().split(' ').first().toLong();
     return -1;
 }
 
+// The largest child reaped so far: here, javac on the large source.
+long largestChildKilobytes() {
+    rusage usage{};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    return usage.ru_maxrss;
+}
+
+void measureLarge(const QString &jdk, const QString &dir, int rounds) {
+    const QString line =
+        quoteArgument(javacPath(jdk)) + " -encoding UTF-8 -proc:none -processorpath \"\" *.java";
+    CompileServer server(QStringLiteral(TAMSO_COMPILE_SERVER_JAR));
+    server.prepare(javacPath(jdk), dir);
+    waitReady(server);
+    std::vector<double> javac, warm;
+    for (int round = 0; round < rounds; ++round) {
+        javac.push_back(timedCompile(nullptr, line, dir, CompilerRun::Way::Javac));
+        warm.push_back(timedCompile(&server, line, dir, CompilerRun::Way::Server));
+    }
+    const long peak = residentKilobytes(server.processId(), "VmHWM:");
+    QThread::sleep(2);
+    const double j = bench::median(javac), w = bench::median(warm);
+    std::printf("%-12s javac %7.1f ms  server %7.1f ms  (%.2f x)  peak javac %5.0f MB, "
+                "server %5.0f MB; idle server %5.1f MB RSS\n",
+                "5 MB source", j, w, w / j, largestChildKilobytes() / 1024.0, peak / 1024.0,
+                residentKilobytes(server.processId()) / 1024.0);
+}
+
 void measure(const char *name, const QString &jdk, const QString &dir, int rounds) {
-    const QString line = quoteArgument(javacPath(jdk)) + " -encoding UTF-8 -proc:none *.java";
+    const QString line =
+        quoteArgument(javacPath(jdk)) + " -encoding UTF-8 -proc:none -processorpath \"\" *.java";
     CompileServer server(QStringLiteral(TAMSO_COMPILE_SERVER_JAR));
     server.prepare(javacPath(jdk), dir);
     waitReady(server);
@@ -120,11 +165,13 @@ int main(int argc, char *argv[]) {
     QCoreApplication app(argc, argv);
     const int rounds = argc > 1 ? std::atoi(argv[1]) : 10;
     const QString jdk = argc > 2 ? QString::fromLocal8Bit(argv[2]) : findJdk("/usr/lib/jvm");
-    QTemporaryDir three, fifty;
+    QTemporaryDir three, fifty, large;
     threeFiles(three.path());
     fiftyFiles(fifty.path());
+    largeFile(large.path());
     std::printf("%d rounds, JDK %s, medians\n", rounds, qPrintable(jdk));
     measure("three files", jdk, three.path(), rounds);
     measure("fifty files", jdk, fifty.path(), rounds);
+    measureLarge(jdk, large.path(), std::max(1, rounds / 5));
     return 0;
 }

@@ -20,13 +20,15 @@ QString runtimeBeside(const QString &compiler) {
 // Cheap to hold while idle: one collector thread, the quick JIT tier only, and a small heap given
 // back after each compile. Without -Xms the heap never shrinks below a 64th of the machine's
 // memory: measured with bench_compile, the idle server then holds 120 MB instead of 85-90 MB.
-// The heap's bound is the runtime's own, as javac's is: whatever javac compiles fits.
+// The heap's bound is the runtime's own, as javac's is: whatever javac compiles fits, and the heap
+// a large compile took goes back at once after it, not in steps over several collections.
 const QStringList runtimeOptions{
     QStringLiteral("-XX:+UseSerialGC"),
     QStringLiteral("-XX:TieredStopAtLevel=1"),
     QStringLiteral("-Xms8m"),
     QStringLiteral("-XX:MaxHeapFreeRatio=20"),
     QStringLiteral("-XX:MinHeapFreeRatio=10"),
+    QStringLiteral("-XX:-ShrinkHeapInSteps"),
 };
 
 constexpr int startsBeforeGivingUp = 2;
