@@ -1,5 +1,6 @@
 // The warm compile server against javac as a process: the same text and status, its protocol,
 // and every way it can fail falling back to javac.
+#include "compile/compilation.h"
 #include "compile/compile_frames.h"
 #include "compile/compile_server.h"
 #include "compile/compiler_run.h"
@@ -140,6 +141,17 @@ const QString pluginSource = QStringLiteral(
     "    }\n"
     "}\n");
 
+// What the output window was told, in order: "set TEXT" and "progress TEXT".
+class EventsOutput final : public CompilerOutput {
+public:
+    QStringList events;
+    void setOutputText(const QString &text) override { events.append("set " + text); }
+    QString outputText() const override { return {}; }
+    void showOutput() override {}
+    void raiseOutput() override {}
+    void showProgress(const QString &printed) override { events.append("progress " + printed); }
+};
+
 } // namespace
 
 class TestCompileServer : public QObject {
@@ -162,6 +174,7 @@ private slots:
     void killedServerCostsOneJavacCompile();
     void serverThatFails_data();
     void serverThatFails();
+    void progressStartsAgainForJavac();
     void twoFailedStartsMeanJavac();
     void endDuringACompileFinishesIt_data();
     void endDuringACompileFinishesIt();
@@ -510,6 +523,37 @@ void TestCompileServer::serverThatFails() {
     QCOMPARE(result.printedAtRestart, QString::fromUtf8(printed));
     // A new server is on its way for the next compile.
     QTRY_COMPARE_WITH_TIMEOUT(FakeProgram(jdk + "/bin/java").calls().size(), 2, 10000);
+}
+
+// A server that printed, then answered with a system error: the window's text goes back to the
+// start once, and grows from javac's first byte.
+void TestCompileServer::progressStartsAgainForJavac() {
+    QTemporaryDir dir;
+    test::layOut(dir.path(), {"A.java = public class A { int x = ; }\n"});
+    const QString jdk =
+        fakeJdk(dir.path(), jdk_,
+                hello + awaitRequest +
+                    "printf 'O\\000\\000\\000\\004OOM\\n'; "
+                    "printf 'E\\000\\000\\000\\004\\000\\000\\000\\003'; sleep 30\n");
+    CompileServer server(jar);
+    server.prepare(javacPath(jdk), dir.path());
+    QVERIFY(waitUntilReady(server));
+    EventsOutput output;
+    Compilation compilation(output, [] {});
+    compilation.setCompileServer(&server);
+    const CompileJob job{"A", "A", "A.java", dir.path(), {dir.path()}};
+    compilation.start(dir.path(), job, jdk);
+    compilation.waitForEnd();
+    const QString javac = compile(nullptr, compileCommandLine(jdk, job, false), dir.path()).output;
+    const QStringList events = output.events;
+    const qsizetype restart = events.lastIndexOf("set Compiling A...");
+    QVERIFY2(restart > 0 && events.indexOf("set Compiling A...") == 0,
+             qPrintable(events.join('|')));
+    QCOMPARE(events.mid(1, restart - 1), QStringList{"progress OOM\r\n"});
+    QVERIFY2(events.last().startsWith("set " + javac), qPrintable(events.last()));
+    for (const QString &event : events.mid(restart + 1, events.size() - restart - 2))
+        QVERIFY2(event.startsWith("progress ") && javac.startsWith(event.mid(9)),
+                 qPrintable(event));
 }
 
 // Two failed starts for one JDK and root: no third for them, while another root (or JDK, through
