@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QThread>
 #include <cstdio>
@@ -142,21 +143,35 @@ void measureLarge(const QString &jdk, const QString &dir, int rounds) {
                 residentKilobytes(server.processId()) / 1024.0);
 }
 
+// As F9 compiles: with JUnit's jar on the class path when the machine has one.
+QString classPath() {
+    const QString junit = QStringLiteral("/usr/share/java/junit-platform-console-standalone.jar");
+    return QFileInfo(junit).isFile() ? QStringLiteral(".:") + junit : QStringLiteral(".");
+}
+
 void measure(const char *name, const QString &jdk, const QString &dir, int rounds) {
-    const QString line =
-        quoteArgument(javacPath(jdk)) + " -encoding UTF-8 -proc:none -processorpath \"\" *.java";
+    const QString line = quoteArgument(javacPath(jdk)) +
+                         " -encoding UTF-8 -proc:none -processorpath \"\" -classpath " +
+                         quoteArgument(classPath()) + " *.java";
     CompileServer server(QStringLiteral(TAMSO_COMPILE_SERVER_JAR));
-    server.prepare(javacPath(jdk), dir);
+    QElapsedTimer start;
+    start.start();
+    server.prepare(javacPath(jdk), dir, classPath());
     waitReady(server);
+    const double ready = start.nsecsElapsed() / 1e6;
     std::vector<double> javac, warm;
     for (int round = 0; round < rounds; ++round) {
         javac.push_back(timedCompile(nullptr, line, dir, CompilerRun::Way::Javac));
         warm.push_back(timedCompile(&server, line, dir, CompilerRun::Way::Server));
     }
     QThread::sleep(2); // idle, as between two F9s
+    const double first = warm.front();
+    warm.erase(warm.begin());
     const double j = bench::median(javac), w = bench::median(warm);
-    std::printf("%-12s javac %7.1f ms  server %7.1f ms  (%.2f x)  idle server %5.1f MB RSS\n", name,
-                j, w, w / j, residentKilobytes(server.processId()) / 1024.0);
+    std::printf("%-12s javac %7.1f ms  server %7.1f ms  (%.2f x)  ready after %5.0f ms, first in "
+                "the server %7.1f ms (%.2f x the later)  idle server %5.1f MB RSS\n",
+                name, j, w, w / j, ready, first, first / w,
+                residentKilobytes(server.processId()) / 1024.0);
 }
 
 } // namespace

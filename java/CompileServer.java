@@ -5,10 +5,11 @@
 // bytes: what Tamso would hand to javac. An answer is a run of frames, each a tag byte, a 4-byte
 // length and that many bytes: 'O' carries compiler output, 'E' ends the answer with the 4-byte exit
 // status. A 'H' frame says the server is ready, once, before the first request is read. Numbers are
-// big-endian. The server ends when its standard input closes; with status 10 after IDLE_MILLIS
-// (its argument, 15 minutes without one) without a request; with status 11 right after an answer
-// when it cannot be trusted with another compile (a compile left a thread running, or the
-// runtime failed).
+// big-endian. Its arguments: the milliseconds without a request after which it ends (15 minutes
+// without one), and the class path its warm-up compiles against. It ends when its standard input
+// closes; with status 10 after that time without a request; with status 11 right after an answer
+// when it cannot be trusted with another compile (a compile left a thread running, or the runtime
+// failed).
 
 import java.io.BufferedOutputStream;
 import java.io.ByteArrayInputStream;
@@ -21,8 +22,10 @@ import java.io.FileDescriptor;
 import java.io.FileInputStream;
 import java.io.FileOutputStream;
 import java.io.IOException;
+import java.io.InputStream;
 import java.io.OutputStream;
 import java.io.PrintStream;
+import java.io.Writer;
 import java.net.URI;
 import java.nio.charset.StandardCharsets;
 import java.util.ArrayList;
@@ -59,6 +62,7 @@ public final class CompileServer {
     public static void main(String[] args) throws IOException {
         if (args.length > 0)
             idleMillis = Long.parseLong(args[0]);
+        String classPath = args.length > 1 ? args[1] : "";
         DataInputStream requests = new DataInputStream(new FileInputStream(FileDescriptor.in));
         DataOutputStream answers =
             new DataOutputStream(new BufferedOutputStream(new FileOutputStream(FileDescriptor.out)));
@@ -70,8 +74,13 @@ public final class CompileServer {
         JavaCompiler compiler = ToolProvider.getSystemJavaCompiler();
         if (compiler == null)
             return; // a runtime without the compiler: Tamso uses javac
-        warmUp(compiler);
+        try {
+            warmUp(compiler, classPath);
+        } catch (IOException | RuntimeException failed) {
+            // A class path the compiler's API refuses leaves the first compile cold, no more.
+        }
         frame(answers, HELLO, GREETING.getBytes(StandardCharsets.UTF_8));
+        lastUse = System.currentTimeMillis(); // idle from now on, not from the start
         startIdleWatch();
         for (;;) {
             String[] arguments;
@@ -148,7 +157,8 @@ public final class CompileServer {
     static String[] expandClassPaths(String[] arguments) {
         String[] out = arguments.clone();
         for (int i = 0; i + 1 < out.length; i++)
-            if (out[i].equals("-classpath") || out[i].equals("-cp") || out[i].equals("--class-path"))
+            if (out[i].equals("-classpath") || out[i].equals("-cp") ||
+                out[i].equals("--class-path"))
                 out[i + 1] = expandClassPath(out[++i]);
         return out;
     }
@@ -189,11 +199,42 @@ public final class CompileServer {
         return jars;
     }
 
-    // The first compile loads the compiler; done here, before the server says it is ready, it
-    // does not slow the student's first one. Its class file goes nowhere.
-    static void warmUp(JavaCompiler compiler) {
-        StandardJavaFileManager files = compiler.getStandardFileManager(null, null, null);
-        JavaFileManager nowhere = new ForwardingJavaFileManager<JavaFileManager>(files) {
+    // The first compiles load the compiler and make the runtime compile it; done here, before
+    // the server says it is ready, they do not slow the student's first ones. Three rounds of a
+    // week's exercise and of a first try full of mistakes (so that diagnostics are formatted too),
+    // against the class path the student's compiles use: no processor or plugin is looked for, no
+    // source of the project is read, the class files go nowhere and the diagnostics nowhere.
+    static void warmUp(JavaCompiler compiler, String classPath) throws IOException {
+        List<String> options = new ArrayList<>(Arrays.asList(
+            "-proc:none", "-processorpath", "", "-sourcepath", "", "-implicit:none", "-Xlint:all"));
+        if (!classPath.isEmpty()) {
+            options.add("-classpath");
+            options.add(expandClassPath(classPath));
+        }
+        List<JavaFileObject> exercise = Collections.singletonList(warmUpSource("Exercise"));
+        List<JavaFileObject> mistakes = Collections.singletonList(warmUpSource("Mistakes"));
+        Writer discarded = new Writer() {
+            @Override
+            public void write(char[] text, int offset, int length) {}
+
+            @Override
+            public void flush() {}
+
+            @Override
+            public void close() {}
+        };
+        for (int round = 0; round < 3; round++) {
+            StandardJavaFileManager files =
+                compiler.getStandardFileManager(null, null, StandardCharsets.UTF_8);
+            JavaFileManager nowhere = discardingOutput(files);
+            for (List<JavaFileObject> sources : Arrays.asList(exercise, mistakes))
+                compiler.getTask(discarded, nowhere, null, options, null, sources).call();
+            files.close();
+        }
+    }
+
+    static JavaFileManager discardingOutput(StandardJavaFileManager files) {
+        return new ForwardingJavaFileManager<JavaFileManager>(files) {
             @Override
             public JavaFileObject getJavaFileForOutput(Location location, String className,
                                                        JavaFileObject.Kind kind, FileObject sibling) {
@@ -205,17 +246,25 @@ public final class CompileServer {
                 };
             }
         };
-        JavaFileObject source =
-            new SimpleJavaFileObject(URI.create("mem:///Warm.java"), JavaFileObject.Kind.SOURCE) {
-                @Override
-                public CharSequence getCharContent(boolean ignoreEncodingErrors) {
-                    return "class Warm { java.util.List<String> l = new java.util.ArrayList<>(); }";
-                }
-            };
-        // No processor or plugin is looked for: the class path's code never runs here.
-        compiler.getTask(null, nowhere, diagnostic -> {}, Arrays.asList("-proc:none", "-processorpath", ""),
-                         null, Collections.singletonList(source))
-            .call();
+    }
+
+    // A source shipped in the server's jar.
+    static JavaFileObject warmUpSource(String className) throws IOException {
+        ByteArrayOutputStream bytes = new ByteArrayOutputStream();
+        try (InputStream in =
+                 CompileServer.class.getResourceAsStream("/warm-up/" + className + ".java")) {
+            byte[] buffer = new byte[8192];
+            for (int n; (n = in.read(buffer)) > 0;)
+                bytes.write(buffer, 0, n);
+        }
+        final String text = new String(bytes.toByteArray(), StandardCharsets.UTF_8);
+        return new SimpleJavaFileObject(URI.create("mem:///" + className + ".java"),
+                                        JavaFileObject.Kind.SOURCE) {
+            @Override
+            public CharSequence getCharContent(boolean ignoreEncodingErrors) {
+                return text;
+            }
+        };
     }
 
     // A server nobody compiles with gives its memory back: Tamso starts a new one when needed.

@@ -656,10 +656,12 @@ void TestCompileServer::noProjectCodeRuns() {
     const Result javac = compile(nullptr, line, root);
     QVERIFY2(javac.status == 0, qPrintable(javac.output));
     QCOMPARE(QFile::remove(ran), processing);
+    const QStringList before = QDir(root).entryList(QDir::AllEntries | QDir::Hidden);
     CompileServer server(jar);
-    server.prepare(javacPath(jdk), root);
+    server.prepare(javacPath(jdk), root, root + ':' + root + "/lib/*");
     QVERIFY(waitUntilReady(server));
-    QVERIFY(!QFile::exists(ran));
+    // The warm-up left nothing behind, and ran nothing of the project's.
+    QCOMPARE(QDir(root).entryList(QDir::AllEntries | QDir::Hidden), before);
     const Result warm = compile(&server, line, root);
     QCOMPARE(warm.way, CompilerRun::Way::Server);
     QCOMPARE(warm.output, javac.output);
@@ -745,7 +747,7 @@ void TestCompileServer::retargetedLinkMeansANewServer() {
 void TestCompileServer::idleServerWakesAgain() {
     QTemporaryDir dir;
     test::layOut(dir.path(), {"A.java = public class A {}\n"});
-    CompileServer server(jar, {std::chrono::seconds(60), std::chrono::milliseconds(500)});
+    CompileServer server(jar, {std::chrono::seconds(60), std::chrono::seconds(2)});
     server.wakeAfterIdle();
     QCOMPARE(server.state(), CompileServer::State::NotRunning);
     server.prepare(javacPath(jdk_), dir.path());

@@ -90,7 +90,8 @@ void CompileServer::setEnabled(bool enabled) {
     }
 }
 
-void CompileServer::prepare(const QString &compiler, const QString &root) {
+void CompileServer::prepare(const QString &compiler, const QString &root,
+                            const QString &classPath) {
     if (state_ == State::Off || state_ == State::NoJar)
         return;
     const QString key = serverKey(compiler, root);
@@ -99,6 +100,7 @@ void CompileServer::prepare(const QString &compiler, const QString &root) {
     end();
     compiler_ = compiler;
     root_ = root;
+    classPath_ = classPath;
     key_ = key;
     state_ = failedStarts_.value(key) >= startsBeforeGivingUp ? State::GaveUp : State::NotRunning;
     if (state_ == State::NotRunning && !key.isEmpty())
@@ -134,7 +136,8 @@ void CompileServer::start() {
     process_->start(runtimeBeside(key_.section(QChar(0), 1, 1)),
                     runtimeOptions + QStringList{QStringLiteral("-classpath"), jar_,
                                                  QStringLiteral("CompileServer"),
-                                                 QString::number(limits_.idle.count())});
+                                                 QString::number(limits_.idle.count()),
+                                                 classPath_});
 }
 
 bool CompileServer::takesCompilesFor(const QString &compiler, const QString &root) const {
@@ -163,7 +166,7 @@ void CompileServer::end() {
 
 void CompileServer::wakeAfterIdle() {
     if (endedIdle_ && state_ == State::NotRunning)
-        prepare(compiler_, root_);
+        prepare(compiler_, root_, classPath_);
 }
 
 QByteArray CompileServer::launcherLines() const {

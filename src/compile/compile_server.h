@@ -50,8 +50,9 @@ public:
     /// Starts a server for `compiler` (a JDK's javac; the server runs the java beside it) in
     /// `root`, in the background, unless one runs or starts for these two; one for another JDK
     /// or root ends first. The two are taken as their links lead now. Nothing after two failed
-    /// starts for them, or while off.
-    void prepare(const QString &compiler, const QString &root);
+    /// starts for them, or while off. Before it is ready, the server compiles sources of its own
+    /// against `classPath`, the one the compiles will use (":"-separated, "dir/*" allowed).
+    void prepare(const QString &compiler, const QString &root, const QString &classPath = {});
     /// A server for `compiler` in `root`, as their links lead now, is ready and idle, or
     /// starting.
     bool takesCompilesFor(const QString &compiler, const QString &root) const;
@@ -96,6 +97,7 @@ private:
     CompileServerLimits limits_;
     QString compiler_;
     QString root_;
+    QString classPath_;
     QString key_; // the resolved paths of root_ and of the JDK's tools; empty: they do not resolve
     std::unique_ptr<QProcess> process_;
     CompileFrameReader reader_;

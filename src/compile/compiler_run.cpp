@@ -30,17 +30,29 @@ bool holdsRuntimeFiles(const QString &directory) {
     return false;
 }
 
+bool isClassPathOption(const QString &argument) {
+    return argument == u"-classpath" || argument == u"-cp" || argument == u"--class-path";
+}
+
 // Without a class path javac takes $CLASSPATH, else "."; the compiler's API would take the
 // server's own.
 QStringList withClassPath(QStringList arguments) {
     for (const QString &argument : arguments)
-        if (argument == u"-classpath" || argument == u"-cp" || argument == u"--class-path" ||
-            argument.startsWith(QStringLiteral("--class-path=")))
+        if (isClassPathOption(argument) || argument.startsWith(QStringLiteral("--class-path=")))
             return arguments;
     const QString classPath = qEnvironmentVariableIsSet("CLASSPATH")
                                   ? qEnvironmentVariable("CLASSPATH")
                                   : QStringLiteral(".");
     return QStringList{QStringLiteral("-classpath"), classPath} + arguments;
+}
+
+// The class path a compile names (the last one counts), for a server's warm-up.
+QString classPathOf(const QStringList &arguments) {
+    QString classPath;
+    for (qsizetype i = 0; i + 1 < arguments.size(); ++i)
+        if (isClassPathOption(arguments[i]))
+            classPath = arguments[++i];
+    return classPath;
 }
 
 } // namespace
@@ -73,7 +85,7 @@ void CompilerRun::start(const QString &commandLine, const QString &workingDirect
         runJavac();
         // The server for this compiler and root starts meanwhile.
         if (!compiler_.isEmpty())
-            server_->prepare(compiler_, workingDirectory);
+            server_->prepare(compiler_, workingDirectory, classPathOf(withClassPath(arguments)));
         return;
     }
     way_ = Way::Server;

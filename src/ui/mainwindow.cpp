@@ -178,7 +178,9 @@ void MainWindow::warmCompileServer() {
     const WorkspaceState &state = workspace_->state();
     if (jdkPathValid(state.jdkPath) && !state.projectRoot.isEmpty() &&
         holdsJavaSource(state.projectRoot))
-        compileServer().prepare(javacPath(state.jdkPath), state.projectRoot);
+        compileServer().prepare(
+            javacPath(state.jdkPath), state.projectRoot,
+            joinedClassPath(classPathEntries(state.projectRoot, classPathSources())));
     else
         compileServer().end();
 }
