@@ -149,14 +149,16 @@ QString classPath() {
     return QFileInfo(junit).isFile() ? QStringLiteral(".:") + junit : QStringLiteral(".");
 }
 
-void measure(const char *name, const QString &jdk, const QString &dir, int rounds) {
+// The server's median.
+double measure(const char *name, const QString &jdk, const QString &dir, int rounds,
+               const QString &classPath) {
     const QString line = quoteArgument(javacPath(jdk)) +
                          " -encoding UTF-8 -proc:none -processorpath \"\" -classpath " +
-                         quoteArgument(classPath()) + " *.java";
+                         quoteArgument(classPath) + " *.java";
     CompileServer server(QStringLiteral(TAMSO_COMPILE_SERVER_JAR));
     QElapsedTimer start;
     start.start();
-    server.prepare(javacPath(jdk), dir, classPath());
+    server.prepare(javacPath(jdk), dir, classPath);
     waitReady(server);
     const double ready = start.nsecsElapsed() / 1e6;
     std::vector<double> javac, warm;
@@ -172,6 +174,7 @@ void measure(const char *name, const QString &jdk, const QString &dir, int round
                 "the server %7.1f ms (%.2f x the later)  idle server %5.1f MB RSS\n",
                 name, j, w, w / j, ready, first, first / w,
                 residentKilobytes(server.processId()) / 1024.0);
+    return w;
 }
 
 } // namespace
@@ -185,8 +188,11 @@ int main(int argc, char *argv[]) {
     fiftyFiles(fifty.path());
     largeFile(large.path());
     std::printf("%d rounds, JDK %s, medians\n", rounds, qPrintable(jdk));
-    measure("three files", jdk, three.path(), rounds);
-    measure("fifty files", jdk, fifty.path(), rounds);
+    const double withJar = measure("three files", jdk, three.path(), rounds, classPath());
+    const double without = measure("  without jar", jdk, three.path(), rounds, ".");
+    std::printf("three files with JUnit's jar on the class path: %.2f x without\n",
+                withJar / without);
+    measure("fifty files", jdk, fifty.path(), rounds, classPath());
     measureLarge(jdk, large.path(), std::max(1, rounds / 5));
     return 0;
 }

@@ -25,6 +25,7 @@ import java.io.IOException;
 import java.io.InputStream;
 import java.io.OutputStream;
 import java.io.PrintStream;
+import java.io.PrintWriter;
 import java.io.Writer;
 import java.net.URI;
 import java.nio.charset.StandardCharsets;
@@ -48,13 +49,20 @@ public final class CompileServer {
     static final byte HELLO = 'H', OUTPUT = 'O', END = 'E';
     static final String GREETING = "tamso-compile-server 1";
     static final int IDLE_EXIT = 10, RETIRE_EXIT = 11;
-    // javac's status for a compile the system could not carry out; Tamso then compiles with javac.
-    static final int SYSTEM_ERROR = 3;
+    // javac's statuses for a compile the system could not carry out and for a compiler that broke;
+    // Tamso then compiles with javac.
+    static final int SYSTEM_ERROR = 3, ABNORMAL = 4;
+    static final Set<String> VALUED_OPTIONS = new HashSet<>(
+        Arrays.asList("-encoding", "-processorpath", "-sourcepath", "-classpath", "-cp", "-d"));
+    static final Set<String> FLAGS = new HashSet<>(
+        Arrays.asList("-proc:none", "-proc:full", "-Werror", "-nowarn", "-deprecation", "-g"));
     // Far past any argument list Tamso makes: a length beyond these is not a request of Tamso's.
     static final int MAX_ARGUMENTS = 1 << 20, MAX_ARGUMENT_BYTES = 1 << 24;
 
     private static volatile long lastUse = System.currentTimeMillis();
     private static long idleMillis = TimeUnit.MINUTES.toMillis(15);
+    private static StandardJavaFileManager keptFiles;
+    private static String keptFor;
     private static volatile boolean compiling;
 
     private CompileServer() {}
@@ -94,7 +102,7 @@ public final class CompileServer {
             int status;
             boolean trusted = true;
             try {
-                status = compiler.run(null, printed, printed, expandClassPaths(arguments));
+                status = compile(compiler, expandClassPaths(arguments), printed);
             } catch (Throwable broken) {
                 // Out of memory or stack past javac's own handling: javac gets the compile.
                 status = SYSTEM_ERROR;
@@ -114,6 +122,69 @@ public final class CompileServer {
             lastUse = System.currentTimeMillis();
             compiling = false;
         }
+    }
+
+    // A compile of Tamso's own shape (the options below, then sources that are there; no -Xlint,
+    // whose path warnings a kept file manager would not repeat) goes through
+    // a task with the kept file manager, so that jars that did not change are not opened and
+    // indexed again; any other runs as javac's command line does, and so does one the task
+    // refuses. Both give javac's text; a task that breaks gives a status from SYSTEM_ERROR on, and
+    // Tamso compiles with javac.
+    static int compile(JavaCompiler compiler, String[] arguments, PrintStream printed)
+        throws IOException {
+        List<String> options = new ArrayList<>(), sources = new ArrayList<>();
+        String classPath = null;
+        for (int i = 0; i < arguments.length; i++) {
+            String argument = arguments[i];
+            if (VALUED_OPTIONS.contains(argument) && i + 1 < arguments.length) {
+                options.add(argument);
+                options.add(arguments[++i]);
+                if (argument.equals("-classpath") || argument.equals("-cp"))
+                    classPath = arguments[i];
+            } else if (FLAGS.contains(argument)) {
+                options.add(argument);
+            } else if (argument.endsWith(".java") && new File(argument).isFile()) {
+                sources.add(argument);
+            } else {
+                return compiler.run(null, printed, printed, arguments);
+            }
+        }
+        if (classPath == null || sources.isEmpty())
+            return compiler.run(null, printed, printed, arguments);
+        StandardJavaFileManager files = keptFiles(compiler, options, classPath);
+        JavaCompiler.CompilationTask task;
+        try {
+            task = compiler.getTask(new PrintWriter(printed, true), files, null, options, null,
+                                    files.getJavaFileObjectsFromStrings(sources));
+        } catch (IllegalArgumentException refused) {
+            return compiler.run(null, printed, printed, arguments);
+        }
+        try {
+            return task.call() ? 0 : 1;
+        } catch (RuntimeException broken) {
+            keptFor = null;
+            return ABNORMAL;
+        }
+    }
+
+    // The file manager for compiles with `options`, kept while they (which set its paths) and the
+    // size and time of each file on `classPath` stay the same; any change, and a fresh one reads
+    // the jars again.
+    static StandardJavaFileManager keptFiles(JavaCompiler compiler, List<String> options,
+                                             String classPath) throws IOException {
+        StringBuilder state = new StringBuilder(String.join("\0", options));
+        for (String entry : classPath.split(File.pathSeparator, -1)) {
+            File file = new File(entry);
+            if (file.isFile())
+                state.append('\0').append(file.length()).append(' ').append(file.lastModified());
+        }
+        if (keptFiles == null || !state.toString().equals(keptFor)) {
+            if (keptFiles != null)
+                keptFiles.close();
+            keptFiles = compiler.getStandardFileManager(null, null, null);
+            keptFor = state.toString();
+        }
+        return keptFiles;
     }
 
     static Set<Thread> liveThreads() {

@@ -169,6 +169,7 @@ private slots:
     void sameAsJavac();
     void changedClassPathIsSeen_data();
     void changedClassPathIsSeen();
+    void sourcesChangedBetweenCompilesAreSeen();
     void compileWhileStartingWaitsForTheServer();
     void startThatHangsMeansJavac();
     void killedServerCostsOneJavacCompile();
@@ -424,6 +425,34 @@ void TestCompileServer::changedClassPathIsSeen() {
     QCOMPARE(second.way, CompilerRun::Way::Server);
     QCOMPARE(second.status, 1);
     QVERIFY2(second.output.contains("cannot find symbol"), qPrintable(second.output));
+}
+
+// Compiles in one server see the sources as they are now: one added, one changed, one removed.
+void TestCompileServer::sourcesChangedBetweenCompilesAreSeen() {
+    QTemporaryDir dir;
+    const QString root = dir.path();
+    test::layOut(root, {"A.java = public class A { B b = new B(); }\n", "lib/"});
+    const QString line = tamsoLine(jdk_, root, {root + "/lib/*"}, false);
+    CompileServer server(jar);
+    server.prepare(javacPath(jdk_), root);
+    QVERIFY(waitUntilReady(server));
+    const auto both = [&](int status) {
+        const Result javac = compile(nullptr, line, root);
+        removeClassFiles(root);
+        const Result warm = compile(&server, line, root);
+        QCOMPARE(warm.way, CompilerRun::Way::Server);
+        QCOMPARE(warm.output, javac.output);
+        QCOMPARE(warm.status, status);
+        QCOMPARE(javac.status, status);
+        removeClassFiles(root);
+    };
+    both(1);
+    test::layOut(root, {"B.java = class B { C c; }\n", "C.java = class C {}\n"});
+    both(0);
+    test::layOut(root, {"C.java = class C { int x = ; }\n"});
+    both(1);
+    QVERIFY(QFile::remove(root + "/C.java"));
+    both(1);
 }
 
 // F9 right after Tamso's start: the server it started is not ready yet, and the compile waits for
