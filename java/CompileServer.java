@@ -152,9 +152,10 @@ public final class CompileServer {
         if (classPath == null || sources.isEmpty())
             return compiler.run(null, printed, printed, arguments);
         StandardJavaFileManager files = keptFiles(compiler, options, classPath);
+        PrintWriter out = new PrintWriter(printed, true);
         JavaCompiler.CompilationTask task;
         try {
-            task = compiler.getTask(new PrintWriter(printed, true), files, null, options, null,
+            task = compiler.getTask(out, files, null, options, null,
                                     files.getJavaFileObjectsFromStrings(sources));
         } catch (IllegalArgumentException refused) {
             return compiler.run(null, printed, printed, arguments);
@@ -164,6 +165,8 @@ public final class CompileServer {
         } catch (RuntimeException broken) {
             keptFor = null;
             return ABNORMAL;
+        } finally {
+            out.flush();
         }
     }
 
