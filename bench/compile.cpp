@@ -1,5 +1,6 @@
 // F9 through the warm compile server against javac as a process, in turns, in one run: a
-// three-file exercise and a 50-file project; then the idle server's resident memory.
+// three-file exercise and a 50-file project; then the idle server's resident memory; then a
+// valid source of 5 MB, with the peak memory of each way.
 //   compile [ROUNDS [JDK]]   (default 10 rounds, the JDK javac on PATH belongs to)
 #include "compile/compile_server.h"
 #include "compile/compiler_run.h"
@@ -11,9 +12,11 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QThread>
 #include <cstdio>
+#include <sys/resource.h>
 
 using namespace tamso;
 
@@ -58,6 +61,20 @@ void fiftyFiles(const QString &dir) {
     }
 }
 
+// 700 nested classes of 150 methods: far past what a student writes, well within javac's default
+// heap.
+void largeFile(const QString &dir) {
+    QByteArray text = "public class Large {\n";
+    for (int c = 0; c < 700; ++c) {
+        text += "  static class N" + QByteArray::number(c) + " {\n";
+        for (int m = 0; m < 150; ++m)
+            text += "    int m" + QByteArray::number(m) + "(int x) { return x * " +
+                    QByteArray::number(m) + " + m" + QByteArray::number((m + 1) % 150) + "(x); }\n";
+        text += "  }\n";
+    }
+    write(dir + "/Large.java", text + "}\n");
+}
+
 void removeClasses(const QString &dir) {
     for (const QString &name : QDir(dir).entryList({"*.class"}, QDir::Files))
         QFile::remove(dir + u'/' + name);
@@ -87,19 +104,32 @@ void waitReady(CompileServer &server) {
         qFatal("the compile server did not start");
 }
 
-long residentKilobytes(qint64 pid) {
+// `field`: "VmRSS:" now, "VmHWM:" the peak.
+long residentKilobytes(qint64 pid, QByteArrayView field = "VmRSS:") {
     QFile status(QStringLiteral("/proc/%1/status").arg(pid));
     if (!status.open(QIODevice::ReadOnly))
         return -1;
     for (const QByteArray &line : status.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toLong();
+        if (line.startsWith(field))
+            return line.mid(field.size()).trimmed().split(' ').first().toLong();
     return -1;
 }
 
-void measure(const char *name, const QString &jdk, const QString &dir, int rounds) {
-    QStringList arguments{"-encoding", "UTF-8", "-proc:none"};
-    arguments += QDir(dir).entryList({"*.java"}, QDir::Files, QDir::Name);
+// As F9 compiles the sources of `dir`, with `classPath` options before them.
+QStringList compileArguments(const QString &dir, const QStringList &classPath) {
+    return QStringList{"-encoding", "UTF-8", "-proc:none", "-processorpath", ""} + classPath +
+           QDir(dir).entryList({"*.java"}, QDir::Files, QDir::Name);
+}
+
+// The largest child reaped so far: here, javac on the large source.
+long largestChildKilobytes() {
+    rusage usage{};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    return usage.ru_maxrss;
+}
+
+void measureLarge(const QString &jdk, const QString &dir, int rounds) {
+    const QStringList arguments = compileArguments(dir, {});
     CompileServer server(QStringLiteral(TAMSO_COMPILE_SERVER_JAR));
     server.prepare(javacPath(jdk), dir);
     waitReady(server);
@@ -110,10 +140,47 @@ void measure(const char *name, const QString &jdk, const QString &dir, int round
         warm.push_back(
             timedCompile(&server, javacPath(jdk), arguments, dir, CompilerRun::Way::Server));
     }
-    QThread::sleep(2); // idle, as between two F9s
+    const long peak = residentKilobytes(server.processId(), "VmHWM:");
+    QThread::sleep(2);
     const double j = bench::median(javac), w = bench::median(warm);
-    std::printf("%-12s javac %7.1f ms  server %7.1f ms  (%.2f x)  idle server %5.1f MB RSS\n", name,
-                j, w, w / j, residentKilobytes(server.processId()) / 1024.0);
+    std::printf("%-12s javac %7.1f ms  server %7.1f ms  (%.2f x)  peak javac %5.0f MB, "
+                "server %5.0f MB; idle server %5.1f MB RSS\n",
+                "5 MB source", j, w, w / j, largestChildKilobytes() / 1024.0, peak / 1024.0,
+                residentKilobytes(server.processId()) / 1024.0);
+}
+
+// As F9 compiles: with JUnit's jar on the class path when the machine has one.
+QString classPath() {
+    const QString junit = QStringLiteral("/usr/share/java/junit-platform-console-standalone.jar");
+    return QFileInfo(junit).isFile() ? QStringLiteral(".:") + junit : QStringLiteral(".");
+}
+
+// The server's median.
+double measure(const char *name, const QString &jdk, const QString &dir, int rounds,
+               const QString &classPath) {
+    const QStringList arguments = compileArguments(dir, {QStringLiteral("-classpath"), classPath});
+    CompileServer server(QStringLiteral(TAMSO_COMPILE_SERVER_JAR));
+    QElapsedTimer start;
+    start.start();
+    server.prepare(javacPath(jdk), dir, classPath);
+    waitReady(server);
+    const double ready = start.nsecsElapsed() / 1e6;
+    std::vector<double> javac, warm;
+    for (int round = 0; round < rounds; ++round) {
+        javac.push_back(
+            timedCompile(nullptr, javacPath(jdk), arguments, dir, CompilerRun::Way::Javac));
+        warm.push_back(
+            timedCompile(&server, javacPath(jdk), arguments, dir, CompilerRun::Way::Server));
+    }
+    QThread::sleep(2); // idle, as between two F9s
+    const double first = warm.front();
+    warm.erase(warm.begin());
+    const double j = bench::median(javac), w = bench::median(warm);
+    std::printf("%-12s javac %7.1f ms  server %7.1f ms  (%.2f x)  ready after %5.0f ms, first in "
+                "the server %7.1f ms (%.2f x the later)  idle server %5.1f MB RSS\n",
+                name, j, w, w / j, ready, first, first / w,
+                residentKilobytes(server.processId()) / 1024.0);
+    return w;
 }
 
 } // namespace
@@ -122,11 +189,16 @@ int main(int argc, char *argv[]) {
     QCoreApplication app(argc, argv);
     const int rounds = argc > 1 ? std::atoi(argv[1]) : 10;
     const QString jdk = argc > 2 ? QString::fromLocal8Bit(argv[2]) : findJdk("/usr/lib/jvm");
-    QTemporaryDir three, fifty;
+    QTemporaryDir three, fifty, large;
     threeFiles(three.path());
     fiftyFiles(fifty.path());
+    largeFile(large.path());
     std::printf("%d rounds, JDK %s, medians\n", rounds, qPrintable(jdk));
-    measure("three files", jdk, three.path(), rounds);
-    measure("fifty files", jdk, fifty.path(), rounds);
+    const double withJar = measure("three files", jdk, three.path(), rounds, classPath());
+    const double without = measure("  without jar", jdk, three.path(), rounds, ".");
+    std::printf("three files with JUnit's jar on the class path: %.2f x without\n",
+                withJar / without);
+    measure("fifty files", jdk, fifty.path(), rounds, classPath());
+    measureLarge(jdk, large.path(), std::max(1, rounds / 5));
     return 0;
 }

@@ -5,7 +5,11 @@
 // bytes: what Tamso would hand to javac. An answer is a run of frames, each a tag byte, a 4-byte
 // length and that many bytes: 'O' carries compiler output, 'E' ends the answer with the 4-byte exit
 // status. A 'H' frame says the server is ready, once, before the first request is read. Numbers are
-// big-endian. The server ends when its standard input closes, or after 15 minutes without a request.
+// big-endian. Its arguments: the milliseconds without a request after which it ends (15 minutes
+// without one), and the class path its warm-up compiles against. It ends when its standard input
+// closes; with status 10 after that time without a request; with status 11 right after an answer
+// when it cannot be trusted with another compile (a compile left a thread running, or the runtime
+// failed).
 
 import java.io.BufferedOutputStream;
 import java.io.ByteArrayInputStream;
@@ -18,13 +22,19 @@ import java.io.FileDescriptor;
 import java.io.FileInputStream;
 import java.io.FileOutputStream;
 import java.io.IOException;
+import java.io.InputStream;
 import java.io.OutputStream;
 import java.io.PrintStream;
+import java.io.PrintWriter;
+import java.io.Writer;
 import java.net.URI;
 import java.nio.charset.StandardCharsets;
 import java.util.ArrayList;
+import java.util.Arrays;
 import java.util.Collections;
+import java.util.HashSet;
 import java.util.List;
+import java.util.Set;
 import java.util.concurrent.TimeUnit;
 import javax.tools.FileObject;
 import javax.tools.ForwardingJavaFileManager;
@@ -38,16 +48,29 @@ import javax.tools.ToolProvider;
 public final class CompileServer {
     static final byte HELLO = 'H', OUTPUT = 'O', END = 'E';
     static final String GREETING = "tamso-compile-server 1";
-    static final long IDLE_MILLIS = TimeUnit.MINUTES.toMillis(15);
+    static final int IDLE_EXIT = 10, RETIRE_EXIT = 11;
+    // javac's statuses for a compile the system could not carry out and for a compiler that broke;
+    // Tamso then compiles with javac.
+    static final int SYSTEM_ERROR = 3, ABNORMAL = 4;
+    static final Set<String> VALUED_OPTIONS = new HashSet<>(
+        Arrays.asList("-encoding", "-processorpath", "-sourcepath", "-classpath", "-cp", "-d"));
+    static final Set<String> FLAGS = new HashSet<>(
+        Arrays.asList("-proc:none", "-proc:full", "-Werror", "-nowarn", "-deprecation", "-g"));
     // Far past any argument list Tamso makes: a length beyond these is not a request of Tamso's.
     static final int MAX_ARGUMENTS = 1 << 20, MAX_ARGUMENT_BYTES = 1 << 24;
 
     private static volatile long lastUse = System.currentTimeMillis();
+    private static long idleMillis = TimeUnit.MINUTES.toMillis(15);
+    private static StandardJavaFileManager keptFiles;
+    private static String keptFor;
     private static volatile boolean compiling;
 
     private CompileServer() {}
 
     public static void main(String[] args) throws IOException {
+        if (args.length > 0)
+            idleMillis = Long.parseLong(args[0]);
+        String classPath = args.length > 1 ? args[1] : "";
         DataInputStream requests = new DataInputStream(new FileInputStream(FileDescriptor.in));
         DataOutputStream answers =
             new DataOutputStream(new BufferedOutputStream(new FileOutputStream(FileDescriptor.out)));
@@ -59,8 +82,13 @@ public final class CompileServer {
         JavaCompiler compiler = ToolProvider.getSystemJavaCompiler();
         if (compiler == null)
             return; // a runtime without the compiler: Tamso uses javac
-        warmUp(compiler);
+        try {
+            warmUp(compiler, classPath);
+        } catch (IOException | RuntimeException failed) {
+            // A class path the compiler's API refuses leaves the first compile cold, no more.
+        }
         frame(answers, HELLO, GREETING.getBytes(StandardCharsets.UTF_8));
+        lastUse = System.currentTimeMillis(); // idle from now on, not from the start
         startIdleWatch();
         for (;;) {
             String[] arguments;
@@ -70,15 +98,104 @@ public final class CompileServer {
                 return;
             }
             compiling = true;
-            int status = compiler.run(null, printed, printed, expandClassPaths(arguments));
+            Set<Thread> before = liveThreads();
+            int status;
+            boolean trusted = true;
+            try {
+                status = compile(compiler, expandClassPaths(arguments), printed);
+            } catch (Throwable broken) {
+                // Out of memory or stack past javac's own handling: javac gets the compile.
+                status = SYSTEM_ERROR;
+                trusted = false;
+            }
             printed.flush();
             frame(answers, END, new byte[] {(byte) (status >>> 24), (byte) (status >>> 16),
                                             (byte) (status >>> 8), (byte) status});
+            // A thread the compile started (a processor's, a plugin's) would go on running in
+            // the next compiles: this runtime ends, Tamso starts a fresh one.
+            Set<Thread> left = liveThreads();
+            left.removeAll(before);
+            if (!trusted || !left.isEmpty())
+                Runtime.getRuntime().halt(RETIRE_EXIT);
             // Memory goes back to the system between compiles: the server is mostly idle.
             System.gc();
             lastUse = System.currentTimeMillis();
             compiling = false;
         }
+    }
+
+    // A compile of Tamso's own shape (the options below, then sources that are there; no -Xlint,
+    // whose path warnings a kept file manager would not repeat) goes through
+    // a task with the kept file manager, so that jars that did not change are not opened and
+    // indexed again; any other runs as javac's command line does, and so does one the task
+    // refuses. Both give javac's text; a task that breaks gives a status from SYSTEM_ERROR on, and
+    // Tamso compiles with javac.
+    static int compile(JavaCompiler compiler, String[] arguments, PrintStream printed)
+        throws IOException {
+        List<String> options = new ArrayList<>(), sources = new ArrayList<>();
+        String classPath = null;
+        for (int i = 0; i < arguments.length; i++) {
+            String argument = arguments[i];
+            if (VALUED_OPTIONS.contains(argument) && i + 1 < arguments.length) {
+                options.add(argument);
+                options.add(arguments[++i]);
+                if (argument.equals("-classpath") || argument.equals("-cp"))
+                    classPath = arguments[i];
+            } else if (FLAGS.contains(argument)) {
+                options.add(argument);
+            } else if (argument.endsWith(".java") && new File(argument).isFile()) {
+                sources.add(argument);
+            } else {
+                return compiler.run(null, printed, printed, arguments);
+            }
+        }
+        if (classPath == null || sources.isEmpty())
+            return compiler.run(null, printed, printed, arguments);
+        StandardJavaFileManager files = keptFiles(compiler, options, classPath);
+        PrintWriter out = new PrintWriter(printed, true);
+        JavaCompiler.CompilationTask task;
+        try {
+            task = compiler.getTask(out, files, null, options, null,
+                                    files.getJavaFileObjectsFromStrings(sources));
+        } catch (IllegalArgumentException refused) {
+            return compiler.run(null, printed, printed, arguments);
+        }
+        try {
+            return task.call() ? 0 : 1;
+        } catch (RuntimeException broken) {
+            keptFor = null;
+            return ABNORMAL;
+        } finally {
+            out.flush();
+        }
+    }
+
+    // The file manager for compiles with `options`, kept while they (which set its paths) and the
+    // size and time of each file on `classPath` stay the same; any change, and a fresh one reads
+    // the jars again.
+    static StandardJavaFileManager keptFiles(JavaCompiler compiler, List<String> options,
+                                             String classPath) throws IOException {
+        StringBuilder state = new StringBuilder(String.join("\0", options));
+        for (String entry : classPath.split(File.pathSeparator, -1)) {
+            File file = new File(entry);
+            if (file.isFile())
+                state.append('\0').append(file.length()).append(' ').append(file.lastModified());
+        }
+        if (keptFiles == null || !state.toString().equals(keptFor)) {
+            if (keptFiles != null)
+                keptFiles.close();
+            keptFiles = compiler.getStandardFileManager(null, null, null);
+            keptFor = state.toString();
+        }
+        return keptFiles;
+    }
+
+    static Set<Thread> liveThreads() {
+        Set<Thread> threads = new HashSet<>();
+        for (Thread thread : Thread.getAllStackTraces().keySet())
+            if (thread.isAlive())
+                threads.add(thread);
+        return threads;
     }
 
     static String[] readRequest(DataInputStream in) throws IOException {
@@ -109,19 +226,21 @@ public final class CompileServer {
         frame(out, tag, bytes, bytes.length);
     }
 
-    // The launcher expands a class path given after -classpath or -cp; the compiler's API does
-    // not.
+    // The launcher expands a class path given after -classpath, -cp or --class-path; the
+    // compiler's API does not.
     static String[] expandClassPaths(String[] arguments) {
         String[] out = arguments.clone();
         for (int i = 0; i + 1 < out.length; i++)
-            if (out[i].equals("-classpath") || out[i].equals("-cp"))
+            if (out[i].equals("-classpath") || out[i].equals("-cp") ||
+                out[i].equals("--class-path"))
                 out[i + 1] = expandClassPath(out[++i]);
         return out;
     }
 
     // As the launcher does it: an entry "*" or ending in "/*" that names no file stands for the
-    // .jar and .JAR files of its folder, in the folder's order; a folder without any leaves the
-    // entry as it is.
+    // entries of its folder named NAME.jar or NAME.JAR, whatever they are (a folder, a dangling
+    // link), in the folder's own order; a name holding the path separator could not be said on a
+    // class path and is left out. A folder without any leaves the entry as it is.
     static String expandClassPath(String classPath) {
         if (classPath.indexOf('*') < 0)
             return classPath;
@@ -148,16 +267,48 @@ public final class CompileServer {
         if (names == null)
             return jars;
         for (String name : names)
-            if (name.length() >= 4 && (name.endsWith(".jar") || name.endsWith(".JAR")))
+            if (name.length() >= 4 && (name.endsWith(".jar") || name.endsWith(".JAR")) &&
+                !name.contains(File.pathSeparator))
                 jars.add(prefix + name);
         return jars;
     }
 
-    // The first compile loads the compiler; done here, before the server says it is ready, it
-    // does not slow the student's first one. Its class file goes nowhere.
-    static void warmUp(JavaCompiler compiler) {
-        StandardJavaFileManager files = compiler.getStandardFileManager(null, null, null);
-        JavaFileManager nowhere = new ForwardingJavaFileManager<JavaFileManager>(files) {
+    // The first compiles load the compiler and make the runtime compile it; done here, before
+    // the server says it is ready, they do not slow the student's first ones. Three rounds of a
+    // week's exercise and of a first try full of mistakes (so that diagnostics are formatted too),
+    // against the class path the student's compiles use: no processor or plugin is looked for, no
+    // source of the project is read, the class files go nowhere and the diagnostics nowhere.
+    static void warmUp(JavaCompiler compiler, String classPath) throws IOException {
+        List<String> options = new ArrayList<>(Arrays.asList(
+            "-proc:none", "-processorpath", "", "-sourcepath", "", "-implicit:none", "-Xlint:all"));
+        if (!classPath.isEmpty()) {
+            options.add("-classpath");
+            options.add(expandClassPath(classPath));
+        }
+        List<JavaFileObject> exercise = Collections.singletonList(warmUpSource("Exercise"));
+        List<JavaFileObject> mistakes = Collections.singletonList(warmUpSource("Mistakes"));
+        Writer discarded = new Writer() {
+            @Override
+            public void write(char[] text, int offset, int length) {}
+
+            @Override
+            public void flush() {}
+
+            @Override
+            public void close() {}
+        };
+        for (int round = 0; round < 3; round++) {
+            StandardJavaFileManager files =
+                compiler.getStandardFileManager(null, null, StandardCharsets.UTF_8);
+            JavaFileManager nowhere = discardingOutput(files);
+            for (List<JavaFileObject> sources : Arrays.asList(exercise, mistakes))
+                compiler.getTask(discarded, nowhere, null, options, null, sources).call();
+            files.close();
+        }
+    }
+
+    static JavaFileManager discardingOutput(StandardJavaFileManager files) {
+        return new ForwardingJavaFileManager<JavaFileManager>(files) {
             @Override
             public JavaFileObject getJavaFileForOutput(Location location, String className,
                                                        JavaFileObject.Kind kind, FileObject sibling) {
@@ -169,27 +320,37 @@ public final class CompileServer {
                 };
             }
         };
-        JavaFileObject source =
-            new SimpleJavaFileObject(URI.create("mem:///Warm.java"), JavaFileObject.Kind.SOURCE) {
-                @Override
-                public CharSequence getCharContent(boolean ignoreEncodingErrors) {
-                    return "class Warm { java.util.List<String> l = new java.util.ArrayList<>(); }";
-                }
-            };
-        compiler.getTask(null, nowhere, diagnostic -> {}, Collections.singletonList("-proc:none"),
-                         null, Collections.singletonList(source))
-            .call();
+    }
+
+    // A source shipped in the server's jar.
+    static JavaFileObject warmUpSource(String className) throws IOException {
+        ByteArrayOutputStream bytes = new ByteArrayOutputStream();
+        try (InputStream in =
+                 CompileServer.class.getResourceAsStream("/warm-up/" + className + ".java")) {
+            byte[] buffer = new byte[8192];
+            for (int n; (n = in.read(buffer)) > 0;)
+                bytes.write(buffer, 0, n);
+        }
+        final String text = new String(bytes.toByteArray(), StandardCharsets.UTF_8);
+        return new SimpleJavaFileObject(URI.create("mem:///" + className + ".java"),
+                                        JavaFileObject.Kind.SOURCE) {
+            @Override
+            public CharSequence getCharContent(boolean ignoreEncodingErrors) {
+                return text;
+            }
+        };
     }
 
     // A server nobody compiles with gives its memory back: Tamso starts a new one when needed.
     static void startIdleWatch() {
+        long poll = Math.max(1, Math.min(idleMillis, 1000));
         Thread watch = new Thread(() -> {
             for (;;) {
-                long left = IDLE_MILLIS - (System.currentTimeMillis() - lastUse);
+                long left = idleMillis - (System.currentTimeMillis() - lastUse);
                 if (left <= 0 && !compiling)
-                    Runtime.getRuntime().halt(0);
+                    Runtime.getRuntime().halt(IDLE_EXIT);
                 try {
-                    Thread.sleep(Math.max(left, 1000));
+                    Thread.sleep(Math.max(left, poll));
                 } catch (InterruptedException e) {
                     return;
                 }

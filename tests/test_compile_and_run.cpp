@@ -446,11 +446,13 @@ void TestCompileAndRun::compilerArguments_data() {
     QTest::newRow("F9: every name as javac *.java gives it, none read as an option")
         << "F9" << QStringList{"B.java=", "-d.java=", "@all.java=", "A.java="} << "" << QString()
         << false
-        << "-proc:none|-sourcepath|{r}|-classpath|{r}|./-d.java|./@all.java|A.java|B.java|";
+        << "-proc:none|-processorpath||-sourcepath|{r}|-classpath|{r}|./-d.java|./"
+           "@all.java|A.java|B.java|";
     QTest::newRow("F9: lib, the setting and CLASSPATH, in that order")
         << "F9" << QStringList{"A.java=", "lib/"} << "~/j.jar:rel/*"
         << "/cp.jar:." << false
-        << "-proc:none|-sourcepath|{r}|-classpath|{r}:{r}/lib/*:{h}/j.jar:{r}/rel/*:/cp.jar:.|"
+        << "-proc:none|-processorpath||-sourcepath|{r}|-classpath|{r}:{r}/lib/*:{h}/j.jar:{r}/rel/"
+           "*:/cp.jar:.|"
            "A.java|";
     QTest::newRow("F9: annotation processing allowed")
         << "F9" << QStringList{"A.java="} << "" << QString() << true
@@ -458,27 +460,31 @@ void TestCompileAndRun::compilerArguments_data() {
     QTest::newRow("F6: the file's folder is its package root")
         << "F6 week2/UseGreeter.java"
         << QStringList{"week2/UseGreeter.java=", "week2/Greeter.java="} << "" << QString() << false
-        << "-proc:none|-sourcepath|{r}/week2|-classpath|{r}/week2|{r}/week2/UseGreeter.java|";
+        << "-proc:none|-processorpath||-sourcepath|{r}/week2|-classpath|{r}/week2|{r}/week2/"
+           "UseGreeter.java|";
     QTest::newRow("F6: a package's root above its folder, lib after it")
         << "F6 c/pkg/Main.java" << QStringList{"c/pkg/Main.java=/* x */ package pkg;", "lib/"} << ""
         << QString() << false
-        << "-proc:none|-sourcepath|{r}/c|-classpath|{r}/c:{r}/lib/*|{r}/c/pkg/Main.java|";
+        << "-proc:none|-processorpath||-sourcepath|{r}/c|-classpath|{r}/c:{r}/lib/*|{r}/c/pkg/"
+           "Main.java|";
     QTest::newRow("F6: a name that looks like an option")
         << "F6 -d.java" << QStringList{"-d.java="} << "" << QString() << false
-        << "-proc:none|-sourcepath|{r}|-classpath|{r}|{r}/-d.java|";
+        << "-proc:none|-processorpath||-sourcepath|{r}|-classpath|{r}|{r}/-d.java|";
     QTest::newRow("Shift+F9: the folder's sources by name, below the root")
         << "Shift+F9 week1" << QStringList{"week1/B.java=",     "week1/A.java=", "week1/-x.java=",
                                            "week1/sub/C.java=", "week1/N.txt=",  "R.java="}
         << "" << QString() << false
-        << "-proc:none|-sourcepath|{r}/week1|-classpath|{r}/week1|week1/-x.java|week1/A.java|"
+        << "-proc:none|-processorpath||-sourcepath|{r}/week1|-classpath|{r}/week1|week1/"
+           "-x.java|week1/A.java|"
            "week1/B.java|";
     QTest::newRow("Shift+F9: a package folder")
         << "Shift+F9 c/pkg" << QStringList{"c/pkg/A.java=package pkg;", "c/pkg/B.java=package pkg;"}
         << "x.jar" << QString() << false
-        << "-proc:none|-sourcepath|{r}/c|-classpath|{r}/c:{r}/x.jar|c/pkg/A.java|c/pkg/B.java|";
+        << "-proc:none|-processorpath||-sourcepath|{r}/c|-classpath|{r}/c:{r}/x.jar|c/pkg/A.java|c/"
+           "pkg/B.java|";
     QTest::newRow("Shift+F9: the root itself")
         << "Shift+F9 " << QStringList{"A.java=", "w/B.java="} << "" << QString() << false
-        << "-proc:none|-sourcepath|{r}|-classpath|{r}|A.java|";
+        << "-proc:none|-processorpath||-sourcepath|{r}|-classpath|{r}|A.java|";
 }
 
 // What each compile command hands the compiler, wherever Tamso was before; the class path's

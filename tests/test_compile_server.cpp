@@ -1,5 +1,6 @@
 // The warm compile server against javac as a process: the same text and status, its protocol,
 // and every way it can fail falling back to javac.
+#include "compile/compilation.h"
 #include "compile/compile_frames.h"
 #include "compile/compile_server.h"
 #include "compile/compiler_run.h"
@@ -32,6 +33,8 @@ struct Result {
     RunEnd end = RunEnd::Running;
     int status = -1;
     CompilerRun::Way way = CompilerRun::Way::Javac;
+    int restarts = 0;         // outputRestarted
+    QString printedAtRestart; // the output just before
 };
 
 // The program, then its arguments; "*.java" stands for the folder's sources, as a compile job has
@@ -42,13 +45,30 @@ Result compile(CompileServer *server, const QStringList &call, const QString &di
         word == u"*.java" ? arguments.append(javaSourceNames(dir)) : arguments.append(word);
     CompilerRun run;
     run.setServer(server);
+    Result result;
+    QObject::connect(&run, &CompilerRun::outputRestarted, [&] {
+        ++result.restarts;
+        result.printedAtRestart = run.output();
+    });
     run.start(call.first(), arguments, dir);
     run.waitForFinished();
-    return {run.takeOutput(), run.end(), run.exitCode(), run.way()};
+    result.output = run.takeOutput();
+    result.end = run.end();
+    result.status = run.exitCode();
+    result.way = run.way();
+    return result;
+}
+
+// The compile Tamso runs for F9 in `root`, with `classPath` after the root.
+QStringList tamsoLine(const QString &jdk, const QString &root, const QStringList &classPath,
+                      bool annotationProcessing) {
+    const CompileJob job{"", "", {"*.java"}, root, QStringList{root} + classPath};
+    return QStringList{javacPath(jdk)} +
+           compileArguments(job, annotationProcessing, jdkFeature(jdk));
 }
 
 QStringList compilerLine(const QString &jdk, const QString &arguments) {
-    return QStringList{javacPath(jdk), "-encoding", "UTF-8", "-proc:none"} +
+    return QStringList{javacPath(jdk), "-encoding", "UTF-8", "-proc:none", "-processorpath", ""} +
            splitArguments(arguments);
 }
 
@@ -108,6 +128,37 @@ QString fakeJdk(const QString &dir, const QString &realJdk, const QByteArray &ja
 const QByteArray hello = "printf 'H\\000\\000\\000\\026tamso-compile-server 1'\n";
 const QByteArray awaitRequest = "head -c 4 >/dev/null\n";
 
+// Bounds short enough that no test waits out the real ones.
+const CompileServerLimits shortStart{std::chrono::milliseconds(300)};
+
+// A javac plugin that starts by itself: it leaves plugin-ran in the compile's directory and, with
+// `thread`, a thread of its own that goes on running.
+const QString pluginSource = QStringLiteral(
+    "import com.sun.source.util.*;\n"
+    "public class AutoPlugin implements Plugin {\n"
+    "    public String getName() { return \"auto\"; }\n"
+    "    public boolean autoStart() { return true; }\n"
+    "    static void idle() { try { Thread.sleep(600000); } catch (InterruptedException e) { } }\n"
+    "    public void init(JavacTask task, String... args) {\n"
+    "        try { java.nio.file.Files.write(java.nio.file.Paths.get(\"plugin-ran\"),\n"
+    "                  new byte[0]); } catch (Exception e) { }\n"
+    "        Thread t = new Thread(AutoPlugin::idle);\n"
+    "        t.setDaemon(true);\n"
+    "        t.start();\n"
+    "    }\n"
+    "}\n");
+
+// What the output window was told, in order: "set TEXT" and "progress TEXT".
+class EventsOutput final : public CompilerOutput {
+public:
+    QStringList events;
+    void setOutputText(const QString &text) override { events.append("set " + text); }
+    QString outputText() const override { return {}; }
+    void showOutput() override {}
+    void raiseOutput() override {}
+    void showProgress(const QString &printed) override { events.append("progress " + printed); }
+};
+
 } // namespace
 
 class TestCompileServer : public QObject {
@@ -123,12 +174,26 @@ private slots:
     void sameAsJavac();
     void changedClassPathIsSeen_data();
     void changedClassPathIsSeen();
+    void sourcesChangedBetweenCompilesAreSeen();
     void compileWhileStartingWaitsForTheServer();
     void startThatHangsMeansJavac();
     void killedServerCostsOneJavacCompile();
     void serverThatFails_data();
     void serverThatFails();
+    void progressStartsAgainForJavac();
     void twoFailedStartsMeanJavac();
+    void endDuringACompileFinishesIt_data();
+    void endDuringACompileFinishesIt();
+    void noProjectCodeRuns_data();
+    void noProjectCodeRuns();
+    void threadLeftRunningRetiresTheServer();
+    void retargetedLinkMeansANewServer_data();
+    void retargetedLinkMeansANewServer();
+    void idleServerWakesAgain();
+    void wildcardAsTheLauncherExpandsIt_data();
+    void wildcardAsTheLauncherExpandsIt();
+    void runtimeFilesInTheRootMeanJavac_data();
+    void runtimeFilesInTheRootMeanJavac();
     void stopEndsTheServer();
     void launcherOptionsGoToJavac();
     void serverEndsWithItsInput();
@@ -297,11 +362,16 @@ void TestCompileServer::sameAsJavac() {
     CompileServer server(jar);
     server.prepare(javacPath(jdk), dir.path());
     QVERIFY(waitUntilReady(server));
-    const Result warm = compile(&server, line, dir.path());
-    QCOMPARE(warm.way, CompilerRun::Way::Server);
-    QCOMPARE(warm.output, javac.output);
-    QCOMPARE(warm.end, javac.end);
-    QCOMPARE(warm.status, javac.status);
+    const qint64 pid = server.processId();
+    // Twice: an ordinary compile leaves the server as it found it, to take the next one.
+    for (int i = 0; i < 2; ++i) {
+        const Result warm = compile(&server, line, dir.path());
+        QCOMPARE(warm.way, CompilerRun::Way::Server);
+        QCOMPARE(warm.output, javac.output);
+        QCOMPARE(warm.end, javac.end);
+        QCOMPARE(warm.status, javac.status);
+        QCOMPARE(server.processId(), pid);
+    }
     QVERIFY(!javac.output.isEmpty() || javac.status == 0);
 }
 
@@ -340,6 +410,34 @@ void TestCompileServer::changedClassPathIsSeen() {
     QVERIFY2(second.output.contains("cannot find symbol"), qPrintable(second.output));
 }
 
+// Compiles in one server see the sources as they are now: one added, one changed, one removed.
+void TestCompileServer::sourcesChangedBetweenCompilesAreSeen() {
+    QTemporaryDir dir;
+    const QString root = dir.path();
+    test::layOut(root, {"A.java = public class A { B b = new B(); }\n", "lib/"});
+    const QStringList line = tamsoLine(jdk_, root, {root + "/lib/*"}, false);
+    CompileServer server(jar);
+    server.prepare(javacPath(jdk_), root);
+    QVERIFY(waitUntilReady(server));
+    const auto both = [&](int status) {
+        const Result javac = compile(nullptr, line, root);
+        removeClassFiles(root);
+        const Result warm = compile(&server, line, root);
+        QCOMPARE(warm.way, CompilerRun::Way::Server);
+        QCOMPARE(warm.output, javac.output);
+        QCOMPARE(warm.status, status);
+        QCOMPARE(javac.status, status);
+        removeClassFiles(root);
+    };
+    both(1);
+    test::layOut(root, {"B.java = class B { C c; }\n", "C.java = class C {}\n"});
+    both(0);
+    test::layOut(root, {"C.java = class C { int x = ; }\n"});
+    both(1);
+    QVERIFY(QFile::remove(root + "/C.java"));
+    both(1);
+}
+
 // F9 right after Tamso's start: the server it started is not ready yet, and the compile waits for
 // it rather than load a second compiler beside it.
 void TestCompileServer::compileWhileStartingWaitsForTheServer() {
@@ -360,7 +458,7 @@ void TestCompileServer::startThatHangsMeansJavac() {
     QTemporaryDir dir;
     test::layOut(dir.path(), {"A.java = public class A {}\n"});
     const QString jdk = fakeJdk(dir.path(), jdk_, "exec sleep 60\n");
-    CompileServer server(jar);
+    CompileServer server(jar, shortStart);
     server.prepare(javacPath(jdk), dir.path());
     const Result result = compile(&server, compilerLine(jdk, "A.java"), dir.path());
     QCOMPARE(result.way, CompilerRun::Way::Javac);
@@ -395,21 +493,29 @@ void TestCompileServer::serverThatFails_data() {
     QTest::addColumn<QByteArray>("answer"); // what the fake server does with a request
     QTest::addColumn<QString>("shown");     // "" for javac's own result
     QTest::addColumn<int>("end");
-    QTest::newRow("dies before printing") << QByteArray("exit 1\n") << "" << int(RunEnd::Exited);
-    QTest::newRow("answers garbage")
-        << QByteArray("echo 'Exception in thread main'; sleep 30\n") << "" << int(RunEnd::Exited);
+    QTest::addColumn<QByteArray>("printed"); // what the server printed before javac took over
+    QTest::newRow("dies before printing")
+        << QByteArray("exit 1\n") << "" << int(RunEnd::Exited) << QByteArray();
+    QTest::newRow("answers garbage") << QByteArray("echo 'Exception in thread main'; sleep 30\n")
+                                     << "" << int(RunEnd::Exited) << QByteArray();
     QTest::newRow("a compiler crash, status 4")
         << QByteArray("printf 'E\\000\\000\\000\\004\\000\\000\\000\\004'; sleep 30\n") << ""
-        << int(RunEnd::Exited);
+        << int(RunEnd::Exited) << QByteArray();
+    QTest::newRow("out of memory after printing, status 3")
+        << QByteArray("printf 'O\\000\\000\\000\\032java.lang.OutOfMemoryError'; "
+                      "printf 'E\\000\\000\\000\\004\\000\\000\\000\\003'; sleep 30\n")
+        << "" << int(RunEnd::Exited) << QByteArray("java.lang.OutOfMemoryError");
     QTest::newRow("dies after printing")
         << QByteArray("printf 'O\\000\\000\\000\\010partial\\n'; exit 0\n")
-        << "partial\r\nThe Java compiler ended unexpectedly." << int(RunEnd::Crashed);
+        << "partial\r\nThe Java compiler ended unexpectedly." << int(RunEnd::Crashed)
+        << QByteArray();
 }
 
 void TestCompileServer::serverThatFails() {
     QFETCH(QByteArray, answer);
     QFETCH(QString, shown);
     QFETCH(int, end);
+    QFETCH(QByteArray, printed);
     QTemporaryDir dir;
     test::layOut(dir.path(), {"A.java = public class A { int x = ; }\n"});
     const QString jdk = fakeJdk(dir.path(), jdk_, hello + awaitRequest + answer);
@@ -423,24 +529,335 @@ void TestCompileServer::serverThatFails() {
     QCOMPARE(int(result.end), end);
     if (shown.isEmpty())
         QCOMPARE(result.status, 1);
+    // The progress starts again from javac's first byte once, and only when the server had
+    // printed.
+    QCOMPARE(result.restarts, printed.isEmpty() ? 0 : 1);
+    QCOMPARE(result.printedAtRestart, QString::fromUtf8(printed));
     // A new server is on its way for the next compile.
     QTRY_COMPARE_WITH_TIMEOUT(FakeProgram(jdk + "/bin/java").calls().size(), 2, 10000);
 }
 
+// A server that printed, then answered with a system error: the window's text goes back to the
+// start once, and grows from javac's first byte.
+void TestCompileServer::progressStartsAgainForJavac() {
+    QTemporaryDir dir;
+    test::layOut(dir.path(), {"A.java = public class A { int x = ; }\n"});
+    const QString jdk =
+        fakeJdk(dir.path(), jdk_,
+                hello + awaitRequest +
+                    "printf 'O\\000\\000\\000\\004OOM\\n'; "
+                    "printf 'E\\000\\000\\000\\004\\000\\000\\000\\003'; sleep 30\n");
+    CompileServer server(jar);
+    server.prepare(javacPath(jdk), dir.path());
+    QVERIFY(waitUntilReady(server));
+    EventsOutput output;
+    Compilation compilation(output, [] {});
+    compilation.setCompileServer(&server);
+    const CompileJob job{"A", "A", {"A.java"}, dir.path(), {dir.path()}};
+    compilation.start(dir.path(), job, jdk);
+    compilation.waitForEnd();
+    const QString javac =
+        compile(nullptr, QStringList{javacPath(jdk)} + compileArguments(job, false, 0), dir.path())
+            .output;
+    const QStringList events = output.events;
+    const qsizetype restart = events.lastIndexOf("set Compiling A...");
+    QVERIFY2(restart > 0 && events.indexOf("set Compiling A...") == 0,
+             qPrintable(events.join('|')));
+    QCOMPARE(events.mid(1, restart - 1), QStringList{"progress OOM\r\n"});
+    QVERIFY2(events.last().startsWith("set " + javac), qPrintable(events.last()));
+    for (const QString &event : events.mid(restart + 1, events.size() - restart - 2))
+        QVERIFY2(event.startsWith("progress ") && javac.startsWith(event.mid(9)),
+                 qPrintable(event));
+}
+
+// Two failed starts for one JDK and root: no third for them, while another root (or JDK, through
+// its links) may try again.
 void TestCompileServer::twoFailedStartsMeanJavac() {
     QTemporaryDir dir;
-    test::layOut(dir.path(), {"A.java = public class A {}\n"});
+    test::layOut(dir.path(), {"one/A.java = public class A {}\n", "two/A.java = class A {}\n",
+                              "one-link -> one"});
     const QString jdk = fakeJdk(dir.path(), jdk_, "echo 'Error: could not create the VM'\n");
+    const FakeProgram java(jdk + "/bin/java");
     CompileServer server(jar);
     const QStringList line = compilerLine(jdk, "A.java");
-    for (int i = 0; i < 3; ++i) {
-        const Result result = compile(&server, line, dir.path());
+    const auto compileIn = [&](const QString &root) {
+        const Result result = compile(&server, line, dir.filePath(root));
         QCOMPARE(result.way, CompilerRun::Way::Javac);
         QCOMPARE(result.status, 0);
         QTRY_VERIFY_WITH_TIMEOUT(server.state() != CompileServer::State::Starting, 10000);
-    }
+    };
+    for (int i = 0; i < 3; ++i)
+        compileIn("one");
     QCOMPARE(server.state(), CompileServer::State::GaveUp);
-    QCOMPARE(FakeProgram(jdk + "/bin/java").calls().size(), 2);
+    QCOMPARE(java.calls().size(), 2);
+    compileIn("one-link");
+    QCOMPARE(server.state(), CompileServer::State::GaveUp);
+    QCOMPARE(java.calls().size(), 2);
+    compileIn("two");
+    QCOMPARE(java.calls().size(), 3);
+    compileIn("two");
+    QCOMPARE(server.state(), CompileServer::State::GaveUp);
+    QCOMPARE(java.calls().size(), 4);
+    compileIn("one");
+    QCOMPARE(java.calls().size(), 4);
+}
+
+void TestCompileServer::endDuringACompileFinishesIt_data() {
+    QTest::addColumn<bool>("ready");      // the compile was sent, else it waits for the start
+    QTest::addColumn<QByteArray>("java"); // the fake server
+    QTest::newRow("compiling") << true << hello + awaitRequest + "sleep 30\n";
+    QTest::newRow("waiting for the start") << false << QByteArray("sleep 30\n");
+}
+
+// Ended from elsewhere (the preferences, a new root): the compile falls back to javac.
+void TestCompileServer::endDuringACompileFinishesIt() {
+    QFETCH(bool, ready);
+    QFETCH(QByteArray, java);
+    QTemporaryDir dir;
+    test::layOut(dir.path(), {"A.java = public class A { int x = ; }\n"});
+    const QString jdk = fakeJdk(dir.path(), jdk_, java);
+    CompileServer server(jar);
+    server.prepare(javacPath(jdk), dir.path());
+    if (ready)
+        QVERIFY(waitUntilReady(server));
+    const QStringList line = compilerLine(jdk, "A.java");
+    CompilerRun run;
+    run.setServer(&server);
+    QSignalSpy finished(&run, &CompilerRun::finished);
+    run.start(line.first(), line.mid(1), dir.path());
+    QCOMPARE(run.way(), CompilerRun::Way::Server);
+    server.end();
+    QVERIFY(finished.wait(30000));
+    QCOMPARE(run.way(), CompilerRun::Way::Javac);
+    QCOMPARE(run.end(), RunEnd::Exited);
+    QCOMPARE(run.exitCode(), 1);
+    QCOMPARE(run.output(), compile(nullptr, line, dir.path()).output);
+    QCOMPARE(server.state(), CompileServer::State::NotRunning);
+}
+
+void TestCompileServer::noProjectCodeRuns_data() {
+    QTest::addColumn<QString>("jdk");
+    QTest::addColumn<bool>("inJar"); // lib/plugin.jar, else the plugin's class in the root
+    QTest::addColumn<bool>("processing");
+    for (const QString &jdk : jdks())
+        for (const bool inJar : {false, true})
+            for (const bool processing : {false, true})
+                QTest::addRow("%s, %s%s", qPrintable(QFileInfo(jdk).fileName()),
+                              inJar ? "lib/plugin.jar" : "in the root",
+                              processing ? ", annotation_processing=true" : "")
+                    << jdk << inJar << processing;
+}
+
+// A plugin that starts by itself runs neither in javac nor in the server, nor in the server's
+// warm-up, unless the course lets processors run; then it runs in both, as javac runs it.
+void TestCompileServer::noProjectCodeRuns() {
+    QFETCH(QString, jdk);
+    QFETCH(bool, inJar);
+    QFETCH(bool, processing);
+    QTemporaryDir dir;
+    const QString root = dir.filePath("root"), plugin = dir.filePath("plugin");
+    test::layOut(plugin, {"AutoPlugin.java = " + pluginSource,
+                          "META-INF/services/com.sun.source.util.Plugin = AutoPlugin\n"});
+    runTool(javacPath(jdk), {"-processorpath", "", "AutoPlugin.java"}, plugin);
+    test::layOut(root, {"A.java = public class A {}\n", "lib/"});
+    if (inJar)
+        runTool(jdk + "/bin/jar", {"cf", root + "/lib/plugin.jar", "AutoPlugin.class", "META-INF"},
+                plugin);
+    else
+        runTool("cp", {"-r", "AutoPlugin.class", "META-INF", root}, plugin);
+    const QStringList line = tamsoLine(jdk, root, {root + "/lib/*"}, processing);
+    const QString ran = root + "/plugin-ran";
+    const Result javac = compile(nullptr, line, root);
+    QVERIFY2(javac.status == 0, qPrintable(javac.output));
+    QCOMPARE(QFile::remove(ran), processing);
+    const QStringList before = QDir(root).entryList(QDir::AllEntries | QDir::Hidden);
+    CompileServer server(jar);
+    server.prepare(javacPath(jdk), root, root + ':' + root + "/lib/*");
+    QVERIFY(waitUntilReady(server));
+    // The warm-up left nothing behind, and ran nothing of the project's.
+    QCOMPARE(QDir(root).entryList(QDir::AllEntries | QDir::Hidden), before);
+    const Result warm = compile(&server, line, root);
+    QCOMPARE(warm.way, CompilerRun::Way::Server);
+    QCOMPARE(warm.output, javac.output);
+    QCOMPARE(warm.status, 0);
+    QCOMPARE(QFile::exists(ran), processing);
+}
+
+// A thread the compile left running ends with its server; a fresh one takes the next compile.
+void TestCompileServer::threadLeftRunningRetiresTheServer() {
+    QTemporaryDir dir;
+    const QString root = dir.filePath("root");
+    test::layOut(root, {"AutoPlugin.java = " + pluginSource, "A.java = public class A {}\n",
+                        "META-INF/services/com.sun.source.util.Plugin = AutoPlugin\n"});
+    runTool(javacPath(jdk_), {"-processorpath", "", "AutoPlugin.java"}, root);
+    const QStringList line = tamsoLine(jdk_, root, {}, true);
+    CompileServer server(jar);
+    server.prepare(javacPath(jdk_), root);
+    QVERIFY(waitUntilReady(server));
+    const qint64 first = server.processId();
+    QCOMPARE(compile(&server, line, root).status, 0);
+    QVERIFY(QFile::remove(root + "/plugin-ran"));
+    QTRY_VERIFY_WITH_TIMEOUT(processGone(first), 10000);
+    QVERIFY(waitUntilReady(server));
+    QVERIFY(server.processId() != first);
+    const Result next = compile(&server, line, root);
+    QCOMPARE(next.way, CompilerRun::Way::Server);
+    QCOMPARE(next.status, 0);
+    QVERIFY(QFile::exists(root + "/plugin-ran"));
+    const qint64 second = server.processId();
+    QTRY_VERIFY_WITH_TIMEOUT(processGone(second), 10000);
+    QVERIFY(waitUntilReady(server));
+    // Without processing, nothing of the project starts a thread: the server stays.
+    const qint64 third = server.processId();
+    QCOMPARE(compile(&server, tamsoLine(jdk_, root, {}, false), root).way,
+             CompilerRun::Way::Server);
+    const Result after = compile(&server, tamsoLine(jdk_, root, {}, false), root);
+    QCOMPARE(after.way, CompilerRun::Way::Server);
+    QCOMPARE(server.processId(), third);
+}
+
+void TestCompileServer::retargetedLinkMeansANewServer_data() {
+    QTest::addColumn<bool>("jdkLink"); // the JDK's folder is the link, else the root
+    QTest::newRow("the root") << false;
+    QTest::newRow("the JDK") << true;
+}
+
+// The root or the JDK is a link, retargeted while the server is warm: the next compile is
+// javac's in the new target, and a server for it starts.
+void TestCompileServer::retargetedLinkMeansANewServer() {
+    QFETCH(bool, jdkLink);
+    QTemporaryDir dir;
+    test::layOut(dir.path(), {"c1/A.java = public class A {}\n",
+                              "c2/A.java = public class A { int x = ; }\n", "root -> c1"});
+    const QString second = fakeJdk(dir.filePath("second"), jdk_, hello + "sleep 30\n");
+    QVERIFY(QFile::link(jdk_, dir.filePath("jdk")));
+    const QString root = dir.filePath("root"), jdk = dir.filePath("jdk");
+    const QStringList line = compilerLine(jdk, "A.java");
+    CompileServer server(jar);
+    server.prepare(javacPath(jdk), root);
+    QVERIFY(waitUntilReady(server));
+    QCOMPARE(compile(&server, line, root).way, CompilerRun::Way::Server);
+    QVERIFY(QFile::exists(dir.filePath("c1/A.class")));
+    const QString link = jdkLink ? jdk : root;
+    QVERIFY(QFile::remove(link));
+    QVERIFY(QFile::link(jdkLink ? second : dir.filePath("c2"), link));
+    const Result changed = compile(&server, line, root);
+    QCOMPARE(changed.way, CompilerRun::Way::Javac);
+    if (jdkLink) {
+        QCOMPARE(changed.status, 0);
+        QTRY_COMPARE(FakeProgram(second + "/bin/java").calls().size(), 1);
+    } else {
+        QCOMPARE(changed.status, 1);
+        QVERIFY2(changed.output.startsWith("A.java:1: error"), qPrintable(changed.output));
+        QVERIFY(!QFile::exists(dir.filePath("c2/A.class")));
+        QVERIFY(waitUntilReady(server));
+        const Result warm = compile(&server, line, root);
+        QCOMPARE(warm.way, CompilerRun::Way::Server);
+        QCOMPARE(warm.output, changed.output);
+    }
+}
+
+// A server that ended for want of compiles starts again when asked, not before.
+void TestCompileServer::idleServerWakesAgain() {
+    QTemporaryDir dir;
+    test::layOut(dir.path(), {"A.java = public class A {}\n"});
+    CompileServer server(jar, {std::chrono::seconds(60), std::chrono::seconds(2)});
+    server.wakeAfterIdle();
+    QCOMPARE(server.state(), CompileServer::State::NotRunning);
+    server.prepare(javacPath(jdk_), dir.path());
+    QVERIFY(waitUntilReady(server));
+    const qint64 first = server.processId();
+    QTRY_COMPARE_WITH_TIMEOUT(server.state(), CompileServer::State::NotRunning, 30000);
+    QVERIFY(processGone(first));
+    server.wakeAfterIdle();
+    QCOMPARE(server.state(), CompileServer::State::Starting);
+    QVERIFY(waitUntilReady(server));
+    const Result warm = compile(&server, compilerLine(jdk_, "A.java"), dir.path());
+    QCOMPARE(warm.way, CompilerRun::Way::Server);
+    QCOMPARE(warm.status, 0);
+    // An end by Tamso is no idle end.
+    server.end();
+    server.wakeAfterIdle();
+    QCOMPARE(server.state(), CompileServer::State::NotRunning);
+}
+
+void TestCompileServer::wildcardAsTheLauncherExpandsIt_data() {
+    QTest::addColumn<QString>("jdk");
+    QTest::addColumn<QString>("source"); // of U.java
+    const QList<std::pair<const char *, QString>> uses{
+        {"a.jar and b.JAR", "class U { int x = Ja.f() + Jb.f(); }"},
+        {"not c.Jar", "class U { int x = Jc.f(); }"},
+        {"not a name holding ':', nor what it would name", "class U { int x = Je.f(); }"},
+        {"a folder named d.jar", "class U { int x = Jd.f(); }"},
+        {"the folder's own order", "class U { int x = Dup.first(); int y = Dup.second(); }"},
+    };
+    for (const QString &jdk : jdks())
+        for (const auto &[name, source] : uses)
+            QTest::addRow("%s, %s", qPrintable(QFileInfo(jdk).fileName()), name) << jdk << source;
+}
+
+// lib/* side by side with javac, on the names where a launcher's rules show: the same text
+// (-Xlint:path names the dangling link the expansion took) and status.
+void TestCompileServer::wildcardAsTheLauncherExpandsIt() {
+    QFETCH(QString, jdk);
+    QFETCH(QString, source);
+    QTemporaryDir dir;
+    const QString root = dir.filePath("root"), lib = dir.filePath("lib");
+    const auto jarOf = [&](const QString &jarPath, const QString &cls, const QString &body) {
+        test::layOut(lib, {cls + ".java = public class " + cls + " { " + body + " }\n"});
+        runTool(javacPath(jdk), {"-d", lib + "/out", cls + ".java"}, lib);
+        runTool(jdk + "/bin/jar", {"cf", jarPath, "-C", lib + "/out", cls + ".class"}, lib);
+        QDir(lib + "/out").removeRecursively();
+    };
+    test::layOut(root, {"lib/", "lib/dangling.jar -> nowhere"});
+    const QString f = "public static int f() { return 1; }";
+    jarOf(root + "/lib/a.jar", "Ja", f);
+    jarOf(root + "/lib/b.JAR", "Jb", f);
+    jarOf(root + "/lib/c.Jar", "Jc", f);
+    jarOf(root + "/lib/x:Evil.jar", "Je", f);
+    jarOf(root + "/Evil.jar", "Je", f);
+    test::layOut(lib, {"Jd.java = public class Jd { " + f + " }\n"});
+    runTool(javacPath(jdk), {"-d", root + "/lib/d.jar", "Jd.java"}, lib);
+    // Two jars with one class: the first in the folder's order wins.
+    for (const QString &name : QStringList{"m.jar", "n.jar", "o.jar", "p.jar"})
+        jarOf(root + "/lib/" + name, "Dup",
+              "public static int " + QString(name == QStringLiteral("m.jar") ? "first" : "second") +
+                  "() { return 1; }");
+    test::layOut(root, {"U.java = " + source + "\n"});
+    const QStringList line =
+        compilerLine(jdk, "-Xlint:path -classpath \"" + root + "/lib/*\" U.java");
+    const Result javac = compile(nullptr, line, root);
+    QFile::remove(root + "/U.class");
+    CompileServer server(jar);
+    server.prepare(javacPath(jdk), root);
+    QVERIFY(waitUntilReady(server));
+    const Result warm = compile(&server, line, root);
+    QCOMPARE(warm.way, CompilerRun::Way::Server);
+    QCOMPARE(warm.output, javac.output);
+    QCOMPARE(warm.status, javac.status);
+    QVERIFY2(javac.output.contains("dangling.jar"), qPrintable(javac.output));
+}
+
+void TestCompileServer::runtimeFilesInTheRootMeanJavac_data() {
+    QTest::addColumn<QString>("name");
+    QTest::newRow(".hotspotrc") << ".hotspotrc";
+    QTest::newRow(".hotspot_compiler") << ".hotspot_compiler";
+}
+
+// javac's runtime warns of them on its standard error: the compile is javac's, byte for byte.
+void TestCompileServer::runtimeFilesInTheRootMeanJavac() {
+    QFETCH(QString, name);
+    QTemporaryDir dir;
+    test::layOut(dir.path(), {"A.java = public class A { int x = ; }\n", name});
+    const QStringList line = compilerLine(jdk_, "A.java");
+    CompileServer server(jar);
+    server.prepare(javacPath(jdk_), dir.path());
+    QVERIFY(waitUntilReady(server));
+    const Result result = compile(&server, line, dir.path());
+    QCOMPARE(result.way, CompilerRun::Way::Javac);
+    QCOMPARE(result.output, compile(nullptr, line, dir.path()).output);
+    QVERIFY2(result.output.contains(name + " file is present"), qPrintable(result.output));
+    QCOMPARE(result.status, 1);
 }
 
 // Stop ends the server; the next compile runs with javac and starts a new one.

@@ -211,7 +211,7 @@ void TestCompileWindow::courseMayAllowAnnotationProcessors_data() {
     QTest::addColumn<QByteArray>("line");    // in the general section; empty for none
     QTest::addColumn<QByteArray>("release"); // the JDK's release file; empty for none
     QTest::addColumn<QStringList>("processing");
-    const QStringList none{"-proc:none"};
+    const QStringList none{"-proc:none", "-processorpath", ""};
     const QByteArray jdk17 = "JAVA_VERSION=\"17.0.2\"\n", jdk25 = "JAVA_VERSION=\"25.0.1\"\n";
     QTest::newRow("not set") << QByteArray() << jdk17 << none;
     QTest::newRow("not set, JDK 25") << QByteArray() << jdk25 << none;

@@ -69,8 +69,8 @@ void TestToolLocations::compileArguments_data() {
     QTest::addColumn<bool>("processing");
     QTest::addColumn<int>("feature");
     QTest::addColumn<QStringList>("processingArguments");
-    QTest::newRow("off") << false << 17 << QStringList{"-proc:none"};
-    QTest::newRow("off on 25") << false << 25 << QStringList{"-proc:none"};
+    QTest::newRow("off") << false << 17 << QStringList{"-proc:none", "-processorpath", ""};
+    QTest::newRow("off on 25") << false << 25 << QStringList{"-proc:none", "-processorpath", ""};
     QTest::newRow("on, 17 runs class-path processors by itself") << true << 17 << QStringList{};
     QTest::newRow("on, 22") << true << 22 << QStringList{};
     QTest::newRow("on, 23 needs -proc:full") << true << 23 << QStringList{"-proc:full"};

@@ -45,6 +45,11 @@ Compilation::Compilation(CompilerOutput &output, std::function<void()> refreshFi
                          QObject *parent)
     : QObject(parent), output_(output), refreshFileLists_(std::move(refreshFileLists)) {
     connect(&run_, &CompilerRun::outputGrew, this, &Compilation::showProgress);
+    // The one time the progress starts again: the server's text gives way to javac's.
+    connect(&run_, &CompilerRun::outputRestarted, this, [this] {
+        diagnostics_ = ArrivingDiagnostics(workDir_);
+        output_.setOutputText(startText_);
+    });
     connect(&run_, &CompilerRun::finished, this, &Compilation::report);
 }
 
@@ -59,8 +64,8 @@ void Compilation::start(const QString &workDir, const CompileJob &job, const QSt
         jdkFeature_ = jdkFeature(jdkPath);
     }
     diagnostics_ = ArrivingDiagnostics(workDir);
-    output_.setOutputText(
-        QCoreApplication::translate("Compilation", "Compiling %1...").arg(job.name));
+    startText_ = QCoreApplication::translate("Compilation", "Compiling %1...").arg(job.name);
+    output_.setOutputText(startText_);
     output_.showOutput();
     // Later programs start in the root too. Should it not be entered, the compiler does not start
     // either: it never runs in whatever directory was current before.

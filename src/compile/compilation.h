@@ -64,6 +64,7 @@ private:
     ArrivingDiagnostics diagnostics_;
 
     QString workDir_;
+    QString startText_;
     QString doneName_;
     QString compiler_;
     bool annotationProcessing_ = false;

@@ -19,6 +19,15 @@ struct CompileFrame {
 /// What a ready server says first.
 inline constexpr QByteArrayView compileServerGreeting = "tamso-compile-server 1";
 
+/// javac's statuses from this on are a system error or a compiler crash: from the server, they
+/// may come from its own bounds, so javac gets the compile and the server is replaced.
+inline constexpr int firstTroubleStatus = 3;
+
+/// The server's exit status when it ended after a time without requests.
+inline constexpr int compileServerIdleExit = 10;
+/// The server's exit status right after an answer when it cannot be trusted with another compile.
+inline constexpr int compileServerRetireExit = 11;
+
 /// The request for a compile with `arguments`: their count, then each one's length and UTF-8
 /// bytes, numbers as 4 bytes big-endian.
 QByteArray compileRequest(const QStringList &arguments);

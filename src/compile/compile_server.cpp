@@ -12,21 +12,34 @@ namespace tamso {
 
 namespace {
 
+QString runtimeBeside(const QString &compiler) {
+    return QFileInfo(compiler).absolutePath() + QStringLiteral("/java");
+}
+
 // Cheap to hold while idle: one collector thread, the quick JIT tier only, and a small heap given
 // back after each compile. Without -Xms the heap never shrinks below a 64th of the machine's
 // memory: measured with bench_compile, the idle server then holds 120 MB instead of 85-90 MB.
+// The heap's bound is the runtime's own, as javac's is: whatever javac compiles fits, and the heap
+// a large compile took goes back at once after it, not in steps over several collections.
 const QStringList runtimeOptions{
     QStringLiteral("-XX:+UseSerialGC"),
     QStringLiteral("-XX:TieredStopAtLevel=1"),
     QStringLiteral("-Xms8m"),
-    QStringLiteral("-Xmx128m"),
     QStringLiteral("-XX:MaxHeapFreeRatio=20"),
     QStringLiteral("-XX:MinHeapFreeRatio=10"),
+    QStringLiteral("-XX:-ShrinkHeapInSteps"),
 };
 
 constexpr int startsBeforeGivingUp = 2;
-// Far longer than a start takes on a busy machine; a runtime that hangs must not hold a compile.
-constexpr std::chrono::seconds startLimit{10};
+
+// A link retargeted between two compiles gives another key: the server's compiler and working
+// directory are those the links led to when it started.
+QString serverKey(const QString &compiler, const QString &root) {
+    const QStringList paths{QFileInfo(root).canonicalFilePath(),
+                            QFileInfo(compiler).canonicalFilePath(),
+                            QFileInfo(runtimeBeside(compiler)).canonicalFilePath()};
+    return paths.contains(QString()) ? QString() : paths.join(QChar(0));
+}
 
 } // namespace
 
@@ -41,8 +54,9 @@ QString compileServerJar(const QString &programDirectory) {
     return inBuildTree && QFileInfo(built).isFile() ? built : QString();
 }
 
-CompileServer::CompileServer(const QString &jar, QObject *parent)
-    : QObject(parent), jar_(jar), state_(jar.isEmpty() ? State::NoJar : State::NotRunning) {
+CompileServer::CompileServer(const QString &jar, CompileServerLimits limits, QObject *parent)
+    : QObject(parent), jar_(jar), limits_(limits),
+      state_(jar.isEmpty() ? State::NoJar : State::NotRunning) {
     startLimit_.setSingleShot(true);
     connect(&startLimit_, &QTimer::timeout, this, [this] {
         if (state_ == State::Starting)
@@ -69,17 +83,32 @@ void CompileServer::setEnabled(bool enabled) {
     }
 }
 
-void CompileServer::prepare(const QString &compiler, const QString &root) {
-    if (state_ == State::Off || state_ == State::GaveUp || state_ == State::NoJar)
+void CompileServer::prepare(const QString &compiler, const QString &root,
+                            const QString &classPath) {
+    if (state_ == State::Off || state_ == State::NoJar)
         return;
-    if (state_ != State::NotRunning && compiler == compiler_ && root == root_)
+    const QString key = serverKey(compiler, root);
+    if (isRunning() && key == key_)
         return;
     end();
     compiler_ = compiler;
     root_ = root;
+    classPath_ = classPath;
+    key_ = key;
+    state_ = failedStarts_.value(key) >= startsBeforeGivingUp ? State::GaveUp : State::NotRunning;
+    if (state_ == State::NotRunning && !key.isEmpty())
+        start();
+}
+
+bool CompileServer::isRunning() const {
+    return state_ == State::Starting || state_ == State::Ready || state_ == State::Compiling;
+}
+
+void CompileServer::start() {
     reader_ = {};
+    endedIdle_ = false;
     state_ = State::Starting;
-    startLimit_.start(startLimit);
+    startLimit_.start(limits_.start);
     process_ = std::make_unique<QProcess>();
     // The compiles' environment is javac's, the locale rule included. JDK_JAVA_OPTIONS is read by
     // the java launcher alone, never by javac's.
@@ -87,24 +116,26 @@ void CompileServer::prepare(const QString &compiler, const QString &root) {
         platform::withUtf8Locale(QProcessEnvironment::systemEnvironment());
     environment.remove(QStringLiteral("JDK_JAVA_OPTIONS"));
     process_->setProcessEnvironment(environment);
-    process_->setWorkingDirectory(root);
+    process_->setWorkingDirectory(key_.section(QChar(0), 0, 0));
     // The runtime's own messages ("Picked up ...") stay out of the answers; Qt's pipes are
     // close-on-exec, so no program Tamso starts later holds the server's input open.
     process_->setStandardErrorFile(QProcess::nullDevice());
     connect(process_.get(), &QProcess::readyReadStandardOutput, this, &CompileServer::readAnswer);
-    connect(process_.get(), &QProcess::finished, this, &CompileServer::fail);
+    connect(process_.get(), &QProcess::finished, this, &CompileServer::takeEnd);
     connect(process_.get(), &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
         if (error == QProcess::FailedToStart)
             fail();
     });
-    process_->start(QFileInfo(compiler).absolutePath() + QStringLiteral("/java"),
+    process_->start(runtimeBeside(key_.section(QChar(0), 1, 1)),
                     runtimeOptions + QStringList{QStringLiteral("-classpath"), jar_,
-                                                 QStringLiteral("CompileServer")});
+                                                 QStringLiteral("CompileServer"),
+                                                 QString::number(limits_.idle.count()),
+                                                 classPath_});
 }
 
 bool CompileServer::takesCompilesFor(const QString &compiler, const QString &root) const {
     return (state_ == State::Ready || (state_ == State::Starting && waiting_.isEmpty())) &&
-           compiler == compiler_ && root == root_;
+           serverKey(compiler, root) == key_;
 }
 
 void CompileServer::compile(const QStringList &arguments) {
@@ -117,9 +148,18 @@ void CompileServer::compile(const QStringList &arguments) {
 }
 
 void CompileServer::end() {
+    const bool compiling = state_ == State::Compiling || !waiting_.isEmpty();
     discardProcess();
-    if (state_ == State::Starting || state_ == State::Ready || state_ == State::Compiling)
+    endedIdle_ = false;
+    if (isRunning())
         state_ = State::NotRunning;
+    if (compiling)
+        emit broke();
+}
+
+void CompileServer::wakeAfterIdle() {
+    if (endedIdle_ && state_ == State::NotRunning)
+        prepare(compiler_, root_, classPath_);
 }
 
 QByteArray CompileServer::launcherLines() const {
@@ -176,7 +216,7 @@ void CompileServer::take(const CompileFrame &frame) {
     if (state_ == State::Starting && frame.kind == Kind::Hello &&
         frame.bytes == compileServerGreeting) {
         state_ = State::Ready;
-        failedStarts_ = 0;
+        failedStarts_.remove(key_);
         startLimit_.stop();
         emit ready();
         if (!waiting_.isEmpty()) {
@@ -187,20 +227,43 @@ void CompileServer::take(const CompileFrame &frame) {
         emit output(frame.bytes);
     } else if (state_ == State::Compiling && frame.kind == Kind::End) {
         state_ = State::Ready;
+        if (frame.status >= firstTroubleStatus) {
+            discardProcess();
+            start();
+        }
         emit answered(frame.status);
     } else {
         fail();
     }
 }
 
-// The server ended or cannot be trusted: it goes. A start that never got ready counts.
+// An idle server that ended for want of compiles waits for wakeAfterIdle; one that ended as it
+// said it would after an answer is replaced at once.
+void CompileServer::takeEnd(int exitCode, QProcess::ExitStatus exitStatus) {
+    const bool said = state_ == State::Ready && exitStatus == QProcess::NormalExit;
+    if (said && exitCode == compileServerIdleExit) {
+        discardProcess();
+        state_ = State::NotRunning;
+        endedIdle_ = true;
+    } else if (said && exitCode == compileServerRetireExit) {
+        discardProcess();
+        start();
+    } else {
+        fail();
+    }
+}
+
+// The server ended or cannot be trusted: it goes. A start that never got ready counts against
+// its JDK and root; one that broke during a compile is replaced for the next compile.
 void CompileServer::fail() {
     const State was = state_;
     const bool compiling = was == State::Compiling || !waiting_.isEmpty();
     discardProcess();
     state_ = State::NotRunning;
-    if (was == State::Starting && ++failedStarts_ >= startsBeforeGivingUp)
+    if (was == State::Starting && ++failedStarts_[key_] >= startsBeforeGivingUp)
         state_ = State::GaveUp;
+    else if (was == State::Compiling)
+        start();
     if (compiling)
         emit broke();
 }

@@ -5,14 +5,11 @@
 
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QFileInfo>
 
 namespace tamso {
 
 namespace {
-
-// javac's statuses from 3 on are a system error or a compiler crash: in the server they may come
-// from the server's own bounds, so javac gets the compile.
-constexpr int firstTroubleStatus = 3;
 
 // -J options are the launcher's: only javac can follow them.
 bool needsLauncher(const QStringList &arguments) {
@@ -22,17 +19,40 @@ bool needsLauncher(const QStringList &arguments) {
     return false;
 }
 
+// javac's runtime reads these from its working directory, or warns of them on its standard error;
+// the server's runtime started elsewhere, or earlier, and its standard error goes nowhere.
+bool holdsRuntimeFiles(const QString &directory) {
+    for (const char *name : {"/.hotspotrc", "/.hotspot_compiler"}) {
+        const QFileInfo file(directory + QLatin1String(name));
+        if (file.exists() || file.isSymLink())
+            return true;
+    }
+    return false;
+}
+
+bool isClassPathOption(const QString &argument) {
+    return argument == u"-classpath" || argument == u"-cp" || argument == u"--class-path";
+}
+
 // Without a class path javac takes $CLASSPATH, else "."; the compiler's API would take the
 // server's own.
 QStringList withClassPath(QStringList arguments) {
     for (const QString &argument : arguments)
-        if (argument == u"-classpath" || argument == u"-cp" || argument == u"--class-path" ||
-            argument.startsWith(QStringLiteral("--class-path=")))
+        if (isClassPathOption(argument) || argument.startsWith(QStringLiteral("--class-path=")))
             return arguments;
     const QString classPath = qEnvironmentVariableIsSet("CLASSPATH")
                                   ? qEnvironmentVariable("CLASSPATH")
                                   : QStringLiteral(".");
     return QStringList{QStringLiteral("-classpath"), classPath} + arguments;
+}
+
+// The class path a compile names (the last one counts), for a server's warm-up.
+QString classPathOf(const QStringList &arguments) {
+    QString classPath;
+    for (qsizetype i = 0; i + 1 < arguments.size(); ++i)
+        if (isClassPathOption(arguments[i]))
+            classPath = arguments[++i];
+    return classPath;
 }
 
 } // namespace
@@ -59,9 +79,15 @@ void CompilerRun::start(const QString &compiler, const QStringList &arguments,
     program_ = compiler;
     arguments_ = arguments;
     workingDirectory_ = workingDirectory;
-    if (!server_ || !server_->takesCompilesFor(compiler_, workingDirectory) ||
-        needsLauncher(arguments))
+    if (!server_ || needsLauncher(arguments) || holdsRuntimeFiles(workingDirectory))
         return runJavac();
+    if (!server_->takesCompilesFor(compiler_, workingDirectory)) {
+        runJavac();
+        // The server for this compiler and root starts meanwhile.
+        if (!compiler_.isEmpty())
+            server_->prepare(compiler_, workingDirectory, classPathOf(withClassPath(arguments)));
+        return;
+    }
     way_ = Way::Server;
     end_ = RunEnd::Running;
     exitCode_ = 0;
@@ -71,21 +97,19 @@ void CompilerRun::start(const QString &compiler, const QStringList &arguments,
     server_->compile(withClassPath(arguments));
 }
 
-// The server for this compiler and root starts meanwhile, unless it runs already.
 void CompilerRun::runJavac() {
     way_ = Way::Javac;
     javac_.start(program_, arguments_, workingDirectory_);
-    if (server_ && !compiler_.isEmpty())
-        server_->prepare(compiler_, workingDirectory_);
 }
 
+// Finished first: the server's end must not count as a break of this compile.
 void CompilerRun::stop() {
     if (way_ == Way::Javac)
         return javac_.stop();
     if (end_ != RunEnd::Running)
         return;
-    server_->end();
     finish(RunEnd::Stopped);
+    server_->end();
 }
 
 void CompilerRun::waitForFinished() {
@@ -109,8 +133,8 @@ void CompilerRun::takeServerOutput(const QByteArray &bytes) {
     text_.append(QByteArrayView(bytes).first(std::min<qint64>(room, bytes.size())));
     received_ += bytes.size();
     if (received_ > outputBound) {
-        server_->end();
-        return finish(RunEnd::TooMuchOutput);
+        finish(RunEnd::TooMuchOutput);
+        return server_->end();
     }
     emit outputGrew();
 }
@@ -118,8 +142,10 @@ void CompilerRun::takeServerOutput(const QByteArray &bytes) {
 void CompilerRun::takeAnswer(int status) {
     if (way_ != Way::Server || end_ != RunEnd::Running)
         return;
+    // The server is being replaced; what it printed is not the compile's text.
     if (status >= firstTroubleStatus) {
-        server_->end();
+        if (received_ > 0)
+            emit outputRestarted();
         return runJavac();
     }
     exitCode_ = status;
@@ -135,7 +161,6 @@ void CompilerRun::takeBreak() {
     text_.append(QCoreApplication::translate("Compilation", "The Java compiler ended unexpectedly.")
                      .toUtf8());
     finish(RunEnd::Crashed);
-    server_->prepare(compiler_, workingDirectory_);
 }
 
 // Reported after the call that ended the compile has returned, as CaptureRun reports.

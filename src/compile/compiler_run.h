@@ -14,9 +14,9 @@ class CompileServer;
 
 /// Runs a compiler as CaptureRun does, with the same text and status, through the
 /// compile server when it is ready or starting for that compiler and directory. Whenever the server
-/// cannot answer before it printed anything, the compile runs with javac and a new server starts in
-/// the background; a server that breaks after printing leaves its output and "The Java compiler
-/// ended unexpectedly.".
+/// cannot answer before it printed anything, or answers with a system error, the compile runs with
+/// javac (and a new server starts in the background); a server that breaks after printing leaves
+/// its output and "The Java compiler ended unexpectedly.".
 class CompilerRun final : public QObject {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(CompilerRun)
@@ -48,6 +48,9 @@ public:
 
 signals:
     void outputGrew();
+    /// What was printed so far is gone: the compile runs again with javac, whose output
+    /// follows from its first byte.
+    void outputRestarted();
     void finished();
 
 private:

@@ -26,10 +26,12 @@ QStringList compileArguments(const CompileJob &job, bool annotationProcessing, i
 }
 
 // A processor found on the class path would run the project's own code inside the compiler, as
-// older JDKs do by default; from 23 on the compiler runs none unless told.
+// older JDKs do by default, and so would a plugin that starts itself, which -proc:none does not
+// stop: an empty processor path holds neither. From 23 on the compiler runs no processor unless
+// told.
 QStringList annotationProcessingArguments(bool annotationProcessing, int jdkFeature) {
     if (!annotationProcessing)
-        return {QStringLiteral("-proc:none")};
+        return {QStringLiteral("-proc:none"), QStringLiteral("-processorpath"), QString()};
     if (jdkFeature >= 23)
         return {QStringLiteral("-proc:full")};
     return {};

@@ -216,7 +216,9 @@ CompileServer &MainWindow::compileServer() {
 void MainWindow::warmCompileServer() {
     const WorkspaceState &state = workspace_->state();
     if (jdkPathValid(state.jdkPath) && !state.projectRoot.isEmpty() && treeHoldsJavaSource_)
-        compileServer().prepare(javacPath(state.jdkPath), state.projectRoot);
+        compileServer().prepare(
+            javacPath(state.jdkPath), state.projectRoot,
+            joinedClassPath(classPathEntries(state.projectRoot, classPathSources())));
     else
         compileServer().end();
 }
@@ -422,6 +424,13 @@ void MainWindow::showEvent(QShowEvent *event) {
         return;
     ui_->chooseRootButton->setFocus();
     guarded(&MainWindow::loadSettings);
+}
+
+// Back after a break: the compile server that ended for want of compiles warms up again.
+void MainWindow::changeEvent(QEvent *event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && compileServer_)
+        compileServer_->wakeAfterIdle();
 }
 
 void MainWindow::closeEvent(QCloseEvent *event) {
