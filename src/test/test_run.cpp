@@ -6,8 +6,12 @@
 #include "process/command_line.h"
 #include "test_summary.h"
 
+#include "build_settings.h"
+
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 namespace tamso {
 
@@ -23,7 +27,57 @@ QByteArray argumentFileText(const QStringList &classNames) {
     return text;
 }
 
+// An engine's line at the tree's first level, as the ASCII theme draws it.
+bool isEngineLine(QStringView line) {
+    return line.startsWith(u"+-- ") || line.startsWith(u"'-- ");
+}
+
+// The set-up failures as lines, each linked at its class name to the frame that threw.
+void appendSetupFailures(QString &text, QList<Diagnostic> &links, const TestReport &report,
+                         const QString &packageRoot) {
+    for (const SetupFailure &failure : report.setupFailures) {
+        const int line = int(text.count(u'\n'));
+        text += setupFailedLine(failure) + QStringLiteral("\r\n");
+        const QList<Diagnostic> frame =
+            stackFrameLinks(QStringLiteral("  ") + failure.frame + u'\n', packageRoot);
+        if (frame.isEmpty())
+            continue;
+        Diagnostic link = frame.front();
+        link.textLine = line;
+        link.linkStart = 0;
+        link.linkLength = int(failure.className.size());
+        link.step = false; // JUnit's own frame of it is the step
+        links.append(link);
+    }
+}
+
 } // namespace
+
+QString testWatchJar(const QString &programDirectory) {
+    const QString name = QStringLiteral("tamso-test-watch.jar");
+    const QString installed =
+        QDir::cleanPath(programDirectory + QStringLiteral("/../share/tamso/") + name);
+    if (QFileInfo(installed).isFile())
+        return installed;
+    const QString built = buildDirectory() + u'/' + name;
+    return QFileInfo(built).isFile() ? built : QString();
+}
+
+QString withoutIdleEngines(const QString &printed) {
+    const QStringList lines = printed.split(QStringLiteral("\r\n"));
+    QStringList kept;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QString &line = lines[i];
+        if (i == 0 && line == u".")
+            continue;
+        const bool idle = isEngineLine(line) &&
+                          (i + 1 == lines.size() || isEngineLine(lines[i + 1]) ||
+                           lines[i + 1].isEmpty());
+        if (!idle)
+            kept.append(line);
+    }
+    return kept.join(QStringLiteral("\r\n"));
+}
 
 QStringList testLauncherArguments(int timeoutSeconds, const QString &argumentFile) {
     QStringList arguments{QStringLiteral("--disable-banner"),
@@ -45,7 +99,7 @@ TestRun::TestRun(CompilerOutput &output, QObject *parent) : QObject(parent), out
     connect(&run_, &CaptureRun::finished, this, &TestRun::report);
 }
 
-TestRun::~TestRun() { removeArgumentFile(); }
+TestRun::~TestRun() { removeRunFiles(); }
 
 QString TestRun::header() const {
     QString text = QCoreApplication::translate("TestRun", "Testing %1...").arg(job_.title) +
@@ -66,7 +120,10 @@ void TestRun::start(const TestJob &job, const QString &runtime) {
     QString error;
     argumentFile_ =
         platform::createPrivateFile("tests-", ".args", argumentFileText(job.classNames), &error);
-    if (argumentFile_.isEmpty()) {
+    if (!argumentFile_.isEmpty() && !job.watchJar.isEmpty())
+        reportFile_ = platform::createPrivateFile("tests-", ".report", {}, &error);
+    if (argumentFile_.isEmpty() || (!job.watchJar.isEmpty() && reportFile_.isEmpty())) {
+        removeRunFiles();
         output_.setOutputText(header() + error);
         output_.setTestLinks({}, 0, true);
         output_.raiseOutput();
@@ -74,26 +131,42 @@ void TestRun::start(const TestJob &job, const QString &runtime) {
     }
     QStringList classPath = job.classPath;
     classPath.removeAll(job.junitJar);
+    QStringList launcher{job.junitJar};
+    QStringList properties;
+    if (!job.watchJar.isEmpty()) {
+        launcher.append(job.watchJar);
+        properties << QStringLiteral("-Dtamso.report=") + reportFile_
+                   << QStringLiteral("-Dtamso.timeout=%1").arg(job.timeoutSeconds);
+    }
     run_.start(runtime,
-               QStringList{QStringLiteral("-cp"),
-                           joinedClassPath(QStringList{job.junitJar} + classPath), launcherClass} +
+               properties + QStringList{QStringLiteral("-cp"),
+                                        joinedClassPath(launcher + classPath), launcherClass} +
                    testLauncherArguments(job.timeoutSeconds, argumentFile_),
                job.packageRoot);
     output_.setStopper([this] { stop(); });
     emit started();
 }
 
-void TestRun::removeArgumentFile() {
-    if (!argumentFile_.isEmpty())
-        QFile::remove(argumentFile_);
-    argumentFile_.clear();
+void TestRun::removeRunFiles() {
+    for (QString *file : {&argumentFile_, &reportFile_}) {
+        if (!file->isEmpty())
+            QFile::remove(*file);
+        file->clear();
+    }
 }
 
 void TestRun::report() {
-    removeArgumentFile();
+    TestReport watched;
+    if (!reportFile_.isEmpty()) {
+        QFile file(reportFile_);
+        if (file.open(QIODevice::ReadOnly))
+            watched = readTestReport(file.readAll());
+    }
+    removeRunFiles();
     const RunEnd end = run_.end();
     QString text = header();
     std::optional<TestCounts> summary;
+    QList<Diagnostic> setupLinks;
     if (end == RunEnd::FailedToStart) {
         text +=
             QCoreApplication::translate("TestRun", "The Java runtime could not be started: %1: %2. "
@@ -102,14 +175,20 @@ void TestRun::report() {
     } else {
         const QString printed = run_.takeOutput();
         summary = testSummary(printed);
-        text += printed + testResultLine(end, run_.exitCode(), summary);
+        watched.outOfMemory |= !summary && printed.contains(u"java.lang.OutOfMemoryError");
+        text += withoutIdleEngines(printed);
+        if (!summary && end != RunEnd::Stopped)
+            text += watchedResultsText(watched);
+        appendSetupFailures(text, setupLinks, watched, job_.packageRoot);
+        text += testResultLine(end, run_.exitCode(), summary, watched);
     }
-    const qint64 failed = summary ? summary->failed : 0;
+    const qint64 failed = summary ? summary->failed : watched.stuck ? watchedCounts(watched).failed : 0;
     const bool passed = end == RunEnd::Exited && summary && run_.exitCode() == 0;
     output_.setStopper({});
     output_.setOutputText(text);
-    output_.setTestLinks(end == RunEnd::FailedToStart ? QList<Diagnostic>()
-                                                      : stackFrameLinks(text, job_.packageRoot),
+    output_.setTestLinks(end == RunEnd::FailedToStart
+                             ? QList<Diagnostic>()
+                             : stackFrameLinks(text, job_.packageRoot) + setupLinks,
                          failed, !passed);
     if (end != RunEnd::Stopped) // a stop comes from the window, which is in front already
         output_.raiseOutput();

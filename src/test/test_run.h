@@ -3,6 +3,7 @@
 
 #include "jdk/compiler_output.h"
 #include "process/process_runner.h"
+#include "test_report.h"
 
 #include <QObject>
 #include <QString>
@@ -19,7 +20,15 @@ struct TestJob {
     QStringList classPath;  // its entries, the package root first
     QString junitJar;
     int timeoutSeconds = 10; // 0: no limit
+    QString watchJar;        // Tamso's watch on the run; empty: JUnit alone
 };
+
+/// The jar of Tamso's watch on test runs: installed below share/tamso/, else in the build
+/// folder; empty when neither holds it.
+QString testWatchJar(const QString &programDirectory);
+
+/// JUnit's text with the stray "." root line and the lines of engines that found no test left out.
+QString withoutIdleEngines(const QString &printed);
 
 /// The launcher's options after the class path: plain tree output, a run with no test fails,
 /// the timeout unless it is 0, then the argument file "@ARGFILE".
@@ -52,13 +61,14 @@ signals:
 private:
     void report();
     QString header() const;
-    void removeArgumentFile();
+    void removeRunFiles();
 
     CompilerOutput &output_;
     CaptureRun run_;
     TestJob job_;
     QString runtime_;
     QString argumentFile_;
+    QString reportFile_;
 };
 
 } // namespace tamso
