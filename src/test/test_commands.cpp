@@ -126,6 +126,7 @@ void runTests(TestRun &run, const TestRequest &request, Prompter &prompter) {
     job.junitJar = request.classPathSources.junitJar;
     job.timeoutSeconds = request.timeoutSeconds;
     job.watchJar = testWatchJar(QCoreApplication::applicationDirPath());
+    job.subreaper = testSubreaper(QCoreApplication::applicationDirPath());
     run.start(job, runtimeFor(request.jdkPath));
 }
 

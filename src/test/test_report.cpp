@@ -20,6 +20,8 @@ void readLine(TestReport &report, const QStringList &f) {
         report.exitedDuringRun = true;
     else if (kind == u"memory")
         report.outOfMemory = true;
+    else if (kind == u"ended" && f.size() >= 2)
+        report.endedProcesses = f[1].toInt();
     else if (kind == u"done")
         report.finished = true;
 }
@@ -55,8 +57,7 @@ QString watchedResultsText(const TestReport &report) {
                              : test.status == u"FAILED" ? QStringLiteral("[X]")
                                                         : QStringLiteral("[S]");
         text += QStringLiteral("  ") + test.name + u' ' + mark +
-                (test.message.isEmpty() ? QString() : u' ' + test.message) +
-                QStringLiteral("\r\n");
+                (test.message.isEmpty() ? QString() : u' ' + test.message) + QStringLiteral("\r\n");
     }
     if (report.stuck) {
         classLine(report.stuck->className);

@@ -41,6 +41,7 @@ struct TestReport {
     bool exitedDuringRun = false; // the JVM exited (System.exit) before the run was over
     bool outOfMemory = false;
     bool finished = false;
+    int endedProcesses = 0; // what the tests left running, ended after the run
 };
 
 /// The watch's report file's text; lines it does not know are left out.

@@ -28,9 +28,7 @@ QByteArray argumentFileText(const QStringList &classNames) {
 }
 
 // An engine's line at the tree's first level, as the ASCII theme draws it.
-bool isEngineLine(QStringView line) {
-    return line.startsWith(u"+-- ") || line.startsWith(u"'-- ");
-}
+bool isEngineLine(QStringView line) { return line.startsWith(u"+-- ") || line.startsWith(u"'-- "); }
 
 // The set-up failures as lines, each linked at its class name to the frame that threw.
 void appendSetupFailures(QString &text, QList<Diagnostic> &links, const TestReport &report,
@@ -53,28 +51,50 @@ void appendSetupFailures(QString &text, QList<Diagnostic> &links, const TestRepo
 
 } // namespace
 
-QString testWatchJar(const QString &programDirectory) {
-    const QString name = QStringLiteral("tamso-test-watch.jar");
-    const QString installed =
-        QDir::cleanPath(programDirectory + QStringLiteral("/../share/tamso/") + name);
+namespace {
+
+QString installedOrBuilt(const QString &programDirectory, const QString &installedFolder,
+                         const QString &name) {
+    const QString installed = QDir::cleanPath(programDirectory + installedFolder + name);
     if (QFileInfo(installed).isFile())
         return installed;
     const QString built = buildDirectory() + u'/' + name;
     return QFileInfo(built).isFile() ? built : QString();
 }
 
+} // namespace
+
+QString testWatchJar(const QString &programDirectory) {
+    return installedOrBuilt(programDirectory, QStringLiteral("/../share/tamso/"),
+                            QStringLiteral("tamso-test-watch.jar"));
+}
+
+QString testSubreaper(const QString &programDirectory) {
+    return installedOrBuilt(programDirectory, QStringLiteral("/../libexec/tamso/"),
+                            QStringLiteral("tamso-subreaper"));
+}
+
 QString withoutIdleEngines(const QString &printed) {
     const QStringList lines = printed.split(QStringLiteral("\r\n"));
     QStringList kept;
+    qsizetype lastEngine = -1;
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const QString &line = lines[i];
         if (i == 0 && line == u".")
             continue;
-        const bool idle = isEngineLine(line) &&
-                          (i + 1 == lines.size() || isEngineLine(lines[i + 1]) ||
-                           lines[i + 1].isEmpty());
-        if (!idle)
-            kept.append(line);
+        const bool engine = isEngineLine(line);
+        if (engine &&
+            (i + 1 == lines.size() || isEngineLine(lines[i + 1]) || lines[i + 1].isEmpty()))
+            continue;
+        if (engine)
+            lastEngine = kept.size();
+        kept.append(line);
+    }
+    // The tree's last branch is drawn as one, its lines without the bar to a next engine.
+    if (lastEngine >= 0 && kept[lastEngine].startsWith(u"+-- ")) {
+        kept[lastEngine].replace(0, 1, u'\'');
+        for (qsizetype i = lastEngine + 1; i < kept.size() && kept[i].startsWith(u"| "); ++i)
+            kept[i].replace(0, 1, u' ');
     }
     return kept.join(QStringLiteral("\r\n"));
 }
@@ -120,9 +140,9 @@ void TestRun::start(const TestJob &job, const QString &runtime) {
     QString error;
     argumentFile_ =
         platform::createPrivateFile("tests-", ".args", argumentFileText(job.classNames), &error);
-    if (!argumentFile_.isEmpty() && !job.watchJar.isEmpty())
+    if (!argumentFile_.isEmpty())
         reportFile_ = platform::createPrivateFile("tests-", ".report", {}, &error);
-    if (argumentFile_.isEmpty() || (!job.watchJar.isEmpty() && reportFile_.isEmpty())) {
+    if (reportFile_.isEmpty()) {
         removeRunFiles();
         output_.setOutputText(header() + error);
         output_.setTestLinks({}, 0, true);
@@ -138,11 +158,15 @@ void TestRun::start(const TestJob &job, const QString &runtime) {
         properties << QStringLiteral("-Dtamso.report=") + reportFile_
                    << QStringLiteral("-Dtamso.timeout=%1").arg(job.timeoutSeconds);
     }
-    run_.start(runtime,
-               properties + QStringList{QStringLiteral("-cp"),
-                                        joinedClassPath(launcher + classPath), launcherClass} +
-                   testLauncherArguments(job.timeoutSeconds, argumentFile_),
-               job.packageRoot);
+    QStringList arguments =
+        properties +
+        QStringList{QStringLiteral("-cp"), joinedClassPath(launcher + classPath), launcherClass} +
+        testLauncherArguments(job.timeoutSeconds, argumentFile_);
+    // A runtime that cannot start says so itself, as one that runs directly does.
+    if (job.subreaper.isEmpty() || !QFileInfo(runtime).isExecutable())
+        run_.start(runtime, arguments, job.packageRoot);
+    else
+        run_.start(job.subreaper, QStringList{reportFile_, runtime} + arguments, job.packageRoot);
     output_.setStopper([this] { stop(); });
     emit started();
 }
@@ -180,9 +204,16 @@ void TestRun::report() {
         if (!summary && end != RunEnd::Stopped)
             text += watchedResultsText(watched);
         appendSetupFailures(text, setupLinks, watched, job_.packageRoot);
+        if (watched.endedProcesses > 0)
+            text += QCoreApplication::translate("TestRun",
+                                                "Tamso ended %n processes the tests left running.",
+                                                nullptr, watched.endedProcesses) +
+                    QStringLiteral("\r\n");
         text += testResultLine(end, run_.exitCode(), summary, watched);
     }
-    const qint64 failed = summary ? summary->failed : watched.stuck ? watchedCounts(watched).failed : 0;
+    const qint64 failed = summary         ? summary->failed
+                          : watched.stuck ? watchedCounts(watched).failed
+                                          : 0;
     const bool passed = end == RunEnd::Exited && summary && run_.exitCode() == 0;
     output_.setStopper({});
     output_.setOutputText(text);

@@ -21,7 +21,12 @@ struct TestJob {
     QString junitJar;
     int timeoutSeconds = 10; // 0: no limit
     QString watchJar;        // Tamso's watch on the run; empty: JUnit alone
+    QString subreaper;       // the program the runtime runs below; empty: none
 };
+
+/// The program that ends what a test run leaves running: installed in libexec/tamso/, else in
+/// the build folder; empty when neither holds it.
+QString testSubreaper(const QString &programDirectory);
 
 /// The jar of Tamso's watch on test runs: installed below share/tamso/, else in the build
 /// folder; empty when neither holds it.

@@ -59,9 +59,9 @@ QString earlyEnd(RunEnd end, int exitCode, const TestReport &report) {
     else if (report.exitedDuringRun || !report.planned)
         line = endedEarly(exitCode);
     else
-        line = QCoreApplication::translate("TestRun",
-                                           "The test run ended early with exit status %1.")
-                   .arg(exitCode);
+        line =
+            QCoreApplication::translate("TestRun", "The test run ended early with exit status %1.")
+                .arg(exitCode);
     if (report.planned)
         line += QStringLiteral("\r\n") + countsLine(watchedCounts(report));
     return line;
