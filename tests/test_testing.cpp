@@ -187,7 +187,7 @@ const QList<WatchedCase> &watchedCases() {
     return cases;
 }
 
-// The system's sleeps of processes left running that are still there.
+// The sleeps that tests started and left running, still there.
 QStringList leftSleeps() {
     QStringList left;
     for (const QString &pid : QDir("/proc").entryList(QDir::Dirs)) {
@@ -200,6 +200,9 @@ QStringList leftSleeps() {
                                10) ||
             line == QByteArray("sleep\0"
                                "981\0",
+                               10) ||
+            line == QByteArray("sleep\0"
+                               "991\0",
                                10))
             left.append(pid);
     }
@@ -689,8 +692,9 @@ void TestTesting::selectedClassThatExits() {
 void TestTesting::stopEndsAnEndlessTest() {
     const QString dir = folders_->makeDirectory("forever");
     compile(dir, {{"ForeverTest.java", "class ForeverTest { @org.junit.jupiter.api.Test void "
-                                       "t() { System.out.println(\"looping\"); while (true) "
-                                       "{ } } }"}});
+                                       "t() throws Exception { new ProcessBuilder(\"setsid\", "
+                                       "\"sleep\", \"991\").start(); "
+                                       "System.out.println(\"looping\"); while (true) { } } }"}});
     ScriptedPrompter prompter;
     QSignalSpy finished(run_.get(), &TestRun::finished);
     runTests(*run_, {0, QString(), dir, jdk_, {folders_->home(), {}, junit_}, 0}, prompter);
@@ -700,6 +704,7 @@ void TestTesting::stopEndsAnEndlessTest() {
     output_.stop();
     QVERIFY(finished.wait(10000));
     QVERIFY2(output_.text.endsWith("\r\nTesting stopped."), qPrintable(output_.text));
+    QTRY_COMPARE_WITH_TIMEOUT(leftSleeps(), QStringList(), 10000); // the subreaper's last work
     QCOMPARE(QDir(folders_->home() + "/run/tamso").entryList({"tests-*"}, QDir::Files),
              QStringList());
 }
