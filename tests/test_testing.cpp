@@ -17,6 +17,7 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -750,6 +751,16 @@ void TestTesting::watchedRuns() {
         QCOMPARE(shown.last(), r.lines.last());
         QVERIFY2(!r.output->text.contains("JUnit Platform Suite") && shown.value(1) != ".",
                  qPrintable(r.name + ":\n" + r.output->text));
+        // A set-up line links its class name to the line that threw.
+        const qsizetype setup = shown.indexOf(QRegularExpression(".*: set-up failed .*"));
+        if (setup < 0)
+            continue;
+        const auto linked = std::find_if(r.output->frames.begin(), r.output->frames.end(),
+                                         [&](const Diagnostic &d) { return d.textLine == setup; });
+        QVERIFY2(linked != r.output->frames.end(), qPrintable(r.name));
+        QCOMPARE(linked->line, 3);
+        QCOMPARE(linked->linkLength, shown[setup].indexOf(u':'));
+        QVERIFY(linked->file.endsWith(shown[setup].left(linked->linkLength) + ".java"));
     }
     QCOMPARE(leftSleeps(), QStringList());
     QCOMPARE(QDir(folders_->home() + "/run/tamso").entryList({"tests-*"}, QDir::Files),
