@@ -11,6 +11,7 @@
 #include "test/test_commands.h"
 #include "test/test_run.h"
 #include "test/test_summary.h"
+#include "test/test_tree.h"
 #include "ui/translations.h"
 
 #include <QDir>

@@ -5,6 +5,7 @@
 #include "jdk/stale_sources.h"
 #include "platform/conventions.h"
 #include "test_class.h"
+#include "test_helpers.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -5,11 +5,9 @@
 #include "platform/runtime_directory.h"
 #include "process/command_line.h"
 #include "test_summary.h"
-
-#include "build_settings.h"
+#include "test_tree.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -26,9 +24,6 @@ QByteArray argumentFileText(const QStringList &classNames) {
         text += "--select-class=" + name.toUtf8() + '\n';
     return text;
 }
-
-// An engine's line at the tree's first level, as the ASCII theme draws it.
-bool isEngineLine(QStringView line) { return line.startsWith(u"+-- ") || line.startsWith(u"'-- "); }
 
 // The set-up failures as lines, each linked at its class name to the frame that threw.
 void appendSetupFailures(QString &text, QList<Diagnostic> &links, const TestReport &report,
@@ -50,54 +45,6 @@ void appendSetupFailures(QString &text, QList<Diagnostic> &links, const TestRepo
 }
 
 } // namespace
-
-namespace {
-
-QString installedOrBuilt(const QString &programDirectory, const QString &installedFolder,
-                         const QString &name) {
-    const QString installed = QDir::cleanPath(programDirectory + installedFolder + name);
-    if (QFileInfo(installed).isFile())
-        return installed;
-    const QString built = buildDirectory() + u'/' + name;
-    return QFileInfo(built).isFile() ? built : QString();
-}
-
-} // namespace
-
-QString testWatchJar(const QString &programDirectory) {
-    return installedOrBuilt(programDirectory, QStringLiteral("/../share/tamso/"),
-                            QStringLiteral("tamso-test-watch.jar"));
-}
-
-QString testSubreaper(const QString &programDirectory) {
-    return installedOrBuilt(programDirectory, QStringLiteral("/../libexec/tamso/"),
-                            QStringLiteral("tamso-subreaper"));
-}
-
-QString withoutIdleEngines(const QString &printed) {
-    const QStringList lines = printed.split(QStringLiteral("\r\n"));
-    QStringList kept;
-    qsizetype lastEngine = -1;
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        const QString &line = lines[i];
-        if (i == 0 && line == u".")
-            continue;
-        const bool engine = isEngineLine(line);
-        if (engine &&
-            (i + 1 == lines.size() || isEngineLine(lines[i + 1]) || lines[i + 1].isEmpty()))
-            continue;
-        if (engine)
-            lastEngine = kept.size();
-        kept.append(line);
-    }
-    // The tree's last branch is drawn as one, its lines without the bar to a next engine.
-    if (lastEngine >= 0 && kept[lastEngine].startsWith(u"+-- ")) {
-        kept[lastEngine].replace(0, 1, u'\'');
-        for (qsizetype i = lastEngine + 1; i < kept.size() && kept[i].startsWith(u"| "); ++i)
-            kept[i].replace(0, 1, u' ');
-    }
-    return kept.join(QStringLiteral("\r\n"));
-}
 
 QStringList testLauncherArguments(int timeoutSeconds, const QString &argumentFile) {
     QStringList arguments{QStringLiteral("--disable-banner"),

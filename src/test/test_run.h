@@ -24,17 +24,6 @@ struct TestJob {
     QString subreaper;       // the program the runtime runs below; empty: none
 };
 
-/// The program that ends what a test run leaves running: installed in libexec/tamso/, else in
-/// the build folder; empty when neither holds it.
-QString testSubreaper(const QString &programDirectory);
-
-/// The jar of Tamso's watch on test runs: installed below share/tamso/, else in the build
-/// folder; empty when neither holds it.
-QString testWatchJar(const QString &programDirectory);
-
-/// JUnit's text with the stray "." root line and the lines of engines that found no test left out.
-QString withoutIdleEngines(const QString &printed);
-
 /// The launcher's options after the class path: plain tree output, a run with no test fails,
 /// the timeout unless it is 0, then the argument file "@ARGFILE".
 QStringList testLauncherArguments(int timeoutSeconds, const QString &argumentFile);
