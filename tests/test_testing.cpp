@@ -11,15 +11,18 @@
 #include "test/test_commands.h"
 #include "test/test_run.h"
 #include "test/test_summary.h"
+#include "test/test_tree.h"
 #include "ui/translations.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <list>
 #include <memory>
 
 using namespace tamso;
@@ -93,6 +96,121 @@ const char *legacyTest = "import org.junit.Test;\n"
                          "    @Test public void fails() { assertEquals(1, 2); }\n"
                          "}\n";
 
+// One real run watched by Tamso: its sources, and lines its window must show.
+struct WatchedCase {
+    const char *name;
+    QList<std::pair<QString, QByteArray>> sources;
+    QStringList lines;
+};
+
+const QList<WatchedCase> &watchedCases() {
+    static const QList<WatchedCase> cases{
+        {"a JUnit 4 endless test",
+         {{"SpinTest.java", "import org.junit.Test;\n"
+                            "public class SpinTest {\n"
+                            "    @Test public void quick() { }\n"
+                            "    @Test public void spins() { while (true) { } }\n"
+                            "}\n"}},
+         {"  quick [OK]",
+          "  spins() [X] spins() did not end after 1 s; Tamso stopped the test run.",
+          "2 tests: 1 passed, 1 failed, 0 skipped."}},
+        {"a JUnit 4 test that ignores interrupts",
+         {{"DeafTest.java", "public class DeafTest { @org.junit.Test public void deaf() {\n"
+                            "    while (true) try { Thread.sleep(60000); }\n"
+                            "    catch (InterruptedException e) { } } }\n"}},
+         {"  deaf() [X] deaf() did not end after 1 s; Tamso stopped the test run.",
+          "1 test: 0 passed, 1 failed, 0 skipped."}},
+        {"a JUnit 4 test that an interrupt ends",
+         {{"NapTest.java", "public class NapTest {\n"
+                           "    @org.junit.Test public void naps() throws Exception { "
+                           "Thread.sleep(60000); }\n"
+                           "    @org.junit.Test public void wakes() { } }\n"}},
+         {"2 tests: 1 passed, 1 failed, 0 skipped."}},
+        {"a constructor that never returns",
+         {{"HangTest.java", "class HangTest { HangTest() { while (true) { } }\n"
+                            "    @org.junit.jupiter.api.Test void t() { } }\n"}},
+         {"  HangTest [X] HangTest did not end after 1 s; Tamso stopped the test run.",
+          "1 test: 0 passed, 0 failed, 0 skipped, 1 did not run."}},
+        {"an initialiser that never returns",
+         {{"StaticTest.java",
+           "class StaticTest { static { spin(); } static void spin() { while (true) { } }\n"
+           "    @org.junit.jupiter.api.Test void t() { } }\n"}},
+         {"1 test: 0 passed, 0 failed, 0 skipped, 1 did not run."}},
+        {"a @BeforeEach that never returns",
+         {{"EachTest.java", "import org.junit.jupiter.api.*;\n"
+                            "class EachTest { @BeforeEach void s() { while (true) { } }\n"
+                            "    @Test void t() { } }\n"}},
+         {"1 test: 0 passed, 1 failed, 0 skipped."}},
+        {"a failing @BeforeAll",
+         {{"SetupTest.java", "import org.junit.jupiter.api.*;\n"
+                             "class SetupTest {\n"
+                             "    @BeforeAll static void boom() { throw new "
+                             "IllegalStateException(\"no db\"); }\n"
+                             "    @Test void a() { }\n"
+                             "    @Test void b() { } }\n"}},
+         {"SetupTest: set-up failed (IllegalStateException: no db); its 2 tests did not run.",
+          "2 tests: 0 passed, 0 failed, 0 skipped, 2 did not run."}},
+        {"a failing @BeforeClass",
+         {{"ClassSetupTest.java", "import org.junit.*;\n"
+                                  "public class ClassSetupTest {\n"
+                                  "    @BeforeClass public static void boom() { throw new "
+                                  "IllegalStateException(\"no db\"); }\n"
+                                  "    @Test public void a() { }\n"
+                                  "    @Test public void b() { } }\n"}},
+         {"ClassSetupTest: set-up failed (IllegalStateException: no db); its 2 tests did not "
+          "run.",
+          "2 tests: 0 passed, 0 failed, 0 skipped, 2 did not run."}},
+        {"System.exit(3)",
+         {{"ExitTest.java", "import org.junit.jupiter.api.*;\n"
+                            "@TestMethodOrder(MethodOrderer.MethodName.class)\n"
+                            "class ExitTest { @Test void a() { }\n"
+                            "    @Test void b() { System.exit(3); } }\n"}},
+         {"The test run ended early with exit status 3. Does a test call System.exit?",
+          "2 tests: 1 passed, 0 failed, 0 skipped, 1 did not run."}},
+        {"a killed run",
+         {{"KillTest.java", "class KillTest { @org.junit.jupiter.api.Test void k() throws "
+                            "Exception {\n"
+                            "    new ProcessBuilder(\"kill\", \"-9\", \"\" + "
+                            "ProcessHandle.current().pid()).start().waitFor();\n"
+                            "    Thread.sleep(60000); } }\n"}},
+         {"The test run was killed (signal 9).",
+          "1 test: 0 passed, 0 failed, 0 skipped, 1 did not run."}},
+        {"processes left running",
+         {{"LeaveTest.java", "class LeaveTest { @org.junit.jupiter.api.Test void t() throws "
+                             "Exception {\n"
+                             "    new ProcessBuilder(\"sleep\", \"971\").start();\n"
+                             "    new ProcessBuilder(\"setsid\", \"sleep\", \"981\").start(); } "
+                             "}\n"}},
+         {"Tamso ended 2 processes the tests left running.", "1 test passed."}},
+        {"a top-level class named with a $",
+         {{"T$est.java", "class T$est { @org.junit.jupiter.api.Test void t() { } }\n"}},
+         {"'-- JUnit Jupiter [OK]", "  '-- T$est [OK]", "1 test passed."}},
+    };
+    return cases;
+}
+
+// The sleeps that tests started and left running, still there.
+QStringList leftSleeps() {
+    QStringList left;
+    for (const QString &pid : QDir("/proc").entryList(QDir::Dirs)) {
+        QFile file("/proc/" + pid + "/cmdline");
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray line = file.readAll();
+        if (line == QByteArray("sleep\0"
+                               "971\0",
+                               10) ||
+            line == QByteArray("sleep\0"
+                               "981\0",
+                               10) ||
+            line == QByteArray("sleep\0"
+                               "991\0",
+                               10))
+            left.append(pid);
+    }
+    return left;
+}
+
 } // namespace
 
 class TestTesting : public QObject {
@@ -109,10 +227,18 @@ private slots:
     void directoryRunOfJUnit5And4();
     void selectedClassThatExits();
     void stopEndsAnEndlessTest();
+    void reportedEnds_data();
+    void reportedEnds();
+    void idleEnginesLeftOut_data();
+    void idleEnginesLeftOut();
+    void staleSourcesAskFirst_data();
+    void staleSourcesAskFirst();
+    void watchedRuns();
 
 private:
     // Compiles `sources` (name, text) into `folder` with the launcher on the class path.
-    void compile(const QString &folder, const QList<std::pair<QString, QByteArray>> &sources);
+    void compile(const QString &folder, const QList<std::pair<QString, QByteArray>> &sources,
+                 const QStringList &options = {});
     // Runs the tests of `request` and waits for their end.
     void runAndWait(const TestRequest &request);
 
@@ -137,7 +263,8 @@ void TestTesting::initTestCase() {
 }
 
 void TestTesting::compile(const QString &folder,
-                          const QList<std::pair<QString, QByteArray>> &sources) {
+                          const QList<std::pair<QString, QByteArray>> &sources,
+                          const QStringList &options) {
     QStringList names;
     for (const auto &[name, text] : sources) {
         test::writeFile(folder + u'/' + name, text);
@@ -146,7 +273,8 @@ void TestTesting::compile(const QString &folder,
     QProcess javac;
     javac.setWorkingDirectory(folder);
     javac.setProcessChannelMode(QProcess::MergedChannels);
-    javac.start(javacPath(jdk_), QStringList{"-encoding", "UTF-8", "-cp", junit_} + names);
+    javac.start(javacPath(jdk_),
+                QStringList{"-encoding", "UTF-8", "-cp", junit_} + options + names);
     QVERIFY(javac.waitForFinished(60000));
     QVERIFY2(javac.exitCode() == 0, javac.readAll().constData());
 }
@@ -194,9 +322,14 @@ void TestTesting::resultLine_data() {
         << exited << 1 << summaryOf(2, 0, 0, 2, 0).mid(33)
         << "The test run ended early with exit status 1. Does a test call System.exit?";
     QTest::newRow("killed") << int(RunEnd::Crashed) << 9 << tree
-                            << "The test run ended early with exit status 137. Does a test call "
-                               "System.exit?";
+                            << "The test run was killed (signal 9).";
     QTest::newRow("stopped") << int(RunEnd::Stopped) << 0 << tree << "Testing stopped.";
+    QTest::newRow("tests that did not run") << exited << 1 << tree + summaryOf(4, 0, 0, 1, 1)
+                                            << "4 tests: 1 passed, 1 failed, 0 skipped, 2 did "
+                                               "not run.";
+    QTest::newRow("no pass while tests did not run")
+        << exited << 0 << tree + summaryOf(3, 0, 0, 2, 0)
+        << "3 tests: 2 passed, 0 failed, 0 skipped, 1 did not run.";
     QTest::newRow("too much output") << int(RunEnd::TooMuchOutput) << 0 << tree
                                      << "The output passed 64 MB; Tamso stopped the tests.";
 }
@@ -207,6 +340,144 @@ void TestTesting::resultLine() {
     QFETCH(QString, output);
     QFETCH(QString, line);
     QCOMPARE(testResultLine(RunEnd(end), status, testSummary(output)), line);
+}
+
+// The watch's report of a run that ended before JUnit summed it up, or beside JUnit's summary.
+void TestTesting::reportedEnds_data() {
+    QTest::addColumn<int>("end"); // a RunEnd
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<QByteArray>("report");
+    QTest::addColumn<QString>("results");
+    QTest::addColumn<QString>("line");
+    const int exited = int(RunEnd::Exited), crashed = int(RunEnd::Crashed);
+    const QByteArray two = "plan\t3\ntest\tSUCCESSFUL\tSpinTest\tquick\t\n";
+    QTest::newRow("stuck test")
+        << exited << 1 << "" << two + "stuck\tSpinTest\tspins()\ttest\t10\n"
+        << "SpinTest\r\n  quick [OK]\r\n  spins() [X] spins() did not end after 10 s; Tamso "
+           "stopped the test run.\r\n"
+        << "3 tests: 1 passed, 1 failed, 0 skipped, 1 did not run.";
+    QTest::newRow("stuck constructor")
+        << exited << 1 << "" << QByteArray("plan\t1\nstuck\tHangTest\tHangTest\tclass\t2\n")
+        << "HangTest\r\n  HangTest [X] HangTest did not end after 2 s; Tamso stopped the test "
+           "run.\r\n"
+        << "1 test: 0 passed, 0 failed, 0 skipped, 1 did not run.";
+    QTest::newRow("System.exit during the run")
+        << exited << 3 << "" << two + "exit\n"
+        << "SpinTest\r\n  quick [OK]\r\n"
+        << "The test run ended early with exit status 3. Does a test call System.exit?\r\n3 "
+           "tests: 1 passed, 0 failed, 0 skipped, 2 did not run.";
+    QTest::newRow("killed during the run")
+        << crashed << 9 << "" << two << "SpinTest\r\n  quick [OK]\r\n"
+        << "The test run was killed (signal 9).\r\n3 tests: 1 passed, 0 failed, 0 skipped, 2 "
+           "did not run.";
+    QTest::newRow("ended without System.exit")
+        << exited << 1 << "" << two << "SpinTest\r\n  quick [OK]\r\n"
+        << "The test run ended early with exit status 1.\r\n3 tests: 1 passed, 0 failed, 0 "
+           "skipped, 2 did not run.";
+    QTest::newRow("out of memory")
+        << exited << 1 << "" << two + "test\tFAILED\tSpinTest\tgrows\tJava heap space\nmemory\n"
+        << "SpinTest\r\n  quick [OK]\r\n  grows [X] Java heap space\r\n"
+        << "The test run ran out of memory.\r\n3 tests: 1 passed, 1 failed, 0 skipped, 1 did "
+           "not run.";
+    QTest::newRow("JUnit's summary comes first")
+        << exited << 1 << summaryOf(2, 0, 0, 0, 0)
+        << QByteArray("plan\t2\nsetup\tSetupTest\t2\tIllegalStateException: no db\t\ndone\n") << ""
+        << "2 tests: 0 passed, 0 failed, 0 skipped, 2 did not run.";
+    QTest::newRow("lines it does not know")
+        << exited << 0 << summaryOf(1, 0, 0, 1, 0) << QByteArray("plan\nlater\tthing\n\ndone") << ""
+        << "1 test passed.";
+}
+
+void TestTesting::reportedEnds() {
+    QFETCH(int, end);
+    QFETCH(int, status);
+    QFETCH(QString, output);
+    QFETCH(QByteArray, report);
+    QFETCH(QString, results);
+    QFETCH(QString, line);
+    const TestReport watched = readTestReport(report);
+    QCOMPARE(watchedResultsText(watched), results);
+    QCOMPARE(testResultLine(RunEnd(end), status, testSummary(output), watched), line);
+}
+
+void TestTesting::idleEnginesLeftOut_data() {
+    QTest::addColumn<QString>("printed");
+    QTest::addColumn<QString>("shown");
+    const QString failures = "\r\nFailures (1):\r\n  JUnit Jupiter:SetupTest\r\n";
+    QTest::newRow("Jupiter alone, drawn as the last branch")
+        << ".\r\n+-- JUnit Platform Suite [OK]\r\n+-- JUnit Jupiter [OK]\r\n| '-- SetupTest [X] "
+           "no db\r\n'-- JUnit Vintage [OK]\r\n" +
+               failures
+        << "'-- JUnit Jupiter [OK]\r\n  '-- SetupTest [X] no db\r\n" + failures;
+    QTest::newRow("both engines")
+        << ".\r\n+-- JUnit Platform Suite [OK]\r\n+-- JUnit Jupiter [OK]\r\n| '-- A [OK]\r\n"
+           "'-- JUnit Vintage [OK]\r\n  '-- B [OK]\r\n"
+        << "+-- JUnit Jupiter [OK]\r\n| '-- A [OK]\r\n'-- JUnit Vintage [OK]\r\n  '-- B [OK]\r\n";
+    QTest::newRow("an engine's error is kept")
+        << ".\r\n+-- JUnit Jupiter [X] bad\r\n|     => java.lang.Error\r\n'-- JUnit Vintage "
+           "[OK]\r\n"
+        << "'-- JUnit Jupiter [X] bad\r\n      => java.lang.Error\r\n";
+    QTest::newRow("a test's own dot is kept") << "x\r\n.\r\n"
+                                              << "x\r\n.\r\n";
+}
+
+void TestTesting::idleEnginesLeftOut() {
+    QFETCH(QString, printed);
+    QFETCH(QString, shown);
+    QCOMPARE(withoutIdleEngines(printed), shown);
+}
+
+// A source of the folder newer than its class, or without one, is named; Yes compiles first.
+void TestTesting::staleSourcesAskFirst_data() {
+    QTest::addColumn<int>("answer"); // a BoxAnswer; -1: no question expected
+    QTest::addColumn<bool>("afterCompile");
+    QTest::addColumn<bool>("runs");
+    QTest::newRow("Yes compiles first") << int(BoxAnswer::Yes) << false << false;
+    QTest::newRow("No runs the old classes") << int(BoxAnswer::No) << false << true;
+    QTest::newRow("a compile that left them stale") << -1 << true << false;
+}
+
+void TestTesting::staleSourcesAskFirst() {
+    QFETCH(int, answer);
+    QFETCH(bool, afterCompile);
+    QFETCH(bool, runs);
+    const QString dir = folders_->makeDirectory(
+        QStringLiteral("stale%1").arg(QTest::currentDataTag()).remove(u' '));
+    compile(dir, {{"Calculator.java", calculator},
+                  {"CalculatorTest.java", "class CalculatorTest { @org.junit.jupiter.api.Test "
+                                          "void t() { new Calculator(); } }"}});
+    QFile changed(dir + "/Calculator.java");
+    QVERIFY(changed.open(QIODevice::ReadWrite));
+    QVERIFY(changed.setFileTime(QDateTime::currentDateTime().addSecs(60),
+                                QFileDevice::FileModificationTime));
+    changed.close();
+    test::writeFile(dir + "/Extra.java", "class Extra { }\n");
+    ScriptedPrompter prompter;
+    if (answer >= 0)
+        prompter.answer(BoxAnswer(answer));
+    int compiles = 0;
+    TestRequest request{1,    dir + "/CalculatorTest.class",  dir,
+                        jdk_, {folders_->home(), {}, junit_}, 10};
+    request.compileFirst = [&compiles] { ++compiles; };
+    request.afterCompile = afterCompile;
+    QSignalSpy finished(run_.get(), &TestRun::finished);
+    runTests(*run_, request, prompter);
+    QCOMPARE(prompter.asked.size(), answer >= 0 ? 1 : 0);
+    if (answer >= 0) {
+        QCOMPARE(prompter.asked[0].caption, QStringLiteral("Compile first?"));
+        QVERIFY2(prompter.asked[0].text.startsWith("Calculator.java, Extra.java was changed after "
+                                                   "it was compiled"),
+                 qPrintable(prompter.asked[0].text));
+    }
+    QCOMPARE(compiles, answer == int(BoxAnswer::Yes) ? 1 : 0);
+    QCOMPARE(run_->isRunning(), runs);
+    if (!runs)
+        return;
+    QVERIFY(finished.wait(60000));
+    QCOMPARE(output_.text.split("\r\n").value(1),
+             QStringLiteral("Note: Calculator.java, Extra.java was changed after it was compiled; "
+                            "the tests use the old class. Compile it first."));
 }
 
 void TestTesting::stackFrameLinks_data() {
@@ -417,7 +688,8 @@ void TestTesting::selectedClassThatExits() {
     runAndWait({1, dir + "/Quits.class", dir, jdk_, {folders_->home(), {}, junit_}, 10});
     QVERIFY2(output_.text.startsWith("Testing Quits...\r\n"), qPrintable(output_.text));
     QVERIFY2(output_.text.endsWith("\r\nThe test run ended early with exit status 0. Does a test "
-                                   "call System.exit?"),
+                                   "call System.exit?\r\n1 test: 0 passed, 0 failed, 0 skipped, "
+                                   "1 did not run."),
              qPrintable(output_.text));
     QCOMPARE(output_.failedTests, 0);
     QVERIFY(output_.failed);
@@ -426,8 +698,9 @@ void TestTesting::selectedClassThatExits() {
 void TestTesting::stopEndsAnEndlessTest() {
     const QString dir = folders_->makeDirectory("forever");
     compile(dir, {{"ForeverTest.java", "class ForeverTest { @org.junit.jupiter.api.Test void "
-                                       "t() { System.out.println(\"looping\"); while (true) "
-                                       "{ } } }"}});
+                                       "t() throws Exception { new ProcessBuilder(\"setsid\", "
+                                       "\"sleep\", \"991\").start(); "
+                                       "System.out.println(\"looping\"); while (true) { } } }"}});
     ScriptedPrompter prompter;
     QSignalSpy finished(run_.get(), &TestRun::finished);
     runTests(*run_, {0, QString(), dir, jdk_, {folders_->home(), {}, junit_}, 0}, prompter);
@@ -437,6 +710,64 @@ void TestTesting::stopEndsAnEndlessTest() {
     output_.stop();
     QVERIFY(finished.wait(10000));
     QVERIFY2(output_.text.endsWith("\r\nTesting stopped."), qPrintable(output_.text));
+    QTRY_COMPARE_WITH_TIMEOUT(leftSleeps(), QStringList(), 10000); // the subreaper's last work
+    QCOMPARE(QDir(folders_->home() + "/run/tamso").entryList({"tests-*"}, QDir::Files),
+             QStringList());
+}
+
+// Every case on JDK 17 and 25 at once, with a time limit of 1 s: the watch cuts what JUnit 4
+// and a constructor leave running, and every count adds up.
+void TestTesting::watchedRuns() {
+    QStringList jdks;
+    for (const char *jdk :
+         {"/usr/lib/jvm/java-17-openjdk-amd64", "/usr/lib/jvm/temurin-25-jdk-amd64"})
+        if (QFileInfo(QString::fromLatin1(jdk) + "/bin/java").isExecutable())
+            jdks.append(QString::fromLatin1(jdk));
+    QVERIFY2(!jdks.isEmpty(), "JDK 17 or 25 below /usr/lib/jvm");
+    struct Running {
+        QString name;
+        QStringList lines;
+        std::unique_ptr<RecordingOutput> output = std::make_unique<RecordingOutput>();
+        std::unique_ptr<TestRun> run;
+        bool ended = false;
+    };
+    std::list<Running> runs; // the runs tell their own ends: none may move
+    for (const WatchedCase &c : watchedCases()) {
+        const QString dir = folders_->makeDirectory(QStringLiteral("watched%1").arg(runs.size()));
+        compile(dir, c.sources, {"--release", "17"});
+        for (const QString &jdk : jdks) {
+            Running &r = runs.emplace_back();
+            r.name = QStringLiteral("%1 on %2").arg(QLatin1String(c.name), jdk);
+            r.lines = c.lines;
+            r.run = std::make_unique<TestRun>(*r.output);
+            connect(r.run.get(), &TestRun::finished, this, [&r] { r.ended = true; });
+            ScriptedPrompter prompter;
+            runTests(*r.run, {0, QString(), dir, jdk, {folders_->home(), {}, junit_}, 1}, prompter);
+            QVERIFY2(prompter.asked.isEmpty(), qPrintable(prompter.asked.value(0).text));
+        }
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(
+        std::all_of(runs.begin(), runs.end(), [](const Running &r) { return r.ended; }), 90000);
+    for (const Running &r : runs) {
+        const QStringList shown = r.output->text.split("\r\n");
+        for (const QString &line : r.lines)
+            QVERIFY2(shown.contains(line),
+                     qPrintable(r.name + ": no \"" + line + "\" in\n" + r.output->text));
+        QCOMPARE(shown.last(), r.lines.last());
+        QVERIFY2(!r.output->text.contains("JUnit Platform Suite") && shown.value(1) != ".",
+                 qPrintable(r.name + ":\n" + r.output->text));
+        // A set-up line links its class name to the line that threw.
+        const qsizetype setup = shown.indexOf(QRegularExpression(".*: set-up failed .*"));
+        if (setup < 0)
+            continue;
+        const auto linked = std::find_if(r.output->frames.begin(), r.output->frames.end(),
+                                         [&](const Diagnostic &d) { return d.textLine == setup; });
+        QVERIFY2(linked != r.output->frames.end(), qPrintable(r.name));
+        QCOMPARE(linked->line, 3);
+        QCOMPARE(linked->linkLength, shown[setup].indexOf(u':'));
+        QVERIFY(linked->file.endsWith(shown[setup].left(linked->linkLength) + ".java"));
+    }
+    QCOMPARE(leftSleeps(), QStringList());
     QCOMPARE(QDir(folders_->home() + "/run/tamso").entryList({"tests-*"}, QDir::Files),
              QStringList());
 }

@@ -1499,6 +1499,52 @@ Eine Testklasse hat mit @Test markierte Methoden. Kompilieren Sie sie (F9, F6 od
             <numerusform>%n fehlgeschlagene Tests</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Compile first?</source>
+        <translation>Zuerst kompilieren?</translation>
+    </message>
+    <message>
+        <source>%1 was changed after it was compiled; the tests would use the old class.<byte value="xd"/>
+<byte value="xd"/>
+Compile the directory (Shift+F9) before the tests run?</source>
+        <translation>%1 wurde nach dem Kompilieren geändert; die Tests würden die alte Klasse verwenden.<byte value="xd"/>
+<byte value="xd"/>
+Das Verzeichnis (Umschalt+F9) kompilieren, bevor die Tests laufen?</translation>
+    </message>
+    <message>
+        <source>%1 did not end after %2 s; Tamso stopped the test run.</source>
+        <translation>%1 endete nicht nach %2 s; Tamso hat den Testlauf angehalten.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: set-up failed (%2); its %n tests did not run.</source>
+        <translation>
+            <numerusform>%1: Vorbereitung fehlgeschlagen (%2); sein %n Test wurde nicht ausgeführt.</numerusform>
+            <numerusform>%1: Vorbereitung fehlgeschlagen (%2); seine %n Tests wurden nicht ausgeführt.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Tamso ended %n processes the tests left running.</source>
+        <translation>
+            <numerusform>Tamso hat %n Prozess beendet, den die Tests laufen ließen.</numerusform>
+            <numerusform>Tamso hat %n Prozesse beendet, die die Tests laufen ließen.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, %1 did not run</source>
+        <translation>, %1 nicht ausgeführt</translation>
+    </message>
+    <message>
+        <source>The test run was killed (signal %1).</source>
+        <translation>Der Testlauf wurde abgebrochen (Signal %1).</translation>
+    </message>
+    <message>
+        <source>The test run ran out of memory.</source>
+        <translation>Dem Testlauf ging der Speicher aus.</translation>
+    </message>
+    <message>
+        <source>The test run ended early with exit status %1.</source>
+        <translation>Der Testlauf endete vorzeitig mit Exit-Status %1.</translation>
+    </message>
 </context>
 <context>
     <name>ToolLocations</name>

@@ -96,5 +96,19 @@
             <numerusform>%n failed tests</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%1: set-up failed (%2); its %n tests did not run.</source>
+        <translation>
+            <numerusform>%1: set-up failed (%2); its %n test did not run.</numerusform>
+            <numerusform>%1: set-up failed (%2); its %n tests did not run.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Tamso ended %n processes the tests left running.</source>
+        <translation>
+            <numerusform>Tamso ended %n process the tests left running.</numerusform>
+            <numerusform>Tamso ended %n processes the tests left running.</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -1499,6 +1499,52 @@ Una clase de prueba tiene métodos marcados con @Test. Compílela (F9, F6 o May�
             <numerusform>%n pruebas fallidas</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Compile first?</source>
+        <translation>¿Compilar primero?</translation>
+    </message>
+    <message>
+        <source>%1 was changed after it was compiled; the tests would use the old class.<byte value="xd"/>
+<byte value="xd"/>
+Compile the directory (Shift+F9) before the tests run?</source>
+        <translation>%1 se modificó después de compilarse; las pruebas usarían la clase antigua.<byte value="xd"/>
+<byte value="xd"/>
+¿Compilar el directorio (Mayús+F9) antes de ejecutar las pruebas?</translation>
+    </message>
+    <message>
+        <source>%1 did not end after %2 s; Tamso stopped the test run.</source>
+        <translation>%1 no terminó tras %2 s; Tamso detuvo la ejecución de las pruebas.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: set-up failed (%2); its %n tests did not run.</source>
+        <translation>
+            <numerusform>%1: la preparación falló (%2); su %n prueba no se ejecutó.</numerusform>
+            <numerusform>%1: la preparación falló (%2); sus %n pruebas no se ejecutaron.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Tamso ended %n processes the tests left running.</source>
+        <translation>
+            <numerusform>Tamso terminó %n proceso que las pruebas dejaron en marcha.</numerusform>
+            <numerusform>Tamso terminó %n procesos que las pruebas dejaron en marcha.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, %1 did not run</source>
+        <translation>, %1 sin ejecutar</translation>
+    </message>
+    <message>
+        <source>The test run was killed (signal %1).</source>
+        <translation>La ejecución de las pruebas fue terminada (señal %1).</translation>
+    </message>
+    <message>
+        <source>The test run ran out of memory.</source>
+        <translation>La ejecución de las pruebas se quedó sin memoria.</translation>
+    </message>
+    <message>
+        <source>The test run ended early with exit status %1.</source>
+        <translation>La ejecución de las pruebas terminó antes de tiempo con el estado de salida %1.</translation>
+    </message>
 </context>
 <context>
     <name>ToolLocations</name>

@@ -363,8 +363,7 @@ bool classFileRunnable(const QString &path, int runtimeFeature) {
 }
 
 bool isTestCandidate(const ClassFileInfo &info) {
-    return info.problem == ClassFileProblem::None &&
-           !(info.access & (accInterface | accAbstract)) && !info.binaryName.contains(u'$');
+    return info.problem == ClassFileProblem::None && !(info.access & (accInterface | accAbstract));
 }
 
 } // namespace tamso

@@ -70,8 +70,8 @@ bool isRunnable(const ClassFileInfo &info, int runtimeFeature);
 /// readClassFile then isRunnable; false for a file that cannot be read or parsed.
 bool classFileRunnable(const QString &path, int runtimeFeature);
 
-/// True for a class that JUnit may run: one that is neither abstract nor an interface and has
-/// no "$" in its name.
+/// True for a class that JUnit may run: one that is neither abstract nor an interface (a nested
+/// class is left to its outer class by the caller, which sees the files beside it).
 bool isTestCandidate(const ClassFileInfo &info);
 
 } // namespace tamso

@@ -22,8 +22,21 @@ bool nestedClassHasMarker(const QString &path) {
     return false;
 }
 
+// "$" is a legal letter of a name: a class is nested only when a class file beside it, named
+// before one of its "$", names a class nested in it.
+bool isNested(const QString &path) {
+    const QFileInfo file(path);
+    const QString name = file.completeBaseName();
+    for (qsizetype at = name.indexOf(u'$'); at > 0; at = name.indexOf(u'$', at + 1)) {
+        const QString outer = file.dir().filePath(name.left(at) + QStringLiteral(".class"));
+        if (QFileInfo(outer).isFile() && readClassFile(outer).test.namesNested)
+            return true;
+    }
+    return false;
+}
+
 bool isTestClass(const ClassFileInfo &info, const QString &path) {
-    if (!isTestCandidate(info))
+    if (!isTestCandidate(info) || isNested(path))
         return false;
     const TestTraits &test = info.test;
     return test.marker || test.extendsTestCase || (test.namesNested && nestedClassHasMarker(path));

@@ -7,9 +7,10 @@
 
 namespace tamso {
 
-/// True when the class file at `path` holds a test class: neither abstract nor an interface, no
-/// "$" in its name, and a test annotation in its constant pool, or junit/framework/TestCase as
-/// its super class, or a test annotation in one of the NAME$*.class files beside it.
+/// True when the class file at `path` holds a test class: neither abstract nor an interface, not
+/// nested (a NAME$*.class whose NAME.class beside it names a nested class), and a test annotation
+/// in its constant pool, or junit/framework/TestCase as its super class, or a test annotation in
+/// one of the NAME$*.class files beside it.
 bool classFileIsTest(const QString &path);
 
 /// Test for a test class, else Runnable for a class that a runtime of `runtimeFeature` launches

@@ -2,8 +2,10 @@
 
 #include "jdk/class_launch.h"
 #include "jdk/jdk_tools.h"
+#include "jdk/stale_sources.h"
 #include "platform/conventions.h"
 #include "test_class.h"
+#include "test_helpers.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -50,15 +52,36 @@ QStringList testClassFiles(const TestRequest &request) {
     return files;
 }
 
-// A source beside its class that changed since the compile: the run would test the old code.
-QString staleNote(const QString &classFile) {
-    const QFileInfo compiled(classFile);
-    const QFileInfo source(compiled.dir(), compiled.completeBaseName() + QStringLiteral(".java"));
-    if (!source.isFile() || source.lastModified() <= compiled.lastModified())
-        return {};
+// The sources of the active directory and of the test classes' folders that their classes no
+// longer match: the run would test the old code.
+QStringList staleSourcesFor(const TestRequest &request, const QStringList &files) {
+    QStringList folders{QFileInfo(request.activeDirectory).absoluteFilePath()};
+    for (const QString &file : files)
+        if (const QString folder = QFileInfo(file).absolutePath(); !folders.contains(folder))
+            folders.append(folder);
+    QStringList names;
+    for (const QString &folder : folders)
+        for (const QString &name : staleSources(folder))
+            if (!names.contains(name))
+                names.append(name);
+    return names;
+}
+
+QString staleNote(const QStringList &names) {
     return QCoreApplication::translate("TestRun", "Note: %1 was changed after it was compiled; the "
                                                   "tests use the old class. Compile it first.")
-        .arg(source.fileName());
+        .arg(names.join(QStringLiteral(", ")));
+}
+
+bool compilesFirst(const QStringList &names, Prompter &prompter) {
+    return prompter.message(BoxKind::Confirmation,
+                            QCoreApplication::translate("TestRun", "Compile first?"),
+                            QCoreApplication::translate(
+                                "TestRun", "%1 was changed after it was compiled; the tests "
+                                           "would use the old class.\r\n\r\nCompile the "
+                                           "directory (Shift+F9) before the tests run?")
+                                .arg(names.join(QStringLiteral(", "))),
+                            BoxButtons::YesNo) == BoxAnswer::Yes;
 }
 
 QString titleFor(const QStringList &classNames, bool selected, const QString &directory) {
@@ -87,17 +110,24 @@ void runTests(TestRun &run, const TestRequest &request, Prompter &prompter) {
                                          BoxButtons::Ok));
         job.packageRoot = launch.classPathRoot;
         job.classNames.append(launch.className);
-        if (const QString note = staleNote(file); !note.isEmpty())
-            job.notes.append(note);
     }
     job.classPath = classPathEntries(job.packageRoot, request.classPathSources);
     if (refused(colonRefusal(job.classPath), prompter))
         return;
+    if (const QStringList stale = staleSourcesFor(request, files); !stale.isEmpty()) {
+        if (request.afterCompile)
+            return;
+        if (request.compileFirst && compilesFirst(stale, prompter))
+            return request.compileFirst();
+        job.notes.append(staleNote(stale));
+    }
     const bool selected = request.selectedCount == 1 &&
                           files.front() == QFileInfo(request.selectedClassFile).absoluteFilePath();
     job.title = titleFor(job.classNames, selected && files.size() == 1, request.activeDirectory);
     job.junitJar = request.classPathSources.junitJar;
     job.timeoutSeconds = request.timeoutSeconds;
+    job.watchJar = testWatchJar(QCoreApplication::applicationDirPath());
+    job.subreaper = testSubreaper(QCoreApplication::applicationDirPath());
     run.start(job, runtimeFor(request.jdkPath));
 }
 

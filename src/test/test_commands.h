@@ -6,6 +6,7 @@
 #include "workspace/prompter.h"
 
 #include <QString>
+#include <functional>
 
 namespace tamso {
 
@@ -16,11 +17,17 @@ struct TestRequest {
     QString jdkPath;
     ClassPathSources classPathSources; // its junitJar is the launcher
     int timeoutSeconds = 10;
+    /// Compiles the active directory and then asks for the tests again; none: no question.
+    std::function<void()> compileFirst{};
+    bool afterCompile = false; // a compile ran just now: stale sources mean it failed
 };
 
 /// Starts the tests of the selected class when it is a test class, else of every test class in
 /// the active directory, unless a run goes on. Boxes, in order: no JUnit, no test class, a class
-/// that cannot be launched from its folder, a colon in the class path.
+/// that cannot be launched from its folder, a colon in the class path, and "Compile first?" when
+/// a source of the active directory or of a test class's folder is newer than its class (Yes:
+/// compileFirst instead of the run; No: the run with a note). After a compile that left stale
+/// sources, nothing runs: the compile's errors stay in the window.
 void runTests(TestRun &run, const TestRequest &request, Prompter &prompter);
 
 } // namespace tamso

@@ -5,9 +5,11 @@
 #include "platform/runtime_directory.h"
 #include "process/command_line.h"
 #include "test_summary.h"
+#include "test_tree.h"
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 
 namespace tamso {
 
@@ -21,6 +23,26 @@ QByteArray argumentFileText(const QStringList &classNames) {
     for (const QString &name : classNames)
         text += "--select-class=" + name.toUtf8() + '\n';
     return text;
+}
+
+// The set-up failures as lines after `linesBefore` lines of the window, each linked at its class
+// name to the frame that threw.
+void appendSetupFailures(QString &text, QList<Diagnostic> &links, const TestReport &report,
+                         const QString &packageRoot, int linesBefore) {
+    for (const SetupFailure &failure : report.setupFailures) {
+        const int line = linesBefore + int(text.count(u'\n'));
+        text += setupFailedLine(failure) + QStringLiteral("\r\n");
+        const QList<Diagnostic> frame =
+            stackFrameLinks(QStringLiteral("  ") + failure.frame + u'\n', packageRoot);
+        if (frame.isEmpty())
+            continue;
+        Diagnostic link = frame.front();
+        link.textLine = line;
+        link.linkStart = 0;
+        link.linkLength = int(failure.className.size());
+        link.step = false; // JUnit's own frame of it is the step
+        links.append(link);
+    }
 }
 
 } // namespace
@@ -45,7 +67,7 @@ TestRun::TestRun(CompilerOutput &output, QObject *parent) : QObject(parent), out
     connect(&run_, &CaptureRun::finished, this, &TestRun::report);
 }
 
-TestRun::~TestRun() { removeArgumentFile(); }
+TestRun::~TestRun() { removeRunFiles(); }
 
 QString TestRun::header() const {
     QString text = QCoreApplication::translate("TestRun", "Testing %1...").arg(job_.title) +
@@ -66,7 +88,10 @@ void TestRun::start(const TestJob &job, const QString &runtime) {
     QString error;
     argumentFile_ =
         platform::createPrivateFile("tests-", ".args", argumentFileText(job.classNames), &error);
-    if (argumentFile_.isEmpty()) {
+    if (!argumentFile_.isEmpty())
+        reportFile_ = platform::createPrivateFile("tests-", ".report", {}, &error);
+    if (reportFile_.isEmpty()) {
+        removeRunFiles();
         output_.setOutputText(header() + error);
         output_.setTestLinks({}, 0, true);
         output_.raiseOutput();
@@ -74,30 +99,50 @@ void TestRun::start(const TestJob &job, const QString &runtime) {
     }
     QStringList classPath = job.classPath;
     classPath.removeAll(job.junitJar);
-    run_.start(runtime,
-               QStringList{QStringLiteral("-cp"),
-                           joinedClassPath(QStringList{job.junitJar} + classPath), launcherClass} +
-                   testLauncherArguments(job.timeoutSeconds, argumentFile_),
-               job.packageRoot);
+    QStringList launcher{job.junitJar};
+    QStringList properties;
+    if (!job.watchJar.isEmpty()) {
+        launcher.append(job.watchJar);
+        properties << QStringLiteral("-Dtamso.report=") + reportFile_
+                   << QStringLiteral("-Dtamso.timeout=%1").arg(job.timeoutSeconds);
+    }
+    QStringList arguments =
+        properties +
+        QStringList{QStringLiteral("-cp"), joinedClassPath(launcher + classPath), launcherClass} +
+        testLauncherArguments(job.timeoutSeconds, argumentFile_);
+    // A runtime that cannot start says so itself, as one that runs directly does.
+    if (job.subreaper.isEmpty() || !QFileInfo(runtime).isExecutable())
+        run_.start(runtime, arguments, job.packageRoot);
+    else
+        run_.start(job.subreaper, QStringList{reportFile_, runtime} + arguments, job.packageRoot);
     output_.setStopper([this] { stop(); });
     emit started();
 }
 
-void TestRun::removeArgumentFile() {
-    if (!argumentFile_.isEmpty())
-        QFile::remove(argumentFile_);
-    argumentFile_.clear();
+void TestRun::removeRunFiles() {
+    for (QString *file : {&argumentFile_, &reportFile_}) {
+        if (!file->isEmpty())
+            QFile::remove(*file);
+        file->clear();
+    }
 }
 
 // The header and the printed text stay as shown; the result line follows them.
 void TestRun::report() {
-    removeArgumentFile();
+    TestReport watched;
+    if (!reportFile_.isEmpty()) {
+        QFile file(reportFile_);
+        if (file.open(QIODevice::ReadOnly))
+            watched = readTestReport(file.readAll());
+    }
+    removeRunFiles();
     const RunEnd end = run_.end();
     const QString head = header();
     QString printed;
     QString after;
     QList<Diagnostic> frames;
     std::optional<TestCounts> summary;
+    QList<Diagnostic> setupLinks;
     if (end == RunEnd::FailedToStart) {
         after =
             QCoreApplication::translate("TestRun", "The Java runtime could not be started: %1: %2. "
@@ -106,17 +151,34 @@ void TestRun::report() {
     } else {
         printed = run_.takeOutput();
         summary = testSummary(printed);
-        after = testResultLine(end, run_.exitCode(), summary);
-        frames = stackFrameLinks(printed, job_.packageRoot);
+        watched.outOfMemory |= !summary && printed.contains(u"java.lang.OutOfMemoryError");
+        printed = withoutIdleEngines(printed);
         const int headLines = int(head.count(u'\n'));
+        const int printedLines = headLines + int(printed.count(u'\n'));
+        if (!summary && end != RunEnd::Stopped)
+            after += watchedResultsText(watched);
+        appendSetupFailures(after, setupLinks, watched, job_.packageRoot, printedLines);
+        if (watched.endedProcesses > 0)
+            after += QCoreApplication::translate("TestRun",
+                                                 "Tamso ended %n processes the tests left running.",
+                                                 nullptr, watched.endedProcesses) +
+                     QStringLiteral("\r\n");
+        after += testResultLine(end, run_.exitCode(), summary, watched);
+        frames = stackFrameLinks(printed, job_.packageRoot);
         for (Diagnostic &frame : frames)
             frame.textLine += headLines;
+        for (Diagnostic frame : stackFrameLinks(after, job_.packageRoot)) {
+            frame.textLine += printedLines;
+            frames.append(frame);
+        }
     }
-    const qint64 failed = summary ? summary->failed : 0;
+    const qint64 failed = summary         ? summary->failed
+                          : watched.stuck ? watchedCounts(watched).failed
+                                          : 0;
     const bool passed = end == RunEnd::Exited && summary && run_.exitCode() == 0;
     output_.setStopper({});
     output_.finishOutput(head, std::move(printed), after);
-    output_.setTestLinks(frames, failed, !passed);
+    output_.setTestLinks(frames + setupLinks, failed, !passed);
     if (end != RunEnd::Stopped) // a stop comes from the window, which is in front already
         output_.raiseOutput();
     emit finished();

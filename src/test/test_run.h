@@ -3,6 +3,7 @@
 
 #include "jdk/compiler_output.h"
 #include "process/process_runner.h"
+#include "test_report.h"
 
 #include <QObject>
 #include <QString>
@@ -19,6 +20,8 @@ struct TestJob {
     QStringList classPath;  // its entries, the package root first
     QString junitJar;
     int timeoutSeconds = 10; // 0: no limit
+    QString watchJar;        // Tamso's watch on the run; empty: JUnit alone
+    QString subreaper;       // the program the runtime runs below; empty: none
 };
 
 /// The launcher's options after the class path: plain tree output, a run with no test fails,
@@ -52,13 +55,14 @@ signals:
 private:
     void report();
     QString header() const;
-    void removeArgumentFile();
+    void removeRunFiles();
 
     CompilerOutput &output_;
     CaptureRun run_;
     TestJob job_;
     QString runtime_;
     QString argumentFile_;
+    QString reportFile_;
 };
 
 } // namespace tamso

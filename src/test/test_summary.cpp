@@ -20,7 +20,12 @@ QString countsLine(const TestCounts &counts) {
             : QCoreApplication::translate(
                   "TestRun", "%n tests: %1 passed, %2 failed, %3 skipped, %4 aborted.", nullptr, n);
     line = line.arg(counts.successful).arg(counts.failed).arg(counts.skipped);
-    return counts.aborted == 0 ? line : line.arg(counts.aborted);
+    if (counts.aborted != 0)
+        line = line.arg(counts.aborted);
+    if (const qint64 notRun = notRunCount(counts); notRun > 0)
+        line.insert(line.size() - 1,
+                    QCoreApplication::translate("TestRun", ", %1 did not run").arg(notRun));
+    return line;
 }
 
 // The count of one summary line, by its word.
@@ -41,6 +46,27 @@ QString endedEarly(int status) {
         .arg(status);
 }
 
+// A run that ended before JUnit summed it up: why, and what the watch saw until then.
+QString earlyEnd(RunEnd end, int exitCode, const TestReport &report) {
+    QString line;
+    if (report.stuck)
+        return countsLine(watchedCounts(report));
+    if (end == RunEnd::Crashed)
+        line = QCoreApplication::translate("TestRun", "The test run was killed (signal %1).")
+                   .arg(exitCode);
+    else if (report.outOfMemory)
+        line = QCoreApplication::translate("TestRun", "The test run ran out of memory.");
+    else if (report.exitedDuringRun || !report.planned)
+        line = endedEarly(exitCode);
+    else
+        line =
+            QCoreApplication::translate("TestRun", "The test run ended early with exit status %1.")
+                .arg(exitCode);
+    if (report.planned)
+        line += QStringLiteral("\r\n") + countsLine(watchedCounts(report));
+    return line;
+}
+
 } // namespace
 
 std::optional<TestCounts> testSummary(QStringView output) {
@@ -59,27 +85,47 @@ std::optional<TestCounts> testSummary(QStringView output) {
     return found ? std::optional(counts) : std::nullopt;
 }
 
-QString testResultLine(RunEnd end, int exitCode, const std::optional<TestCounts> &summary) {
+QString testResultLine(RunEnd end, int exitCode, const std::optional<TestCounts> &summary,
+                       const TestReport &report) {
     if (end == RunEnd::Stopped)
         return QCoreApplication::translate("TestRun", "Testing stopped.");
     if (end == RunEnd::TooMuchOutput)
         return QCoreApplication::translate("TestRun",
                                            "The output passed 64 MB; Tamso stopped the tests.");
-    if (end == RunEnd::Crashed) // a shell's way of giving a signal as a status
-        return endedEarly(128 + exitCode);
+    if (end == RunEnd::Crashed || report.stuck)
+        return earlyEnd(end, exitCode, report);
     if (exitCode == launcherErrorStatus)
         return QCoreApplication::translate(
             "TestRun", "JUnit could not start the tests; its message is above.");
-    if (exitCode == noTestsStatus)
+    if (exitCode == noTestsStatus && !report.exitedDuringRun)
         return QCoreApplication::translate(
             "TestRun", "No tests were found. A test is a method marked @Test (import "
                        "org.junit.jupiter.api.Test).");
     if (!summary || (exitCode != 0 && exitCode != 1))
-        return endedEarly(exitCode);
-    if (exitCode == 0 && summary->skipped == 0 && summary->aborted == 0)
+        return earlyEnd(end, exitCode, report);
+    if (exitCode == 0 && summary->skipped == 0 && summary->aborted == 0 &&
+        notRunCount(*summary) == 0)
         return QCoreApplication::translate("TestRun", "All %n tests passed.", nullptr,
                                            int(summary->successful));
     return countsLine(*summary);
+}
+
+TestCounts watchedCounts(const TestReport &report) {
+    TestCounts counts;
+    counts.found = report.planned.value_or(0);
+    for (const WatchedTest &test : report.results) {
+        if (test.status == u"SUCCESSFUL")
+            ++counts.successful;
+        else if (test.status == u"FAILED")
+            ++counts.failed;
+        else if (test.status == u"ABORTED")
+            ++counts.aborted;
+        else
+            ++counts.skipped;
+    }
+    if (report.stuck && report.stuck->isTest)
+        ++counts.failed;
+    return counts;
 }
 
 QString failedTestsText(qint64 failed) {

@@ -703,10 +703,24 @@ void MainWindow::runTests() {
     if (compilation().isRunning())
         return;
     const WorkspaceState &state = workspace_->state();
-    tamso::runTests(testRun(),
-                    {classes().selectedCount(), classes().selectedFileName(), state.activeDirectory,
-                     state.jdkPath, classPathSources(), workspace_->settings().testTimeout()},
-                    prompter_);
+    TestRequest request{classes().selectedCount(), classes().selectedFileName(),
+                        state.activeDirectory,     state.jdkPath,
+                        classPathSources(),        workspace_->settings().testTimeout()};
+    // Yes to "Compile first?" compiles the directory; its end runs the same tests.
+    request.compileFirst = [this, request] {
+        compileDirectory();
+        if (!compilation().isRunning())
+            return;
+        connect(
+            &compilation(), &Compilation::finished, this,
+            [this, request]() mutable {
+                request.afterCompile = true;
+                request.compileFirst = {};
+                tamso::runTests(testRun(), request, prompter_);
+            },
+            Qt::SingleShotConnection);
+    };
+    tamso::runTests(testRun(), request, prompter_);
 }
 
 // As Ctrl+T, these wait for no compile: none runs while their commands are on.

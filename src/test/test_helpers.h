@@ -1,0 +1,16 @@
+// Where Tamso's own helpers of a test run are: its watch on JUnit and the subreaper.
+#pragma once
+
+#include <QString>
+
+namespace tamso {
+
+/// The jar of Tamso's watch on test runs: installed below share/tamso/, else in the build
+/// folder; empty when neither holds it.
+QString testWatchJar(const QString &programDirectory);
+
+/// The program that ends what a test run leaves running: installed in libexec/tamso/, else in
+/// the build folder; empty when neither holds it.
+QString testSubreaper(const QString &programDirectory);
+
+} // namespace tamso
