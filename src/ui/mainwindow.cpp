@@ -216,9 +216,12 @@ CompileServer &MainWindow::compileServer() {
 void MainWindow::warmCompileServer() {
     const WorkspaceState &state = workspace_->state();
     if (jdkPathValid(state.jdkPath) && !state.projectRoot.isEmpty() && treeHoldsJavaSource_)
+        // Warmed on F9's class path, so that F9 finds the server's file manager ready for it.
         compileServer().prepare(
             javacPath(state.jdkPath), state.projectRoot,
-            joinedClassPath(classPathEntries(state.projectRoot, classPathSources())));
+            joinedClassPath(
+                classPathEntries(state.projectRoot, compileClassPathSources(classPathSources(),
+                                                                            {state.projectRoot}))));
     else
         compileServer().end();
 }
