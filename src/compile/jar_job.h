@@ -13,9 +13,6 @@ class QTemporaryDir;
 
 namespace tamso {
 
-/// The JDK's jar tool below `jdkPath`.
-QString jarToolPath(const QString &jdkPath);
-
 /// One jar at a time: the plan's files and the libraries' entries are laid out in a private
 /// temporary folder (each library listed first, and refused when a name would lead out of it,
 /// then unpacked by the jar tool), the jar tool packs them with the manifest, and the jar

@@ -14,6 +14,8 @@ QString javacPath(const QString &jdkPath) { return jdkPath + platform::compilerB
 
 QString runtimePath(const QString &jdkPath) { return jdkPath + QStringLiteral("/bin/java"); }
 
+QString jarToolPath(const QString &jdkPath) { return jdkPath + QStringLiteral("/bin/jar"); }
+
 // Sources are UTF-8 whatever the locale: under LANG=C the compiler would refuse every letter
 // beyond ASCII. The class path goes as it is, so that "lib/*" reaches the compiler's launcher,
 // which expands it.

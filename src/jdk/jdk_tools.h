@@ -15,6 +15,9 @@ QString javacPath(const QString &jdkPath);
 /// jdkPath followed by the runtime below a JDK.
 QString runtimePath(const QString &jdkPath);
 
+/// jdkPath followed by the JDK's jar tool.
+QString jarToolPath(const QString &jdkPath);
+
 /// The compiler's arguments for the job's targets with its source path and class path, reading
 /// sources as UTF-8, with annotationProcessingArguments for a JDK of `jdkFeature`.
 QStringList compileArguments(const CompileJob &job, bool annotationProcessing, int jdkFeature);

@@ -75,7 +75,7 @@ void handInFolder(const HandInRequest &request, Prompter &prompter) {
         showNoSuchDirectory(prompter, request.folder);
         return;
     }
-    const HandInTools tools{request.jdkPath + QStringLiteral("/bin/jar"),
+    const HandInTools tools{jarToolPath(request.jdkPath),
                             runtimePath(request.jdkPath), request.checkJar};
     if (!QFileInfo(tools.jarTool).isFile()) {
         showFailure(prompter, QCoreApplication::translate(

@@ -172,7 +172,10 @@ void setDirectoryOfLists(const QString &directory, std::initializer_list<FileLis
     }
 }
 
-void rereadLists(std::initializer_list<FileList *> lists) {
+namespace {
+
+// Each list given its directory's listing: lists of one directory share a single read.
+template <typename Take> void withListings(std::initializer_list<FileList *> lists, Take take) {
     QString read;
     std::optional<platform::FileListing> listing;
     for (FileList *list : lists) {
@@ -180,20 +183,20 @@ void rereadLists(std::initializer_list<FileList *> lists) {
             read = list->directory();
             listing = platform::listFiles(read);
         }
-        list->reread(*listing);
+        take(*list, *listing);
     }
 }
 
+} // namespace
+
+void rereadLists(std::initializer_list<FileList *> lists) {
+    withListings(
+        lists, [](FileList &list, const platform::FileListing &listing) { list.reread(listing); });
+}
+
 void followLists(std::initializer_list<FileList *> lists) {
-    QString read;
-    std::optional<platform::FileListing> listing;
-    for (FileList *list : lists) {
-        if (!listing || list->directory() != read) {
-            read = list->directory();
-            listing = platform::listFiles(read);
-        }
-        list->follow(*listing);
-    }
+    withListings(
+        lists, [](FileList &list, const platform::FileListing &listing) { list.follow(listing); });
 }
 
 QString inexactNameCaption() {
