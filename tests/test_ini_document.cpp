@@ -136,7 +136,8 @@ void TestIniDocument::writesValues_data() {
         << "[g]\r\nk=\"'a'\"\r\nj=\" b \"\r\n\"c\"\r\nq=''''\r\n"
         << QStringList{} << "[g]\r\nk=\"'a'\"\r\nj=\" b \"\r\n=\"\"c\"\"\r\nq=\"''\"\r\n";
     QTest::newRow("a key that would be written as a section keeps its quotes")
-        << "[g]\r\n[k='v]'\r\n" << QStringList{} << "[g]\r\n[k=\"v]\"\r\n";
+        << "[g]\r\n[k='v]'\r\n"
+        << QStringList{} << "[g]\r\n[k=\"v]\"\r\n";
     QTest::newRow("a value set with blanks at its ends gets quotes")
         << "" << QStringList{"g", "k", " a "} << "[g]\r\nk=\" a \"\r\n";
     QTest::newRow("comments survive, empty lines do not")

@@ -23,7 +23,6 @@ constexpr qint64 maxJarBytes = qint64(1) << 30;
 
 } // namespace
 
-
 JarJob::JarJob(CompilerOutput &output, QObject *parent) : QObject(parent), output_(output) {
     connect(&run_, &CaptureRun::finished, this, &JarJob::stepEnded);
 }

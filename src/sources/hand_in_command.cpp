@@ -75,8 +75,8 @@ void handInFolder(const HandInRequest &request, Prompter &prompter) {
         showNoSuchDirectory(prompter, request.folder);
         return;
     }
-    const HandInTools tools{jarToolPath(request.jdkPath),
-                            runtimePath(request.jdkPath), request.checkJar};
+    const HandInTools tools{jarToolPath(request.jdkPath), runtimePath(request.jdkPath),
+                            request.checkJar};
     if (!QFileInfo(tools.jarTool).isFile()) {
         showFailure(prompter, QCoreApplication::translate(
                                   "HandIn", "The JDK's jar tool was not found at %1. Choose a JDK "

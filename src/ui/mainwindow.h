@@ -167,8 +167,8 @@ private:
     void openDocumentationPage(const QString &page);
     std::unique_ptr<tamso::JarJob> jarJob_; // and this, made at the first jar
     std::unique_ptr<NewClassDialog> newClassDialog_;
-    tamso::RunWatch *runWatch_;                       // the runs started here, until they end
-    tamso::TraceWalk runSteps_;                       // the last run's trace that had steps
+    tamso::RunWatch *runWatch_;                // the runs started here, until they end
+    tamso::TraceWalk runSteps_;                // the last run's trace that had steps
     bool runStepsActive_ = false;              // F8 walks them until the next compile or test run
     QString runMessage_;                       // the status line of the last run that threw
     std::optional<tamso::Diagnostic> runLink_; // where a click on that line leads
