@@ -3,6 +3,7 @@
 // watches and an unmounted root.
 #include "support/scripted_prompter.h"
 #include "support/user_folders_fixture.h"
+#include "support/watch_limit.h"
 #include "workspace/directory_tree.h"
 #include "workspace/disc_watch.h"
 #include "workspace/file_list.h"
@@ -235,22 +236,11 @@ void TestDiscWatch::foldersAreReported() {
 // With the system's limit of watches lowered in a user namespace of its own, the test runs again
 // inside it: only the root and the active directory's way are followed, said once.
 void TestDiscWatch::watchLimit() {
-    if (qEnvironmentVariableIsEmpty("TAMSO_WATCH_LIMIT")) {
-        QProcess inside;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("TAMSO_WATCH_LIMIT", "6");
-        inside.setProcessEnvironment(environment);
-        inside.setProcessChannelMode(QProcess::MergedChannels);
-        inside.start("unshare", {"-U", "-r", "/bin/sh", "-c",
-                                 "echo \"$TAMSO_WATCH_LIMIT\" >/proc/sys/user/max_inotify_watches "
-                                 "|| exit 77; exec \"$0\" watchLimit",
-                                 QCoreApplication::applicationFilePath()});
-        if (!inside.waitForFinished(60000) && inside.error() == QProcess::FailedToStart)
-            QSKIP("unshare is not installed");
-        const QByteArray output = inside.readAll();
-        if (inside.exitCode() == 77 || output.contains("unshare failed"))
-            QSKIP("no user namespace of its own here");
-        QVERIFY2(inside.exitCode() == 0, output.constData());
+    const test::LimitedRun run = test::runUnderWatchLimit(6, "watchLimit");
+    if (run.kind == test::LimitedRun::Skipped)
+        QSKIP(run.text.constData());
+    if (run.kind != test::LimitedRun::Inside) {
+        QVERIFY2(run.kind == test::LimitedRun::Passed, run.text.constData());
         return;
     }
     for (const char *folder : {"a/a1/a2", "a/b1", "b/b1", "c/c1", "d"})

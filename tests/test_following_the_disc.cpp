@@ -1,6 +1,7 @@
 // The main window follows the disc: the tree's folders and the lists' files change where another
 // program changed them, and the tree's state, the selection and the active directory stay.
 #include "support/user_folders_fixture.h"
+#include "support/watch_limit.h"
 #include "support/windows_fixture.h"
 #include "ui/file_list_box.h"
 #include "ui/mainwindow.h"
@@ -186,22 +187,11 @@ void TestFollowingTheDisc::classWrittenInPlaceIsMarkedAgain() {
 
 // Run again inside a user namespace whose limit of watches is lower than the tree's folders.
 void TestFollowingTheDisc::watchLimitIsSaidOnce() {
-    if (qEnvironmentVariableIsEmpty("TAMSO_WATCH_LIMIT")) {
-        QProcess inside;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("TAMSO_WATCH_LIMIT", "4");
-        inside.setProcessEnvironment(environment);
-        inside.setProcessChannelMode(QProcess::MergedChannels);
-        inside.start("unshare", {"-U", "-r", "/bin/sh", "-c",
-                                 "echo \"$TAMSO_WATCH_LIMIT\" >/proc/sys/user/max_inotify_watches "
-                                 "|| exit 77; exec \"$0\" watchLimitIsSaidOnce",
-                                 QCoreApplication::applicationFilePath()});
-        if (!inside.waitForFinished(60000) && inside.error() == QProcess::FailedToStart)
-            QSKIP("unshare is not installed");
-        const QByteArray output = inside.readAll();
-        if (inside.exitCode() == 77 || output.contains("unshare failed"))
-            QSKIP("no user namespace of its own here");
-        QVERIFY2(inside.exitCode() == 0, output.constData());
+    const test::LimitedRun run = test::runUnderWatchLimit(4, "watchLimitIsSaidOnce");
+    if (run.kind == test::LimitedRun::Skipped)
+        QSKIP(run.text.constData());
+    if (run.kind != test::LimitedRun::Inside) {
+        QVERIFY2(run.kind == test::LimitedRun::Passed, run.text.constData());
         return;
     }
     start();
