@@ -5,9 +5,12 @@ import java.io.IOException;
 import java.io.OutputStream;
 import java.nio.charset.StandardCharsets;
 import java.util.ArrayDeque;
+import java.util.ArrayList;
+import java.util.Arrays;
 import java.util.Deque;
 import java.util.HashMap;
 import java.util.HashSet;
+import java.util.List;
 import java.util.Map;
 import java.util.Set;
 import org.junit.platform.engine.TestExecutionResult;
@@ -78,7 +81,7 @@ public final class TestWatch implements TestExecutionListener {
     @Override
     public synchronized void executionSkipped(TestIdentifier id, String reason) {
         if (id.isTest())
-            write("test", "SKIPPED", classOf(id), id.getDisplayName(), oneLine(reason));
+            writeTest(id, "SKIPPED", oneLine(reason));
     }
 
     @Override
@@ -94,8 +97,8 @@ public final class TestWatch implements TestExecutionListener {
         if (thrown instanceof OutOfMemoryError)
             write("memory");
         if (id.isTest()) {
-            write("test", result.getStatus().name(), classOf(id), id.getDisplayName(),
-                  thrown == null ? "" : oneLine(thrown.getMessage()));
+            writeTest(id, result.getStatus().name(),
+                      thrown == null ? "" : oneLine(thrown.getMessage()));
         } else if (result.getStatus() == TestExecutionResult.Status.FAILED
                    && id.getSource().orElse(null) instanceof ClassSource) {
             long notRun = plan.getDescendants(id).stream()
@@ -146,8 +149,31 @@ public final class TestWatch implements TestExecutionListener {
         String name = source instanceof MethodSource ? ((MethodSource) source).getMethodName() + "()"
                                                      : stuck.getDisplayName();
         write("stuck", classOf(stuck), name, stuck.isTest() ? "test" : "class",
-              Long.toString(limitMillis / 1000));
+              Long.toString(limitMillis / 1000), selectorOf(stuck));
         Runtime.getRuntime().halt(1);
+    }
+
+    // The method selector that runs the test again, then its names from its class down, as the
+    // report's tree nests them.
+    private void writeTest(TestIdentifier id, String status, String message) {
+        List<String> fields = new ArrayList<>(Arrays.asList("test", status, classOf(id),
+            oneLine(id.getDisplayName()), message, selectorOf(id)));
+        int at = fields.size();
+        for (TestIdentifier t = id; t.getParentId().isPresent(); t = plan.getParent(t).get())
+            fields.add(at, oneLine(t.getDisplayName()));
+        write(fields.toArray(new String[0]));
+    }
+
+    // "pkg.Outer$Inner#name(int,java.lang.String)" of the nearest method around the test (a dynamic test's is its
+    // factory's); empty when there is none.
+    private String selectorOf(TestIdentifier id) {
+        for (TestIdentifier at = id; at != null; at = plan.getParent(at).orElse(null))
+            if (at.getSource().orElse(null) instanceof MethodSource) {
+                MethodSource method = (MethodSource) at.getSource().get();
+                return method.getClassName() + "#" + method.getMethodName() + "("
+                    + method.getMethodParameterTypes().replace(" ", "") + ")";
+            }
+        return "";
     }
 
     private String classOf(TestIdentifier id) {

@@ -3,13 +3,22 @@
 
 #include "diagnostics.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 #include <QtGlobal>
 #include <functional>
 
 namespace tamso {
+
+/// The tests of a finished run that can be run again, each as the launcher's method selector
+/// names it ("pkg.CalculatorTest#adds()").
+struct TestPicks {
+    QStringList failed;         // those that failed, each once
+    QHash<int, QString> onLine; // the test that a line of the text names
+};
 
 /// What a compilation needs of the compiler output window.
 class CompilerOutput {
@@ -36,6 +45,8 @@ public:
         Q_UNUSED(failedTests)
         Q_UNUSED(failed)
     }
+    /// After a test run's links: the tests that can be run again from the window.
+    virtual void setTestPicks(const TestPicks &picks) { Q_UNUSED(picks) }
     /// Replaces the whole text with a header that the progress and the end of the output follow
     /// (where setOutputText's text is replaced by them).
     virtual void setOutputHeader(const QString &header) { setOutputText(header); }

@@ -6,6 +6,8 @@
 #include "platform/conventions.h"
 #include "test_class.h"
 #include "test_helpers.h"
+#include "test_picks.h"
+#include "test_summary.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -36,8 +38,27 @@ void noTestClasses(const QString &directory, Prompter &prompter) {
                      BoxButtons::Ok);
 }
 
-// The selected class when it is a test class, else those of the directory, by name.
+QString methodClassFile(const TestRequest &request, const QString &method) {
+    return QDir(request.packageRoot)
+        .absoluteFilePath(selectorClass(method).replace(u'.', u'/') + QStringLiteral(".class"));
+}
+
+// The class files of the chosen methods that are still there.
+QStringList methodClassFiles(const TestRequest &request) {
+    QStringList files;
+    for (const QString &method : request.methods) {
+        const QString file = methodClassFile(request, method);
+        if (QFileInfo(file).isFile() && !files.contains(file))
+            files.append(file);
+    }
+    return files;
+}
+
+// The chosen methods' classes; else the selected class when it is a test class, else those of
+// the directory, by name.
 QStringList testClassFiles(const TestRequest &request) {
+    if (!request.methods.isEmpty())
+        return methodClassFiles(request);
     if (request.selectedCount == 1) {
         const QString selected = QFileInfo(request.selectedClassFile).absoluteFilePath();
         if (classFileIsTest(selected))
@@ -84,7 +105,12 @@ bool compilesFirst(const QStringList &names, Prompter &prompter) {
                             BoxButtons::YesNo) == BoxAnswer::Yes;
 }
 
-QString titleFor(const QStringList &classNames, bool selected, const QString &directory) {
+QString titleFor(const QStringList &classNames, bool selected, const QString &directory,
+                 const QStringList &methods) {
+    if (methods.size() == 1)
+        return selectorTitle(methods.front());
+    if (!methods.isEmpty())
+        return failedTestsText(methods.size());
     if (selected)
         return classNames.front();
     return QCoreApplication::translate("TestRun", "%n test classes in %1", nullptr,
@@ -101,7 +127,8 @@ void runTests(TestRun &run, const TestRequest &request, Prompter &prompter) {
         return noJUnit(prompter);
     const QStringList files = testClassFiles(request);
     if (files.isEmpty())
-        return noTestClasses(request.activeDirectory, prompter);
+        return noTestClasses(
+            request.methods.isEmpty() ? request.activeDirectory : request.packageRoot, prompter);
     TestJob job;
     for (const QString &file : files) {
         const ClassLaunch launch = classLaunchFor(file);
@@ -109,8 +136,12 @@ void runTests(TestRun &run, const TestRequest &request, Prompter &prompter) {
             return void(prompter.message(BoxKind::Error, launch.problemCaption, launch.problemText,
                                          BoxButtons::Ok));
         job.packageRoot = launch.classPathRoot;
-        job.classNames.append(launch.className);
+        if (request.methods.isEmpty())
+            job.classNames.append(launch.className);
     }
+    for (const QString &method : request.methods)
+        if (files.contains(methodClassFile(request, method)))
+            job.methods.append(method);
     job.classPath = classPathEntries(job.packageRoot, request.classPathSources);
     if (refused(colonRefusal(job.classPath), prompter))
         return;
@@ -123,7 +154,8 @@ void runTests(TestRun &run, const TestRequest &request, Prompter &prompter) {
     }
     const bool selected = request.selectedCount == 1 &&
                           files.front() == QFileInfo(request.selectedClassFile).absoluteFilePath();
-    job.title = titleFor(job.classNames, selected && files.size() == 1, request.activeDirectory);
+    job.title = titleFor(job.classNames, selected && files.size() == 1, request.activeDirectory,
+                         job.methods);
     job.junitJar = request.classPathSources.junitJar;
     job.timeoutSeconds = request.timeoutSeconds;
     job.watchJar = testWatchJar(QCoreApplication::applicationDirPath());

@@ -11,11 +11,11 @@ void readLine(TestReport &report, const QStringList &f) {
     if (kind == u"plan" && f.size() >= 2)
         report.planned = f[1].toLongLong();
     else if (kind == u"test" && f.size() >= 5)
-        report.results.append({f[1], f[2], f[3], f[4]});
+        report.results.append({f[1], f[2], f[3], f[4], f.value(5), f.mid(6)});
     else if (kind == u"setup" && f.size() >= 5)
         report.setupFailures.append({f[1], f[2].toLongLong(), f[3], f[4]});
     else if (kind == u"stuck" && f.size() >= 5)
-        report.stuck = StuckTest{f[1], f[2], f[3] == u"test", f[4].toInt()};
+        report.stuck = StuckTest{f[1], f[2], f[3] == u"test", f[4].toInt(), f.value(5)};
     else if (kind == u"exit")
         report.exitedDuringRun = true;
     else if (kind == u"memory")
@@ -33,6 +33,39 @@ QString stuckText(const StuckTest &stuck) {
         .arg(stuck.seconds);
 }
 
+// One line of the kept results: a class, or a test with the selector that runs it again.
+struct WatchedLine {
+    QString text;
+    QString selector;
+};
+
+QList<WatchedLine> watchedLines(const TestReport &report) {
+    QList<WatchedLine> lines;
+    QString className;
+    const auto classLine = [&](const QString &name) {
+        if (name != className)
+            lines.append({name, {}});
+        className = name;
+    };
+    for (const WatchedTest &test : report.results) {
+        classLine(test.className);
+        const bool passed = test.status == u"SUCCESSFUL";
+        const QString mark = passed                     ? QStringLiteral("[OK]")
+                             : test.status == u"FAILED" ? QStringLiteral("[X]")
+                                                        : QStringLiteral("[S]");
+        lines.append({QStringLiteral("  ") + test.name + u' ' + mark +
+                          (test.message.isEmpty() ? QString() : u' ' + test.message),
+                      test.selector});
+    }
+    if (report.stuck) {
+        classLine(report.stuck->className);
+        lines.append({QStringLiteral("  ") + report.stuck->name + QStringLiteral(" [X] ") +
+                          stuckText(*report.stuck),
+                      report.stuck->selector});
+    }
+    return lines;
+}
+
 } // namespace
 
 TestReport readTestReport(QByteArrayView text) {
@@ -44,27 +77,16 @@ TestReport readTestReport(QByteArrayView text) {
 
 QString watchedResultsText(const TestReport &report) {
     QString text;
-    QString className;
-    const auto classLine = [&](const QString &name) {
-        if (name != className)
-            text += name + QStringLiteral("\r\n");
-        className = name;
-    };
-    for (const WatchedTest &test : report.results) {
-        classLine(test.className);
-        const bool passed = test.status == u"SUCCESSFUL";
-        const QString mark = passed                     ? QStringLiteral("[OK]")
-                             : test.status == u"FAILED" ? QStringLiteral("[X]")
-                                                        : QStringLiteral("[S]");
-        text += QStringLiteral("  ") + test.name + u' ' + mark +
-                (test.message.isEmpty() ? QString() : u' ' + test.message) + QStringLiteral("\r\n");
-    }
-    if (report.stuck) {
-        classLine(report.stuck->className);
-        text += QStringLiteral("  ") + report.stuck->name + QStringLiteral(" [X] ") +
-                stuckText(*report.stuck) + QStringLiteral("\r\n");
-    }
+    for (const WatchedLine &line : watchedLines(report))
+        text += line.text + QStringLiteral("\r\n");
     return text;
+}
+
+QStringList watchedResultSelectors(const TestReport &report) {
+    QStringList selectors;
+    for (const WatchedLine &line : watchedLines(report))
+        selectors.append(line.selector);
+    return selectors;
 }
 
 QString setupFailedLine(const SetupFailure &failure) {

@@ -4,6 +4,7 @@
 #include <QByteArrayView>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 namespace tamso {
@@ -14,6 +15,8 @@ struct WatchedTest {
     QString className;
     QString name;
     QString message;
+    QString selector; // "pkg.CalculatorTest#adds()", empty for a test of no method
+    QStringList path; // its names from its class down to it, as JUnit's tree nests them
 };
 
 /// A class whose set-up failed before `notRun` of its tests started.
@@ -31,6 +34,7 @@ struct StuckTest {
     QString name;
     bool isTest = true;
     int seconds = 0;
+    QString selector; // as WatchedTest's
 };
 
 struct TestReport {
@@ -50,6 +54,8 @@ TestReport readTestReport(QByteArrayView text);
 /// The kept results, a class a line and its tests below it, for a run that ended before JUnit
 /// printed them; each line ends in CR LF.
 QString watchedResultsText(const TestReport &report);
+/// The test each line of watchedResultsText names, as its selector; empty for a class's line.
+QStringList watchedResultSelectors(const TestReport &report);
 
 /// "CLASS: set-up failed (REASON); its N tests did not run."
 QString setupFailedLine(const SetupFailure &failure);

@@ -4,6 +4,7 @@
 #include "jdk/stack_frames.h"
 #include "platform/runtime_directory.h"
 #include "process/command_line.h"
+#include "test_picks.h"
 #include "test_summary.h"
 #include "test_tree.h"
 
@@ -17,11 +18,11 @@ namespace {
 
 const QString launcherClass = QStringLiteral("org.junit.platform.console.ConsoleLauncher");
 
-// One class a line: the launcher reads no naming rule into a class selected by name.
-QByteArray argumentFileText(const QStringList &classNames) {
+// One selector a line: the launcher reads no naming rule into a class selected by name.
+QByteArray argumentFileText(const TestJob &job) {
     QByteArray text;
-    for (const QString &name : classNames)
-        text += "--select-class=" + name.toUtf8() + '\n';
+    for (const QString &selector : selectorArguments(job.classNames, job.methods))
+        text += selector.toUtf8() + '\n';
     return text;
 }
 
@@ -43,6 +44,22 @@ void appendSetupFailures(QString &text, QList<Diagnostic> &links, const TestRepo
         link.step = false; // JUnit's own frame of it is the step
         links.append(link);
     }
+}
+
+// The tests the window can run again, by the lines of its text: JUnit's report after `headLines`,
+// and the kept results from `resultsLine` on (-1: not shown).
+TestPicks picksOf(QStringView printed, const TestReport &report, int headLines, int resultsLine) {
+    TestPicks picks{failedTestSelectors(report), {}};
+    const QHash<int, QString> named = testLinesOf(printed, report);
+    for (auto at = named.cbegin(); at != named.cend(); ++at)
+        picks.onLine.insert(headLines + at.key(), at.value());
+    if (resultsLine < 0)
+        return picks;
+    const QStringList results = watchedResultSelectors(report);
+    for (int i = 0; i < results.size(); ++i)
+        if (isSelector(results[i]))
+            picks.onLine.insert(resultsLine + i, results[i]);
+    return picks;
 }
 
 } // namespace
@@ -86,8 +103,7 @@ void TestRun::start(const TestJob &job, const QString &runtime) {
     output_.setOutputHeader(header());
     output_.showOutput();
     QString error;
-    argumentFile_ =
-        platform::createPrivateFile("tests-", ".args", argumentFileText(job.classNames), &error);
+    argumentFile_ = platform::createPrivateFile("tests-", ".args", argumentFileText(job), &error);
     if (!argumentFile_.isEmpty())
         reportFile_ = platform::createPrivateFile("tests-", ".report", {}, &error);
     if (reportFile_.isEmpty()) {
@@ -143,6 +159,7 @@ void TestRun::report() {
     QList<Diagnostic> frames;
     std::optional<TestCounts> summary;
     QList<Diagnostic> setupLinks;
+    TestPicks picks;
     if (end == RunEnd::FailedToStart) {
         after =
             QCoreApplication::translate("TestRun", "The Java runtime could not be started: %1: %2. "
@@ -155,8 +172,10 @@ void TestRun::report() {
         printed = withoutIdleEngines(printed);
         const int headLines = int(head.count(u'\n'));
         const int printedLines = headLines + int(printed.count(u'\n'));
-        if (!summary && end != RunEnd::Stopped)
+        const bool resultsShown = !summary && end != RunEnd::Stopped;
+        if (resultsShown)
             after += watchedResultsText(watched);
+        picks = picksOf(printed, watched, headLines, resultsShown ? printedLines : -1);
         appendSetupFailures(after, setupLinks, watched, job_.packageRoot, printedLines);
         if (watched.endedProcesses > 0)
             after += QCoreApplication::translate("TestRun",
@@ -179,6 +198,7 @@ void TestRun::report() {
     output_.setStopper({});
     output_.finishOutput(head, std::move(printed), after);
     output_.setTestLinks(frames + setupLinks, failed, !passed);
+    output_.setTestPicks(picks);
     if (end != RunEnd::Stopped) // a stop comes from the window, which is in front already
         output_.raiseOutput();
     emit finished();

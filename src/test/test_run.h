@@ -17,6 +17,7 @@ struct TestJob {
     QStringList notes;      // lines shown before JUnit's text
     QString packageRoot;    // the working directory, and where the frames' files are looked for
     QStringList classNames; // dotted, one --select-class each
+    QStringList methods;    // "pkg.CalculatorTest#adds()", one --select-method each
     QStringList classPath;  // its entries, the package root first
     QString junitJar;
     int timeoutSeconds = 10; // 0: no limit
@@ -46,6 +47,8 @@ public:
     bool isRunning() const { return run_.isRunning(); }
     /// Blocks until the running tests have been reported, taking no user input meanwhile.
     void waitForEnd() { run_.waitForFinished(); }
+    /// The package root of the last run, below which its tests' classes are.
+    QString packageRoot() const { return job_.packageRoot; }
 
 signals:
     void started();

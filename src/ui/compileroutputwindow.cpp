@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QPushButton>
 #include <algorithm>
 
@@ -25,8 +26,16 @@ CompilerOutputWindow::CompilerOutputWindow(QWidget *parent)
         if (stop_)
             stop_();
     });
+    runFailedButton_ =
+        ui_->buttonBox->addButton(tr("Run failed tests"), QDialogButtonBox::ActionRole);
+    runFailedButton_->setObjectName(QStringLiteral("runFailedTestsButton"));
+    runFailedButton_->hide();
+    connect(runFailedButton_, &QPushButton::clicked, this,
+            [this] { emit testsChosen(picks_.failed); });
     setFocusProxy(ui_->outputView);
     connect(ui_->outputView, &OutputView::linkActivated, this, &CompilerOutputWindow::choose);
+    connect(ui_->outputView, &OutputView::contextMenuOpening, this,
+            &CompilerOutputWindow::offerTest);
 
     auto *next = new QAction(this);
     next->setShortcut(Qt::Key_F8);
@@ -51,6 +60,23 @@ void CompilerOutputWindow::startText(const QString &text, bool header) {
     shown_ = -1;
     ui_->outputView->setText(text);
     setWindowTitle(tr("Compiler output"));
+    picks_ = {};
+    runFailedButton_->hide();
+}
+
+void CompilerOutputWindow::setTestPicks(const TestPicks &picks) {
+    picks_ = picks;
+    runFailedButton_->setEnabled(!picks_.failed.isEmpty());
+    runFailedButton_->show();
+}
+
+void CompilerOutputWindow::offerTest(QMenu *menu, qsizetype line) {
+    const auto test = picks_.onLine.constFind(int(line));
+    if (test == picks_.onLine.constEnd())
+        return;
+    menu->addSeparator();
+    menu->addAction(tr("&Run this test"), this,
+                    [this, selector = *test] { emit testsChosen({selector}); });
 }
 
 QString CompilerOutputWindow::outputText() const { return ui_->outputView->text().toString(); }

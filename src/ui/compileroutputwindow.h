@@ -5,6 +5,7 @@
 
 #include <QWidget>
 
+class QMenu;
 class QPushButton;
 
 namespace Ui {
@@ -33,6 +34,9 @@ public:
     /// "failed" when the run failed without a failed test.
     void setTestLinks(const QList<tamso::Diagnostic> &frames, qint64 failedTests,
                       bool failed) override;
+    /// The Run failed tests button (on while some failed) and Run this test on a test's line, until
+    /// the text changes.
+    void setTestPicks(const tamso::TestPicks &picks) override;
     void setOutputHeader(const QString &header) override;
     void showProgress(const QString &printedSoFar) override;
     void followOutput(const QString &printedSoFar) override;
@@ -48,8 +52,12 @@ public:
     /// The text view (outputView) and the Stop button, shown only while a compiler runs.
     tamso::OutputView *view() const;
     QPushButton *stopButton() const { return stopButton_; }
+    QPushButton *runFailedTestsButton() const { return runFailedButton_; }
 
 signals:
+    /// Run failed tests or Run this test: the user wants these tests run, each as the launcher's
+    /// method selector.
+    void testsChosen(const QStringList &selectors);
     /// A link clicked or entered, or F8 / Shift+F8: the user wants to see that place.
     void diagnosticChosen(const tamso::Diagnostic &diagnostic);
 
@@ -63,9 +71,12 @@ private:
     void startText(const QString &text, bool header);
     void announceResult();
     void showNew(QStringView printedSoFar);
+    void offerTest(QMenu *menu, qsizetype line);
 
     Ui::CompilerOutputWindow *ui_;
     QPushButton *stopButton_;
+    QPushButton *runFailedButton_;
+    tamso::TestPicks picks_; // of the test run the text shows
     std::function<void()> stop_;
     bool header_ = false;   // the output follows the text set, instead of replacing it
     bool followed_ = false; // the view shows the compiler's own text, not a copy

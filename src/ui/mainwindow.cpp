@@ -57,6 +57,7 @@
 #include <QHash>
 #include <QHelpEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QStandardPaths>
 #include <QToolButton>
@@ -248,6 +249,8 @@ CompilerOutputWindow &MainWindow::outputWindow() {
         nameControls(outputWindow_.get());
         connect(outputWindow_.get(), &CompilerOutputWindow::diagnosticChosen, this,
                 [this](const Diagnostic &d) { guarded([&] { openDiagnostic(d); }); });
+        connect(outputWindow_.get(), &CompilerOutputWindow::testsChosen, this,
+                [this](const QStringList &tests) { guarded([&] { runChosenTests(tests); }); });
     }
     return *outputWindow_;
 }
@@ -379,6 +382,9 @@ void MainWindow::connectHandlers() {
             [this] { guarded(&MainWindow::classDoubleClicked); });
     connect(ui_->classList, &FileListBox::keyPressed, this,
             [this](QChar key) { guarded([&] { classKeyPressed(key); }); });
+    ui_->classList->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(ui_->classList, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint &place) { guarded([&] { showClassMenu(place); }); });
 }
 
 bool MainWindow::eventFilter(QObject *watched, QEvent *event) {
@@ -702,13 +708,44 @@ void MainWindow::runSelectedClass() {
 }
 
 // While a compile or a test run goes on, Ctrl+T does nothing, as F9 does.
-void MainWindow::runTests() {
+void MainWindow::runTests() { runTestsOf(classes().selectedCount(), classes().selectedFileName()); }
+
+void MainWindow::runTestsOf(int selectedCount, const QString &selectedClassFile) {
+    TestRequest request;
+    request.selectedCount = selectedCount;
+    request.selectedClassFile = selectedClassFile;
+    startTests(request);
+}
+
+void MainWindow::runChosenTests(const QStringList &tests) {
+    TestRequest request;
+    request.methods = tests;
+    request.packageRoot = testRun().packageRoot();
+    startTests(request);
+}
+
+// A test class's row offers its tests alone, whatever the selection.
+void MainWindow::showClassMenu(const QPoint &place) {
+    const int row = ui_->classList->indexAt(place).row();
+    if (row < 0 || !classes().entryExact(row))
+        return;
+    const QString file = platform::joinPath(classes().directory(), classes().entries()[row]);
+    if (!classFileIsTest(file))
+        return;
+    QMenu menu(this);
+    menu.addAction(tr("&Run tests of this class"), this,
+                   [this, file] { guarded([&] { runTestsOf(1, file); }); });
+    menu.exec(ui_->classList->viewport()->mapToGlobal(place));
+}
+
+void MainWindow::startTests(TestRequest request) {
     if (compilation().isRunning())
         return;
     const WorkspaceState &state = workspace_->state();
-    TestRequest request{classes().selectedCount(), classes().selectedFileName(),
-                        state.activeDirectory,     state.jdkPath,
-                        classPathSources(),        workspace_->settings().testTimeout()};
+    request.activeDirectory = state.activeDirectory;
+    request.jdkPath = state.jdkPath;
+    request.classPathSources = classPathSources();
+    request.timeoutSeconds = workspace_->settings().testTimeout();
     // Yes to "Compile first?" compiles the directory; its end runs the same tests.
     request.compileFirst = [this, request] {
         compileDirectory();

@@ -33,6 +33,7 @@ class RunWatch;
 class FileList;
 class FileListBox;
 struct Diagnostic;
+struct TestRequest;
 } // namespace tamso
 
 class MainWindow final : public QMainWindow {
@@ -127,6 +128,14 @@ private:
     void sourceKeyPressed(QChar key);
     void classDoubleClicked();
     void classKeyPressed(QChar key);
+    /// The Compiled classes list's context menu at `place` (in its viewport).
+    void showClassMenu(const QPoint &place);
+    /// Ctrl+T as if this class file (count 1) or none (0) were selected.
+    void runTestsOf(int selectedCount, const QString &selectedClassFile);
+    /// Runs the tests `request` names, with the workspace's JDK, class path and time limit.
+    void startTests(tamso::TestRequest request);
+    /// The tests chosen in the output window (as method selectors) of the last run's classes.
+    void runChosenTests(const QStringList &tests);
     void openDiagnostic(const tamso::Diagnostic &diagnostic);
     /// A run's trace: the status line for 30 s, and F8 over its steps when it has some.
     void showRunEnd(const QString &className, const QString &packageRoot,

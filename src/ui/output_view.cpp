@@ -452,6 +452,10 @@ void OutputView::contextMenuEvent(QContextMenuEvent *event) {
     menu.addAction(QCoreApplication::translate("OutputView", "Select All"), this,
                    &OutputView::selectAll)
         ->setShortcut(QKeySequence::SelectAll);
+    const qsizetype offset = event->reason() != QContextMenuEvent::Mouse
+                                 ? (currentLink_ >= 0 ? linkOffset(currentLink_) : position_)
+                                 : offsetAt(event->pos());
+    emit contextMenuOpening(&menu, grid_.lineCount() ? grid_.lineAt(offset) : -1);
     menu.exec(event->globalPos());
 }
 

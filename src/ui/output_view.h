@@ -8,6 +8,8 @@
 #include <QAbstractScrollArea>
 #include <QColor>
 
+class QMenu;
+
 namespace tamso {
 
 /// The colours of the output, taken from `palette` and made readable on its base colour.
@@ -84,6 +86,9 @@ public:
 signals:
     /// A click on a link, or Enter on the current one.
     void linkActivated(int index);
+    /// The context menu is about to show for `line` (under the mouse, or of the current link or
+    /// the caret from the keyboard; -1 in an empty view): a receiver may add to it.
+    void contextMenuOpening(QMenu *menu, qsizetype line);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
