@@ -38,6 +38,7 @@ public:
     QList<Diagnostic> frames;
     qint64 failedTests = -1;
     bool failed = false;
+    TestPicks picks;
     std::function<void()> stop;
     void setOutputText(const QString &t) override { text = t; }
     QString outputText() const override { return text; }
@@ -48,6 +49,7 @@ public:
         failedTests = n;
         failed = run;
     }
+    void setTestPicks(const TestPicks &p) override { picks = p; }
     void showProgress(const QString &printed) override { progress = printed; }
     void setStopper(const std::function<void()> &s) override { stop = s; }
 };
@@ -96,12 +98,24 @@ const char *legacyTest = "import org.junit.Test;\n"
                          "    @Test public void fails() { assertEquals(1, 2); }\n"
                          "}\n";
 
-// One real run watched by Tamso: its sources, and lines its window must show.
+// One real run watched by Tamso: its sources, and lines its window must show; the runtime's
+// options, if any, come from JAVA_TOOL_OPTIONS.
 struct WatchedCase {
     const char *name;
     QList<std::pair<QString, QByteArray>> sources;
     QStringList lines;
+    QByteArray javaOptions{};
 };
+
+// A thread that no interrupt ends, left running by a test.
+#define LEAVE_THREAD                                                                               \
+    "new Thread(() -> { while (true) try { Thread.sleep(1000); } "                                 \
+    "catch (InterruptedException e) { } }).start();"
+
+// A test that fills the heap.
+#define GROW                                                                                       \
+    "java.util.List<long[]> l = new java.util.ArrayList<>(); while (true) l.add(new long[1 << "    \
+    "16]);"
 
 const QList<WatchedCase> &watchedCases() {
     static const QList<WatchedCase> cases{
@@ -182,6 +196,39 @@ const QList<WatchedCase> &watchedCases() {
                              "    new ProcessBuilder(\"setsid\", \"sleep\", \"981\").start(); } "
                              "}\n"}},
          {"Tamso ended 2 processes the tests left running.", "1 test passed."}},
+        {"System.exit(3) in JUnit 4",
+         {{"OldExitTest.java", "import org.junit.*;\n"
+                               "@FixMethodOrder(org.junit.runners.MethodSorters.NAME_ASCENDING)\n"
+                               "public class OldExitTest { @Test public void a() { }\n"
+                               "    @Test public void b() { System.exit(3); } }\n"}},
+         {"The test run ended early with exit status 3. Does a test call System.exit?",
+          "2 tests: 1 passed, 0 failed, 0 skipped, 1 did not run."}},
+        {"a killed JUnit 4 run",
+         {{"OldKillTest.java", "public class OldKillTest { @org.junit.Test public void k() throws "
+                               "Exception {\n"
+                               "    new ProcessBuilder(\"kill\", \"-9\", \"\" + "
+                               "ProcessHandle.current().pid()).start().waitFor();\n"
+                               "    Thread.sleep(60000); } }\n"}},
+         {"The test run was killed (signal 9).",
+          "1 test: 0 passed, 0 failed, 0 skipped, 1 did not run."}},
+        {"threads left running",
+         {{"ThreadTest.java",
+           "class ThreadTest { @org.junit.jupiter.api.Test void t() { " LEAVE_THREAD " } }\n"},
+          {"OldThreadTest.java",
+           "public class OldThreadTest { @org.junit.Test public void t() { " LEAVE_THREAD
+           " } }\n"}},
+         {"All 2 tests passed."}},
+        {"out of memory",
+         {{"GrowTest.java",
+           "class GrowTest { @org.junit.jupiter.api.Test void grows() { " GROW " } }\n"}},
+         {"The test run ran out of memory.",
+          "1 test: 0 passed, 0 failed, 0 skipped, 1 did not run."},
+         "-Xmx64m"},
+        {"out of memory in JUnit 4, which goes on after it",
+         {{"OldGrowTest.java",
+           "public class OldGrowTest { @org.junit.Test public void grows() { " GROW " } }\n"}},
+         {"    '-- grows [X] Java heap space", "1 test: 0 passed, 1 failed, 0 skipped."},
+         "-Xmx64m"},
         {"a top-level class named with a $",
          {{"T$est.java", "class T$est { @org.junit.jupiter.api.Test void t() { } }\n"}},
          {"'-- JUnit Jupiter [OK]", "  '-- T$est [OK]", "1 test passed."}},
@@ -211,6 +258,39 @@ QStringList leftSleeps() {
     return left;
 }
 
+// The JDKs the runs are tried on, of those the machine has.
+QStringList testedJdks() {
+    QStringList jdks;
+    for (const char *jdk :
+         {"/usr/lib/jvm/java-17-openjdk-amd64", "/usr/lib/jvm/temurin-25-jdk-amd64"})
+        if (QFileInfo(QString::fromLatin1(jdk) + "/bin/java").isExecutable())
+            jdks.append(QString::fromLatin1(jdk));
+    return jdks;
+}
+
+// A test that passes only when its class's static state starts afresh, one that fails, one
+// that never ends, and (in JUnit 5) one of a nested class.
+const char *pickTest = "import static org.junit.jupiter.api.Assertions.*;\n"
+                       "import org.junit.jupiter.api.*;\n"
+                       "@TestMethodOrder(MethodOrderer.MethodName.class)\n"
+                       "class PickTest {\n"
+                       "    static int runs;\n"
+                       "    @Test void counts() { assertEquals(1, ++runs); }\n"
+                       "    @Test void fails() { fail(\"no\"); }\n"
+                       "    @Test void spins() { while (true) { } }\n"
+                       "    @Nested class Inner { @Test void deep() { fail(\"deep\"); } }\n"
+                       "}\n";
+
+const char *oldPickTest = "import org.junit.*;\n"
+                          "import static org.junit.Assert.*;\n"
+                          "@FixMethodOrder(org.junit.runners.MethodSorters.NAME_ASCENDING)\n"
+                          "public class OldPickTest {\n"
+                          "    static int runs;\n"
+                          "    @Test public void counts() { assertEquals(1, ++runs); }\n"
+                          "    @Test public void fails() { fail(\"no\"); }\n"
+                          "    @Test public void spins() { while (true) { } }\n"
+                          "}\n";
+
 } // namespace
 
 class TestTesting : public QObject {
@@ -234,6 +314,9 @@ private slots:
     void staleSourcesAskFirst_data();
     void staleSourcesAskFirst();
     void watchedRuns();
+    void chosenTests_data();
+    void chosenTests();
+    void chosenTestsAskToCompileFirst();
 
 private:
     // Compiles `sources` (name, text) into `folder` with the launcher on the class path.
@@ -718,11 +801,7 @@ void TestTesting::stopEndsAnEndlessTest() {
 // Every case on JDK 17 and 25 at once, with a time limit of 1 s: the watch cuts what JUnit 4
 // and a constructor leave running, and every count adds up.
 void TestTesting::watchedRuns() {
-    QStringList jdks;
-    for (const char *jdk :
-         {"/usr/lib/jvm/java-17-openjdk-amd64", "/usr/lib/jvm/temurin-25-jdk-amd64"})
-        if (QFileInfo(QString::fromLatin1(jdk) + "/bin/java").isExecutable())
-            jdks.append(QString::fromLatin1(jdk));
+    const QStringList jdks = testedJdks();
     QVERIFY2(!jdks.isEmpty(), "JDK 17 or 25 below /usr/lib/jvm");
     struct Running {
         QString name;
@@ -742,6 +821,7 @@ void TestTesting::watchedRuns() {
             r.run = std::make_unique<TestRun>(*r.output);
             connect(r.run.get(), &TestRun::finished, this, [&r] { r.ended = true; });
             ScriptedPrompter prompter;
+            const test::ScopedVariable options("JAVA_TOOL_OPTIONS", c.javaOptions);
             runTests(*r.run, {0, QString(), dir, jdk, {folders_->home(), {}, junit_}, 1}, prompter);
             QVERIFY2(prompter.asked.isEmpty(), qPrintable(prompter.asked.value(0).text));
         }
@@ -770,6 +850,109 @@ void TestTesting::watchedRuns() {
     QCOMPARE(leftSleeps(), QStringList());
     QCOMPARE(QDir(folders_->home() + "/run/tamso").entryList({"tests-*"}, QDir::Files),
              QStringList());
+}
+
+// A class's run, then Run failed tests (the stuck JUnit 4 test among them), then Run this test
+// on the line of the test that passed, twice: its static counter starts at 0 in each run.
+void TestTesting::chosenTests_data() {
+    QTest::addColumn<QString>("jdk");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QByteArray>("source");
+    QTest::addColumn<QString>("first");      // the first run's last line
+    QTest::addColumn<QStringList>("failed"); // its failed tests, sorted
+    QTest::addColumn<QString>("again");      // the last line of Run failed tests
+    QTest::addColumn<QString>("passed");     // the test that passed
+    QTest::addColumn<QString>("shown");      // on its line
+    for (const QString &jdk : testedJdks()) {
+        QTest::addRow("JUnit 5 on %s", qPrintable(jdk))
+            << jdk << "PickTest.java" << QByteArray(pickTest)
+            << "4 tests: 1 passed, 3 failed, 0 skipped."
+            << QStringList{"PickTest#fails()", "PickTest#spins()", "PickTest$Inner#deep()"}
+            << "3 tests: 0 passed, 3 failed, 0 skipped."
+            << "PickTest#counts()"
+            << "counts() [OK]";
+        QTest::addRow("JUnit 4 on %s", qPrintable(jdk))
+            << jdk << "OldPickTest.java" << QByteArray(oldPickTest)
+            << "3 tests: 1 passed, 2 failed, 0 skipped."
+            << QStringList{"OldPickTest#fails()", "OldPickTest#spins()"}
+            << "2 tests: 0 passed, 2 failed, 0 skipped."
+            << "OldPickTest#counts()"
+            << "  counts [OK]";
+    }
+}
+
+void TestTesting::chosenTests() {
+    QFETCH(QString, jdk);
+    QFETCH(QString, file);
+    QFETCH(QByteArray, source);
+    QFETCH(QString, first);
+    QFETCH(QStringList, failed);
+    QFETCH(QString, again);
+    QFETCH(QString, passed);
+    QFETCH(QString, shown);
+    const QString dir = folders_->makeDirectory(
+        QStringLiteral("chosen%1").arg(QTest::currentDataTag()).remove(QRegularExpression("\\W")));
+    compile(dir, {{file, source}}, {"--release", "17"});
+    const QString className = QFileInfo(file).completeBaseName();
+    TestRequest request{1,   dir + u'/' + className + ".class", dir,
+                        jdk, {folders_->home(), {}, junit_},    1};
+    runAndWait(request);
+    QVERIFY2(output_.text.endsWith("\r\n" + first), qPrintable(output_.text));
+    QStringList picked = output_.picks.failed;
+    picked.sort();
+    QCOMPARE(picked, failed);
+    const QStringList firstLines = output_.text.split("\r\n");
+    const QList<int> lines = output_.picks.onLine.keys(passed);
+    QVERIFY2(!lines.isEmpty(), qPrintable(output_.text));
+    for (const int line : lines)
+        QVERIFY2(firstLines.value(line).endsWith(shown), qPrintable(firstLines.value(line)));
+
+    request.methods = output_.picks.failed;
+    request.packageRoot = dir;
+    runAndWait(request);
+    QVERIFY2(output_.text.startsWith(
+                 QStringLiteral("Testing %1 failed tests...\r\n").arg(failed.size())),
+             qPrintable(output_.text));
+    QVERIFY2(output_.text.endsWith("\r\n" + again), qPrintable(output_.text));
+    QVERIFY(!output_.text.contains("counts"));
+    QCOMPARE(output_.picks.failed.size(), failed.size());
+
+    request.methods = {passed};
+    for (int run = 0; run < 2; ++run) {
+        runAndWait(request);
+        QVERIFY2(output_.text.startsWith("Testing " + className + ".counts()...\r\n"),
+                 qPrintable(output_.text));
+        QVERIFY2(output_.text.endsWith("\r\n1 test passed."), qPrintable(output_.text));
+        QCOMPARE(output_.picks.failed, QStringList());
+    }
+}
+
+// The stale note holds for chosen tests too: a changed source asks first, and Yes compiles.
+void TestTesting::chosenTestsAskToCompileFirst() {
+    const QString dir = folders_->makeDirectory("chosenstale");
+    compile(dir, {{"Calculator.java", calculator}, {"CalculatorTest.java", calculatorTest}});
+    QFile changed(dir + "/Calculator.java");
+    QVERIFY(changed.open(QIODevice::ReadWrite));
+    QVERIFY(changed.setFileTime(QDateTime::currentDateTime().addSecs(60),
+                                QFileDevice::FileModificationTime));
+    changed.close();
+    ScriptedPrompter prompter;
+    prompter.answer(BoxAnswer::Yes);
+    int compiles = 0;
+    TestRequest request{0, QString(), dir, jdk_, {folders_->home(), {}, junit_}, 10};
+    request.compileFirst = [&compiles] { ++compiles; };
+    request.methods = {"CalculatorTest#adds()"};
+    request.packageRoot = dir;
+    runTests(*run_, request, prompter);
+    QCOMPARE(prompter.asked.size(), 1);
+    QCOMPARE(prompter.asked[0].caption, QStringLiteral("Compile first?"));
+    QCOMPARE(compiles, 1);
+    QVERIFY(!run_->isRunning());
+    // A chosen test whose class is gone is no test class.
+    request.methods = {"GoneTest#t()"};
+    runTests(*run_, request, prompter);
+    QCOMPARE(prompter.asked.size(), 2);
+    QCOMPARE(prompter.asked[1].caption, QStringLiteral("No test classes"));
 }
 
 QTEST_GUILESS_MAIN(TestTesting)

@@ -1,6 +1,6 @@
 #include "test_picks.h"
 
-#include <QMap>
+#include <QMultiHash>
 #include <QRegularExpression>
 #include <algorithm>
 
@@ -8,49 +8,57 @@ namespace tamso {
 
 namespace {
 
-// A node of JUnit's ASCII tree: its depth (0 for an engine) and its name, before its mark.
+// A node of JUnit's ASCII tree: its depth (0 for an engine) and what its name may be: the text
+// before a mark, for each mark (a name or a message may hold one too).
 struct TreeNode {
     int depth = -1;
-    QStringView name;
+    QStringList names;
 };
 
 TreeNode treeNode(QStringView line) {
     int depth = 0;
-    while (line.size() >= 2 && (line.startsWith(u"| ") || line.startsWith(u"  "))) {
+    while (line.startsWith(u"| ") || line.startsWith(u"  ")) {
         line = line.sliced(2);
         ++depth;
     }
     if (!line.startsWith(u"+-- ") && !line.startsWith(u"'-- "))
         return {};
     line = line.sliced(4);
-    // The first mark ends the name; a message after it may hold anything.
-    qsizetype end = -1;
-    for (const QStringView mark : {u" [OK]", u" [X]", u" [S]", u" [A]"})
-        for (qsizetype at = line.indexOf(mark); at >= 0; at = line.indexOf(mark, at + 1))
-            if (at + mark.size() == line.size() || line[at + mark.size()] == u' ') {
-                if (end < 0 || at < end)
-                    end = at;
-                break;
-            }
-    return end < 0 ? TreeNode{} : TreeNode{depth, line.first(end)};
+    TreeNode node{depth, {}};
+    for (qsizetype at = line.indexOf(u" ["); at >= 0; at = line.indexOf(u" [", at + 1))
+        for (const QStringView mark : {u" [OK]", u" [X]", u" [S]", u" [A]"})
+            if (line.sliced(at).startsWith(mark) &&
+                (at + mark.size() == line.size() || line[at + mark.size()] == u' '))
+                node.names.append(line.first(at).toString());
+    return node.names.isEmpty() ? TreeNode{} : node;
 }
 
 // The tree's test lines, matched by their names from the class down.
 void addTreeLines(QHash<int, QString> &lines, const QList<QStringView> &printed,
                   const TestReport &report) {
-    QMap<QStringList, QString> byPath;
+    QMultiHash<QString, const WatchedTest *> byName;
     for (const WatchedTest &test : report.results)
         if (isSelector(test.selector) && !test.path.isEmpty())
-            byPath.insert(test.path, test.selector);
-    QStringList names; // names[d]: the node at depth d above the current line
+            byName.insert(test.path.last(), &test);
+    QList<QStringList> above; // above[d]: what the name of the node at depth d may be
     for (int i = 0; i < printed.size(); ++i) {
         const TreeNode node = treeNode(printed[i]);
-        if (node.depth < 0)
+        if (node.depth < 0 || node.depth > above.size())
             continue;
-        names.resize(node.depth);
-        names.append(node.name.toString());
-        if (const auto found = byPath.constFind(names.mid(1)); found != byPath.constEnd())
-            lines.insert(i, *found);
+        above.resize(node.depth);
+        above.append(node.names);
+        const auto matches = [&](const WatchedTest *test) {
+            if (test->path.size() != node.depth)
+                return false;
+            for (int d = 0; d + 1 < node.depth; ++d)
+                if (!above[d + 1].contains(test->path[d]))
+                    return false;
+            return true;
+        };
+        for (const QString &name : node.names)
+            for (auto at = byName.constFind(name); at != byName.cend() && at.key() == name; ++at)
+                if (matches(*at))
+                    lines.insert(i, (*at)->selector);
     }
 }
 
