@@ -5,17 +5,22 @@
 #include "support/user_folders_fixture.h"
 #include "support/windows_fixture.h"
 #include "ui/compileroutputwindow.h"
+#include "ui/file_list_box.h"
 #include "ui/mainwindow.h"
 #include "ui/output_view.h"
 #include "ui/translations.h"
 
 #include "ui_mainwindow.h"
 
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
+#include <QMenu>
 #include <QProcess>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <csignal>
 
 using namespace tamso;
@@ -51,6 +56,32 @@ const char *calculatorTest = "import static org.junit.jupiter.api.Assertions.ass
                              "    }\n"
                              "}\n";
 
+// Opens the context menu at `place` of `widget` (a view's viewport) and chooses the item `choose`
+// there, if any; the texts of its items, none when no menu opened.
+QStringList useContextMenu(QWidget *widget, const QPoint &place, const QString &choose) {
+    QStringList texts;
+    QObject scope; // the menu's check goes with this call, whether a menu opened or not
+    QTimer::singleShot(0, &scope, [&] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        QAction *chosen = nullptr;
+        for (QAction *action : menu->actions())
+            if (!action->isSeparator()) {
+                texts.append(action->text());
+                if (action->text() == choose)
+                    chosen = action;
+            }
+        menu->close();
+        if (chosen)
+            chosen->trigger();
+    });
+    QContextMenuEvent event(QContextMenuEvent::Mouse, place, widget->mapToGlobal(place));
+    QApplication::sendEvent(widget, &event);
+    QCoreApplication::processEvents();
+    return texts;
+}
+
 } // namespace
 
 class TestCompileWindow : public QObject {
@@ -65,6 +96,7 @@ private slots:
     void courseMayAllowAnnotationProcessors();
     void testFailuresOpenTheEditor();
     void testsNeedJUnit();
+    void testsRunAgain();
 
 private:
     void start(const QString &jdk, const QByteArray &generalLine = {});
@@ -307,6 +339,74 @@ void TestCompileWindow::testsNeedJUnit() {
     QCOMPARE(windows_->prompter.asked.size(), 1);
     QCOMPARE(windows_->prompter.asked[0].caption, QStringLiteral("JUnit not found"));
     QVERIFY(!windows_->output()->isVisible());
+}
+
+// Run this test on a test's line of the report, Run tests of this class on a test class's row,
+// and Run failed tests, which is off after a run where none failed.
+void TestCompileWindow::testsRunAgain() {
+    const QString jdk = findJdk(QStringLiteral("/usr/lib/jvm"));
+    const QString junit = QStringLiteral("/usr/share/java/junit-platform-console-standalone.jar");
+    test::writeFile(project_ + "/CalculatorTest.java", calculatorTest);
+    test::writeFile(project_ + "/Plain.java", "class Plain { }\n");
+    QVERIFY(QFile::remove(project_ + "/A.java"));
+    QProcess javac;
+    javac.setWorkingDirectory(project_);
+    javac.start(jdk + "/bin/javac", {"-cp", junit, "CalculatorTest.java", "Plain.java"});
+    QVERIFY(javac.waitForFinished(60000) && javac.exitCode() == 0);
+    start(jdk, "junit_jar=" + junit.toUtf8());
+    CompilerOutputWindow *output = windows_->output();
+    QPushButton *runFailed = output->runFailedTestsButton();
+    const auto runEnded = [&](const QString &first, const QString &last) {
+        if (!QTest::qWaitFor([&] { return ui()->actionRunTests->isEnabled(); }, 60000))
+            return false;
+        const QString text = output->outputText();
+        return text.startsWith(first + "\r\n") && text.endsWith("\r\n" + last);
+    };
+    QTest::keyClick(windows_->main(), Qt::Key_T, Qt::ControlModifier);
+    QVERIFY(!runFailed->isVisible());
+    QVERIFY2(runEnded("Testing 1 test class in " + project_ + "...",
+                      "4 tests: 2 passed, 2 failed, 0 skipped."),
+             qPrintable(output->outputText()));
+    QVERIFY(runFailed->isVisible() && runFailed->isEnabled());
+    // The window shows the report as it ends, without the lines of idle engines.
+    QVERIFY2(!output->outputText().contains("JUnit Platform Suite"),
+             qPrintable(output->outputText()));
+
+    OutputView *view = output->view();
+    const auto lineOf = [&](const QString &text) {
+        for (qsizetype line = 0; line < view->grid().lineCount(); ++line)
+            if (view->grid().line(line).endsWith(text))
+                return view->characterRect(view->grid().lineStart(line) + 4).center();
+        return QPoint(-1, -1);
+    };
+    QCOMPARE(useContextMenu(view->viewport(), lineOf("CalculatorTest..."), {}),
+             (QStringList{"&Copy", "Select All"}));
+    const QStringList onTest{"&Copy", "Select All", "&Run this test"};
+    QCOMPARE(useContextMenu(view->viewport(), lineOf("adds() [OK]"), "&Run this test"), onTest);
+    QVERIFY2(runEnded("Testing CalculatorTest.adds()...", "1 test passed."),
+             qPrintable(output->outputText()));
+    QVERIFY(runFailed->isVisible() && !runFailed->isEnabled());
+
+    FileListBox *classes = ui()->classList;
+    const auto rowOf = [&](const QString &name) {
+        return classes->visualItemRect(classes->findItems(name, Qt::MatchExactly).value(0))
+            .center();
+    };
+    QCOMPARE(useContextMenu(classes->viewport(), rowOf("Plain.class"), {}), QStringList());
+    QCOMPARE(useContextMenu(classes->viewport(), rowOf("CalculatorTest.class"),
+                            "&Run tests of this class"),
+             QStringList{"&Run tests of this class"});
+    QVERIFY2(runEnded("Testing CalculatorTest...", "4 tests: 2 passed, 2 failed, 0 skipped."),
+             qPrintable(output->outputText()));
+
+    QTest::mouseClick(runFailed, Qt::LeftButton);
+    QVERIFY2(runEnded("Testing 2 failed tests...", "2 tests: 0 passed, 2 failed, 0 skipped."),
+             qPrintable(output->outputText()));
+    QVERIFY(!output->outputText().contains("adds"));
+    QVERIFY(runFailed->isEnabled());
+    // Another text in the window takes the offer of the tests with it.
+    output->setOutputText("Compiling...\r\n");
+    QVERIFY(!runFailed->isVisible());
 }
 
 QTEST_MAIN(TestCompileWindow)

@@ -137,13 +137,20 @@ void CompilerOutputWindow::finishOutput(const QString &header, QString printed,
     OutputView *view = ui_->outputView;
     if (followed_)
         view->adoptText(std::move(printed));
-    else if (shown_ < 0 && !header_)
+    else if ((shown_ < 0 && !header_) || !showsStartOf(header, printed))
         view->setText(header + printed);
     else
         showNew(printed);
     view->appendText(after);
     header_ = followed_ = false;
     shown_ = -1;
+}
+
+// The end's text may differ from the progress shown (a test run leaves lines out): then it is
+// set anew.
+bool CompilerOutputWindow::showsStartOf(const QString &header, QStringView printed) const {
+    const QStringView shown = ui_->outputView->text();
+    return shown.startsWith(header) && printed.startsWith(shown.sliced(header.size()));
 }
 
 void CompilerOutputWindow::setStopper(const std::function<void()> &stop) {

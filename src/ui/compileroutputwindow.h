@@ -71,6 +71,7 @@ private:
     void startText(const QString &text, bool header);
     void announceResult();
     void showNew(QStringView printedSoFar);
+    bool showsStartOf(const QString &header, QStringView printed) const;
     void offerTest(QMenu *menu, qsizetype line);
 
     Ui::CompilerOutputWindow *ui_;
