@@ -1,6 +1,7 @@
 // Compiling from the main window: in the background, stoppable, and leading to the code.
 #include "compile/compilation.h"
 #include "jdk/tool_locations.h"
+#include "support/context_menu.h"
 #include "support/fake_program.h"
 #include "support/user_folders_fixture.h"
 #include "support/windows_fixture.h"
@@ -55,32 +56,6 @@ const char *calculatorTest = "import static org.junit.jupiter.api.Assertions.ass
                              "        assertEquals(1, 2);\n"
                              "    }\n"
                              "}\n";
-
-// Opens the context menu at `place` of `widget` (a view's viewport) and chooses the item `choose`
-// there, if any; the texts of its items, none when no menu opened.
-QStringList useContextMenu(QWidget *widget, const QPoint &place, const QString &choose) {
-    QStringList texts;
-    QObject scope; // the menu's check goes with this call, whether a menu opened or not
-    QTimer::singleShot(0, &scope, [&] {
-        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-        if (!menu)
-            return;
-        QAction *chosen = nullptr;
-        for (QAction *action : menu->actions())
-            if (!action->isSeparator()) {
-                texts.append(action->text());
-                if (action->text() == choose)
-                    chosen = action;
-            }
-        menu->close();
-        if (chosen)
-            chosen->trigger();
-    });
-    QContextMenuEvent event(QContextMenuEvent::Mouse, place, widget->mapToGlobal(place));
-    QApplication::sendEvent(widget, &event);
-    QCoreApplication::processEvents();
-    return texts;
-}
 
 } // namespace
 
@@ -379,10 +354,11 @@ void TestCompileWindow::testsRunAgain() {
                 return view->characterRect(view->grid().lineStart(line) + 4).center();
         return QPoint(-1, -1);
     };
-    QCOMPARE(useContextMenu(view->viewport(), lineOf("CalculatorTest..."), {}),
+    QCOMPARE(test::useContextMenu(view->viewport(), lineOf("CalculatorTest..."), {}),
              (QStringList{"&Copy", "Select All"}));
     const QStringList onTest{"&Copy", "Select All", "&Run this test"};
-    QCOMPARE(useContextMenu(view->viewport(), lineOf("adds() [OK]"), "&Run this test"), onTest);
+    QCOMPARE(test::useContextMenu(view->viewport(), lineOf("adds() [OK]"), "&Run this test"),
+             onTest);
     QVERIFY2(runEnded("Testing CalculatorTest.adds()...", "1 test passed."),
              qPrintable(output->outputText()));
     QVERIFY(runFailed->isVisible() && !runFailed->isEnabled());
@@ -392,9 +368,9 @@ void TestCompileWindow::testsRunAgain() {
         return classes->visualItemRect(classes->findItems(name, Qt::MatchExactly).value(0))
             .center();
     };
-    QCOMPARE(useContextMenu(classes->viewport(), rowOf("Plain.class"), {}), QStringList());
-    QCOMPARE(useContextMenu(classes->viewport(), rowOf("CalculatorTest.class"),
-                            "&Run tests of this class"),
+    QCOMPARE(test::useContextMenu(classes->viewport(), rowOf("Plain.class"), {}), QStringList());
+    QCOMPARE(test::useContextMenu(classes->viewport(), rowOf("CalculatorTest.class"),
+                                  "&Run tests of this class"),
              QStringList{"&Run tests of this class"});
     QVERIFY2(runEnded("Testing CalculatorTest...", "4 tests: 2 passed, 2 failed, 0 skipped."),
              qPrintable(output->outputText()));

@@ -8,6 +8,7 @@
 #include "run/class_runner.h"
 #include "run/run_script.h"
 #include "sources/source_files.h"
+#include "support/context_menu.h"
 #include "support/fake_program.h"
 #include "support/last_text_output.h"
 #include "support/scoped_variable.h"
@@ -18,6 +19,7 @@
 #include "ui/compileroutputwindow.h"
 #include "ui/file_list_box.h"
 #include "ui/mainwindow.h"
+#include "ui/output_view.h"
 #include "ui/path_edit.h"
 #include "ui/preferencesdialog.h"
 #include "ui/project_tree_view.h"
@@ -32,6 +34,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QProcess>
+#include <QPushButton>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -188,6 +192,8 @@ private slots:
     void outputTitleSpeaksTheLanguage();
     void compileResultsSpeakTheLanguage_data();
     void compileResultsSpeakTheLanguage();
+    void testChoicesSpeakTheLanguage_data();
+    void testChoicesSpeakTheLanguage();
 };
 
 void TestTranslations::languageFollowsTheEnvironment_data() {
@@ -866,6 +872,45 @@ void TestTranslations::compileResultsSpeakTheLanguage() {
     QVERIFY(finished.count() == 1 || finished.wait(10000));
     QDir::setCurrent(before);
     QCOMPARE(output.text, QString(text).replace(QStringLiteral("<jdk>"), jdk));
+}
+
+// The output window's menu on a test's line and its button, with access keys that differ.
+void TestTranslations::testChoicesSpeakTheLanguage_data() {
+    QTest::addColumn<QString>("environment");
+    QTest::addColumn<QStringList>("menu");
+    QTest::addColumn<QString>("button");
+    QTest::newRow("German") << "LANG=de_DE.UTF-8"
+                            << QStringList{"&Kopieren", "Alles auswählen", "Diesen Test &ausführen"}
+                            << "Fehlgeschlagene Tests ausführen";
+    QTest::newRow("Spanish") << "LANG=es_ES.UTF-8"
+                             << QStringList{"&Copiar", "Seleccionar todo", "&Ejecutar esta prueba"}
+                             << "Ejecutar las pruebas fallidas";
+    QTest::newRow("English") << "LC_ALL=C.UTF-8"
+                             << QStringList{"&Copy", "Select All", "&Run this test"}
+                             << "Run failed tests";
+}
+
+void TestTranslations::testChoicesSpeakTheLanguage() {
+    QFETCH(QString, environment);
+    QFETCH(QStringList, menu);
+    QFETCH(QString, button);
+    const Translations translations(environmentOf(environment));
+    CompilerOutputWindow window;
+    window.setOutputText(
+        QStringLiteral("Testing A...\r\n'-- JUnit Jupiter [OK]\r\n  '-- a() [OK]\r\n"));
+    window.setTestPicks({{QStringLiteral("A#a()")}, {{2, QStringLiteral("A#a()")}}});
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    OutputView *view = window.view();
+    const QPoint line = view->characterRect(view->grid().lineStart(2) + 6).center();
+    QCOMPARE(test::useContextMenu(view->viewport(), line), menu);
+    QStringList letters;
+    for (const QString &item : menu)
+        if (const qsizetype at = item.indexOf(u'&'); at >= 0)
+            letters.append(item.at(at + 1).toLower());
+    QCOMPARE(QSet<QString>(letters.begin(), letters.end()).size(), letters.size());
+    QCOMPARE(window.runFailedTestsButton()->text(), button);
+    QVERIFY(window.runFailedTestsButton()->isEnabled());
 }
 
 QTEST_MAIN(TestTranslations)

@@ -479,6 +479,14 @@ Bitten Sie um Zugriff auf dieses Verzeichnis oder wählen Sie unter Datei &gt; P
         <source>Compiler output: failed</source>
         <translation>Compilerausgabe: fehlgeschlagen</translation>
     </message>
+    <message>
+        <source>Run failed tests</source>
+        <translation>Fehlgeschlagene Tests ausführen</translation>
+    </message>
+    <message>
+        <source>&amp;Run this test</source>
+        <translation>Diesen Test &amp;ausführen</translation>
+    </message>
 </context>
 <context>
     <name>ConfigDirectory</name>
@@ -1093,6 +1101,10 @@ Wählen Sie eine Klasse, die die Liste der kompilierten Klassen als ausführbar 
     <message>
         <source>&amp;Java API</source>
         <translation>&amp;Java-API</translation>
+    </message>
+    <message>
+        <source>&amp;Run tests of this class</source>
+        <translation>&amp;Tests dieser Klasse ausführen</translation>
     </message>
 </context>
 <context>

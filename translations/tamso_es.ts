@@ -479,6 +479,14 @@ Pida acceso a este directorio o elija otro con Archivo &gt; Establecer la raíz 
         <source>Compiler output: failed</source>
         <translation>Salida del compilador: ha fallado</translation>
     </message>
+    <message>
+        <source>Run failed tests</source>
+        <translation>Ejecutar las pruebas fallidas</translation>
+    </message>
+    <message>
+        <source>&amp;Run this test</source>
+        <translation>&amp;Ejecutar esta prueba</translation>
+    </message>
 </context>
 <context>
     <name>ConfigDirectory</name>
@@ -1093,6 +1101,10 @@ Seleccione una clase que la lista de clases compiladas marque como ejecutable.</
     <message>
         <source>&amp;Java API</source>
         <translation>API de &amp;Java</translation>
+    </message>
+    <message>
+        <source>&amp;Run tests of this class</source>
+        <translation>&amp;Ejecutar las pruebas de esta clase</translation>
     </message>
 </context>
 <context>
