@@ -156,16 +156,16 @@ public final class TestWatch implements TestExecutionListener {
     // The method selector that runs the test again, then its names from its class down, as the
     // report's tree nests them.
     private void writeTest(TestIdentifier id, String status, String message) {
-        List<String> fields = new ArrayList<>(Arrays.asList("test", status, classOf(id),
-            oneLine(id.getDisplayName()), message, selectorOf(id)));
+        List<String> fields = new ArrayList<>(Arrays.asList(
+            "test", status, classOf(id), oneLine(id.getDisplayName()), message, selectorOf(id)));
         int at = fields.size();
         for (TestIdentifier t = id; t.getParentId().isPresent(); t = plan.getParent(t).get())
             fields.add(at, oneLine(t.getDisplayName()));
         write(fields.toArray(new String[0]));
     }
 
-    // "pkg.Outer$Inner#name(int,java.lang.String)" of the nearest method around the test (a dynamic test's is its
-    // factory's); empty when there is none.
+    // "pkg.Outer$Inner#name(int,java.lang.String)" of the nearest method around the test (a
+    // dynamic test's is its factory's); empty when there is none.
     private String selectorOf(TestIdentifier id) {
         for (TestIdentifier at = id; at != null; at = plan.getParent(at).orElse(null))
             if (at.getSource().orElse(null) instanceof MethodSource) {
