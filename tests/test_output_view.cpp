@@ -61,6 +61,7 @@ private slots:
     void followingAndTakingOverEqualSettingAtOnce();
     void windowAddsOnlyWhatIsNew_data();
     void windowAddsOnlyWhatIsNew();
+    void windowShowsTheEndAsItIs();
     void screenReaderReadsTheText();
     void screenReaderSelects();
     void linksAreActions();
@@ -445,6 +446,18 @@ void TestOutputView::windowAddsOnlyWhatIsNew() {
     window.setOutputText(QStringLiteral("Compiling...")); // and nothing shown before the end
     window.finishOutput({}, {}, QStringLiteral("Done compiling"));
     QCOMPARE(window.outputText(), QStringLiteral("Done compiling"));
+}
+
+// A test run's report leaves out lines its progress showed: the end is shown as it is.
+void TestOutputView::windowShowsTheEndAsItIs() {
+    CompilerOutputWindow window;
+    const QString start = QStringLiteral("Testing A...\r\n");
+    window.setOutputHeader(start);
+    window.followOutput(QStringLiteral(".\r\n+-- JUnit Platform Suite [OK]\r\n'-- JUnit Jupiter "
+                                       "[OK]\r\n"));
+    const QString report = QStringLiteral("'-- JUnit Jupiter [OK]\r\n");
+    window.finishOutput(start, report, QStringLiteral("All 0 tests passed."));
+    QCOMPARE(window.outputText(), start + report + "All 0 tests passed.");
 }
 
 void TestOutputView::screenReaderReadsTheText() {
