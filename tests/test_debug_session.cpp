@@ -143,6 +143,7 @@ private slots:
     void stopEndsProgramAndHelper_data() { jdks(); }
     void stopEndsProgramAndHelper();
     void helperInputStaysPrivate();
+    void killedTamsoLeavesNothing();
     void brokenHelpers_data();
     void brokenHelpers();
     void refusedStarts_data();
@@ -186,6 +187,10 @@ void TestDebugSession::init() {
 }
 
 void TestDebugSession::cleanup() {
+    // A session ended or gone ends its run: the terminal's script is done with the folder.
+    if (QFile::exists(log()))
+        QVERIFY(QTest::qWaitFor([&] { return test::readFile(log()).contains("EXIT: "); },
+                                eventWaitMs));
     qputenv("PATH", path_);
     qputenv("XDG_RUNTIME_DIR", runtime_);
     dir_.reset();
@@ -432,7 +437,8 @@ void TestDebugSession::twoThreads() {
     QCOMPARE(row(said.variablesAt(0), "doubled")->value, QStringLiteral("10"));
     session.resume();
     QVERIFY(waitFor(said.ended));
-    QCOMPARE(said.ended.at(0).at(0).toInt(), 0);
+    QVERIFY(QTest::qWaitFor([&] { return test::readFile(log()).contains("EXIT: "); }, eventWaitMs));
+    QVERIFY2(said.ended.at(0).at(0).toInt() == 0, test::readFile(log()).constData());
 }
 
 // An exception thrown inside the JDK stops the program with the student's call on the stack.
@@ -558,7 +564,32 @@ void TestDebugSession::helperInputStaysPrivate() {
     const QString pipe = linkTarget("/proc/" + helpers[0] + "/fd/0");
     QVERIFY2(pipe.startsWith("pipe:["), qPrintable(pipe));
     QCOMPARE(holdersOf(pipe), QStringList{helpers[0]});
-    QVERIFY(processesWith("-agentlib:jdwp").size() >= 1);
+    QVERIFY(!processesWith(QFile::encodeName(dir_->path())).isEmpty()); // the run, looked at too
+}
+
+// Tamso killed by SIGKILL while the program waits at a stop: the helper sees its input close and
+// ends the program, then itself.
+void TestDebugSession::killedTamsoLeavesNothing() {
+    const QString classFile = compile("",
+                                      {"Wait.java=public class Wait {\n"
+                                       "    public static void main(String[] args) {}\n"
+                                       "}\n"},
+                                      jdk25);
+    QProcess tamso;
+    tamso.start(TAMSO_DEBUG_CHILD, {classFile, jdk25, TAMSO_DEBUGGER_JAR, root_});
+    QVERIFY(tamso.waitForStarted());
+    QVERIFY(QTest::qWaitFor([&] { return tamso.readAllStandardOutput().contains("stopped"); },
+                            eventWaitMs));
+    const QString child = QString::number(tamso.processId());
+    QStringList helpers = processesWith(QFile::encodeName(TAMSO_DEBUGGER_JAR));
+    helpers.removeAll(child);
+    QStringList run = processesWith(QFile::encodeName(dir_->path())); // terminal, script, program
+    run.removeAll(child);
+    QCOMPARE(helpers.size(), 1);
+    QVERIFY(!run.isEmpty());
+    tamso.kill();
+    QVERIFY(tamso.waitForFinished());
+    QVERIFY(allEnded(helpers + run));
 }
 
 void TestDebugSession::brokenHelpers_data() {
