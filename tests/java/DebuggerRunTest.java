@@ -18,8 +18,11 @@ import java.nio.file.Files;
 import java.nio.file.Path;
 import java.util.ArrayList;
 import java.util.Arrays;
+import java.util.Collections;
 import java.util.Comparator;
+import java.util.HashMap;
 import java.util.List;
+import java.util.Map;
 import java.util.concurrent.BlockingQueue;
 import java.util.concurrent.LinkedBlockingQueue;
 import java.util.concurrent.TimeUnit;
@@ -62,6 +65,7 @@ public final class DebuggerRunTest {
         "        int result = calc.divide(Math.abs(-12), 4); // @call",
         "        calc.total += result; // @after",
         "        new Later().greet(\"J\u00fcrgen\");",
+        "        new Plain().twice(21);",
         "        int number = Integer.parseInt(\"x\"); // @parse",
         "        System.out.println(number);",
         "    }",
@@ -82,6 +86,22 @@ public final class DebuggerRunTest {
         "        // @blank",
         "",
         "        System.out.println(text); // @greet",
+        "        Runnable inside = new Runnable() {",
+        "            public void run() {",
+        "                System.out.println(\"inside\"); // @inside",
+        "            }",
+        "        };",
+        "        inside.run(); // @run",
+        "    }",
+        "}",
+    };
+    // Compiled without its variables' table.
+    static final String[] PLAIN = {
+        "package week;",
+        "",
+        "class Plain {",
+        "    int twice(int number) {",
+        "        return 2 * number; // @twice",
         "    }",
         "}",
     };
@@ -125,17 +145,22 @@ public final class DebuggerRunTest {
         throw new IllegalArgumentException(marker);
     }
 
+    // Plain without its variables' table first, then the others with -g against it.
     static void compileProgram() throws Exception {
         Path sources = Files.createDirectories(folder.resolve("src/week"));
         Files.write(sources.resolve("Calc.java"), Arrays.asList(CALC), StandardCharsets.UTF_8);
         Files.write(sources.resolve("Later.java"), Arrays.asList(LATER), StandardCharsets.UTF_8);
-        Process javac = new ProcessBuilder(jdk + "/bin/javac", "-g", "-encoding", "UTF-8", "-d",
-                                           folder.resolve("classes").toString(),
-                                           sources.resolve("Calc.java").toString(),
-                                           sources.resolve("Later.java").toString())
-                            .inheritIO()
-                            .start();
-        if (javac.waitFor() != 0)
+        Files.write(sources.resolve("Plain.java"), Arrays.asList(PLAIN), StandardCharsets.UTF_8);
+        String classes = folder.resolve("classes").toString();
+        javac("-g:source,lines", "-d", classes, sources.resolve("Plain.java").toString());
+        javac("-g", "-encoding", "UTF-8", "-cp", classes, "-d", classes,
+              sources.resolve("Calc.java").toString(), sources.resolve("Later.java").toString());
+    }
+
+    static void javac(String... arguments) throws Exception {
+        List<String> command = new ArrayList<>(Arrays.asList(jdk + "/bin/javac"));
+        command.addAll(Arrays.asList(arguments));
+        if (new ProcessBuilder(command).inheritIO().start().waitFor() != 0)
             throw new IllegalStateException("the program does not compile");
     }
 
@@ -144,6 +169,8 @@ public final class DebuggerRunTest {
         final Process process;
         final DataOutputStream in;
         final BlockingQueue<List<String>> frames = new LinkedBlockingQueue<>();
+        final Map<String, String> placed = new HashMap<>();
+        final List<List<String>> reports = new ArrayList<>();
         final int port;
 
         Helper() throws Exception {
@@ -195,12 +222,31 @@ public final class DebuggerRunTest {
             return frame == null ? Arrays.asList("(no answer)") : frame;
         }
 
-        /// The next frame, which must be a `name`; a failed check and an empty frame if not.
+        /// The next frame, which must be a `name`; a failed check and an end of the run if not.
+        /// The `breakpoint` reports, which come whenever a class is prepared, go into `placed`
+        /// on the way: the last ACTUAL_LINE for each SOURCE_PATH:LINE.
         List<String> next(String name) throws InterruptedException {
             List<String> frame = next();
+            while (frame.get(0).equals("breakpoint") && !name.equals("breakpoint")) {
+                placed(frame);
+                frame = next();
+            }
             if (!check(frame.get(0).equals(name), "expected " + name + ", got " + frame))
                 throw new IllegalStateException("the run cannot go on");
             return frame;
+        }
+
+        /// Where the breakpoint on SOURCE_PATH:LINE went, once it is reported.
+        String placedLine(String key) throws InterruptedException {
+            while (!placed.containsKey(key))
+                placed(next("breakpoint"));
+            return placed.get(key);
+        }
+
+        private void placed(List<String> frame) {
+            check(frame.size() == 4, "a breakpoint report of 4 fields: " + frame);
+            placed.put(frame.get(1) + ":" + frame.get(2), frame.get(3));
+            reports.add(frame);
         }
 
         boolean ends() throws InterruptedException {
@@ -267,6 +313,12 @@ public final class DebuggerRunTest {
         return stop;
     }
 
+    static List<String> continueToStop(Helper helper) throws Exception {
+        helper.send("continue");
+        helper.next("running");
+        return helper.next("stopped");
+    }
+
     static void aWholeRun() throws Exception {
         Helper helper = new Helper();
         Process program = null;
@@ -289,9 +341,14 @@ public final class DebuggerRunTest {
             // A breakpoint in a loaded class answers at once; one in a class not loaded waits.
             int call = lineOf(CALC, "@call"), blank = lineOf(LATER, "@blank");
             helper.send("breakpoint", "week/Later.java", "" + blank, "1");
+            // One in an anonymous class, one in a class without its variables' table.
+            int inside = lineOf(LATER, "@inside"), twice = lineOf(PLAIN, "@twice");
+            helper.send("breakpoint", "week/Later.java", "" + inside, "1");
+            helper.send("breakpoint", "week/Plain.java", "" + twice, "1");
+            helper.send("breakpoint", "week/Plain.java", "" + twice, "0");
+            helper.send("breakpoint", "week/Plain.java", "" + twice, "1");
             helper.send("breakpoint", "week/Calc.java", "" + call, "1");
-            check(helper.next("breakpoint")
-                      .equals(Arrays.asList("breakpoint", "week/Calc.java", "" + call, "" + call)),
+            check(helper.placedLine("week/Calc.java:" + call).equals("" + call),
                   "a breakpoint on a line with code stays there");
 
             stopAfter(helper, "step", "main(String[])", lineOf(CALC, "@entry") + 1, "step-over",
@@ -326,13 +383,9 @@ public final class DebuggerRunTest {
 
             // The deferred breakpoint goes in with Later, moved to its next line with code.
             int greet = lineOf(LATER, "@greet");
-            helper.send("continue");
-            helper.next("running");
-            check(
-                helper.next("breakpoint")
-                    .equals(Arrays.asList("breakpoint", "week/Later.java", "" + blank, "" + greet)),
-                "the deferred breakpoint moves to the next line with code");
-            List<String> later = helper.next("stopped");
+            List<String> later = continueToStop(helper);
+            check(("" + greet).equals(helper.placed.get("week/Later.java:" + blank)),
+                  "the deferred breakpoint moves to the next line with code: " + helper.placed);
             check(later.get(2).equals("breakpoint") &&
                       frameRows(later, 5).get(0).equals(Arrays.asList(
                           "0", "week.Later", "greet(String)", "week/Later.java", "" + greet, "1")),
@@ -342,6 +395,7 @@ public final class DebuggerRunTest {
             check(names(greetRows).equals(Arrays.asList("who", "text", "this")) &&
                       row(greetRows, "text").get(2).equals("\"Hello J\u00fcrgen\""),
                   "Later's variables: " + greetRows);
+            anonymousClassAndNoVariables(helper, thread);
 
             // Integer.parseInt("x") throws inside the JDK; the student's call is in the frames.
             helper.send("continue");
@@ -378,6 +432,37 @@ public final class DebuggerRunTest {
             if (program != null)
                 program.destroyForcibly();
         }
+    }
+
+    // The breakpoint inside the anonymous class first goes to Later's next line with code, then
+    // to its own line once the anonymous class is prepared, and stops there; Plain, without its
+    // variables' table, shows its argument as arg0.
+    static void anonymousClassAndNoVariables(Helper helper, String thread) throws Exception {
+        int inside = lineOf(LATER, "@inside");
+        List<String> stop = continueToStop(helper);
+        check(("" + inside).equals(helper.placed.get("week/Later.java:" + inside)),
+              "the breakpoint goes to its line in the anonymous class: " + helper.placed);
+        check(frameRows(stop, 5).get(0).equals(
+                  Arrays.asList("0", "week.Later$1", "run()", "week/Later.java", "" + inside, "1")),
+              "it stops inside the anonymous class: " + stop);
+
+        int twice = lineOf(PLAIN, "@twice");
+        stop = continueToStop(helper);
+        List<List<String>> plainReports = new ArrayList<>();
+        for (List<String> report : helper.reports)
+            if (report.get(1).equals("week/Plain.java"))
+                plainReports.add(report);
+        check(plainReports.equals(Collections.singletonList(
+                  Arrays.asList("breakpoint", "week/Plain.java", "" + twice, "" + twice))),
+              "the breakpoint set, cleared and set again goes in once: " + plainReports);
+        check(frameRows(stop, 5).get(0).equals(Arrays.asList("0", "week.Plain", "twice(int)",
+                                                             "week/Plain.java", "" + twice, "1")),
+              "it stops in Plain: " + stop);
+        helper.send("variables", thread, "0");
+        List<List<String>> rows = valueRows(helper.next("variables"), 3);
+        check(names(rows).equals(Arrays.asList("arg0", "this")) &&
+                  row(rows, "arg0").equals(Arrays.asList("arg0", "int", "21", "0", "0")),
+              "without a variables' table: the arguments as arg0..., then this: " + rows);
     }
 
     // While the program is not started: another user's connection (when this runs as root),
@@ -495,15 +580,24 @@ public final class DebuggerRunTest {
         check(run, "the worker's own frame is Sleeper.run: " + rows);
     }
 
-    // Stop ends the program with status 1, then `ended`.
+    // A breakpoint set before the program attaches waits for its class, and there is no entry
+    // stop then; stop ends the program with status 1, then `ended`.
     static void stopEndsTheProgram() throws Exception {
         Helper helper = new Helper();
         Process program = null;
         try {
             helper.send("launch", "week.Calc");
+            int divide = lineOf(CALC, "@divide");
+            helper.send("breakpoint", "week/Calc.java", "" + divide, "1");
             program = startProgram(helper.port, folder.resolve("stop.txt"));
             helper.next("attached");
-            helper.next("stopped");
+            List<String> stop = helper.next("stopped");
+            check(stop.get(2).equals("breakpoint") &&
+                      frameRows(stop, 5).get(0).subList(1, 5).equals(Arrays.asList(
+                          "week.Calc", "divide(int, int)", "week/Calc.java", "" + divide)),
+                  "the first stop is the breakpoint set before: " + stop);
+            check(("" + divide).equals(helper.placed.get("week/Calc.java:" + divide)),
+                  "it was reported as placed: " + helper.placed);
             helper.send("stop");
             helper.next("ended");
             check(helper.ends(), "the helper exits 0 after stop");
