@@ -2,7 +2,8 @@
 // -g, started with the JDK's agent connecting out to the helper's port as a debug run starts it.
 // One run walks the entry stop, steps with the library filtered out, variables and children, a
 // deferred breakpoint on a line without code, threads and an uncaught exception thrown inside
-// the JDK to `ended`; shorter runs end by `stop`, by closing the helper's input and by garbage.
+// the JDK to `ended`; shorter runs end by `stop`, by closing the helper's input, by killing the
+// program and by garbage.
 // Connections from another user (as root only) and from a process that is not the program are
 // refused while the program still attaches after them.
 // Arguments: the helper's jar and the JDK's home.
@@ -119,6 +120,7 @@ public final class DebuggerRunTest {
             aWholeRun();
             stopEndsTheProgram();
             closedInputEndsTheProgram();
+            killedProgramEndsTheRun();
             garbageEndsTheHelper();
         } finally {
             deleteTree(folder);
@@ -623,6 +625,25 @@ public final class DebuggerRunTest {
             check(helper.ends(), "the helper exits 0 when its input closes");
             check(program.waitFor(DEADLINE_SECONDS, TimeUnit.SECONDS) && program.exitValue() == 1,
                   "the program ends with the helper");
+        } finally {
+            helper.kill();
+            if (program != null)
+                program.destroyForcibly();
+        }
+    }
+
+    // The program killed while it is stopped, as Stop in the main window does: `ended`.
+    static void killedProgramEndsTheRun() throws Exception {
+        Helper helper = new Helper();
+        Process program = null;
+        try {
+            helper.send("launch", "week.Calc");
+            program = startProgram(helper.port, folder.resolve("killed.txt"));
+            helper.next("attached");
+            helper.next("stopped");
+            program.destroyForcibly();
+            helper.next("ended");
+            check(helper.ends(), "the helper exits 0 after the program is killed");
         } finally {
             helper.kill();
             if (program != null)
