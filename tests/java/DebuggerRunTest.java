@@ -96,6 +96,31 @@ public final class DebuggerRunTest {
         "    }",
         "}",
     };
+    // Two threads that reach one line together.
+    static final String[] PAIR = {
+        "package week;",
+        "",
+        "import java.util.concurrent.CyclicBarrier;",
+        "",
+        "public class Pair {",
+        "    public static void main(String[] args) throws Exception {",
+        "        CyclicBarrier barrier = new CyclicBarrier(2);",
+        "        Runnable work = () -> {",
+        "            try {",
+        "                barrier.await();",
+        "            } catch (Exception e) {",
+        "                return;",
+        "            }",
+        "            System.out.println(Thread.currentThread().getName()); // @work",
+        "        };",
+        "        Thread first = new Thread(work, \"first\"), second = new Thread(work, \"second\");",
+        "        first.start();",
+        "        second.start();",
+        "        first.join();",
+        "        second.join();",
+        "    }",
+        "}",
+    };
     // Compiled without its variables' table.
     static final String[] PLAIN = {
         "package week;",
@@ -121,6 +146,7 @@ public final class DebuggerRunTest {
             stopEndsTheProgram();
             closedInputEndsTheProgram();
             killedProgramEndsTheRun();
+            twoThreadsStopInTurn();
             garbageEndsTheHelper();
         } finally {
             deleteTree(folder);
@@ -153,10 +179,12 @@ public final class DebuggerRunTest {
         Files.write(sources.resolve("Calc.java"), Arrays.asList(CALC), StandardCharsets.UTF_8);
         Files.write(sources.resolve("Later.java"), Arrays.asList(LATER), StandardCharsets.UTF_8);
         Files.write(sources.resolve("Plain.java"), Arrays.asList(PLAIN), StandardCharsets.UTF_8);
+        Files.write(sources.resolve("Pair.java"), Arrays.asList(PAIR), StandardCharsets.UTF_8);
         String classes = folder.resolve("classes").toString();
         javac("-g:source,lines", "-d", classes, sources.resolve("Plain.java").toString());
         javac("-g", "-encoding", "UTF-8", "-cp", classes, "-d", classes,
-              sources.resolve("Calc.java").toString(), sources.resolve("Later.java").toString());
+              sources.resolve("Calc.java").toString(), sources.resolve("Later.java").toString(),
+              sources.resolve("Pair.java").toString());
     }
 
     static void javac(String... arguments) throws Exception {
@@ -259,10 +287,14 @@ public final class DebuggerRunTest {
     }
 
     static Process startProgram(int port, Path output) throws IOException {
+        return startProgram(port, output, "week.Calc");
+    }
+
+    static Process startProgram(int port, Path output, String mainClass) throws IOException {
         return new ProcessBuilder(jdk + "/bin/java",
                                   "-agentlib:jdwp=transport=dt_socket,server=n,suspend=y,"
                                       + "address=127.0.0.1:" + port,
-                                  "-cp", folder.resolve("classes").toString(), "week.Calc")
+                                  "-cp", folder.resolve("classes").toString(), mainClass)
             .redirectInput(ProcessBuilder.Redirect.from(new File("/dev/null")))
             .redirectOutput(output.toFile())
             .redirectErrorStream(true)
@@ -625,6 +657,40 @@ public final class DebuggerRunTest {
             check(helper.ends(), "the helper exits 0 when its input closes");
             check(program.waitFor(DEADLINE_SECONDS, TimeUnit.SECONDS) && program.exitValue() == 1,
                   "the program ends with the helper");
+        } finally {
+            helper.kill();
+            if (program != null)
+                program.destroyForcibly();
+        }
+    }
+
+    // Both threads stop at the breakpoint, one after the other, however close together they
+    // reach it; two continues let the program end.
+    static void twoThreadsStopInTurn() throws Exception {
+        Helper helper = new Helper();
+        Process program = null;
+        try {
+            helper.send("launch", "week.Pair");
+            int work = lineOf(PAIR, "@work");
+            helper.send("breakpoint", "week/Pair.java", "" + work, "1");
+            program = startProgram(helper.port, folder.resolve("pair.txt"), "week.Pair");
+            helper.next("attached");
+            List<String> threads = new ArrayList<>();
+            for (int i = 0; i < 2; i++) {
+                List<String> stop = i == 0 ? helper.next("stopped") : continueToStop(helper);
+                List<String> top = frameRows(stop, 5).get(0);
+                check(stop.get(2).equals("breakpoint") && top.get(1).equals("week.Pair") &&
+                          top.get(4).equals("" + work),
+                      "a thread stops at the breakpoint: " + stop);
+                threads.add(stop.get(1));
+            }
+            check(!threads.get(0).equals(threads.get(1)), "each thread stops once: " + threads);
+            helper.send("continue");
+            helper.next("running");
+            helper.next("ended");
+            check(helper.ends() && program.waitFor(DEADLINE_SECONDS, TimeUnit.SECONDS) &&
+                      program.exitValue() == 0,
+                  "the program ends after both");
         } finally {
             helper.kill();
             if (program != null)
