@@ -19,7 +19,6 @@ import java.nio.file.Files;
 import java.nio.file.Path;
 import java.util.ArrayList;
 import java.util.Arrays;
-import java.util.Collections;
 import java.util.Comparator;
 import java.util.HashMap;
 import java.util.List;
@@ -273,6 +272,15 @@ public final class DebuggerRunTest {
             return placed.get(key);
         }
 
+        /// The ACTUAL_LINEs reported so far for a breakpoint, in order.
+        List<String> reportsFor(String path, int line) {
+            List<String> lines = new ArrayList<>();
+            for (List<String> report : reports)
+                if (report.get(1).equals(path) && report.get(2).equals("" + line))
+                    lines.add(report.get(3));
+            return lines;
+        }
+
         private void placed(List<String> frame) {
             check(frame.size() == 4, "a breakpoint report of 4 fields: " + frame);
             placed.put(frame.get(1) + ":" + frame.get(2), frame.get(3));
@@ -388,6 +396,13 @@ public final class DebuggerRunTest {
             stopAfter(helper, "step", "main(String[])", lineOf(CALC, "@entry") + 1, "step-over",
                       thread);
             stopAfter(helper, "breakpoint", "main(String[])", call, "continue");
+            // A line without code in a loaded class moves at once (the blank line before main).
+            int beforeMain = lineOf(CALC, "@entry") - 2;
+            helper.send("breakpoint", "week/Calc.java", "" + beforeMain, "1");
+            check(helper.placedLine("week/Calc.java:" + beforeMain)
+                      .equals("" + lineOf(CALC, "@entry")),
+                  "a breakpoint before main moves to its first line");
+            helper.send("breakpoint", "week/Calc.java", "" + beforeMain, "0");
             variablesOfMain(helper, thread, false);
 
             // Into divide past Math.abs, over its first line, and out again.
@@ -418,8 +433,9 @@ public final class DebuggerRunTest {
             // The deferred breakpoint goes in with Later, moved to its next line with code.
             int greet = lineOf(LATER, "@greet");
             List<String> later = continueToStop(helper);
-            check(("" + greet).equals(helper.placed.get("week/Later.java:" + blank)),
-                  "the deferred breakpoint moves to the next line with code: " + helper.placed);
+            check(helper.reportsFor("week/Later.java", blank).equals(Arrays.asList("" + greet)),
+                  "the deferred breakpoint moves to the next line with code, once: " +
+                      helper.reports);
             check(later.get(2).equals("breakpoint") &&
                       frameRows(later, 5).get(0).equals(Arrays.asList(
                           "0", "week.Later", "greet(String)", "week/Later.java", "" + greet, "1")),
@@ -474,21 +490,17 @@ public final class DebuggerRunTest {
     static void anonymousClassAndNoVariables(Helper helper, String thread) throws Exception {
         int inside = lineOf(LATER, "@inside");
         List<String> stop = continueToStop(helper);
-        check(("" + inside).equals(helper.placed.get("week/Later.java:" + inside)),
-              "the breakpoint goes to its line in the anonymous class: " + helper.placed);
+        check(helper.reportsFor("week/Later.java", inside).equals(Arrays.asList("" + inside)),
+              "the breakpoint stays on its line in the anonymous class, moved nowhere before: " +
+                  helper.reports);
         check(frameRows(stop, 5).get(0).equals(
                   Arrays.asList("0", "week.Later$1", "run()", "week/Later.java", "" + inside, "1")),
               "it stops inside the anonymous class: " + stop);
 
         int twice = lineOf(PLAIN, "@twice");
         stop = continueToStop(helper);
-        List<List<String>> plainReports = new ArrayList<>();
-        for (List<String> report : helper.reports)
-            if (report.get(1).equals("week/Plain.java"))
-                plainReports.add(report);
-        check(plainReports.equals(Collections.singletonList(
-                  Arrays.asList("breakpoint", "week/Plain.java", "" + twice, "" + twice))),
-              "the breakpoint set, cleared and set again goes in once: " + plainReports);
+        check(helper.reportsFor("week/Plain.java", twice).equals(Arrays.asList("" + twice)),
+              "the breakpoint set, cleared and set again goes in once: " + helper.reports);
         check(frameRows(stop, 5).get(0).equals(Arrays.asList("0", "week.Plain", "twice(int)",
                                                              "week/Plain.java", "" + twice, "1")),
               "it stops in Plain: " + stop);

@@ -310,6 +310,8 @@ final class Session implements DebugListener.Outcome {
                     if (isEntry) {
                         vm.eventRequestManager().deleteEventRequest(entry);
                         entry = null;
+                    } else {
+                        breakpoints.hit(event.request());
                     }
                     reason = isEntry ? "entry" : "breakpoint";
                     stop = (LocatableEvent)event;
