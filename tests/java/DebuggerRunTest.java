@@ -43,7 +43,7 @@ public final class DebuggerRunTest {
         "        public void run() {",
         "            while (true) {",
         "                try {",
-        "                    Thread.sleep(1000); // @sleep",
+        "                    Thread.sleep(Long.MAX_VALUE); // @sleep",
         "                } catch (InterruptedException e) {",
         "                    return;",
         "                }",
@@ -62,6 +62,8 @@ public final class DebuggerRunTest {
         "        Thread worker = new Thread(new Sleeper(), \"worker\");",
         "        worker.setDaemon(true);",
         "        worker.start();",
+        "        while (worker.getState() != Thread.State.TIMED_WAITING)",
+        "            Thread.yield();",
         "        int result = calc.divide(Math.abs(-12), 4); // @call",
         "        calc.total += result; // @after",
         "        new Later().greet(\"J\u00fcrgen\");",
@@ -294,6 +296,11 @@ public final class DebuggerRunTest {
         void kill() { process.destroyForcibly(); }
     }
 
+    /// The program's exit status; -1 if it does not end.
+    static int exitStatus(Process program) throws InterruptedException {
+        return program.waitFor(DEADLINE_SECONDS, TimeUnit.SECONDS) ? program.exitValue() : -1;
+    }
+
     static Process startProgram(int port, Path output) throws IOException {
         return startProgram(port, output, "week.Calc");
     }
@@ -471,8 +478,8 @@ public final class DebuggerRunTest {
             helper.next("running");
             helper.next("ended");
             check(helper.ends(), "the helper exits 0 after ended");
-            check(program.waitFor(DEADLINE_SECONDS, TimeUnit.SECONDS) && program.exitValue() == 1,
-                  "the program ended by its exception");
+            check(exitStatus(program) == 1,
+                  "the program ended by its exception: " + exitStatus(program));
             String output = new String(Files.readAllBytes(folder.resolve("whole-run.txt")),
                                        StandardCharsets.UTF_8);
             check(output.contains("Hello J\u00fcrgen") && output.contains("NumberFormatException"),
@@ -624,6 +631,11 @@ public final class DebuggerRunTest {
             run |= row.subList(1, 6).equals(Arrays.asList(
                 "week.Calc$Sleeper", "run()", "week/Calc.java", "" + lineOf(CALC, "@sleep"), "1"));
         check(run, "the worker's own frame is Sleeper.run: " + rows);
+        // Thread.sleep's native frame has no variables to read, and says so with no rows.
+        helper.send("variables", worker, "0");
+        List<String> sleeping = helper.next();
+        check(sleeping.equals(Arrays.asList("variables", worker, "0")),
+              "a native frame's variables: " + sleeping);
     }
 
     // A breakpoint set before the program attaches waits for its class, and there is no entry
@@ -700,9 +712,8 @@ public final class DebuggerRunTest {
             helper.send("continue");
             helper.next("running");
             helper.next("ended");
-            check(helper.ends() && program.waitFor(DEADLINE_SECONDS, TimeUnit.SECONDS) &&
-                      program.exitValue() == 0,
-                  "the program ends after both");
+            check(helper.ends(), "the helper exits 0 after ended");
+            check(exitStatus(program) == 0, "the program ends after both: " + exitStatus(program));
         } finally {
             helper.kill();
             if (program != null)
