@@ -706,6 +706,9 @@ public final class DebuggerRunTest {
                 check(stop.get(2).equals("breakpoint") && top.get(1).equals("week.Pair") &&
                           top.get(4).equals("" + work),
                       "a thread stops at the breakpoint: " + stop);
+                List<String> proxy = frameRows(stop, 5).get(1);
+                check(proxy.get(1).startsWith("week.Pair$$Lambda") && proxy.get(5).equals("0"),
+                      "the lambda's proxy class is not the student's: " + proxy);
                 threads.add(stop.get(1));
             }
             check(!threads.get(0).equals(threads.get(1)), "each thread stops once: " + threads);
