@@ -1,5 +1,6 @@
 #include "class_runner.h"
 
+#include "build_settings.h"
 #include "jdk/class_path.h"
 #include "jdk/jdk_tools.h"
 #include "platform/conventions.h"
@@ -14,6 +15,7 @@
 #include "workspace/missing_boxes.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -52,10 +54,18 @@ bool startTerminal(const QString &title, const QString &scriptPath, Prompter &pr
 
 } // namespace
 
-QString runInTerminal(const RunScript &script, Prompter &prompter, const QString &agentJar) {
+QString runAgentLibrary(const QString &programDirectory) {
+    QString agent =
+        QDir::cleanPath(programDirectory + QStringLiteral("/../") + installedLibraryFolder() +
+                        QStringLiteral("/tamso/") + runAgentName());
+    if (!QFileInfo(agent).isFile())
+        agent = buildDirectory() + u'/' + runAgentName();
+    return QFileInfo(agent).isFile() && !agent.contains(u'=') ? agent : QString();
+}
+
+QString runInTerminal(const RunScript &script, Prompter &prompter, const QString &agent) {
     QString error;
-    const QString path =
-        platform::createRunScript(buildRunScript(script, agentJar).toUtf8(), &error);
+    const QString path = platform::createRunScript(buildRunScript(script, agent).toUtf8(), &error);
     if (path.isEmpty()) {
         showFileError(prompter, error);
         return {};
@@ -65,8 +75,7 @@ QString runInTerminal(const RunScript &script, Prompter &prompter, const QString
 
 QString askEveryRun() { return QStringLiteral("//?"); }
 
-StartedRun runSelectedClass(const RunRequest &request, Prompter &prompter,
-                            const QString &agentJar) {
+StartedRun runSelectedClass(const RunRequest &request, Prompter &prompter, const QString &agent) {
     if (request.selectedCount != 1) {
         showNoFileSelected(prompter, SelectionList::CompiledClasses);
         return {};
@@ -96,7 +105,7 @@ StartedRun runSelectedClass(const RunRequest &request, Prompter &prompter,
                                    joinedClassPath(classPath), launch.className} +
                            splitArguments(args),
                        !platform::localeIsUtf8(QProcessEnvironment::systemEnvironment())},
-                      prompter, agentJar);
+                      prompter, agent);
     if (scriptPath.isEmpty())
         return {};
     return {scriptPath, launch.className, launch.classPathRoot};

@@ -21,11 +21,15 @@ struct RunRequest {
     ClassPathSources classPathSources;
 };
 
-/// Writes `script` (with `agentJar`'s run agent when there is one) into the private runtime
+/// Tamso's run agent beside an installed program in `programDirectory`, or in the build folder;
+/// empty when there is none or when its path has a '=', which would end it on java's command line.
+QString runAgentLibrary(const QString &programDirectory);
+
+/// Writes `script` (with the run agent library `agent` when there is one) into the private runtime
 /// directory and starts a terminal on it, detached, titled as the script says; the script's path,
 /// or the empty text after the File Error box when it cannot be written, or the box for no
 /// terminal. Throws Failure when the terminal cannot be started (the script is then removed).
-QString runInTerminal(const RunScript &script, Prompter &prompter, const QString &agentJar = {});
+QString runInTerminal(const RunScript &script, Prompter &prompter, const QString &agent = {});
 
 /// A run that has begun: its script and what its trace's frames are linked against.
 struct StartedRun {
@@ -38,9 +42,9 @@ struct StartedRun {
 /// detached: Tamso does not wait. Error boxes for no selection, a class that cannot be launched,
 /// a colon in its class path, a script that cannot be written and no terminal; throws Failure when
 /// the terminal cannot be started (the script is then removed).
-/// With `agentJar`, the jar of Tamso's run agent, the run keeps a copy of its standard error.
+/// With `agent`, Tamso's run agent library, the run keeps a copy of its standard error.
 StartedRun runSelectedClass(const RunRequest &request, Prompter &prompter,
-                            const QString &agentJar = {});
+                            const QString &agent = {});
 
 /// Asks for new arguments for the class selected in the Compiled classes list; OK stores them.
 void setCommandLineArguments(QString &commandLineArgs, const QString &classFile,
