@@ -1,5 +1,6 @@
 // Running a class: its launch from the class file, the private script, the terminal, the arguments
 // as the program sees them, and the versions of the runtime that runs it.
+#include "build_settings.h"
 #include "jdk/environment_information.h"
 #include "jdk/jdk_tools.h"
 #include "jdk/tool_locations.h"
@@ -110,6 +111,8 @@ private slots:
     void launchProblems();
     void runAsksForArgumentsEveryTime();
     void runWithoutSelection();
+    void findsTheRunAgent_data();
+    void findsTheRunAgent();
     void noTerminal();
     void terminalThatCannotStart();
     void setArguments();
@@ -500,6 +503,36 @@ void TestRunning::runWithoutSelection() {
     QCOMPARE(prompter.asked.size(), 1);
     QCOMPARE(prompter.asked[0].caption, QStringLiteral("No file selected"));
     QCOMPARE(prompter.asked[0].text, QStringLiteral("You must first select a file."));
+}
+
+// An installed program's agent first, else the build folder's; none where java would cut its path.
+void TestRunning::findsTheRunAgent_data() {
+    QTest::addColumn<QString>("folder"); // the program's folder is FOLDER/bin
+    QTest::addColumn<bool>("installed");
+    QTest::addColumn<bool>("found");
+    QTest::newRow("installed") << "usr" << true << true;
+    QTest::newRow("not installed: the build folder's") << "usr" << false << true;
+    QTest::newRow("installed below a folder with =") << "a=b" << true << false;
+}
+
+void TestRunning::findsTheRunAgent() {
+    QFETCH(QString, folder);
+    QFETCH(bool, installed);
+    QFETCH(bool, found);
+    QTemporaryDir dir;
+    const QString prefix = dir.filePath(folder);
+    const QString agent =
+        prefix + u'/' + installedLibraryFolder() + QStringLiteral("/tamso/") + runAgentName();
+    QVERIFY(QDir().mkpath(prefix + QStringLiteral("/bin")));
+    if (installed) {
+        QVERIFY(QDir().mkpath(QFileInfo(agent).path()));
+        QFile file(agent);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    const QString expected = !found      ? QString()
+                             : installed ? agent
+                                         : buildDirectory() + u'/' + runAgentName();
+    QCOMPARE(runAgentLibrary(prefix + QStringLiteral("/bin")), expected);
 }
 
 void TestRunning::noTerminal() {
