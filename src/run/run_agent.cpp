@@ -5,10 +5,10 @@
 // does not hold, and the JVM would take much longer to the program's first output.
 #include "trace_place.h"
 
+#include <algorithm>
 #include <atomic>
 #include <climits>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <jvmti.h>
