@@ -113,6 +113,8 @@ private slots:
     void runWithoutSelection();
     void findsTheRunAgent_data();
     void findsTheRunAgent();
+    void runLeavesOutAnAgentOfAnotherMachine_data();
+    void runLeavesOutAnAgentOfAnotherMachine();
     void noTerminal();
     void terminalThatCannotStart();
     void setArguments();
@@ -533,6 +535,41 @@ void TestRunning::findsTheRunAgent() {
                              : installed ? agent
                                          : buildDirectory() + u'/' + runAgentName();
     QCOMPARE(runAgentLibrary(prefix + QStringLiteral("/bin")), expected);
+}
+
+// The agent's ELF header as built, or changed at one offset: a JVM that cannot load it would not
+// start, so such a run goes on without it.
+void TestRunning::runLeavesOutAnAgentOfAnotherMachine_data() {
+    QTest::addColumn<int>("offset"); // -1: as built
+    QTest::addColumn<char>("value");
+    QTest::addColumn<bool>("kept");
+    QTest::newRow("this machine's") << -1 << char(0) << true;
+    QTest::newRow("32 bits") << 4 << char(1) << false;
+    QTest::newRow("big-endian") << 5 << char(2) << false;
+    QTest::newRow("another architecture") << 18 << char(0xb7) << false; // 64-bit ARM
+}
+
+void TestRunning::runLeavesOutAnAgentOfAnotherMachine() {
+    QFETCH(int, offset);
+    QFETCH(char, value);
+    QFETCH(bool, kept);
+    const QString built = buildDirectory() + u'/' + runAgentName();
+    QByteArray header = test::readFile(built).left(64);
+    QCOMPARE(header.size(), 64);
+    QString agent = built;
+    if (offset >= 0) {
+        header[offset] = value;
+        agent = dir_->filePath("other/" + runAgentName());
+        test::writeFile(agent, header);
+    }
+    const QString path = compile("Hello.java", printer("", "Hello", 0));
+    ScriptedPrompter prompter;
+    const StartedRun run =
+        runSelectedClass({1, path, QString(), jdk_, {root_, {}}}, prompter, agent);
+    QCOMPARE(run.keepsStandardError, kept);
+    QVERIFY(waitForRun().endsWith("(program exited with code 0)\n\nPress Enter to continue . . . \n"
+                                  "EXIT: 0\n"));
+    QCOMPARE(test::readFile(log() + ".script").contains("-agentpath:"), kept);
 }
 
 void TestRunning::noTerminal() {

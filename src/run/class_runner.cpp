@@ -4,6 +4,7 @@
 #include "jdk/class_path.h"
 #include "jdk/jdk_tools.h"
 #include "platform/conventions.h"
+#include "platform/elf_machine.h"
 #include "platform/program_start.h"
 #include "platform/runtime_directory.h"
 #include "platform/terminal.h"
@@ -99,16 +100,18 @@ StartedRun runSelectedClass(const RunRequest &request, Prompter &prompter, const
             return {};
         args = *entered;
     }
+    const QString runtime = runtimeFor(request.jdkPath);
+    const QString usedAgent = platform::sameMachine(agent, runtime) ? agent : QString();
     const QString scriptPath =
         runInTerminal({launch.className, launch.classPathRoot, launch.className,
-                       QStringList{runtimeFor(request.jdkPath), QStringLiteral("-classpath"),
+                       QStringList{runtime, QStringLiteral("-classpath"),
                                    joinedClassPath(classPath), launch.className} +
                            splitArguments(args),
                        !platform::localeIsUtf8(QProcessEnvironment::systemEnvironment())},
-                      prompter, agent);
+                      prompter, usedAgent);
     if (scriptPath.isEmpty())
         return {};
-    return {scriptPath, launch.className, launch.classPathRoot};
+    return {scriptPath, launch.className, launch.classPathRoot, !usedAgent.isEmpty()};
 }
 
 void setCommandLineArguments(QString &commandLineArgs, const QString &classFile,

@@ -692,12 +692,11 @@ void MainWindow::runSelectedClass() {
     if (workspace_->refusesInexactSelection(classes()))
         return;
     const WorkspaceState &state = workspace_->state();
-    const QString agent = runAgentLibrary(QCoreApplication::applicationDirPath());
     const StartedRun run =
         tamso::runSelectedClass({classes().selectedCount(), classes().selectedFileName(),
                                  state.commandLineArgs, state.jdkPath, classPathSources()},
-                                prompter_, agent);
-    if (!run.scriptPath.isEmpty() && !agent.isEmpty())
+                                prompter_, runAgentLibrary(QCoreApplication::applicationDirPath()));
+    if (run.keepsStandardError)
         runWatch_->watch(run.scriptPath, run.className, run.packageRoot);
 }
 
