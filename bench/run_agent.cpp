@@ -1,5 +1,6 @@
 // A class run's time to its first output with Tamso's run agent, against the same run without it,
-// alternated in one session: the agent must not make F7 feel slower.
+// alternated in one session: the agent must not make F7 feel slower. Beside them, the least that
+// any Java agent costs: the module it brings in, java.instrument, alone.
 //   run_agent [JAVA_HOME] [RUNS]   (defaults: /usr/lib/jvm/default-java, 21)
 #include "timing.h"
 
@@ -43,19 +44,24 @@ int main(int argc, char **argv) {
     }
     const QString java = home + QStringLiteral("/bin/java");
     const QStringList plain{QStringLiteral("-classpath"), dir.path(), QStringLiteral("Hello")};
-    const QStringList agent =
-        QStringList{QStringLiteral("-javaagent:" TAMSO_COMPILE_SERVER_JAR "=") + dir.path() +
-                    QStringLiteral("/run-bench")} +
-        plain;
-    firstOutput(java, plain); // the runtime's files in the page cache for both
-    std::vector<double> without, with;
+    const QStringList agent = QStringList{QStringLiteral("-agentpath:" TAMSO_RUN_AGENT "=") +
+                                          dir.path() + QStringLiteral("/run-bench")} +
+                              plain;
+    const QStringList instrument =
+        QStringList{QStringLiteral("--add-modules"), QStringLiteral("java.instrument")} + plain;
+    firstOutput(java, plain); // the runtime's files in the page cache for all
+    std::vector<double> without, with, javaAgent;
     for (int run = 0; run < runs; ++run) {
         without.push_back(firstOutput(java, plain));
         with.push_back(firstOutput(java, agent));
+        javaAgent.push_back(firstOutput(java, instrument));
     }
     const double base = tamso::bench::median(without);
     const double agentTime = tamso::bench::median(with);
+    const double instrumentTime = tamso::bench::median(javaAgent);
     std::printf("first output, median of %d: plain %.1f ms, with the agent %.1f ms, ratio %.2f\n",
                 runs, base, agentTime, agentTime / base);
+    std::printf("  with java.instrument alone (any -javaagent): %.1f ms, ratio %.2f\n",
+                instrumentTime, instrumentTime / base);
     return 0;
 }

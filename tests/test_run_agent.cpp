@@ -75,6 +75,18 @@ const Fixture fixtures[] = {
                    "        }\n"
                    "    }\n"
                    "}\n"},
+    // More than the agent keeps, in lines and in single bytes, then an exit of its own.
+    {"Flood.java", "public class Flood {\n"
+                   "    public static void main(String[] args) throws Exception {\n"
+                   "        java.io.FileOutputStream raw =\n"
+                   "            new java.io.FileOutputStream(java.io.FileDescriptor.err);\n"
+                   "        raw.write('<');\n"
+                   "        for (int i = 0; i < 60000; ++i)\n"
+                   "            System.err.println(\"line \" + i + \" of the flood\");\n"
+                   "        raw.write('>');\n"
+                   "        System.exit(3);\n"
+                   "    }\n"
+                   "}\n"},
 };
 
 // What `command` writes to a pseudo-terminal, with Enter typed once the script asks for it.
@@ -101,6 +113,8 @@ private slots:
     void initTestCase();
     void runShowsWhatJavaShows_data();
     void runShowsWhatJavaShows();
+    void keepsTheLastMegabyte_data();
+    void keepsTheLastMegabyte();
 
 private:
     QTemporaryDir dir_;
@@ -108,7 +122,7 @@ private:
 };
 
 void RunAgentTest::initTestCase() {
-    QVERIFY(QFile::exists(TAMSO_COMPILE_SERVER_JAR));
+    QVERIFY(QFile::exists(TAMSO_RUN_AGENT));
     root_ = dir_.path() + "/week1";
     QVERIFY(QDir().mkpath(root_ + "/pkg"));
     for (const Fixture &fixture : fixtures) {
@@ -163,7 +177,7 @@ void RunAgentTest::runShowsWhatJavaShows() {
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(
         buildRunScript({"T", root_, className, {java, "-classpath", root_, className}, false},
-                       TAMSO_COMPILE_SERVER_JAR)
+                       TAMSO_RUN_AGENT)
             .toUtf8());
     file.close();
     const QByteArray shown = underTerminal("/bin/sh '" + script + "'");
@@ -193,6 +207,42 @@ void RunAgentTest::runShowsWhatJavaShows() {
         QVERIFY(err.startsWith("err 0 \u00e4\npart err 1"));
     QVERIFY(!QFile::exists(script)); // the script removed itself
     QVERIFY(!QFile::exists(dir_.path() + "/run-test01.at"));
+}
+
+void RunAgentTest::keepsTheLastMegabyte_data() {
+    QTest::addColumn<QString>("jdk");
+    for (const char *jdk : jdks)
+        if (QFile::exists(QString(jdk) + "/bin/javac"))
+            QTest::newRow(qPrintable(QFileInfo(jdk).fileName())) << QString(jdk);
+}
+
+void RunAgentTest::keepsTheLastMegabyte() {
+    QFETCH(QString, jdk);
+    QProcess javac;
+    javac.start(jdk + "/bin/javac", {"-d", root_, root_ + "/Flood.java"});
+    QVERIFY(javac.waitForFinished(60000));
+    QCOMPARE(javac.exitCode(), 0);
+    const QString base = dir_.path() + "/run-flood";
+    QProcess java;
+    java.setWorkingDirectory(root_);
+    java.setStandardErrorFile(QProcess::nullDevice());
+    java.start(jdk + "/bin/java",
+               {"-agentpath:" TAMSO_RUN_AGENT "=" + base, "-classpath", root_, "Flood"});
+    QVERIFY(java.waitForFinished(60000));
+    QCOMPARE(java.exitCode(), 3);
+
+    QByteArray written = "<";
+    for (int i = 0; i < 60000; ++i)
+        written += "line " + QByteArray::number(i) + " of the flood\n";
+    written += '>';
+    QVERIFY(written.size() > 1 << 20);
+    QFile copy(base + ".err");
+    QVERIFY(copy.open(QIODevice::ReadOnly));
+    const QByteArray kept = copy.readAll();
+    copy.remove();
+    QCOMPARE(kept.size(), 1 << 20);
+    QVERIFY(kept == written.right(1 << 20));
+    QVERIFY(!QFile::exists(base + ".at"));
 }
 
 QTEST_GUILESS_MAIN(RunAgentTest)

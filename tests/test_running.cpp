@@ -1,5 +1,6 @@
 // Running a class: its launch from the class file, the private script, the terminal, the arguments
 // as the program sees them, and the versions of the runtime that runs it.
+#include "build_settings.h"
 #include "jdk/environment_information.h"
 #include "jdk/jdk_tools.h"
 #include "jdk/tool_locations.h"
@@ -117,6 +118,10 @@ private slots:
     void launchProblems();
     void runAsksForArgumentsEveryTime();
     void runWithoutSelection();
+    void findsTheRunAgent_data();
+    void findsTheRunAgent();
+    void runLeavesOutAnAgentOfAnotherMachine_data();
+    void runLeavesOutAnAgentOfAnotherMachine();
     void noTerminal();
     void terminalThatCannotStart();
     void setArguments();
@@ -512,6 +517,71 @@ void TestRunning::runWithoutSelection() {
     QCOMPARE(prompter.asked.size(), 1);
     QCOMPARE(prompter.asked[0].caption, QStringLiteral("No file selected"));
     QCOMPARE(prompter.asked[0].text, QStringLiteral("You must first select a file."));
+}
+
+// An installed program's agent first, else the build folder's; none where java would cut its path.
+void TestRunning::findsTheRunAgent_data() {
+    QTest::addColumn<QString>("folder"); // the program's folder is FOLDER/bin
+    QTest::addColumn<bool>("installed");
+    QTest::addColumn<bool>("found");
+    QTest::newRow("installed") << "usr" << true << true;
+    QTest::newRow("not installed: the build folder's") << "usr" << false << true;
+    QTest::newRow("installed below a folder with =") << "a=b" << true << false;
+}
+
+void TestRunning::findsTheRunAgent() {
+    QFETCH(QString, folder);
+    QFETCH(bool, installed);
+    QFETCH(bool, found);
+    QTemporaryDir dir;
+    const QString prefix = dir.filePath(folder);
+    const QString agent =
+        prefix + u'/' + installedLibraryFolder() + QStringLiteral("/tamso/") + runAgentName();
+    QVERIFY(QDir().mkpath(prefix + QStringLiteral("/bin")));
+    if (installed) {
+        QVERIFY(QDir().mkpath(QFileInfo(agent).path()));
+        QFile file(agent);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    const QString expected = !found      ? QString()
+                             : installed ? agent
+                                         : buildDirectory() + u'/' + runAgentName();
+    QCOMPARE(runAgentLibrary(prefix + QStringLiteral("/bin")), expected);
+}
+
+// The agent's ELF header as built, or changed at one offset: a JVM that cannot load it would not
+// start, so such a run goes on without it.
+void TestRunning::runLeavesOutAnAgentOfAnotherMachine_data() {
+    QTest::addColumn<int>("offset"); // -1: as built
+    QTest::addColumn<char>("value");
+    QTest::addColumn<bool>("kept");
+    QTest::newRow("this machine's") << -1 << char(0) << true;
+    QTest::newRow("32 bits") << 4 << char(1) << false;
+    QTest::newRow("big-endian") << 5 << char(2) << false;
+    QTest::newRow("another architecture") << 18 << char(0xb7) << false; // 64-bit ARM
+}
+
+void TestRunning::runLeavesOutAnAgentOfAnotherMachine() {
+    QFETCH(int, offset);
+    QFETCH(char, value);
+    QFETCH(bool, kept);
+    const QString built = buildDirectory() + u'/' + runAgentName();
+    QByteArray header = test::readFile(built).left(64);
+    QCOMPARE(header.size(), 64);
+    QString agent = built;
+    if (offset >= 0) {
+        header[offset] = value;
+        agent = dir_->filePath("other/" + runAgentName());
+        test::writeFile(agent, header);
+    }
+    const QString path = compile("Hello.java", printer("", "Hello", 0));
+    ScriptedPrompter prompter;
+    const StartedRun run =
+        runSelectedClass({1, path, QString(), jdk_, {root_, {}}}, prompter, agent);
+    QCOMPARE(run.keepsStandardError, kept);
+    QVERIFY(waitForRun().endsWith("(program exited with code 0)\n\nPress Enter to continue . . . \n"
+                                  "EXIT: 0\n"));
+    QCOMPARE(test::readFile(log() + ".script").contains("-agentpath:"), kept);
 }
 
 void TestRunning::noTerminal() {

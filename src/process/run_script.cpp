@@ -31,12 +31,12 @@ QString printfLine(const QString &text,
 
 } // namespace
 
-QString buildRunScript(const RunScript &script, const QString &agentJar) {
+QString buildRunScript(const RunScript &script, const QString &agent) {
     QStringList words;
     for (const QString &word : script.command)
         words.append(shellQuoted(word));
-    if (!agentJar.isEmpty() && !words.isEmpty()) // the agent names its files after the script
-        words.insert(1, shellQuoted(QStringLiteral("-javaagent:") + agentJar + u'=') +
+    if (!agent.isEmpty() && !words.isEmpty()) // the agent names its files after the script
+        words.insert(1, shellQuoted(QStringLiteral("-agentpath:") + agent + u'=') +
                             QStringLiteral("\"$tamso_base\""));
     QString command = words.join(u' ');
     if (script.forceUtf8)

@@ -57,10 +57,9 @@ std::optional<QString> runArguments(const QString &commandLineArgs, const QStrin
                           QString());
 }
 
-QString runInTerminal(const RunScript &script, Prompter &prompter, const QString &agentJar) {
+QString runInTerminal(const RunScript &script, Prompter &prompter, const QString &agent) {
     QString error;
-    const QString path =
-        platform::createRunScript(buildRunScript(script, agentJar).toUtf8(), &error);
+    const QString path = platform::createRunScript(buildRunScript(script, agent).toUtf8(), &error);
     if (path.isEmpty()) {
         showFileError(prompter, error);
         return {};

@@ -17,10 +17,10 @@ QString askEveryRun();
 std::optional<QString> runArguments(const QString &commandLineArgs, const QString &classFile,
                                     Prompter &prompter);
 
-/// Writes `script` (with `agentJar`'s run agent when there is one) into the private runtime
+/// Writes `script` (with the run agent library `agent` when there is one) into the private runtime
 /// directory and starts a terminal on it, detached, titled as the script says; the script's path,
 /// or the empty text after the File Error box when it cannot be written, or the box for no
 /// terminal. Throws Failure when the terminal cannot be started (the script is then removed).
-QString runInTerminal(const RunScript &script, Prompter &prompter, const QString &agentJar = {});
+QString runInTerminal(const RunScript &script, Prompter &prompter, const QString &agent = {});
 
 } // namespace tamso

@@ -1,15 +1,27 @@
 #include "class_runner.h"
 
+#include "build_settings.h"
 #include "jdk/class_run_script.h"
 #include "platform/conventions.h"
+#include "platform/elf_machine.h"
 #include "workspace/missing_boxes.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 
 namespace tamso {
 
-StartedRun runSelectedClass(const RunRequest &request, Prompter &prompter,
-                            const QString &agentJar) {
+QString runAgentLibrary(const QString &programDirectory) {
+    QString agent =
+        QDir::cleanPath(programDirectory + QStringLiteral("/../") + installedLibraryFolder() +
+                        QStringLiteral("/tamso/") + runAgentName());
+    if (!QFileInfo(agent).isFile())
+        agent = buildDirectory() + u'/' + runAgentName();
+    return QFileInfo(agent).isFile() && !agent.contains(u'=') ? agent : QString();
+}
+
+StartedRun runSelectedClass(const RunRequest &request, Prompter &prompter, const QString &agent) {
     if (request.selectedCount != 1) {
         showNoFileSelected(prompter, SelectionList::CompiledClasses);
         return {};
@@ -19,10 +31,12 @@ StartedRun runSelectedClass(const RunRequest &request, Prompter &prompter,
                        request.classPathSources, prompter);
     if (!script)
         return {};
-    const QString scriptPath = runInTerminal(*script, prompter, agentJar);
+    const QString runtime = script->command.value(0);
+    const QString usedAgent = platform::sameMachine(agent, runtime) ? agent : QString();
+    const QString scriptPath = runInTerminal(*script, prompter, usedAgent);
     if (scriptPath.isEmpty())
         return {};
-    return {scriptPath, script->className, script->classPathRoot};
+    return {scriptPath, script->className, script->classPathRoot, !usedAgent.isEmpty()};
 }
 
 void setCommandLineArguments(QString &commandLineArgs, const QString &classFile,

@@ -18,20 +18,26 @@ struct RunRequest {
     ClassPathSources classPathSources;
 };
 
+/// Tamso's run agent beside an installed program in `programDirectory`, or in the build folder;
+/// empty when there is none or when its path has a '=', which would end it on java's command line.
+QString runAgentLibrary(const QString &programDirectory);
+
 /// A run that has begun: its script and what its trace's frames are linked against.
 struct StartedRun {
     QString scriptPath; // empty: nothing started
     QString className;
     QString packageRoot;
+    bool keepsStandardError = false; // with the run agent: its copy comes when the run ends
 };
 
 /// Writes the run script into the private runtime directory and starts a terminal on it,
 /// detached: Tamso does not wait. Error boxes for no selection, a class that cannot be launched,
 /// a colon in its class path, a script that cannot be written and no terminal; throws Failure when
 /// the terminal cannot be started (the script is then removed).
-/// With `agentJar`, the jar of Tamso's run agent, the run keeps a copy of its standard error.
+/// With `agent`, Tamso's run agent library, the run keeps a copy of its standard error, unless
+/// the JDK's runtime is built for another machine and could not load it.
 StartedRun runSelectedClass(const RunRequest &request, Prompter &prompter,
-                            const QString &agentJar = {});
+                            const QString &agent = {});
 
 /// Asks for new arguments for the class selected in the Compiled classes list; OK stores them.
 void setCommandLineArguments(QString &commandLineArgs, const QString &classFile,

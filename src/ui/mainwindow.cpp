@@ -698,12 +698,11 @@ void MainWindow::runSelectedClass() {
     if (workspace_->refusesInexactSelection(classes()))
         return;
     const WorkspaceState &state = workspace_->state();
-    const QString agentJar = compileServerJar(QCoreApplication::applicationDirPath());
     const StartedRun run =
         tamso::runSelectedClass({classes().selectedCount(), classes().selectedFileName(),
                                  state.commandLineArgs, state.jdkPath, classPathSources()},
-                                prompter_, agentJar);
-    if (!run.scriptPath.isEmpty() && !agentJar.isEmpty())
+                                prompter_, runAgentLibrary(QCoreApplication::applicationDirPath()));
+    if (run.keepsStandardError)
         runWatch_->watch(run.scriptPath, run.className, run.packageRoot);
 }
 

@@ -37,7 +37,8 @@ for f in /usr/bin/tamso /usr/share/man/man1/tamso.1.gz /usr/share/applications/o
     /usr/share/metainfo/org.tamso.Tamso.metainfo.xml \
     /usr/share/icons/hicolor/48x48/apps/org.tamso.Tamso.png \
     /usr/share/icons/hicolor/scalable/apps/org.tamso.Tamso.svg \
-    /usr/share/tamso/help/2.0/index.html /usr/share/tamso/tamso-compile-server.jar; do
+    /usr/share/tamso/help/2.0/index.html /usr/share/tamso/tamso-compile-server.jar \
+    /usr/lib/tamso/libtamso-run-agent.so; do
     echo "$listed" | grep -qx "$f" || fail "dpkg -L tamso lists no $f"
 done
 printed=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM /usr/bin/tamso --version) ||
@@ -46,5 +47,5 @@ printed=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM /usr/bin/tamso --
 
 apt_get purge -y -qq tamso >"$work/purge.log" 2>&1 ||
     fail "apt-get purge: $(tail -n 3 "$work/purge.log")"
-if [ -e /usr/bin/tamso ] || [ -e /usr/share/tamso ]; then fail "purging left files behind"; fi
+if [ -e /usr/bin/tamso ] || [ -e /usr/share/tamso ] || [ -e /usr/lib/tamso ]; then fail "purging left files behind"; fi
 echo "package built, installed, run and purged"

@@ -23,6 +23,9 @@ for size in 16 22 24 32 48 64 128 256; do
     file "$png" | grep -q "PNG image data, $size x $size," || fail "$png is not $size x $size"
 done
 file "$usr/bin/tamso" | grep -q ', stripped' || fail "the installed program is not stripped"
+agent=$(find "$usr/lib" -path '*/tamso/libtamso-run-agent.so')
+[ -n "$agent" ] || fail "no run agent below /usr/lib"
+readelf -d "$agent" | grep -q 'NEEDED.*libstdc++' && fail "the run agent needs the C++ library"
 
 # The desktop entry, the metainfo and the icon carry one name; the validators say nothing.
 grep -qx "Icon=$id" "$usr/share/applications/$id.desktop" || fail "desktop entry names another icon"
