@@ -7,7 +7,10 @@
 #include "test_summary.h"
 #include "test_tree.h"
 
+#include "process/input_pause.h"
+
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 
@@ -64,7 +67,10 @@ QStringList testLauncherArguments(int timeoutSeconds, const QString &argumentFil
 
 TestRun::TestRun(CompilerOutput &output, QObject *parent) : QObject(parent), output_(output) {
     connect(&run_, &CaptureRun::outputGrew, this, [this] { output_.followOutput(run_.output()); });
-    connect(&run_, &CaptureRun::finished, this, &TestRun::report);
+    connect(&run_, &CaptureRun::finished, this, [this] {
+        report(run_.end(), run_.exitCode(),
+               run_.end() == RunEnd::FailedToStart ? QString() : run_.takeOutput());
+    });
 }
 
 TestRun::~TestRun() { removeRunFiles(); }
@@ -106,17 +112,117 @@ void TestRun::start(const TestJob &job, const QString &runtime) {
         properties << QStringLiteral("-Dtamso.report=") + reportFile_
                    << QStringLiteral("-Dtamso.timeout=%1").arg(job.timeoutSeconds);
     }
-    QStringList arguments =
+    arguments_ =
         properties +
         QStringList{QStringLiteral("-cp"), joinedClassPath(launcher + classPath), launcherClass} +
         testLauncherArguments(job.timeoutSeconds, argumentFile_);
-    // A runtime that cannot start says so itself, as one that runs directly does.
-    if (job.subreaper.isEmpty() || !QFileInfo(runtime).isExecutable())
-        run_.start(runtime, arguments, job.packageRoot);
-    else
-        run_.start(job.subreaper, QStringList{reportFile_, runtime} + arguments, job.packageRoot);
+    warm_ = server_ && server_->takesRunsFor(serverKey());
+    if (warm_) {
+        warmText_.take();
+        warmReceived_ = 0;
+        server_->run(arguments_);
+    } else {
+        startConsole();
+    }
     output_.setStopper([this] { stop(); });
     emit started();
+}
+
+// A runtime that cannot start says so itself, as one that runs directly does.
+void TestRun::startConsole() {
+    if (job_.subreaper.isEmpty() || !QFileInfo(runtime_).isExecutable())
+        run_.start(runtime_, arguments_, job_.packageRoot);
+    else
+        run_.start(job_.subreaper, QStringList{reportFile_, runtime_} + arguments_,
+                   job_.packageRoot);
+}
+
+TestServerKey TestRun::serverKey() const {
+    return {runtime_, job_.packageRoot, job_.junitJar, job_.watchJar, job_.subreaper};
+}
+
+void TestRun::setServer(TestServer *server) {
+    if (server_ == server)
+        return;
+    if (server_)
+        server_->disconnect(this);
+    server_ = server;
+    if (!server)
+        return;
+    connect(server, &TestServer::output, this, &TestRun::takeWarmOutput);
+    connect(server, &TestServer::answered, this, &TestRun::takeWarmAnswer);
+    connect(server, &TestServer::died, this, &TestRun::takeWarmDeath);
+}
+
+void TestRun::takeWarmOutput(const QByteArray &bytes) {
+    if (!warm_)
+        return;
+    warmText_.append(QByteArrayView(bytes).first(
+        std::min<qint64>(bytes.size(), std::max<qint64>(0, outputBound - warmReceived_))));
+    warmReceived_ += bytes.size();
+    if (warmReceived_ > outputBound) {
+        server_->end();
+        return endWarm(RunEnd::TooMuchOutput, 0);
+    }
+    output_.followOutput(warmText_.text());
+}
+
+void TestRun::takeWarmAnswer(int status) {
+    if (!warm_)
+        return;
+    if (status == testServerCannot)
+        return fallBack();
+    endWarm(RunEnd::Exited, status);
+}
+
+// A test that called System.exit, or that the watch stopped by ending the JVM, ended the run as
+// it ends a console run; any other death is the runner's own, and the console launcher tells.
+void TestRun::takeWarmDeath(bool crashed, int code, const QByteArray &ended) {
+    if (!warm_)
+        return;
+    QFile file(reportFile_);
+    const bool ownEnd = code >= 0 && file.open(QIODevice::ReadWrite | QIODevice::Append);
+    const TestReport watched = ownEnd ? readTestReport(file.readAll()) : TestReport{};
+    if (!watched.exitedDuringRun && !watched.stuck)
+        return fallBack();
+    file.write(ended);
+    file.close();
+    endWarm(crashed ? RunEnd::Crashed : RunEnd::Exited, code);
+}
+
+void TestRun::endWarm(RunEnd end, int exitCode) {
+    if (!warm_)
+        return;
+    warm_ = false;
+    warmText_.finish();
+    report(end, exitCode, warmText_.take());
+}
+
+// The watch's lines of the runner's try are not the console run's.
+void TestRun::fallBack() {
+    warm_ = false;
+    QFile::resize(reportFile_, 0);
+    output_.followOutput(QString());
+    startConsole();
+}
+
+void TestRun::stop() {
+    if (!warm_)
+        return run_.stop();
+    server_->end();
+    // Reported once the window's stop has returned, as a console run's end is.
+    QMetaObject::invokeMethod(
+        this, [this] { endWarm(RunEnd::Stopped, 0); }, Qt::QueuedConnection);
+}
+
+void TestRun::waitForEnd() {
+    if (!warm_)
+        return void(run_.waitForFinished());
+    QEventLoop loop;
+    connect(this, &TestRun::finished, &loop, &QEventLoop::quit);
+    InputPause pause;
+    loop.exec();
+    pause.release();
 }
 
 void TestRun::removeRunFiles() {
@@ -128,7 +234,7 @@ void TestRun::removeRunFiles() {
 }
 
 // The header and the printed text stay as shown; the result line follows them.
-void TestRun::report() {
+void TestRun::report(RunEnd end, int exitCode, QString printed) {
     TestReport watched;
     if (!reportFile_.isEmpty()) {
         QFile file(reportFile_);
@@ -136,9 +242,7 @@ void TestRun::report() {
             watched = readTestReport(file.readAll());
     }
     removeRunFiles();
-    const RunEnd end = run_.end();
     const QString head = header();
-    QString printed;
     QString after;
     QList<Diagnostic> frames;
     std::optional<TestCounts> summary;
@@ -149,7 +253,6 @@ void TestRun::report() {
                                                    "Choose a JDK in Edit > Preferences.")
                 .arg(runtime_, run_.startError());
     } else {
-        printed = run_.takeOutput();
         summary = testSummary(printed);
         watched.outOfMemory |= !summary && printed.contains(u"java.lang.OutOfMemoryError");
         printed = withoutIdleEngines(printed);
@@ -163,7 +266,7 @@ void TestRun::report() {
                                                  "Tamso ended %n processes the tests left running.",
                                                  nullptr, watched.endedProcesses) +
                      QStringLiteral("\r\n");
-        after += testResultLine(end, run_.exitCode(), summary, watched);
+        after += testResultLine(end, exitCode, summary, watched);
         frames = stackFrameLinks(printed, job_.packageRoot);
         for (Diagnostic &frame : frames)
             frame.textLine += headLines;
@@ -175,12 +278,14 @@ void TestRun::report() {
     const qint64 failed = summary         ? summary->failed
                           : watched.stuck ? watchedCounts(watched).failed
                                           : 0;
-    const bool passed = end == RunEnd::Exited && summary && run_.exitCode() == 0;
+    const bool passed = end == RunEnd::Exited && summary && exitCode == 0;
     output_.setStopper({});
     output_.finishOutput(head, std::move(printed), after);
     output_.setTestLinks(frames + setupLinks, failed, !passed);
     if (end != RunEnd::Stopped) // a stop comes from the window, which is in front already
         output_.raiseOutput();
+    if (server_) // after the run, so that its start takes nothing from the run
+        server_->prepare(serverKey());
     emit finished();
 }
 

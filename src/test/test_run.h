@@ -2,10 +2,13 @@
 #pragma once
 
 #include "jdk/compiler_output.h"
+#include "process/captured_text.h"
 #include "process/process_runner.h"
 #include "test_report.h"
+#include "test_server.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
@@ -42,10 +45,13 @@ public:
     /// in the window as the run's end.
     void start(const TestJob &job, const QString &runtime);
     /// Ends the running tests; the window then says "Testing stopped.".
-    void stop() { run_.stop(); }
-    bool isRunning() const { return run_.isRunning(); }
+    void stop();
+    bool isRunning() const { return run_.isRunning() || warm_; }
     /// Blocks until the running tests have been reported, taking no user input meanwhile.
-    void waitForEnd() { run_.waitForFinished(); }
+    void waitForEnd();
+    /// Runs go through `server` when it is ready for them, else through the console launcher,
+    /// after which the server is prepared for the next run.
+    void setServer(TestServer *server);
 
 signals:
     void started();
@@ -53,9 +59,16 @@ signals:
     void finished();
 
 private:
-    void report();
+    void startConsole();
+    void takeWarmOutput(const QByteArray &bytes);
+    void takeWarmAnswer(int status);
+    void takeWarmDeath(bool crashed, int code, const QByteArray &ended);
+    void endWarm(RunEnd end, int exitCode);
+    void fallBack();
+    void report(RunEnd end, int exitCode, QString printed);
     QString header() const;
     void removeRunFiles();
+    TestServerKey serverKey() const;
 
     CompilerOutput &output_;
     CaptureRun run_;
@@ -63,6 +76,11 @@ private:
     QString runtime_;
     QString argumentFile_;
     QString reportFile_;
+    QStringList arguments_; // the java launcher's, the subreaper left out
+    QPointer<TestServer> server_;
+    bool warm_ = false; // the run goes on in the server
+    CapturedText warmText_;
+    qint64 warmReceived_ = 0;
 };
 
 } // namespace tamso
