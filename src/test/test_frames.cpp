@@ -48,9 +48,9 @@ std::optional<TestFrame> TestFrameReader::next() {
         return std::nullopt;
     }
     TestFrame frame{tag == 'H'   ? TestFrame::Kind::Hello
-                       : tag == 'O' ? TestFrame::Kind::Output
-                                    : TestFrame::Kind::End,
-                       pending_.mid(read_ + header, length)};
+                    : tag == 'O' ? TestFrame::Kind::Output
+                                 : TestFrame::Kind::End,
+                    pending_.mid(read_ + header, length)};
     if (frame.kind == TestFrame::Kind::End)
         frame.status = qFromBigEndian<qint32>(frame.bytes.constData());
     read_ += header + length;
