@@ -56,7 +56,7 @@ public final class TestServer {
     // Time for the threads of a finished run (JUnit's timeout threads, the watch's) to end.
     static final long THREAD_GRACE_MILLIS = 200;
     static final long PROCESS_END_MILLIS = 2000;
-    static final int WARM_UP_ROUNDS = 12;
+    static final int WARM_UP_ROUNDS = 4;
 
     private TestServer() {}
 
@@ -118,9 +118,9 @@ public final class TestServer {
     static final class Run {
         private final PrintStream out, err;
         private final boolean reaped;
-        private final List<String[]> properties = new ArrayList<>();
-        private String classPath = "";
-        private String[] launcherArguments;
+        final List<String[]> properties = new ArrayList<>();
+        String classPath = "";
+        String[] launcherArguments;
         boolean trusted = true;
 
         Run(String[] arguments, PrintStream out, PrintStream err, boolean reaped) {
