@@ -6,12 +6,12 @@
 //                                     Debian's junit5 jar)
 #include "jdk/jdk_tools.h"
 #include "jdk/tool_locations.h"
+#include "support/scripted_prompter.h"
 #include "test/test_commands.h"
 #include "test/test_helpers.h"
 #include "test/test_run.h"
 #include "test/test_server.h"
 #include "timing.h"
-#include "support/scripted_prompter.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -59,8 +59,8 @@ void compileTests(const QString &dir, const QString &jdk, const QString &jar) {
 }
 
 // One Ctrl+T, timed; it must pass, through the runner when `warm` says so.
-double timedRun(TestRun &run, SilentOutput &output, const TestRequest &request,
-                TestServer *server, bool warm) {
+double timedRun(TestRun &run, SilentOutput &output, const TestRequest &request, TestServer *server,
+                bool warm) {
     test::ScriptedPrompter prompter;
     int answers = 0;
     QMetaObject::Connection counted;

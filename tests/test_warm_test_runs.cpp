@@ -78,6 +78,18 @@ QString masked(QString text) {
     return text.replace(timing, QStringLiteral("finished after N ms"));
 }
 
+// The processes "sleep SECONDS" that are still there.
+int sleepsLeft(const QByteArray &seconds) {
+    int left = 0;
+    for (const QString &pid : QDir("/proc").entryList(QDir::Dirs)) {
+        QFile file("/proc/" + pid + "/cmdline");
+        if (file.open(QIODevice::ReadOnly) &&
+            file.readAll() == QByteArray("sleep\0", 6) + seconds + '\0')
+            ++left;
+    }
+    return left;
+}
+
 const QStringList jdks{QStringLiteral("/usr/lib/jvm/java-17-openjdk-amd64"),
                        QStringLiteral("/usr/lib/jvm/temurin-25-jdk-amd64")};
 
@@ -99,6 +111,7 @@ private slots:
     void stuckTestsTimeOut();
     void killedRunnerFallsBack_data();
     void killedRunnerFallsBack();
+    void stopEndsAWarmRun();
 
 private:
     void compile(const QString &folder, const Sources &sources);
@@ -276,6 +289,7 @@ void TestWarmTestRuns::endsThatCostTheRunner() {
     QCOMPARE(answered.size() + died.size(), 1);
     QVERIFY2(text.endsWith(end), qPrintable(text));
     QCOMPARE(masked(text), masked(console));
+    QTRY_COMPARE_WITH_TIMEOUT(sleepsLeft("972") + sleepsLeft("982"), 0, 10000);
     QSignalSpy ready(server_.get(), &TestServer::ready);
     QVERIFY(ready.wait(30000));
     QVERIFY(server_->processId() != first);
@@ -361,6 +375,38 @@ void TestWarmTestRuns::killedRunnerFallsBack() {
     QSignalSpy ready(server_.get(), &TestServer::ready);
     QVERIFY(ready.wait(30000));
     QVERIFY(server_->processId() != first);
+}
+
+// Stop ends the runner with what the test started; the next run gets a fresh one.
+void TestWarmTestRuns::stopEndsAWarmRun() {
+    const QString dir = folders_->makeDirectory(QStringLiteral("stop%1").arg(folderCount_++));
+    compile(dir,
+            {{"ForeverTest.java", "class ForeverTest { @org.junit.jupiter.api.Test void t() "
+                                  "throws Exception { new ProcessBuilder(\"setsid\", "
+                                  "\"sleep\", \"993\").start(); "
+                                  "System.out.println(\"looping\"); while (true) { } } }"},
+             {"QuickTest.java", "class QuickTest { @org.junit.jupiter.api.Test void t() { } }"}});
+    TestRequest request = requestFor(dir, jdks.back(), 0);
+    request.selectedCount = 1;
+    request.selectedClassFile = dir + "/QuickTest.class";
+    QVERIFY(warmUp(request).endsWith("\r\n1 test passed."));
+    const qint64 first = server_->processId();
+    request.selectedClassFile = dir + "/ForeverTest.class";
+    ScriptedPrompter prompter;
+    QSignalSpy finished(run_.get(), &TestRun::finished);
+    runTests(*run_, request, prompter);
+    QCOMPARE(server_->state(), TestServer::State::Running);
+    QTRY_VERIFY_WITH_TIMEOUT(output_.progress.contains("looping"), 30000);
+    QCOMPARE(sleepsLeft("993"), 1);
+    QVERIFY(output_.stop);
+    output_.stop();
+    QVERIFY(finished.wait(10000));
+    QVERIFY2(output_.text.endsWith("\r\nTesting stopped."), qPrintable(output_.text));
+    QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists("/proc/" + QString::number(first)), 10000);
+    QSignalSpy ready(server_.get(), &TestServer::ready);
+    QVERIFY(ready.wait(30000));
+    QVERIFY(server_->processId() != first);
+    QTRY_VERIFY_WITH_TIMEOUT(sleepsLeft("993") == 0, 10000);
 }
 
 QTEST_GUILESS_MAIN(TestWarmTestRuns)
