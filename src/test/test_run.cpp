@@ -71,6 +71,13 @@ TestRun::TestRun(CompilerOutput &output, QObject *parent) : QObject(parent), out
         report(run_.end(), run_.exitCode(),
                run_.end() == RunEnd::FailedToStart ? QString() : run_.takeOutput());
     });
+    connect(&warm_, &WarmRun::outputGrew, this, [this] { output_.followOutput(warm_.output()); });
+    connect(&warm_, &WarmRun::finished, this,
+            [this] { report(warm_.end(), warm_.exitCode(), warm_.takeOutput()); });
+    connect(&warm_, &WarmRun::declined, this, [this] {
+        output_.followOutput(QString());
+        startConsole();
+    });
 }
 
 TestRun::~TestRun() { removeRunFiles(); }
@@ -116,14 +123,8 @@ void TestRun::start(const TestJob &job, const QString &runtime) {
         properties +
         QStringList{QStringLiteral("-cp"), joinedClassPath(launcher + classPath), launcherClass} +
         testLauncherArguments(job.timeoutSeconds, argumentFile_);
-    warm_ = server_ && server_->takesRunsFor(serverKey());
-    if (warm_) {
-        warmText_.take();
-        warmReceived_ = 0;
-        server_->run(arguments_);
-    } else {
+    if (!warm_.start(serverKey(), arguments_, reportFile_))
         startConsole();
-    }
     output_.setStopper([this] { stop(); });
     emit started();
 }
@@ -141,82 +142,13 @@ TestServerKey TestRun::serverKey() const {
     return {runtime_, job_.packageRoot, job_.junitJar, job_.watchJar, job_.subreaper};
 }
 
-void TestRun::setServer(TestServer *server) {
-    if (server_ == server)
-        return;
-    if (server_)
-        server_->disconnect(this);
-    server_ = server;
-    if (!server)
-        return;
-    connect(server, &TestServer::output, this, &TestRun::takeWarmOutput);
-    connect(server, &TestServer::answered, this, &TestRun::takeWarmAnswer);
-    connect(server, &TestServer::died, this, &TestRun::takeWarmDeath);
-}
-
-void TestRun::takeWarmOutput(const QByteArray &bytes) {
-    if (!warm_)
-        return;
-    warmText_.append(QByteArrayView(bytes).first(
-        std::min<qint64>(bytes.size(), std::max<qint64>(0, outputBound - warmReceived_))));
-    warmReceived_ += bytes.size();
-    if (warmReceived_ > outputBound) {
-        server_->end();
-        return endWarm(RunEnd::TooMuchOutput, 0);
-    }
-    output_.followOutput(warmText_.text());
-}
-
-void TestRun::takeWarmAnswer(int status) {
-    if (!warm_)
-        return;
-    if (status == testServerCannot)
-        return fallBack();
-    endWarm(RunEnd::Exited, status);
-}
-
-// A test that called System.exit, or that the watch stopped by ending the JVM, ended the run as
-// it ends a console run; any other death is the runner's own, and the console launcher tells.
-void TestRun::takeWarmDeath(bool crashed, int code, const QByteArray &ended) {
-    if (!warm_)
-        return;
-    QFile file(reportFile_);
-    const bool ownEnd = code >= 0 && file.open(QIODevice::ReadWrite | QIODevice::Append);
-    const TestReport watched = ownEnd ? readTestReport(file.readAll()) : TestReport{};
-    if (!watched.exitedDuringRun && !watched.stuck)
-        return fallBack();
-    file.write(ended);
-    file.close();
-    endWarm(crashed ? RunEnd::Crashed : RunEnd::Exited, code);
-}
-
-void TestRun::endWarm(RunEnd end, int exitCode) {
-    if (!warm_)
-        return;
-    warm_ = false;
-    warmText_.finish();
-    report(end, exitCode, warmText_.take());
-}
-
-// The watch's lines of the runner's try are not the console run's.
-void TestRun::fallBack() {
-    warm_ = false;
-    QFile::resize(reportFile_, 0);
-    output_.followOutput(QString());
-    startConsole();
-}
-
 void TestRun::stop() {
-    if (!warm_)
-        return run_.stop();
-    server_->end();
-    // Reported once the window's stop has returned, as a console run's end is.
-    QMetaObject::invokeMethod(
-        this, [this] { endWarm(RunEnd::Stopped, 0); }, Qt::QueuedConnection);
+    warm_.stop();
+    run_.stop();
 }
 
 void TestRun::waitForEnd() {
-    if (!warm_)
+    if (!warm_.isRunning())
         return void(run_.waitForFinished());
     QEventLoop loop;
     connect(this, &TestRun::finished, &loop, &QEventLoop::quit);
@@ -284,8 +216,7 @@ void TestRun::report(RunEnd end, int exitCode, QString printed) {
     output_.setTestLinks(frames + setupLinks, failed, !passed);
     if (end != RunEnd::Stopped) // a stop comes from the window, which is in front already
         output_.raiseOutput();
-    if (server_) // after the run, so that its start takes nothing from the run
-        server_->prepare(serverKey());
+    warm_.prepare(serverKey()); // after the run, so that its start takes nothing from the run
     emit finished();
 }
 

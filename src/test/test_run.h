@@ -2,13 +2,11 @@
 #pragma once
 
 #include "jdk/compiler_output.h"
-#include "process/captured_text.h"
 #include "process/process_runner.h"
 #include "test_report.h"
-#include "test_server.h"
+#include "warm_run.h"
 
 #include <QObject>
-#include <QPointer>
 #include <QString>
 #include <QStringList>
 
@@ -46,12 +44,12 @@ public:
     void start(const TestJob &job, const QString &runtime);
     /// Ends the running tests; the window then says "Testing stopped.".
     void stop();
-    bool isRunning() const { return run_.isRunning() || warm_; }
+    bool isRunning() const { return run_.isRunning() || warm_.isRunning(); }
     /// Blocks until the running tests have been reported, taking no user input meanwhile.
     void waitForEnd();
     /// Runs go through `server` when it is ready for them, else through the console launcher,
     /// after which the server is prepared for the next run.
-    void setServer(TestServer *server);
+    void setServer(TestServer *server) { warm_.setServer(server); }
 
 signals:
     void started();
@@ -60,11 +58,6 @@ signals:
 
 private:
     void startConsole();
-    void takeWarmOutput(const QByteArray &bytes);
-    void takeWarmAnswer(int status);
-    void takeWarmDeath(bool crashed, int code, const QByteArray &ended);
-    void endWarm(RunEnd end, int exitCode);
-    void fallBack();
     void report(RunEnd end, int exitCode, QString printed);
     QString header() const;
     void removeRunFiles();
@@ -77,10 +70,7 @@ private:
     QString argumentFile_;
     QString reportFile_;
     QStringList arguments_; // the java launcher's, the subreaper left out
-    QPointer<TestServer> server_;
-    bool warm_ = false; // the run goes on in the server
-    CapturedText warmText_;
-    qint64 warmReceived_ = 0;
+    WarmRun warm_;
 };
 
 } // namespace tamso
