@@ -1,13 +1,10 @@
 #include "test_server.h"
 
-#include "build_settings.h"
 #include "jdk/class_path.h"
 #include "platform/runtime_directory.h"
 #include "platform/utf8_locale.h"
 
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <csignal>
 #include <unistd.h>
 
@@ -16,8 +13,6 @@ namespace tamso {
 namespace {
 
 constexpr int startsBeforeGivingUp = 2;
-
-const QString serverJarName = QStringLiteral("tamso-test-server.jar");
 
 // The runtime prints a note of these at its start, into the output of a console run.
 bool environmentSetsOptions() {
@@ -28,15 +23,6 @@ bool environmentSetsOptions() {
 }
 
 } // namespace
-
-QString testServerJar(const QString &programDirectory) {
-    const QString installed =
-        QDir::cleanPath(programDirectory + QStringLiteral("/../share/tamso/") + serverJarName);
-    if (QFileInfo(installed).isFile())
-        return installed;
-    const QString built = buildDirectory() + u'/' + serverJarName;
-    return QFileInfo(built).isFile() ? built : QString();
-}
 
 TestServer::TestServer(const QString &jar, std::chrono::milliseconds startLimit, QObject *parent)
     : QObject(parent), jar_(jar), startLimit_(startLimit),

@@ -13,10 +13,6 @@
 
 namespace tamso {
 
-/// The runner's jar beside an installed program (programDirectory/../share/tamso/), else in the
-/// build folder; empty when neither holds it.
-QString testServerJar(const QString &programDirectory);
-
 /// What a runner is started for: the runs it takes have the same.
 struct TestServerKey {
     QString runtime;     // the JDK's java

@@ -43,6 +43,7 @@
 #include "sources/source_files.h"
 #include "test/test_class.h"
 #include "test/test_commands.h"
+#include "test/test_helpers.h"
 #include "test/test_server.h"
 #include "workspace/directory_tree.h"
 #include "workspace/file_list.h"
