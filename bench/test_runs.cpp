@@ -1,6 +1,6 @@
 // Ctrl+T on a class of 4 tests through the warm test runner against the console launcher, in
 // turns in one run: a warm runner, the first run of a runner just started (after its own warm-up),
-// and a run while a runner starts (the console launcher then, beside the runner's warm-up).
+// and a run while a runner starts (the console launcher then, the runner ended until after it).
 // Each time is the command's, from the request to the shown result.
 //   test_runs [ROUNDS [JDK [JAR]]]   (default 10 rounds, the JDK javac on PATH belongs to,
 //                                     Debian's junit5 jar)

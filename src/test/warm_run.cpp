@@ -21,8 +21,14 @@ void WarmRun::setServer(TestServer *server) {
 
 bool WarmRun::start(const TestServerKey &key, const QStringList &arguments,
                     const QString &reportFile) {
-    if (running_ || !server_ || !server_->takesRunsFor(key))
+    if (running_ || !server_)
         return false;
+    if (!server_->takesRunsFor(key)) {
+        // A runner's warm-up would take the CPU from the console run: it starts anew after it.
+        if (server_->state() == TestServer::State::Starting)
+            server_->end();
+        return false;
+    }
     reportFile_ = reportFile;
     text_.take();
     received_ = 0;

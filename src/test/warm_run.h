@@ -22,7 +22,8 @@ public:
     /// The runner the runs go to; none: every run is declined.
     void setServer(TestServer *server);
     /// Starts a run with the java launcher's `arguments` of a console run, when the runner is
-    /// ready for `key`; false, and nothing started, when it is not. `reportFile` is the watch's.
+    /// ready for `key`; false when it is not, and a runner still starting is ended. `reportFile`
+    /// is the watch's.
     bool start(const TestServerKey &key, const QStringList &arguments, const QString &reportFile);
     /// Ends the runner; `finished` follows with RunEnd::Stopped once the caller has returned.
     void stop();
