@@ -36,6 +36,9 @@ public final class TestWatch implements TestExecutionListener {
     private Thread stuckThread;
     private long interruptedAt;
     private volatile boolean planFinished;
+    // Ended with the plan: a warm runner's JVM goes on to the next run.
+    private Thread exitHook;
+    private Thread watch;
 
     @Override
     public synchronized void testPlanExecutionStarted(TestPlan testPlan) {
@@ -51,12 +54,13 @@ public final class TestWatch implements TestExecutionListener {
         for (TestIdentifier root : testPlan.getRoots())
             tests += testPlan.getDescendants(root).stream().filter(TestIdentifier::isTest).count();
         write("plan", Long.toString(tests));
-        Runtime.getRuntime().addShutdownHook(new Thread(() -> {
+        exitHook = new Thread(() -> {
             if (!planFinished)
                 write("exit");
-        }));
+        });
+        Runtime.getRuntime().addShutdownHook(exitHook);
         if (limitMillis > 0) {
-            Thread watch = new Thread(this::watch, "tamso-test-watch");
+            watch = new Thread(this::watch, "tamso-test-watch");
             watch.setDaemon(true);
             watch.start();
         }
@@ -66,6 +70,22 @@ public final class TestWatch implements TestExecutionListener {
     public synchronized void testPlanExecutionFinished(TestPlan testPlan) {
         planFinished = true;
         write("done");
+        if (watch != null)
+            watch.interrupt();
+        try {
+            if (exitHook != null)
+                Runtime.getRuntime().removeShutdownHook(exitHook);
+        } catch (IllegalStateException shuttingDown) {
+            // The plan ended as the JVM does: the hook finds it finished.
+        }
+        if (report != null) {
+            try {
+                report.close();
+            } catch (IOException e) {
+                // Every line is written already.
+            }
+            report = null;
+        }
     }
 
     @Override

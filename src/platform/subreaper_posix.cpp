@@ -19,11 +19,18 @@ volatile sig_atomic_t parentEnded = 0;
 
 void noteParentEnded(int) { parentEnded = 1; }
 
+// Reaps on the way the orphans that end meanwhile: a warm runner ends what each run left.
 pid_t waitFor(pid_t pid, int *status) {
-    pid_t got;
-    while ((got = ::waitpid(pid, status, 0)) < 0 && errno == EINTR && !parentEnded) {
+    for (;;) {
+        int ended = 0;
+        const pid_t got = ::waitpid(-1, &ended, 0);
+        if (got == pid) {
+            *status = ended;
+            return got;
+        }
+        if (got < 0 && (errno != EINTR || parentEnded))
+            return got;
     }
-    return got;
 }
 
 // The pids whose parent is this process, from /proc.

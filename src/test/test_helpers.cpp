@@ -30,4 +30,9 @@ QString testSubreaper(const QString &programDirectory) {
                             QStringLiteral("tamso-subreaper"));
 }
 
+QString testServerJar(const QString &programDirectory) {
+    return installedOrBuilt(programDirectory, QStringLiteral("/../share/tamso/"),
+                            QStringLiteral("tamso-test-server.jar"));
+}
+
 } // namespace tamso

@@ -1,4 +1,5 @@
-// Where Tamso's own helpers of a test run are: its watch on JUnit and the subreaper.
+// Where Tamso's own helpers of a test run are: its watch on JUnit, the subreaper and the warm
+// runner.
 #pragma once
 
 #include <QString>
@@ -12,5 +13,9 @@ QString testWatchJar(const QString &programDirectory);
 /// The program that ends what a test run leaves running: installed in libexec/tamso/, else in
 /// the build folder; empty when neither holds it.
 QString testSubreaper(const QString &programDirectory);
+
+/// The warm test runner's jar: installed below share/tamso/, else in the build folder; empty when
+/// neither holds it.
+QString testServerJar(const QString &programDirectory);
 
 } // namespace tamso

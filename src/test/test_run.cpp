@@ -8,7 +8,10 @@
 #include "test_summary.h"
 #include "test_tree.h"
 
+#include "process/input_pause.h"
+
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 
@@ -81,7 +84,17 @@ QStringList testLauncherArguments(int timeoutSeconds, const QString &argumentFil
 
 TestRun::TestRun(CompilerOutput &output, QObject *parent) : QObject(parent), output_(output) {
     connect(&run_, &CaptureRun::outputGrew, this, [this] { output_.followOutput(run_.output()); });
-    connect(&run_, &CaptureRun::finished, this, &TestRun::report);
+    connect(&run_, &CaptureRun::finished, this, [this] {
+        report(run_.end(), run_.exitCode(),
+               run_.end() == RunEnd::FailedToStart ? QString() : run_.takeOutput());
+    });
+    connect(&warm_, &WarmRun::outputGrew, this, [this] { output_.followOutput(warm_.output()); });
+    connect(&warm_, &WarmRun::finished, this,
+            [this] { report(warm_.end(), warm_.exitCode(), warm_.takeOutput()); });
+    connect(&warm_, &WarmRun::declined, this, [this] {
+        output_.followOutput(QString());
+        startConsole();
+    });
 }
 
 TestRun::~TestRun() { removeRunFiles(); }
@@ -122,17 +135,42 @@ void TestRun::start(const TestJob &job, const QString &runtime) {
         properties << QStringLiteral("-Dtamso.report=") + reportFile_
                    << QStringLiteral("-Dtamso.timeout=%1").arg(job.timeoutSeconds);
     }
-    QStringList arguments =
+    arguments_ =
         properties +
         QStringList{QStringLiteral("-cp"), joinedClassPath(launcher + classPath), launcherClass} +
         testLauncherArguments(job.timeoutSeconds, argumentFile_);
-    // A runtime that cannot start says so itself, as one that runs directly does.
-    if (job.subreaper.isEmpty() || !QFileInfo(runtime).isExecutable())
-        run_.start(runtime, arguments, job.packageRoot);
-    else
-        run_.start(job.subreaper, QStringList{reportFile_, runtime} + arguments, job.packageRoot);
+    if (!warm_.start(serverKey(), arguments_, reportFile_))
+        startConsole();
     output_.setStopper([this] { stop(); });
     emit started();
+}
+
+// A runtime that cannot start says so itself, as one that runs directly does.
+void TestRun::startConsole() {
+    if (job_.subreaper.isEmpty() || !QFileInfo(runtime_).isExecutable())
+        run_.start(runtime_, arguments_, job_.packageRoot);
+    else
+        run_.start(job_.subreaper, QStringList{reportFile_, runtime_} + arguments_,
+                   job_.packageRoot);
+}
+
+TestServerKey TestRun::serverKey() const {
+    return {runtime_, job_.packageRoot, job_.junitJar, job_.watchJar, job_.subreaper};
+}
+
+void TestRun::stop() {
+    warm_.stop();
+    run_.stop();
+}
+
+void TestRun::waitForEnd() {
+    if (!warm_.isRunning())
+        return void(run_.waitForFinished());
+    QEventLoop loop;
+    connect(this, &TestRun::finished, &loop, &QEventLoop::quit);
+    InputPause pause;
+    loop.exec();
+    pause.release();
 }
 
 void TestRun::removeRunFiles() {
@@ -144,7 +182,7 @@ void TestRun::removeRunFiles() {
 }
 
 // The header and the printed text stay as shown; the result line follows them.
-void TestRun::report() {
+void TestRun::report(RunEnd end, int exitCode, QString printed) {
     TestReport watched;
     if (!reportFile_.isEmpty()) {
         QFile file(reportFile_);
@@ -152,9 +190,7 @@ void TestRun::report() {
             watched = readTestReport(file.readAll());
     }
     removeRunFiles();
-    const RunEnd end = run_.end();
     const QString head = header();
-    QString printed;
     QString after;
     QList<Diagnostic> frames;
     std::optional<TestCounts> summary;
@@ -166,7 +202,6 @@ void TestRun::report() {
                                                    "Choose a JDK in Edit > Preferences.")
                 .arg(runtime_, run_.startError());
     } else {
-        printed = run_.takeOutput();
         summary = testSummary(printed);
         watched.outOfMemory |= !summary && printed.contains(u"java.lang.OutOfMemoryError");
         printed = withoutIdleEngines(printed);
@@ -182,7 +217,7 @@ void TestRun::report() {
                                                  "Tamso ended %n processes the tests left running.",
                                                  nullptr, watched.endedProcesses) +
                      QStringLiteral("\r\n");
-        after += testResultLine(end, run_.exitCode(), summary, watched);
+        after += testResultLine(end, exitCode, summary, watched);
         frames = stackFrameLinks(printed, job_.packageRoot);
         for (Diagnostic &frame : frames)
             frame.textLine += headLines;
@@ -194,13 +229,14 @@ void TestRun::report() {
     const qint64 failed = summary         ? summary->failed
                           : watched.stuck ? watchedCounts(watched).failed
                                           : 0;
-    const bool passed = end == RunEnd::Exited && summary && run_.exitCode() == 0;
+    const bool passed = end == RunEnd::Exited && summary && exitCode == 0;
     output_.setStopper({});
     output_.finishOutput(head, std::move(printed), after);
     output_.setTestLinks(frames + setupLinks, failed, !passed);
     output_.setTestPicks(picks);
     if (end != RunEnd::Stopped) // a stop comes from the window, which is in front already
         output_.raiseOutput();
+    warm_.prepare(serverKey()); // after the run, so that its start takes nothing from the run
     emit finished();
 }
 

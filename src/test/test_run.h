@@ -4,6 +4,7 @@
 #include "jdk/compiler_output.h"
 #include "process/process_runner.h"
 #include "test_report.h"
+#include "warm_run.h"
 
 #include <QObject>
 #include <QString>
@@ -43,12 +44,16 @@ public:
     /// in the window as the run's end.
     void start(const TestJob &job, const QString &runtime);
     /// Ends the running tests; the window then says "Testing stopped.".
-    void stop() { run_.stop(); }
-    bool isRunning() const { return run_.isRunning(); }
+    void stop();
+    bool isRunning() const { return run_.isRunning() || warm_.isRunning(); }
     /// Blocks until the running tests have been reported, taking no user input meanwhile.
     void waitForEnd() { run_.waitForFinished(); }
     /// The package root of the last run, below which its tests' classes are.
     QString packageRoot() const { return job_.packageRoot; }
+    void waitForEnd();
+    /// Runs go through `server` when it is ready for them, else through the console launcher,
+    /// after which the server is prepared for the next run.
+    void setServer(TestServer *server) { warm_.setServer(server); }
 
 signals:
     void started();
@@ -56,9 +61,11 @@ signals:
     void finished();
 
 private:
-    void report();
+    void startConsole();
+    void report(RunEnd end, int exitCode, QString printed);
     QString header() const;
     void removeRunFiles();
+    TestServerKey serverKey() const;
 
     CompilerOutput &output_;
     CaptureRun run_;
@@ -66,6 +73,8 @@ private:
     QString runtime_;
     QString argumentFile_;
     QString reportFile_;
+    QStringList arguments_; // the java launcher's, the subreaper left out
+    WarmRun warm_;
 };
 
 } // namespace tamso

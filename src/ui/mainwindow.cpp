@@ -43,6 +43,8 @@
 #include "sources/source_files.h"
 #include "test/test_class.h"
 #include "test/test_commands.h"
+#include "test/test_helpers.h"
+#include "test/test_server.h"
 #include "workspace/directory_tree.h"
 #include "workspace/file_list.h"
 #include "workspace/folder_level.h"
@@ -184,6 +186,9 @@ Compilation &MainWindow::compilation() {
 TestRun &MainWindow::testRun() {
     if (!testRun_) {
         testRun_ = std::make_unique<TestRun>(outputWindow());
+        testServer_ =
+            std::make_unique<TestServer>(testServerJar(QCoreApplication::applicationDirPath()));
+        testRun_->setServer(testServer_.get());
         connect(testRun_.get(), &TestRun::started, workspace_.get(),
                 [this] { workspace_->setCompiling(true); });
         connect(testRun_.get(), &TestRun::finished, workspace_.get(),

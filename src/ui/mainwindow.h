@@ -29,6 +29,7 @@ class Compilation;
 class CompileServer;
 class JarJob;
 class TestRun;
+class TestServer;
 class RunWatch;
 class FileList;
 class FileListBox;
@@ -173,6 +174,7 @@ private:
     std::unique_ptr<tamso::Compilation> compilation_; // reports to the output window
     std::unique_ptr<tamso::TestRun> testRun_;         // so does this
     std::unique_ptr<tamso::CheckRun> checkRun_;       // and this
+    std::unique_ptr<tamso::TestServer> testServer_;   // the warm JVM of the test runs
     void openDocumentationPage(const QString &page);
     std::unique_ptr<tamso::JarJob> jarJob_; // and this, made at the first jar
     std::unique_ptr<NewClassDialog> newClassDialog_;
