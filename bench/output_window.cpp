@@ -66,7 +66,8 @@ double showMilliseconds(CompilerOutputWindow &window, const QString &root, const
     return timer.nsecsElapsed() / 1e6;
 }
 
-// A folder with a compiler that prints the file `output.txt` beside it.
+// A folder with a compiler that prints the file `output.txt` beside it, and the sources that the
+// output names, so that its diagnostics are links.
 struct FakeJdk {
     QTemporaryDir dir;
     QString jdk = dir.filePath(QStringLiteral("jdk"));
@@ -79,6 +80,9 @@ struct FakeJdk {
         script.write(("#!/bin/sh\nexec cat '" + output + "'\n").toUtf8());
         script.close();
         script.setPermissions(QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        QDir(dir.path()).mkpath(QStringLiteral("src/shop"));
+        for (const char *source : {"B.java", "src/shop/Cart.java"})
+            QFile(dir.filePath(QLatin1StringView(source))).open(QIODevice::WriteOnly);
     }
 };
 
