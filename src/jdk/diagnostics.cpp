@@ -114,17 +114,16 @@ qsizetype DiagnosticReader::readLines(QStringView text) {
 }
 
 void DiagnosticReader::readLine(QStringView text) {
-    Line &line = waiting_[size_t(waitingCount_++)];
+    Line &line = waiting_[(first_ + waitingCount_++) % waiting_.size()];
     const auto header = readHeader(text);
+    line.caret = caretIndex(text);
     line.header = header.has_value();
     line.unlinkedError = !header && unlinkedError(text);
-    line.caret = caretIndex(text);
     if (header) {
-        Diagnostic &d = line.diagnostic;
-        d.kind = header->kind;
-        d.file = resolved(text.first(header->fileLength));
-        d.line = header->line;
-        d.linkLength = int(header->linkLength);
+        line.kind = header->kind;
+        line.file = resolved(text.first(header->fileLength));
+        line.line = header->line;
+        line.linkLength = int(header->linkLength);
     }
     if (waitingCount_ == int(waiting_.size()))
         decideFirst();
@@ -132,20 +131,24 @@ void DiagnosticReader::readLine(QStringView text) {
 
 // A header's column comes from a caret two lines below it, which then takes the line between.
 void DiagnosticReader::decideFirst() {
-    Line &first = waiting_[0];
+    Line &first = waiting_[first_];
     int taken = 1;
-    if (first.header) {
-        const qsizetype caret = waitingCount_ == 3 ? waiting_[2].caret : -1;
-        Diagnostic &d = first.diagnostic;
+    if (first.header || first.unlinkedError) {
+        Diagnostic &d = found_.emplaceBack();
+        d.kind = DiagnosticKind::Error; // a line with no file is an error
         d.textLine = lineIndex_;
-        d.column = caret >= 0 ? int(caret) + 1 : 0;
-        found_.append(std::move(d));
-        d = Diagnostic();
-        taken = caret >= 0 ? 3 : 1;
-    } else if (first.unlinkedError) {
-        found_.append(Diagnostic{DiagnosticKind::Error, {}, 0, 0, lineIndex_, 0});
+        if (first.header) {
+            const qsizetype caret =
+                waitingCount_ == 3 ? waiting_[(first_ + 2) % waiting_.size()].caret : -1;
+            d.kind = first.kind;
+            d.file = std::move(first.file);
+            d.line = first.line;
+            d.column = caret >= 0 ? int(caret) + 1 : 0;
+            d.linkLength = first.linkLength;
+            taken = caret >= 0 ? 3 : 1;
+        }
     }
-    std::rotate(waiting_.begin(), waiting_.begin() + taken, waiting_.begin() + waitingCount_);
+    first_ = (first_ + taken) % int(waiting_.size());
     waitingCount_ -= taken;
     lineIndex_ += taken;
 }

@@ -42,8 +42,11 @@ public:
 private:
     // A line read whose diagnostic waits for the two lines after it.
     struct Line {
-        Diagnostic diagnostic;
+        QString file;
         qsizetype caret;
+        int line;
+        int linkLength;
+        DiagnosticKind kind;
         bool header;
         bool unlinkedError;
     };
@@ -56,6 +59,7 @@ private:
     QString lastFile_;
     QList<Diagnostic> found_;
     std::array<Line, 3> waiting_{};
+    int first_ = 0; // the ring's first line
     int waitingCount_ = 0;
     int lineIndex_ = 0; // of the first line waiting
 };

@@ -70,8 +70,7 @@ public:
 private:
     void scanLines(qsizetype from);
     void scanGrowth(qsizetype oldSize);
-    qsizetype lineEnd(qsizetype from) const;
-    bool allSimple(qsizetype from, qsizetype to) const;
+    std::pair<qsizetype, bool> scanLine(qsizetype from) const;
     qint64 rowsOf(qsizetype line) const;
     void layOut(qsizetype firstLine);
     // Walks the characters of `line` with their rows; `visit` returns false to stop.
