@@ -152,7 +152,7 @@ std::pair<qsizetype, bool> TextGrid::scanLine(qsizetype from) const {
 void TextGrid::scanLines(qsizetype from) {
     for (qsizetype start = from; start < text().size();) {
         const auto [end, simple] = scanLine(start);
-        lineStarts_.push_back(start);
+        lineStarts_.push_back(quint32(start));
         simple_.push_back(simple);
         start = end + 1;
     }
@@ -171,7 +171,7 @@ void TextGrid::layOut(qsizetype firstLine) {
     if (firstLine == 0)
         rowStarts_[0] = 0;
     for (qsizetype i = firstLine; i < lineCount(); ++i)
-        rowStarts_.push_back(rowStarts_.back() + rowsOf(i));
+        rowStarts_.push_back(quint32(rowStarts_.back() + rowsOf(i)));
 }
 
 template <typename Visit> void TextGrid::walk(qsizetype lineIndex, Visit visit) const {
