@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -53,14 +54,17 @@ double catMilliseconds(const QString &path) {
     return timer.nsecsElapsed() / 1e6;
 }
 
-// One compile through the real window, until its result is painted.
+// One compile through the real window, until its result is painted; the event loop runs meanwhile,
+// as in the program, so that the window paints the progress too.
 double showMilliseconds(CompilerOutputWindow &window, const QString &root, const QString &jdk) {
     QElapsedTimer timer;
     timer.start();
     Compilation compilation(window, [] {});
+    QEventLoop loop;
+    QObject::connect(&compilation, &Compilation::finished, &loop, &QEventLoop::quit);
     const QString all = wholeProjectTarget();
     compilation.start(root, {all, all, javaSourceNames(root), root, {root}}, jdk);
-    compilation.waitForEnd();
+    loop.exec();
     window.repaint();
     QApplication::processEvents();
     return timer.nsecsElapsed() / 1e6;
