@@ -5,7 +5,6 @@
 
 #include <QDir>
 
-#include <algorithm>
 #include <optional>
 #include <utility>
 
