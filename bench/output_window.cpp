@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -53,20 +54,24 @@ double catMilliseconds(const QString &path) {
     return timer.nsecsElapsed() / 1e6;
 }
 
-// One compile through the real window, until its result is painted.
+// One compile through the real window, until its result is painted; the event loop runs meanwhile,
+// as in the program, so that the window paints the progress too.
 double showMilliseconds(CompilerOutputWindow &window, const QString &root, const QString &jdk) {
     QElapsedTimer timer;
     timer.start();
     Compilation compilation(window, [] {});
+    QEventLoop loop;
+    QObject::connect(&compilation, &Compilation::finished, &loop, &QEventLoop::quit);
     const QString all = wholeProjectTarget();
     compilation.start(root, {all, all, javaSourceNames(root), root, {root}}, jdk);
-    compilation.waitForEnd();
+    loop.exec();
     window.repaint();
     QApplication::processEvents();
     return timer.nsecsElapsed() / 1e6;
 }
 
-// A folder with a compiler that prints the file `output.txt` beside it.
+// A folder with a compiler that prints the file `output.txt` beside it, and the sources that the
+// output names, so that its diagnostics are links.
 struct FakeJdk {
     QTemporaryDir dir;
     QString jdk = dir.filePath(QStringLiteral("jdk"));
@@ -79,6 +84,9 @@ struct FakeJdk {
         script.write(("#!/bin/sh\nexec cat '" + output + "'\n").toUtf8());
         script.close();
         script.setPermissions(QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        QDir(dir.path()).mkpath(QStringLiteral("src/shop"));
+        for (const char *source : {"B.java", "src/shop/Cart.java"})
+            QFile(dir.filePath(QLatin1StringView(source))).open(QIODevice::WriteOnly);
     }
 };
 

@@ -593,6 +593,10 @@ void TestClassPath::missingLibraryHints_data() {
            "./A.java:4: error: package javafx.scene does not exist\r\n"
         << QStringList{"javafx.scene"};
     QTest::newRow("other errors") << "./A.java:1: error: cannot find symbol\r\n" << QStringList{};
+    QTest::newRow("a start that is no hint, then one on the same line")
+        << "./A.java:1: error: package  error: package org.x does not exist\r\n"
+           "error: package org.y does not\r\nexist error: package org.z does not exist"
+        << QStringList{"org.x", "org.z"};
     QTest::newRow("another language")
         << "./A.java:1: Fehler: Package course ist nicht vorhanden\r\n"
         << QStringList{};

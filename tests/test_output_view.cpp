@@ -108,6 +108,14 @@ void TestOutputView::wrapping_data() {
                                                            << 10 << "0.0 0.1 0.3";
     QTest::newRow("a combining mark takes no cell") << "e\u0301x" << 10 << "0.0 0.1 0.1";
     QTest::newRow("empty lines take a row") << "a\r\n\r\nb" << 10 << "0.0 2.0";
+    // Long lines are read eight characters at a time: what is not one cell may come late in one.
+    QTest::newRow("a tab past the first eight characters")
+        << "abcdefghij\tx" << 20 << "0.0 0.1 0.2 0.3 0.4 0.5 0.6 0.7 0.8 0.9 0.10 0.16";
+    QTest::newRow("a wide character past the first eight")
+        << "abcdefghi\u6f22b" << 10 << "0.0 0.1 0.2 0.3 0.4 0.5 0.6 0.7 0.8 1.0 1.2";
+    QTest::newRow("a tab on the line after a short one")
+        << "ab\r\n\tcdefghijk\r\nxy" << 12
+        << "0.0 0.1 1.0 1.8 1.9 1.10 1.11 2.0 2.1 2.2 2.3 2.4 3.0 3.1";
 }
 
 void TestOutputView::wrapping() {

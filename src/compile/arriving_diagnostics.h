@@ -6,16 +6,16 @@
 #include <QList>
 #include <QString>
 #include <QStringView>
-#include <vector>
 
 namespace tamso {
 
 class ArrivingDiagnostics {
 public:
-    explicit ArrivingDiagnostics(const QString &workDir = {}) : workDir_(workDir) {}
+    explicit ArrivingDiagnostics(const QString &workDir = {})
+        : workDir_(workDir), reader_(workDir) {}
 
-    /// Reads what `printed` (the output so far: it only grows) adds: its finished lines, up to
-    /// those whose meaning the lines still to come can change.
+    /// Reads what `printed` (the output so far: it only grows) adds: its finished lines, each
+    /// once.
     void read(QStringView printed);
     /// Reads the rest of the output at its end: `printed` (it begins with what was read) and
     /// `after`, which follows it.
@@ -25,12 +25,10 @@ public:
 
 private:
     void restartIfShorter(QStringView printed);
-    void add(QList<Diagnostic> diagnostics, int lines);
 
     QString workDir_;
-    std::vector<QList<Diagnostic>> found_; // as each read found them: no list grows by copies
-    qsizetype from_ = 0;                   // where the first line not read yet begins
-    int line_ = 0;                         // and its index
+    DiagnosticReader reader_;
+    qsizetype from_ = 0; // where the first line not read yet begins
 };
 
 } // namespace tamso

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QRegularExpression>
+#include <QStringMatcher>
 
 namespace tamso {
 
@@ -20,10 +21,15 @@ QStringList missingLibraryHints(QStringView output, const QString &projectRoot) 
     static const QRegularExpression missing(
         QStringLiteral(R"(error: package ([\w$.]+) does not exist)"),
         QRegularExpression::UseUnicodePropertiesOption);
+    // The literal start is found first: the expression alone walks every "e" of a long output.
+    static const QStringMatcher start(u"error: package ");
     QStringList packages;
-    for (const QRegularExpressionMatch &match : missing.globalMatch(output)) {
+    for (qsizetype at = start.indexIn(output); at >= 0; at = start.indexIn(output, at + 1)) {
+        const QRegularExpressionMatch match =
+            missing.match(output, at, QRegularExpression::NormalMatch,
+                          QRegularExpression::AnchorAtOffsetMatchOption);
         const QString package = match.captured(1);
-        if (!ofTheJdk(package) && !packages.contains(package))
+        if (match.hasMatch() && !ofTheJdk(package) && !packages.contains(package))
             packages.append(package);
     }
     QStringList hints;

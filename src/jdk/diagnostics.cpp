@@ -6,6 +6,7 @@
 #include <QDir>
 
 #include <optional>
+#include <utility>
 
 namespace tamso {
 
@@ -60,12 +61,16 @@ std::optional<Header> headerAt(QStringView text, qsizetype at) {
     return Header{at, line, linkLength, kindOf(text.sliced(wordStart, j - wordStart))};
 }
 
-// The first "FILE.java:LINE: WORD:" shape in a line.
+// The first "FILE.java:LINE: WORD:" shape in a line; each ":" is looked at once.
 std::optional<Header> readHeader(QStringView text) {
-    static constexpr QStringView marker = u".java:";
-    for (qsizetype at = text.indexOf(marker); at >= 0; at = text.indexOf(marker, at + 1))
-        if (auto header = headerAt(text, at + marker.size() - 1))
-            return header;
+    const auto afterJava = [&](qsizetype at) {
+        return at >= 5 && text[at - 5] == u'.' && text[at - 4] == u'j' && text[at - 3] == u'a' &&
+               text[at - 2] == u'v' && text[at - 1] == u'a';
+    };
+    for (qsizetype at = text.indexOf(QChar(u':')); at >= 0; at = text.indexOf(QChar(u':'), at + 1))
+        if (afterJava(at))
+            if (auto header = headerAt(text, at))
+                return header;
     return std::nullopt;
 }
 
@@ -86,84 +91,80 @@ qsizetype caretIndex(QStringView text) {
     return i + 1 == text.size() && text[i] == u'^' ? i : -1;
 }
 
-// The output's lines one by one, without their "\r\n" or "\n".
-class Lines {
-public:
-    explicit Lines(QStringView text) : text_(text) {}
-    bool atEnd() const { return next_ >= text_.size(); }
-    QStringView take() {
-        qsizetype end = text_.indexOf(u'\n', next_);
-        if (end < 0)
-            end = text_.size();
-        QStringView line = text_.sliced(next_, end - next_);
-        next_ = end + 1;
-        return line.endsWith(u'\r') ? line.chopped(1) : line;
-    }
-
-private:
-    QStringView text_;
-    qsizetype next_ = 0;
-};
-
-// The files that file names link to, remembering the last one: javac reports many diagnostics
-// of one file in a row.
-class FileNames {
-public:
-    explicit FileNames(const QString &workDir) : dir_(QDir(workDir).absolutePath()) {}
-    QString resolved(QStringView name) {
-        if (name != last_) {
-            last_ = name.toString();
-            resolved_ = sourceLinkTarget(dir_, last_);
-        }
-        return resolved_;
-    }
-
-private:
-    QString dir_;
-    QString last_;
-    QString resolved_;
-};
-
 } // namespace
 
-QList<Diagnostic> parseDiagnostics(QStringView output, const QString &workDir) {
-    QList<Diagnostic> out;
-    FileNames files(workDir);
-    Lines lines(output);
-    // Up to three lines ahead: a header, its source line, its caret line.
-    QStringView window[3];
-    int filled = 0;
-    int index = 0;
-    auto refill = [&] {
-        while (filled < 3 && !lines.atEnd())
-            window[filled++] = lines.take();
-    };
-    auto drop = [&](int count) {
-        for (int k = count; k < filled; ++k)
-            window[k - count] = window[k];
-        filled -= count;
-        index += count;
-    };
-    for (refill(); filled > 0; refill()) {
-        const auto header = readHeader(window[0]);
-        if (!header) {
-            if (unlinkedError(window[0]))
-                out.append(Diagnostic{DiagnosticKind::Error, {}, 0, 0, index, 0});
-            drop(1);
-            continue;
-        }
-        Diagnostic d;
-        d.kind = header->kind;
-        d.file = files.resolved(window[0].first(header->fileLength));
-        d.line = header->line;
-        d.textLine = index;
-        d.linkLength = int(header->linkLength);
-        const qsizetype caret = filled == 3 ? caretIndex(window[2]) : -1;
-        d.column = caret >= 0 ? int(caret) + 1 : 0;
-        out.append(std::move(d));
-        drop(caret >= 0 ? 3 : 1);
+DiagnosticReader::DiagnosticReader(const QString &workDir) : dir_(QDir(workDir).absolutePath()) {}
+
+QString DiagnosticReader::resolved(QStringView name) {
+    if (name != lastName_) {
+        lastName_ = name.toString();
+        lastFile_ = sourceLinkTarget(dir_, lastName_);
     }
-    return out;
+    return lastFile_;
+}
+
+qsizetype DiagnosticReader::readLines(QStringView text) {
+    qsizetype at = 0;
+    for (qsizetype end; (end = text.indexOf(QChar(u'\n'), at)) >= 0; at = end + 1) {
+        const QStringView line = text.sliced(at, end - at);
+        readLine(line.endsWith(u'\r') ? line.chopped(1) : line);
+    }
+    return at;
+}
+
+void DiagnosticReader::readLine(QStringView text) {
+    Line &line = waiting_[(first_ + waitingCount_++) % waiting_.size()];
+    const auto header = readHeader(text);
+    line.caret = caretIndex(text);
+    line.header = header.has_value();
+    line.unlinkedError = !header && unlinkedError(text);
+    if (header) {
+        line.kind = header->kind;
+        line.file = resolved(text.first(header->fileLength));
+        line.line = header->line;
+        line.linkLength = int(header->linkLength);
+    }
+    if (waitingCount_ == int(waiting_.size()))
+        decideFirst();
+}
+
+// A header's column comes from a caret two lines below it, which then takes the line between.
+void DiagnosticReader::decideFirst() {
+    Line &first = waiting_[first_];
+    int taken = 1;
+    if (first.header || first.unlinkedError) {
+        Diagnostic &d = found_.emplaceBack();
+        d.kind = DiagnosticKind::Error; // a line with no file is an error
+        d.textLine = lineIndex_;
+        if (first.header) {
+            const qsizetype caret =
+                waitingCount_ == 3 ? waiting_[(first_ + 2) % waiting_.size()].caret : -1;
+            d.kind = first.kind;
+            d.file = std::move(first.file);
+            d.line = first.line;
+            d.column = caret >= 0 ? int(caret) + 1 : 0;
+            d.linkLength = first.linkLength;
+            taken = caret >= 0 ? 3 : 1;
+        }
+    }
+    first_ = (first_ + taken) % int(waiting_.size());
+    waitingCount_ -= taken;
+    lineIndex_ += taken;
+}
+
+void DiagnosticReader::finish(QStringView lastLine) {
+    if (!lastLine.isEmpty())
+        readLine(lastLine.endsWith(u'\r') ? lastLine.chopped(1) : lastLine);
+    while (waitingCount_ > 0)
+        decideFirst();
+}
+
+QList<Diagnostic> DiagnosticReader::take() { return std::exchange(found_, {}); }
+
+QList<Diagnostic> parseDiagnostics(QStringView output, const QString &workDir) {
+    DiagnosticReader reader(workDir);
+    reader.finish(output.sliced(reader.readLines(output)));
+    return reader.take();
 }
 
 } // namespace tamso

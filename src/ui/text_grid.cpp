@@ -110,41 +110,50 @@ void TextGrid::scanGrowth(qsizetype oldSize) {
     // The last line goes on: its scan resumes where it stopped, so that a line arriving in many
     // pieces is still read once.
     const qsizetype last = lineCount() - 1;
-    const qsizetype end = lineEnd(oldSize);
-    simple_.back() = simple_.back() && allSimple(oldSize, end);
+    const auto [end, simple] = scanLine(oldSize);
+    simple_.back() = simple_.back() && simple;
     scanLines(end + 1);
     layOut(last);
 }
 
-qsizetype TextGrid::lineEnd(qsizetype from) const {
-    const qsizetype end = text().sliced(from).indexOf(u'\n');
-    return end < 0 ? text().size() : from + end;
-}
-
-// Eight characters at a time where every one lies in [U+0020, U+0300), as nearly all do.
-bool TextGrid::allSimple(qsizetype from, qsizetype to) const {
-    const char16_t *p = reinterpret_cast<const char16_t *>(text().constData()) + from;
-    const char16_t *const end = p + (to - from);
+// The end of the line from `from` (its LF, or the end of the text) and whether every character
+// before it is simple, in one pass, eight characters at a time.
+std::pair<qsizetype, bool> TextGrid::scanLine(qsizetype from) const {
+    const char16_t *const begin = reinterpret_cast<const char16_t *>(text().constData());
+    const char16_t *p = begin + from;
+    const char16_t *const end = begin + text().size();
+    bool simple = true;
 #if defined(__SSE2__)
-    const __m128i blank = _mm_set1_epi16(0x20);
-    const __m128i span = _mm_set1_epi16(0x300 - 0x20 - 1);
+    const __m128i lineFeed = _mm_set1_epi16(u'\n');
+    const __m128i tab = _mm_set1_epi16(u'\t');
+    const __m128i lastNarrow = _mm_set1_epi16(0x2ff);
+    const __m128i zero = _mm_setzero_si128();
     for (; end - p >= 8; p += 8) {
-        const __m128i shifted =
-            _mm_sub_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i *>(p)), blank);
-        const __m128i over = _mm_subs_epu16(shifted, span); // zero where inside the range
-        if (_mm_movemask_epi8(_mm_cmpeq_epi16(over, _mm_setzero_si128())) != 0xffff)
-            break;
+        const __m128i chars = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));
+        const unsigned breaks = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi16(chars, lineFeed)));
+        // Not simple: a tab, or a character from U+0300 on (the saturated difference is not 0).
+        const unsigned wide =
+            unsigned(_mm_movemask_epi8(_mm_cmpeq_epi16(_mm_subs_epu16(chars, lastNarrow), zero))) ^
+            0xffffu;
+        const unsigned notSimple = wide | unsigned(_mm_movemask_epi8(_mm_cmpeq_epi16(chars, tab)));
+        if (breaks) {
+            const unsigned before = (breaks & (0u - breaks)) - 1;
+            return {p - begin + __builtin_ctz(breaks) / 2, simple && !(notSimple & before)};
+        }
+        simple = simple && !notSimple;
     }
 #endif
-    return std::all_of(p, end, isSimple);
+    for (; p < end && *p != u'\n'; ++p)
+        simple = simple && isSimple(*p);
+    return {p - begin, simple};
 }
 
 // Adds the lines that begin at text offset `from` and after it.
 void TextGrid::scanLines(qsizetype from) {
     for (qsizetype start = from; start < text().size();) {
-        const qsizetype end = lineEnd(start);
-        lineStarts_.push_back(start);
-        simple_.push_back(allSimple(start, end));
+        const auto [end, simple] = scanLine(start);
+        lineStarts_.push_back(quint32(start));
+        simple_.push_back(simple);
         start = end + 1;
     }
 }
@@ -162,7 +171,7 @@ void TextGrid::layOut(qsizetype firstLine) {
     if (firstLine == 0)
         rowStarts_[0] = 0;
     for (qsizetype i = firstLine; i < lineCount(); ++i)
-        rowStarts_.push_back(rowStarts_.back() + rowsOf(i));
+        rowStarts_.push_back(quint32(rowStarts_.back() + rowsOf(i)));
 }
 
 template <typename Visit> void TextGrid::walk(qsizetype lineIndex, Visit visit) const {

@@ -70,8 +70,7 @@ public:
 private:
     void scanLines(qsizetype from);
     void scanGrowth(qsizetype oldSize);
-    qsizetype lineEnd(qsizetype from) const;
-    bool allSimple(qsizetype from, qsizetype to) const;
+    std::pair<qsizetype, bool> scanLine(qsizetype from) const;
     qint64 rowsOf(qsizetype line) const;
     void layOut(qsizetype firstLine);
     // Walks the characters of `line` with their rows; `visit` returns false to stop.
@@ -80,9 +79,11 @@ private:
     QString own_;                       // the text when the grid holds it
     const QString *followed_ = nullptr; // else the text followed
     qsizetype size_ = 0;                // the characters read of it
-    std::vector<qsizetype> lineStarts_;
-    std::vector<bool> simple_;      // every character one cell wide: rows follow from the length
-    std::vector<qint64> rowStarts_; // lineCount() + 1 entries
+    // Offsets and rows in 32 bits, half the memory per line: a text shown here stays far below
+    // 2^32 characters (a compile's output ends at 64 MiB).
+    std::vector<quint32> lineStarts_;
+    std::vector<bool> simple_;       // every character one cell wide: rows follow from the length
+    std::vector<quint32> rowStarts_; // lineCount() + 1 entries
     int columns_ = 80;
 };
 
