@@ -47,10 +47,9 @@ public:
     void stop();
     bool isRunning() const { return run_.isRunning() || warm_.isRunning(); }
     /// Blocks until the running tests have been reported, taking no user input meanwhile.
-    void waitForEnd() { run_.waitForFinished(); }
+    void waitForEnd();
     /// The package root of the last run, below which its tests' classes are.
     QString packageRoot() const { return job_.packageRoot; }
-    void waitForEnd();
     /// Runs go through `server` when it is ready for them, else through the console launcher,
     /// after which the server is prepared for the next run.
     void setServer(TestServer *server) { warm_.setServer(server); }
