@@ -1,13 +1,13 @@
 #!/bin/sh
 # Fails when a folder of src/ includes a header of a folder at its own rank or above it.
-# Ranks, from the top: app, ui, the activities (sources, compile, run, test, check: side by side), jdk,
+# Ranks, from the top: app, ui, the activities (sources, compile, run, test, check, debug: side by side), jdk,
 # process, workspace, platform.
 set -eu
 src=$1
 
 rank() {
     case "$1" in
-    app) echo 7 ;; ui) echo 6 ;; sources | compile | run | test | check) echo 5 ;; jdk) echo 4 ;;
+    app) echo 7 ;; ui) echo 6 ;; sources | compile | run | test | check | debug) echo 5 ;; jdk) echo 4 ;;
     process) echo 3 ;; workspace) echo 2 ;; platform) echo 1 ;; *) echo 0 ;;
     esac
 }
