@@ -12,6 +12,7 @@
 #include "compile/compile_server.h"
 #include "compile/jar_command.h"
 #include "compileroutputwindow.h"
+#include "debug_command.h"
 #include "file_list_box.h"
 #include "first_paint.h"
 #include "jdk/class_file.h"
@@ -99,6 +100,7 @@ const CommandControls commands[] = {
     {&F::actionCompileDirectory, C::CompileDirectory, u"compile"},
     {&F::actionSetCommandLineArguments, C::SetCommandLineArguments},
     {&F::actionRunSelectedClass, C::RunSelectedClass, u"run", &F::runClassButton},
+    {&F::actionDebugSelectedClass, C::RunSelectedClass, u"debug"},
     {&F::actionStopRunningProgram, C::StopRunningProgram},
     {&F::actionRunTests, C::RunTests, u"test"},
     {&F::actionMakeJar, C::RunSelectedClass},
@@ -127,7 +129,8 @@ QList<QStringView> picturesOf(const CommandControls &command) {
 
 MainWindow::MainWindow(Prompter &prompter, ToolPlaces places, QWidget *parent)
     : QMainWindow(parent), ui_(std::make_unique<Ui::MainWindow>()), prompter_(prompter),
-      places_(std::move(places)), statusPanel_(new QLabel(this)), runWatch_(new RunWatch(this)) {
+      places_(std::move(places)), statusPanel_(new QLabel(this)), runWatch_(new RunWatch(this)),
+      debugCommand_(new DebugCommand(this, prompter)) {
     ui_->setupUi(this);
     // Menu items show their pictures on every desktop, also where the desktop hides them.
     QApplication::setAttribute(Qt::AA_DontShowIconsInMenus, false);
@@ -327,6 +330,7 @@ void MainWindow::connectHandlers() {
     bind(ui_->actionCompileDirectory, &MainWindow::compileDirectory);
     bind(ui_->actionSetCommandLineArguments, &MainWindow::setCommandLineArguments);
     bind(ui_->actionRunSelectedClass, &MainWindow::runSelectedClass);
+    bind(ui_->actionDebugSelectedClass, &MainWindow::debugSelectedClass);
     bind(ui_->actionStopRunningProgram, &MainWindow::stopRunningProgram);
     bind(ui_->actionRunTests, &MainWindow::runTests);
     bind(ui_->actionMakeJar, &MainWindow::makeJar);
@@ -701,6 +705,15 @@ void MainWindow::runSelectedClass() {
         runWatch_->watch(run.scriptPath, run.className, run.packageRoot);
 }
 
+// During a debug run F5 raises its window.
+void MainWindow::debugSelectedClass() {
+    if (!debugCommand_->isActive() && workspace_->refusesInexactSelection(classes()))
+        return;
+    const WorkspaceState &state = workspace_->state();
+    debugCommand_->debug(
+        {classes().selectedFileName(), state.commandLineArgs, state.jdkPath, classPathSources()});
+}
+
 // While a compile or a test run goes on, Ctrl+T does nothing, as F9 does.
 void MainWindow::runTests() {
     if (compilation().isRunning())
@@ -783,6 +796,7 @@ void MainWindow::openJavaShell() {
 }
 
 void MainWindow::stopRunningProgram() {
+    debugCommand_->stop();
     QString error;
     stopRunningPrograms(platform::runScriptDirectory(&error), prompter_, this,
                         [this](const QString &text) { ui_->statusBar->showMessage(text, 10000); });
