@@ -129,7 +129,7 @@ QRect SourceView::lineNumberRect(int line) const {
 
 void SourceView::paintGutter(QPaintEvent *event) {
     QPainter painter(gutter_);
-    painter.fillRect(event->rect(), palette().color(QPalette::AlternateBase));
+    painter.fillRect(event->rect(), palette().color(QPalette::Window));
     const OutputColours colours = outputColours(palette());
     const int dot = fontMetrics().height();
     for (QTextBlock block = firstVisibleBlock(); block.isValid(); block = block.next()) {
@@ -149,7 +149,7 @@ void SourceView::paintGutter(QPaintEvent *event) {
         QFont number = font();
         number.setBold(current);
         painter.setFont(number);
-        painter.setPen(palette().color(current ? QPalette::Text : QPalette::PlaceholderText));
+        painter.setPen(palette().color(QPalette::WindowText));
         painter.drawText(row, Qt::AlignRight | Qt::AlignVCenter, QString::number(line));
     }
 }
