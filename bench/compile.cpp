@@ -117,7 +117,7 @@ long residentKilobytes(qint64 pid, QByteArrayView field = "VmRSS:") {
 
 // As F9 compiles the sources of `dir`, with `classPath` options before them.
 QStringList compileArguments(const QString &dir, const QStringList &classPath) {
-    return QStringList{"-encoding", "UTF-8", "-proc:none", "-processorpath", ""} + classPath +
+    return QStringList{"-encoding", "UTF-8", "-g", "-proc:none", "-processorpath", ""} + classPath +
            QDir(dir).entryList({"*.java"}, QDir::Files, QDir::Name);
 }
 

@@ -280,7 +280,8 @@ public final class CompileServer {
     // source of the project is read, the class files go nowhere and the diagnostics nowhere.
     static void warmUp(JavaCompiler compiler, String classPath) throws IOException {
         List<String> options = new ArrayList<>(Arrays.asList(
-            "-proc:none", "-processorpath", "", "-sourcepath", "", "-implicit:none", "-Xlint:all"));
+            "-g", "-proc:none", "-processorpath", "", "-sourcepath", "", "-implicit:none",
+            "-Xlint:all"));
         if (!classPath.isEmpty()) {
             options.add("-classpath");
             options.add(expandClassPath(classPath));

@@ -442,7 +442,7 @@ void TestCompileAndRun::compilerArguments_data() {
     QTest::addColumn<QString>("setting");   // [general] class_path
     QTest::addColumn<QString>("variable");  // $CLASSPATH; null: unset
     QTest::addColumn<bool>("processing");
-    QTest::addColumn<QString>("arguments"); // after "-encoding|UTF-8|"; {r} the root, {h} home
+    QTest::addColumn<QString>("arguments"); // after "-encoding|UTF-8|-g|"; {r} the root, {h} home
     QTest::newRow("F9: every name as javac *.java gives it, none read as an option")
         << "F9" << QStringList{"B.java=", "-d.java=", "@all.java=", "A.java="} << "" << QString()
         << false
@@ -512,7 +512,8 @@ void TestCompileAndRun::compilerArguments() {
     runCommand(command, {root_, setting}, root_, jdk, compilation, prompter);
     QVERIFY(prompter.asked.isEmpty());
     QCOMPARE(QString::fromUtf8(test::readFile(log)),
-             "-encoding|UTF-8|" + arguments.replace("{h}", folders.home()).replace("{r}", root_));
+             "-encoding|UTF-8|-g|" +
+                 arguments.replace("{h}", folders.home()).replace("{r}", root_));
 }
 
 void TestCompileAndRun::courseLayoutCompiles_data() {

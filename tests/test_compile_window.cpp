@@ -244,7 +244,7 @@ void TestCompileWindow::courseMayAllowAnnotationProcessors() {
     QTRY_VERIFY(!windows_->main()->compilation().isRunning());
     const QString root = windows_->main()->workspace().state().projectRoot;
     const QStringList paths{"-sourcepath", root, "-classpath", root, "A.java"};
-    QCOMPARE(javac.call(), QStringList({"-encoding", "UTF-8"}) + processing + paths);
+    QCOMPARE(javac.call(), QStringList({"-encoding", "UTF-8", "-g"}) + processing + paths);
     QVERIFY(windows_->main()->close());
     const QByteArray settings = test::readFile(folders_->config() + "/Tamso/settings.ini");
     QVERIFY2(line.isEmpty() ? !settings.contains("annotation_processing")

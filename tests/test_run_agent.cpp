@@ -1,7 +1,7 @@
 // Runs through the real run script with Tamso's agent under a pseudo-terminal, on each installed
 // JDK: the terminal shows what a plain java run shows, the agent's copy holds the trace, and the
 // script names the place F8 opens.
-#include "run/run_script.h"
+#include "process/run_script.h"
 #include "run/run_trace.h"
 
 #include <QDir>

@@ -6,8 +6,8 @@
 #include "platform/runtime_directory.h"
 #include "platform/utf8_locale.h"
 #include "process/command_line.h"
+#include "process/run_script.h"
 #include "run/class_runner.h"
-#include "run/run_script.h"
 #include "support/course_library.h"
 #include "support/failure_of.h"
 #include "support/fake_program.h"
@@ -74,6 +74,13 @@ QStringList listing(const QString &root) {
     return all;
 }
 
+// What the runs left in the private folder `dir` besides their exit statuses.
+QStringList leftIn(const QString &dir) {
+    QStringList left = QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    left.removeIf([](const QString &name) { return name.endsWith(".exit"); });
+    return left;
+}
+
 void age(const QString &path, qint64 seconds) {
     const time_t then = time(nullptr) - seconds;
     const utimbuf times{then, then};
@@ -131,6 +138,7 @@ private slots:
 private:
     QString log() const { return dir_->filePath("run.log"); }
     QString runtimeDir() const { return dir_->filePath("runtime/tamso"); }
+    QStringList leftInRuntimeDir() const { return leftIn(runtimeDir()); }
     QString compile(const QString &source, const QByteArray &code);
     QString waitForRun();
     void expectOnlyTheNextRun();
@@ -281,7 +289,7 @@ void TestRunning::runClasses() {
     const QStringList before = listing(root_);
 
     ScriptedPrompter prompter;
-    runSelectedClass({1, path, args, jdk_, {root_, {}}}, prompter);
+    const StartedRun run = runSelectedClass({1, path, args, jdk_, {root_, {}}}, prompter);
     QVERIFY(prompter.asked.isEmpty());
     const QString text = waitForRun();
     const QString expected = "\033]0;" + title + "\007dir=" + root_ + directory + "\n" + printed +
@@ -289,7 +297,11 @@ void TestRunning::runClasses() {
                              ")\n\nPress Enter to continue . . . \nEXIT: 0\n";
     QCOMPARE(text, expected);
     QCOMPARE(listing(root_), before); // nothing written into the project
-    QCOMPARE(QDir(runtimeDir()).entryList(QDir::Files), QStringList()); // the script removed itself
+    // The script removed itself; its exit status stays beside it for the debugger.
+    const QString exitFile = run.scriptPath.chopped(3) + ".exit";
+    QCOMPARE(QDir(runtimeDir()).entryList(QDir::Files),
+             QStringList{QFileInfo(exitFile).fileName()});
+    QCOMPARE(test::readFile(exitFile), QByteArray::number(code) + "\n");
     // Should it be left behind, the script says what it is.
     const QStringList script = QString::fromUtf8(test::readFile(log() + ".script")).split(u'\n');
     QCOMPARE(script.mid(0, 4),
@@ -360,7 +372,7 @@ void TestRunning::runRefusesAColonInTheClassPath() {
                                          "/week:1 has a colon (:) in its name, which Java cannot "
                                          "use in a class path.\r\n\r\nRename it and try again.");
     expectOnlyTheNextRun(); // nothing ran before it
-    QVERIFY(QDir(runtimeDir()).isEmpty());
+    QCOMPARE(leftInRuntimeDir(), QStringList());
 }
 
 // The program runs only once the test lets it: a Tamso that waited for it would come back late,
@@ -479,7 +491,7 @@ void TestRunning::runAsksForArgumentsEveryTime() {
     QVERIFY(waitForRun().contains("[second]\n[one]\n\n(program"));
     QFile::remove(log());
     runSelectedClass(request, prompter); // cancelled
-    QVERIFY(QDir(runtimeDir()).isEmpty());
+    QCOMPARE(leftInRuntimeDir(), QStringList());
     QCOMPARE(prompter.asked.size(), 3);
     for (const test::Asked &asked : prompter.asked) {
         QCOMPARE(asked.caption, QStringLiteral("Hello.class arguments"));
@@ -774,9 +786,14 @@ void TestRunning::staleScripts() {
     QString error;
     const QString old = platform::createRunScript("x", &error);
     const QString young = platform::createRunScript("x", &error);
+    QStringList oldLeftovers; // an agent's files and an exit status
+    for (const char *suffix : {".err", ".at", ".exit"})
+        oldLeftovers.append(platform::createPrivateFile("run-", suffix, "0\n", &error));
     const QString other = runtimeDir() + "/notes.txt";
     test::writeFile(other, "keep");
     age(old, 2 * 86400);
+    for (const QString &leftover : oldLeftovers)
+        age(leftover, 2 * 86400);
     age(other, 2 * 86400);
     age(young, 3600);
     // Below the temporary folder: an old private one of a crashed Tamso, and a foreign-looking one.
@@ -795,6 +812,8 @@ void TestRunning::staleScripts() {
 
     platform::removeStaleRunScripts();
     QVERIFY(!QFile::exists(old));
+    for (const QString &leftover : oldLeftovers)
+        QVERIFY2(!leftover.isEmpty() && !QFile::exists(leftover), qPrintable(leftover));
     QVERIFY(QFile::exists(young));
     QVERIFY(QFile::exists(other));
     QVERIFY(!QFileInfo::exists(crashed));

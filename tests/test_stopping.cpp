@@ -3,7 +3,7 @@
 #include "platform/interrupt_signals.h"
 #include "platform/running_programs.h"
 #include "run/program_stop.h"
-#include "run/run_script.h"
+#include "process/run_script.h"
 #include "support/scripted_prompter.h"
 
 #include <QDeadlineTimer>

@@ -86,7 +86,7 @@ void TestToolLocations::compileArguments() {
     QCOMPARE(annotationProcessingArguments(processing, feature), processingArguments);
     const CompileJob job{
         "*.java", "*.java", {"-A.java", "B \"b\".java"}, "/r/a b", {"/r/a b", "/r/lib/*"}};
-    const QStringList expected = QStringList{"-encoding", "UTF-8"} + processingArguments +
+    const QStringList expected = QStringList{"-encoding", "UTF-8", "-g"} + processingArguments +
                                  QStringList{"-sourcepath",     "/r/a b",  "-classpath",
                                              "/r/a b:/r/lib/*", "-A.java", "B \"b\".java"};
     QCOMPARE(tamso::compileArguments(job, processing, feature), expected);

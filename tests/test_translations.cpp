@@ -6,7 +6,7 @@
 #include "jdk/preferences.h"
 #include "jdk/tool_locations.h"
 #include "run/class_runner.h"
-#include "run/run_script.h"
+#include "process/run_script.h"
 #include "sources/source_files.h"
 #include "support/fake_program.h"
 #include "support/last_text_output.h"

@@ -1,5 +1,7 @@
 #include "compile_frames.h"
 
+#include "process/field_list_frame.h"
+
 #include <QtEndian>
 
 namespace tamso {
@@ -9,24 +11,9 @@ namespace {
 // The server sends output in pieces of 64 KiB; a longer frame is not one of its.
 constexpr qint32 longestFrame = 1 << 20;
 
-void appendNumber(QByteArray &out, qint32 n) {
-    char bytes[4];
-    qToBigEndian(n, bytes);
-    out.append(bytes, 4);
-}
-
 } // namespace
 
-QByteArray compileRequest(const QStringList &arguments) {
-    QByteArray out;
-    appendNumber(out, qint32(arguments.size()));
-    for (const QString &argument : arguments) {
-        const QByteArray bytes = argument.toUtf8();
-        appendNumber(out, qint32(bytes.size()));
-        out.append(bytes);
-    }
-    return out;
-}
+QByteArray compileRequest(const QStringList &arguments) { return fieldListFrame(arguments); }
 
 std::optional<CompileFrame> CompileFrameReader::next() {
     constexpr qsizetype header = 5;

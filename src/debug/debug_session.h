@@ -2,12 +2,18 @@
 #pragma once
 
 #include "breakpoints.h"
+#include "debug_frames.h"
 #include "debug_state.h"
 #include "jdk/class_path.h"
 #include "workspace/prompter.h"
 
+#include <QHash>
 #include <QObject>
 #include <QString>
+#include <QTimer>
+#include <memory>
+
+class QProcess;
 
 namespace tamso {
 
@@ -17,6 +23,7 @@ struct DebugRequest {
     QString commandLineArgs;           ///< the run's arguments (`//?` asks)
     QString jdkPath;                   ///< the selected JDK
     ClassPathSources classPathSources; ///< as a run's
+    QString helperJar{}; ///< tamso-debugger.jar; empty: debuggerJar() of the program's folder
 };
 
 /// One debug run, from the helper's start to the program's end.
@@ -75,13 +82,43 @@ signals:
     void ended(int exitCode);
     /// The helper died or spoke garbage; the session is over.
     void failed(const QString &message);
+    /// The helper's own text of something that went wrong (English); the session goes on.
+    void problemReported(const QString &text);
 
 private:
+    enum class Phase { Idle, Greeting, Debugging, Ending, Over };
+
+    bool startHelper(const QString &runtime, const QString &jar);
+    void readHelper();
+    bool take(const QStringList &fields);
+    bool takeBreakpoint(const QStringList &fields);
+    void helperFinished();
+    void fail(const QString &message);
+    void programEnded();
+    void readExitStatus();
+    void finish(int exitCode);
+    void endHelper();
+    void send(const QStringList &fields);
+    void sendStep(const QString &step);
+    QString sourcePathOf(const QString &file);
+    QString fileOf(const QString &sourcePath);
+    void linkSources(QList<DebugFrame> &frames);
+
     Breakpoints &breakpoints_;
+    std::unique_ptr<QProcess> helper_;
+    DebugFrameReader reader_;
+    Phase phase_ = Phase::Idle;
+    QString problem_; // what went wrong before the program started
+    int port_ = 0;
     QString className_;
     QString packageRoot_;
+    QString exitFile_;
+    QHash<QString, QString> files_; // source paths and the files they stand for
     qint64 stoppedThread_ = 0;
-    bool active_ = false;
+    bool stopping_ = false;
+    QTimer exitWait_;
+    int exitChecks_ = 0;
+    QTimer helperEndWait_;
 };
 
 } // namespace tamso

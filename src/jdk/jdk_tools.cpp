@@ -20,7 +20,7 @@ QString jarToolPath(const QString &jdkPath) { return jdkPath + QStringLiteral("/
 // beyond ASCII. The class path goes as it is, so that "lib/*" reaches the compiler's launcher,
 // which expands it.
 QStringList compileArguments(const CompileJob &job, bool annotationProcessing, int jdkFeature) {
-    return QStringList{QStringLiteral("-encoding"), QStringLiteral("UTF-8")} +
+    return QStringList{QStringLiteral("-encoding"), QStringLiteral("UTF-8"), QStringLiteral("-g")} +
            annotationProcessingArguments(annotationProcessing, jdkFeature) +
            QStringList{QStringLiteral("-sourcepath"), job.sourcePath, QStringLiteral("-classpath"),
                        joinedClassPath(job.classPath)} +

@@ -19,7 +19,8 @@ QString runtimePath(const QString &jdkPath);
 QString jarToolPath(const QString &jdkPath);
 
 /// The compiler's arguments for the job's targets with its source path and class path, reading
-/// sources as UTF-8, with annotationProcessingArguments for a JDK of `jdkFeature`.
+/// sources as UTF-8, with all debug information (the debugger shows locals), with
+/// annotationProcessingArguments for a JDK of `jdkFeature`.
 QStringList compileArguments(const CompileJob &job, bool annotationProcessing, int jdkFeature);
 
 /// "-proc:none" unless `annotationProcessing`; with it, "-proc:full" for a JDK of feature 23 or

@@ -22,8 +22,8 @@ QString createPrivateFile(const char *prefix, const char *suffix, const QByteArr
 /// `error` set when there is none to use.
 QString runScriptDirectory(QString *error);
 
-/// Removes run scripts, the files their agent left ("run-*.err", "run-*.at") and test argument
-/// files ("tests-*.args") older than `maxAgeSeconds` from
+/// Removes run scripts, the files their agent left ("run-*.err", "run-*.at"), their exit statuses
+/// ("run-*.exit") and test argument files ("tests-*.args") older than `maxAgeSeconds` from
 /// the private directories of this user (the runtime one, and those made below the temporary
 /// folder, which go too once empty and as old).
 void removeStaleRunScripts(qint64 maxAgeSeconds = 24 * 60 * 60);

@@ -153,6 +153,7 @@ std::vector<QByteArray> namesMatching(int directory, const char *pattern) {
             ::close(listed);
         return names;
     }
+    ::rewinddir(entries); // the copy shares the offset, which an earlier listing left at the end
     while (const dirent *entry = ::readdir(entries))
         if (::fnmatch(pattern, entry->d_name, FNM_PERIOD) == 0)
             names.emplace_back(entry->d_name);
@@ -166,7 +167,7 @@ bool olderThan(const struct stat &st, qint64 maxAgeSeconds) {
 
 void removeStaleIn(int directory, qint64 maxAgeSeconds) {
     std::vector<QByteArray> names = namesMatching(directory, "run-*.sh");
-    for (const char *pattern : {"tests-*.args", "run-*.err", "run-*.at"})
+    for (const char *pattern : {"tests-*.args", "run-*.err", "run-*.at", "run-*.exit"})
         for (QByteArray &name : namesMatching(directory, pattern))
             names.push_back(std::move(name));
     for (const QByteArray &name : names) {

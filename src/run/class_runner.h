@@ -3,15 +3,12 @@
 
 #include "jdk/class_launch.h"
 #include "jdk/class_path.h"
-#include "run_script.h"
+#include "process/terminal_run.h"
 #include "workspace/prompter.h"
 
 #include <QString>
 
 namespace tamso {
-
-/// The word in commandLineArgs that asks for the arguments at every run.
-QString askEveryRun();
 
 struct RunRequest {
     int selectedCount = 0;
@@ -20,12 +17,6 @@ struct RunRequest {
     QString jdkPath;
     ClassPathSources classPathSources;
 };
-
-/// Writes `script` (with `agentJar`'s run agent when there is one) into the private runtime
-/// directory and starts a terminal on it, detached, titled as the script says; the script's path,
-/// or the empty text after the File Error box when it cannot be written, or the box for no
-/// terminal. Throws Failure when the terminal cannot be started (the script is then removed).
-QString runInTerminal(const RunScript &script, Prompter &prompter, const QString &agentJar = {});
 
 /// A run that has begun: its script and what its trace's frames are linked against.
 struct StartedRun {

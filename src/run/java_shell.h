@@ -4,7 +4,7 @@
 
 #include "jdk/class_path.h"
 #include "jdk/refusal.h"
-#include "run_script.h"
+#include "process/run_script.h"
 #include "workspace/prompter.h"
 
 #include <QString>

@@ -52,7 +52,7 @@ QString buildRunScript(const RunScript &script, const QString &agentJar) {
         // Ctrl+C ends the program, not the script, which still shows the exit line; the pid file
         // tells Stop which script runs which class, and goes when the program ends.
         QStringLiteral("tamso_pid=${0%.sh}.pid"),
-        QStringLiteral("tamso_base=${0%.sh}"), // the agent's files: .err, .at
+        QStringLiteral("tamso_base=${0%.sh}"), // the agent's files: .err, .at; the .exit status
         QStringLiteral("trap ':' INT"),
         // No trap for a closed window's SIGHUP: one would wait for the program to end, while the
         // script ended by it makes the kernel hang up the program too. The pid file left behind
@@ -72,6 +72,9 @@ QString buildRunScript(const RunScript &script, const QString &agentJar) {
         QStringLiteral("cd -- ") + shellQuoted(script.classPathRoot),
         command,
         QStringLiteral("tamso_status=$?"),
+        // The exit status for the debugger, whole before the pid file goes.
+        QStringLiteral("printf '%s\\n' \"$tamso_status\" >\"$tamso_base.exit.new\" && "
+                       "mv -f -- \"$tamso_base.exit.new\" \"$tamso_base.exit\""),
         // At the prompt Ctrl+C and a closed window end the script as usual.
         QStringLiteral("rm -f -- \"$tamso_pid\"; trap - INT TERM"),
         QStringLiteral("echo"),

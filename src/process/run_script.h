@@ -19,8 +19,9 @@ struct RunScript {
 /// SIGINT, the pid file "run-XXXXXX.pid" beside it (its pid, this Tamso as its owner and the class
 /// name, removed when the program ends or on SIGTERM), the title, the notes, cd, the command
 /// with every part quoted (with `agentJar`'s run agent after the program when there is one, which
-/// writes "run-XXXXXX.err" and "run-XXXXXX.at" beside it), then the exit status, the place F8
-/// opens when the agent wrote one, and the wait for Enter in the user's language.
+/// writes "run-XXXXXX.err" and "run-XXXXXX.at" beside it), then the exit status (also written to
+/// "run-XXXXXX.exit" beside it), the place F8 opens when the agent wrote one, and the wait for
+/// Enter in the user's language.
 QString buildRunScript(const RunScript &script, const QString &agentJar = {});
 
 } // namespace tamso

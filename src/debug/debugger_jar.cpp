@@ -1,0 +1,23 @@
+// Where the debugger's helper is.
+#include "debugger_jar.h"
+
+#include "build_settings.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace tamso {
+
+QString debuggerJar(const QString &programDirectory) {
+    const QString name = QStringLiteral("tamso-debugger.jar");
+    const QString installed =
+        QDir::cleanPath(programDirectory + QStringLiteral("/../share/tamso/") + name);
+    if (QFileInfo(installed).isFile())
+        return installed;
+    const QString built = buildDirectory() + u'/' + name;
+    const bool inBuildTree = QFileInfo(programDirectory).canonicalFilePath() ==
+                             QFileInfo(buildDirectory()).canonicalFilePath();
+    return inBuildTree && QFileInfo(built).isFile() ? built : QString();
+}
+
+} // namespace tamso
