@@ -135,11 +135,13 @@ int main(int argc, char **argv) {
         waitFor([&] { return countIn(log, "EXIT") > ends; });
         return elapsed;
     };
+    std::vector<double> startTimes;
     const auto debug = [&] {
         const qsizetype ends = countIn(log, "EXIT");
         QElapsedTimer timer;
         timer.start();
-        command.debug({classFile, {}, home, sources});
+        command.debug({classFile, {}, home, sources, QStringLiteral(TAMSO_DEBUGGER_JAR)});
+        startTimes.push_back(timer.nsecsElapsed() / 1e6);
         if (!command.window() || !waitFor([&] {
                 return command.window()->windowTitle().contains(QLatin1String(", stopped at "));
             }))
@@ -167,7 +169,7 @@ int main(int argc, char **argv) {
     const double base = tamso::bench::median(runTimes);
     const double start = tamso::bench::median(debugTimes);
     std::printf("median of %d: F7 to the first output %.1f ms, F5 to \"stopped at\" %.1f ms, "
-                "ratio %.2f (goal 1.5 at most)\n",
-                runs, base, start, start / base);
+                "ratio %.2f (goal 1.5 at most); of which the helper's start %.1f ms\n",
+                runs, base, start, start / base, tamso::bench::median(startTimes));
     return 0;
 }
