@@ -55,6 +55,7 @@ private slots:
     void aFrameOutsideTheProjectHasNoSource();
     void theCallStackListsTheStudentsFramesNewestFirst();
     void anExceptionShowsAboveTheVariables();
+    void aProblemTheHelperReportsIsShown();
     void aFailedSessionSaysSoAndOffersNothing();
 
 private:
@@ -317,6 +318,17 @@ void TestDebuggerWindow::anExceptionShowsAboveTheVariables() {
     QVERIFY(!ui()->exceptionLabel->isVisible());
 }
 
+// What the helper reports, as a connection it refused, shows in the status line; the run goes on.
+void TestDebuggerWindow::aProblemTheHelperReportsIsShown() {
+    emit session->stopped(stopAt(4));
+    emit session->problemReported(QStringLiteral("A connection from another user was refused."));
+    QCOMPARE(ui()->statusLabel->text(),
+             QStringLiteral("A connection from another user was refused."));
+    QVERIFY(ui()->actionContinue->isEnabled());
+    emit session->running();
+    QCOMPARE(ui()->statusLabel->text(), QStringLiteral("Running"));
+}
+
 void TestDebuggerWindow::aFailedSessionSaysSoAndOffersNothing() {
     emit session->stopped(stopAt(4));
     emit session->failed(QStringLiteral("The debugger helper ended unexpectedly."));
@@ -327,6 +339,8 @@ void TestDebuggerWindow::aFailedSessionSaysSoAndOffersNothing() {
     QVERIFY(!ui()->actionStop->isEnabled());
     QCOMPARE(ui()->stackList->count(), 0);
     // The next run starts afresh in the same window.
+    emit session->problemReported(QStringLiteral("too late"));
+    QVERIFY(ui()->statusLabel->text().startsWith("The debugger failed: "));
     DebugSession next(breakpoints);
     window->follow(next, QStringLiteral("Twice"));
     QCOMPARE(window->windowTitle(), QStringLiteral("Debugger: Twice, running"));

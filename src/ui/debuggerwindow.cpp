@@ -152,6 +152,11 @@ void DebuggerWindow::follow(DebugSession &session, const QString &className) {
     connect(&session, &DebugSession::childrenArrived, this, &DebuggerWindow::showChildren);
     connect(&session, &DebugSession::threadsArrived, this, &DebuggerWindow::showThreads);
     connect(&session, &DebugSession::breakpointMoved, this, &DebuggerWindow::moveBreakpoint);
+    // The helper's own words (a refused connection, an error); the run goes on.
+    connect(&session, &DebugSession::problemReported, this, [this](const QString &text) {
+        if (phase_ == Phase::Running || phase_ == Phase::Stopped)
+            ui_->statusLabel->setText(text);
+    });
     showRunning();
 }
 
