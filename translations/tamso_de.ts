@@ -498,10 +498,41 @@ Das Verzeichnis, das ich nicht anlegen konnte, ist:<byte value="xd"/>
     </message>
 </context>
 <context>
-    <name>DebuggerWindow</name>
+    <name>DebugSession</name>
     <message>
         <source>Debugger</source>
         <translation>Debugger</translation>
+    </message>
+    <message>
+        <source>The debugger&apos;s helper ended unexpectedly.</source>
+        <translation>Das Hilfsprogramm des Debuggers wurde unerwartet beendet.</translation>
+    </message>
+    <message>
+        <source>The debugger&apos;s helper sent something Tamso cannot read.</source>
+        <translation>Das Hilfsprogramm des Debuggers hat etwas gesendet, das Tamso nicht lesen kann.</translation>
+    </message>
+    <message>
+        <source>The debugger needs a JDK of version 9 or later.</source>
+        <translation>Der Debugger braucht ein JDK der Version 9 oder neuer.</translation>
+    </message>
+    <message>
+        <source>The debugger&apos;s helper, tamso-debugger.jar, is missing. Install Tamso again.</source>
+        <translation>Das Hilfsprogramm des Debuggers, tamso-debugger.jar, fehlt. Installieren Sie Tamso erneut.</translation>
+    </message>
+    <message>
+        <source>The debugger&apos;s helper could not be started: %1</source>
+        <translation>Das Hilfsprogramm des Debuggers konnte nicht gestartet werden: %1</translation>
+    </message>
+    <message>
+        <source>The debugger&apos;s helper did not answer.</source>
+        <translation>Das Hilfsprogramm des Debuggers hat nicht geantwortet.</translation>
+    </message>
+</context>
+<context>
+    <name>DebuggerWindow</name>
+    <message>
+        <source>Debugger</source>
+        <translation type="unfinished">Debugger</translation>
     </message>
     <message>
         <source>Call &amp;stack</source>

@@ -498,10 +498,41 @@ El directorio que no he podido crear es:<byte value="xd"/>
     </message>
 </context>
 <context>
-    <name>DebuggerWindow</name>
+    <name>DebugSession</name>
     <message>
         <source>Debugger</source>
         <translation>Depurador</translation>
+    </message>
+    <message>
+        <source>The debugger&apos;s helper ended unexpectedly.</source>
+        <translation>El programa auxiliar del depurador terminó inesperadamente.</translation>
+    </message>
+    <message>
+        <source>The debugger&apos;s helper sent something Tamso cannot read.</source>
+        <translation>El programa auxiliar del depurador envió algo que Tamso no puede leer.</translation>
+    </message>
+    <message>
+        <source>The debugger needs a JDK of version 9 or later.</source>
+        <translation>El depurador necesita un JDK de la versión 9 o posterior.</translation>
+    </message>
+    <message>
+        <source>The debugger&apos;s helper, tamso-debugger.jar, is missing. Install Tamso again.</source>
+        <translation>Falta el programa auxiliar del depurador, tamso-debugger.jar. Instale Tamso de nuevo.</translation>
+    </message>
+    <message>
+        <source>The debugger&apos;s helper could not be started: %1</source>
+        <translation>No se pudo iniciar el programa auxiliar del depurador: %1</translation>
+    </message>
+    <message>
+        <source>The debugger&apos;s helper did not answer.</source>
+        <translation>El programa auxiliar del depurador no respondió.</translation>
+    </message>
+</context>
+<context>
+    <name>DebuggerWindow</name>
+    <message>
+        <source>Debugger</source>
+        <translation type="unfinished">Depurador</translation>
     </message>
     <message>
         <source>Call &amp;stack</source>

@@ -378,9 +378,10 @@ void DebugSession::fail(const QString &message) {
     emit failed(message);
 }
 
+// The helper ends by itself now; its input stays open until the program's process is gone, as
+// an input closed while the program's VM still shuts down would have the helper end it again.
 void DebugSession::programEnded() {
     phase_ = Phase::Ending;
-    endHelper();
     exitChecks_ = 0;
     readExitStatus();
 }

@@ -9,7 +9,7 @@
 namespace tamso {
 
 QString debuggerJar(const QString &programDirectory) {
-    const QString name = QStringLiteral("tamso-debugger.jar");
+    const QString name = debuggerJarName();
     const QString installed =
         QDir::cleanPath(programDirectory + QStringLiteral("/../share/tamso/") + name);
     if (QFileInfo(installed).isFile())

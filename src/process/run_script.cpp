@@ -72,11 +72,11 @@ QString buildRunScript(const RunScript &script, const QString &agentJar) {
         QStringLiteral("cd -- ") + shellQuoted(script.classPathRoot),
         command,
         QStringLiteral("tamso_status=$?"),
-        // The exit status for the debugger, whole before the pid file goes.
-        QStringLiteral("printf '%s\\n' \"$tamso_status\" >\"$tamso_base.exit.new\" && "
-                       "mv -f -- \"$tamso_base.exit.new\" \"$tamso_base.exit\""),
         // At the prompt Ctrl+C and a closed window end the script as usual.
         QStringLiteral("rm -f -- \"$tamso_pid\"; trap - INT TERM"),
+        // The exit status for the debugger, written whole, once the run is over for Stop too.
+        QStringLiteral("printf '%s\\n' \"$tamso_status\" >\"$tamso_base.exit.new\" && "
+                       "mv -f -- \"$tamso_base.exit.new\" \"$tamso_base.exit\""),
         QStringLiteral("echo"),
         printfLine(QCoreApplication::translate("ClassRunner", "(program exited with code %1)")) +
             QStringLiteral("; echo"),

@@ -2,7 +2,8 @@
 // -g, started with the JDK's agent connecting out to the helper's port as a debug run starts it.
 // One run walks the entry stop, steps with the library filtered out, variables and children, a
 // deferred breakpoint on a line without code, threads and an uncaught exception thrown inside
-// the JDK to `ended`; shorter runs end by `stop`, by closing the helper's input and by garbage.
+// the JDK to `ended`; shorter runs end by `stop`, by closing the helper's input, by killing the
+// program and by garbage.
 // Connections from another user (as root only) and from a process that is not the program are
 // refused while the program still attaches after them.
 // Arguments: the helper's jar and the JDK's home.
@@ -19,7 +20,9 @@ import java.nio.file.Path;
 import java.util.ArrayList;
 import java.util.Arrays;
 import java.util.Comparator;
+import java.util.HashMap;
 import java.util.List;
+import java.util.Map;
 import java.util.concurrent.BlockingQueue;
 import java.util.concurrent.LinkedBlockingQueue;
 import java.util.concurrent.TimeUnit;
@@ -40,7 +43,7 @@ public final class DebuggerRunTest {
         "        public void run() {",
         "            while (true) {",
         "                try {",
-        "                    Thread.sleep(1000); // @sleep",
+        "                    Thread.sleep(Long.MAX_VALUE); // @sleep",
         "                } catch (InterruptedException e) {",
         "                    return;",
         "                }",
@@ -59,9 +62,12 @@ public final class DebuggerRunTest {
         "        Thread worker = new Thread(new Sleeper(), \"worker\");",
         "        worker.setDaemon(true);",
         "        worker.start();",
+        "        while (worker.getState() != Thread.State.TIMED_WAITING)",
+        "            Thread.yield();",
         "        int result = calc.divide(Math.abs(-12), 4); // @call",
         "        calc.total += result; // @after",
         "        new Later().greet(\"J\u00fcrgen\");",
+        "        new Plain().twice(21);",
         "        int number = Integer.parseInt(\"x\"); // @parse",
         "        System.out.println(number);",
         "    }",
@@ -82,6 +88,47 @@ public final class DebuggerRunTest {
         "        // @blank",
         "",
         "        System.out.println(text); // @greet",
+        "        Runnable inside = new Runnable() {",
+        "            public void run() {",
+        "                System.out.println(\"inside\"); // @inside",
+        "            }",
+        "        };",
+        "        inside.run(); // @run",
+        "    }",
+        "}",
+    };
+    // Two threads that reach one line together.
+    static final String[] PAIR = {
+        "package week;",
+        "",
+        "import java.util.concurrent.CyclicBarrier;",
+        "",
+        "public class Pair {",
+        "    public static void main(String[] args) throws Exception {",
+        "        CyclicBarrier barrier = new CyclicBarrier(2);",
+        "        Runnable work = () -> {",
+        "            try {",
+        "                barrier.await();",
+        "            } catch (Exception e) {",
+        "                return;",
+        "            }",
+        "            System.out.println(Thread.currentThread().getName()); // @work",
+        "        };",
+        "        Thread first = new Thread(work, \"first\"), second = new Thread(work, \"second\");",
+        "        first.start();",
+        "        second.start();",
+        "        first.join();",
+        "        second.join();",
+        "    }",
+        "}",
+    };
+    // Compiled without its variables' table.
+    static final String[] PLAIN = {
+        "package week;",
+        "",
+        "class Plain {",
+        "    int twice(int number) {",
+        "        return 2 * number; // @twice",
         "    }",
         "}",
     };
@@ -99,6 +146,8 @@ public final class DebuggerRunTest {
             aWholeRun();
             stopEndsTheProgram();
             closedInputEndsTheProgram();
+            killedProgramEndsTheRun();
+            twoThreadsStopInTurn();
             garbageEndsTheHelper();
         } finally {
             deleteTree(folder);
@@ -125,17 +174,24 @@ public final class DebuggerRunTest {
         throw new IllegalArgumentException(marker);
     }
 
+    // Plain without its variables' table first, then the others with -g against it.
     static void compileProgram() throws Exception {
         Path sources = Files.createDirectories(folder.resolve("src/week"));
         Files.write(sources.resolve("Calc.java"), Arrays.asList(CALC), StandardCharsets.UTF_8);
         Files.write(sources.resolve("Later.java"), Arrays.asList(LATER), StandardCharsets.UTF_8);
-        Process javac = new ProcessBuilder(jdk + "/bin/javac", "-g", "-encoding", "UTF-8", "-d",
-                                           folder.resolve("classes").toString(),
-                                           sources.resolve("Calc.java").toString(),
-                                           sources.resolve("Later.java").toString())
-                            .inheritIO()
-                            .start();
-        if (javac.waitFor() != 0)
+        Files.write(sources.resolve("Plain.java"), Arrays.asList(PLAIN), StandardCharsets.UTF_8);
+        Files.write(sources.resolve("Pair.java"), Arrays.asList(PAIR), StandardCharsets.UTF_8);
+        String classes = folder.resolve("classes").toString();
+        javac("-g:source,lines", "-d", classes, sources.resolve("Plain.java").toString());
+        javac("-g", "-encoding", "UTF-8", "-cp", classes, "-d", classes,
+              sources.resolve("Calc.java").toString(), sources.resolve("Later.java").toString(),
+              sources.resolve("Pair.java").toString());
+    }
+
+    static void javac(String... arguments) throws Exception {
+        List<String> command = new ArrayList<>(Arrays.asList(jdk + "/bin/javac"));
+        command.addAll(Arrays.asList(arguments));
+        if (new ProcessBuilder(command).inheritIO().start().waitFor() != 0)
             throw new IllegalStateException("the program does not compile");
     }
 
@@ -144,6 +200,8 @@ public final class DebuggerRunTest {
         final Process process;
         final DataOutputStream in;
         final BlockingQueue<List<String>> frames = new LinkedBlockingQueue<>();
+        final Map<String, String> placed = new HashMap<>();
+        final List<List<String>> reports = new ArrayList<>();
         final int port;
 
         Helper() throws Exception {
@@ -195,12 +253,40 @@ public final class DebuggerRunTest {
             return frame == null ? Arrays.asList("(no answer)") : frame;
         }
 
-        /// The next frame, which must be a `name`; a failed check and an empty frame if not.
+        /// The next frame, which must be a `name`; a failed check and an end of the run if not.
+        /// The `breakpoint` reports, which come whenever a class is prepared, go into `placed`
+        /// on the way: the last ACTUAL_LINE for each SOURCE_PATH:LINE.
         List<String> next(String name) throws InterruptedException {
             List<String> frame = next();
+            while (frame.get(0).equals("breakpoint") && !name.equals("breakpoint")) {
+                placed(frame);
+                frame = next();
+            }
             if (!check(frame.get(0).equals(name), "expected " + name + ", got " + frame))
                 throw new IllegalStateException("the run cannot go on");
             return frame;
+        }
+
+        /// Where the breakpoint on SOURCE_PATH:LINE went, once it is reported.
+        String placedLine(String key) throws InterruptedException {
+            while (!placed.containsKey(key))
+                placed(next("breakpoint"));
+            return placed.get(key);
+        }
+
+        /// The ACTUAL_LINEs reported so far for a breakpoint, in order.
+        List<String> reportsFor(String path, int line) {
+            List<String> lines = new ArrayList<>();
+            for (List<String> report : reports)
+                if (report.get(1).equals(path) && report.get(2).equals("" + line))
+                    lines.add(report.get(3));
+            return lines;
+        }
+
+        private void placed(List<String> frame) {
+            check(frame.size() == 4, "a breakpoint report of 4 fields: " + frame);
+            placed.put(frame.get(1) + ":" + frame.get(2), frame.get(3));
+            reports.add(frame);
         }
 
         boolean ends() throws InterruptedException {
@@ -210,11 +296,20 @@ public final class DebuggerRunTest {
         void kill() { process.destroyForcibly(); }
     }
 
+    /// The program's exit status; -1 if it does not end.
+    static int exitStatus(Process program) throws InterruptedException {
+        return program.waitFor(DEADLINE_SECONDS, TimeUnit.SECONDS) ? program.exitValue() : -1;
+    }
+
     static Process startProgram(int port, Path output) throws IOException {
+        return startProgram(port, output, "week.Calc");
+    }
+
+    static Process startProgram(int port, Path output, String mainClass) throws IOException {
         return new ProcessBuilder(jdk + "/bin/java",
                                   "-agentlib:jdwp=transport=dt_socket,server=n,suspend=y,"
                                       + "address=127.0.0.1:" + port,
-                                  "-cp", folder.resolve("classes").toString(), "week.Calc")
+                                  "-cp", folder.resolve("classes").toString(), mainClass)
             .redirectInput(ProcessBuilder.Redirect.from(new File("/dev/null")))
             .redirectOutput(output.toFile())
             .redirectErrorStream(true)
@@ -267,6 +362,12 @@ public final class DebuggerRunTest {
         return stop;
     }
 
+    static List<String> continueToStop(Helper helper) throws Exception {
+        helper.send("continue");
+        helper.next("running");
+        return helper.next("stopped");
+    }
+
     static void aWholeRun() throws Exception {
         Helper helper = new Helper();
         Process program = null;
@@ -289,14 +390,26 @@ public final class DebuggerRunTest {
             // A breakpoint in a loaded class answers at once; one in a class not loaded waits.
             int call = lineOf(CALC, "@call"), blank = lineOf(LATER, "@blank");
             helper.send("breakpoint", "week/Later.java", "" + blank, "1");
+            // One in an anonymous class, one in a class without its variables' table.
+            int inside = lineOf(LATER, "@inside"), twice = lineOf(PLAIN, "@twice");
+            helper.send("breakpoint", "week/Later.java", "" + inside, "1");
+            helper.send("breakpoint", "week/Plain.java", "" + twice, "1");
+            helper.send("breakpoint", "week/Plain.java", "" + twice, "0");
+            helper.send("breakpoint", "week/Plain.java", "" + twice, "1");
             helper.send("breakpoint", "week/Calc.java", "" + call, "1");
-            check(helper.next("breakpoint")
-                      .equals(Arrays.asList("breakpoint", "week/Calc.java", "" + call, "" + call)),
+            check(helper.placedLine("week/Calc.java:" + call).equals("" + call),
                   "a breakpoint on a line with code stays there");
 
             stopAfter(helper, "step", "main(String[])", lineOf(CALC, "@entry") + 1, "step-over",
                       thread);
             stopAfter(helper, "breakpoint", "main(String[])", call, "continue");
+            // A line without code in a loaded class moves at once (the blank line before main).
+            int beforeMain = lineOf(CALC, "@entry") - 2;
+            helper.send("breakpoint", "week/Calc.java", "" + beforeMain, "1");
+            check(helper.placedLine("week/Calc.java:" + beforeMain)
+                      .equals("" + lineOf(CALC, "@entry")),
+                  "a breakpoint before main moves to its first line");
+            helper.send("breakpoint", "week/Calc.java", "" + beforeMain, "0");
             variablesOfMain(helper, thread, false);
 
             // Into divide past Math.abs, over its first line, and out again.
@@ -326,13 +439,10 @@ public final class DebuggerRunTest {
 
             // The deferred breakpoint goes in with Later, moved to its next line with code.
             int greet = lineOf(LATER, "@greet");
-            helper.send("continue");
-            helper.next("running");
-            check(
-                helper.next("breakpoint")
-                    .equals(Arrays.asList("breakpoint", "week/Later.java", "" + blank, "" + greet)),
-                "the deferred breakpoint moves to the next line with code");
-            List<String> later = helper.next("stopped");
+            List<String> later = continueToStop(helper);
+            check(helper.reportsFor("week/Later.java", blank).equals(Arrays.asList("" + greet)),
+                  "the deferred breakpoint moves to the next line with code, once: " +
+                      helper.reports);
             check(later.get(2).equals("breakpoint") &&
                       frameRows(later, 5).get(0).equals(Arrays.asList(
                           "0", "week.Later", "greet(String)", "week/Later.java", "" + greet, "1")),
@@ -342,6 +452,7 @@ public final class DebuggerRunTest {
             check(names(greetRows).equals(Arrays.asList("who", "text", "this")) &&
                       row(greetRows, "text").get(2).equals("\"Hello J\u00fcrgen\""),
                   "Later's variables: " + greetRows);
+            anonymousClassAndNoVariables(helper, thread);
 
             // Integer.parseInt("x") throws inside the JDK; the student's call is in the frames.
             helper.send("continue");
@@ -367,8 +478,8 @@ public final class DebuggerRunTest {
             helper.next("running");
             helper.next("ended");
             check(helper.ends(), "the helper exits 0 after ended");
-            check(program.waitFor(DEADLINE_SECONDS, TimeUnit.SECONDS) && program.exitValue() == 1,
-                  "the program ended by its exception");
+            check(exitStatus(program) == 1,
+                  "the program ended by its exception: " + exitStatus(program));
             String output = new String(Files.readAllBytes(folder.resolve("whole-run.txt")),
                                        StandardCharsets.UTF_8);
             check(output.contains("Hello J\u00fcrgen") && output.contains("NumberFormatException"),
@@ -378,6 +489,33 @@ public final class DebuggerRunTest {
             if (program != null)
                 program.destroyForcibly();
         }
+    }
+
+    // The breakpoint inside the anonymous class first goes to Later's next line with code, then
+    // to its own line once the anonymous class is prepared, and stops there; Plain, without its
+    // variables' table, shows its argument as arg0.
+    static void anonymousClassAndNoVariables(Helper helper, String thread) throws Exception {
+        int inside = lineOf(LATER, "@inside");
+        List<String> stop = continueToStop(helper);
+        check(helper.reportsFor("week/Later.java", inside).equals(Arrays.asList("" + inside)),
+              "the breakpoint stays on its line in the anonymous class, moved nowhere before: " +
+                  helper.reports);
+        check(frameRows(stop, 5).get(0).equals(
+                  Arrays.asList("0", "week.Later$1", "run()", "week/Later.java", "" + inside, "1")),
+              "it stops inside the anonymous class: " + stop);
+
+        int twice = lineOf(PLAIN, "@twice");
+        stop = continueToStop(helper);
+        check(helper.reportsFor("week/Plain.java", twice).equals(Arrays.asList("" + twice)),
+              "the breakpoint set, cleared and set again goes in once: " + helper.reports);
+        check(frameRows(stop, 5).get(0).equals(Arrays.asList("0", "week.Plain", "twice(int)",
+                                                             "week/Plain.java", "" + twice, "1")),
+              "it stops in Plain: " + stop);
+        helper.send("variables", thread, "0");
+        List<List<String>> rows = valueRows(helper.next("variables"), 3);
+        check(names(rows).equals(Arrays.asList("arg0", "this")) &&
+                  row(rows, "arg0").equals(Arrays.asList("arg0", "int", "21", "0", "0")),
+              "without a variables' table: the arguments as arg0..., then this: " + rows);
     }
 
     // While the program is not started: another user's connection (when this runs as root),
@@ -493,17 +631,31 @@ public final class DebuggerRunTest {
             run |= row.subList(1, 6).equals(Arrays.asList(
                 "week.Calc$Sleeper", "run()", "week/Calc.java", "" + lineOf(CALC, "@sleep"), "1"));
         check(run, "the worker's own frame is Sleeper.run: " + rows);
+        // Thread.sleep's native frame has no variables to read, and says so with no rows.
+        helper.send("variables", worker, "0");
+        List<String> sleeping = helper.next();
+        check(sleeping.equals(Arrays.asList("variables", worker, "0")),
+              "a native frame's variables: " + sleeping);
     }
 
-    // Stop ends the program with status 1, then `ended`.
+    // A breakpoint set before the program attaches waits for its class, and there is no entry
+    // stop then; stop ends the program with status 1, then `ended`.
     static void stopEndsTheProgram() throws Exception {
         Helper helper = new Helper();
         Process program = null;
         try {
             helper.send("launch", "week.Calc");
+            int divide = lineOf(CALC, "@divide");
+            helper.send("breakpoint", "week/Calc.java", "" + divide, "1");
             program = startProgram(helper.port, folder.resolve("stop.txt"));
             helper.next("attached");
-            helper.next("stopped");
+            List<String> stop = helper.next("stopped");
+            check(stop.get(2).equals("breakpoint") &&
+                      frameRows(stop, 5).get(0).subList(1, 5).equals(Arrays.asList(
+                          "week.Calc", "divide(int, int)", "week/Calc.java", "" + divide)),
+                  "the first stop is the breakpoint set before: " + stop);
+            check(("" + divide).equals(helper.placed.get("week/Calc.java:" + divide)),
+                  "it was reported as placed: " + helper.placed);
             helper.send("stop");
             helper.next("ended");
             check(helper.ends(), "the helper exits 0 after stop");
@@ -529,6 +681,61 @@ public final class DebuggerRunTest {
             check(helper.ends(), "the helper exits 0 when its input closes");
             check(program.waitFor(DEADLINE_SECONDS, TimeUnit.SECONDS) && program.exitValue() == 1,
                   "the program ends with the helper");
+        } finally {
+            helper.kill();
+            if (program != null)
+                program.destroyForcibly();
+        }
+    }
+
+    // Both threads stop at the breakpoint, one after the other, however close together they
+    // reach it; two continues let the program end.
+    static void twoThreadsStopInTurn() throws Exception {
+        Helper helper = new Helper();
+        Process program = null;
+        try {
+            helper.send("launch", "week.Pair");
+            int work = lineOf(PAIR, "@work");
+            helper.send("breakpoint", "week/Pair.java", "" + work, "1");
+            program = startProgram(helper.port, folder.resolve("pair.txt"), "week.Pair");
+            helper.next("attached");
+            List<String> threads = new ArrayList<>();
+            for (int i = 0; i < 2; i++) {
+                List<String> stop = i == 0 ? helper.next("stopped") : continueToStop(helper);
+                List<String> top = frameRows(stop, 5).get(0);
+                check(stop.get(2).equals("breakpoint") && top.get(1).equals("week.Pair") &&
+                          top.get(4).equals("" + work),
+                      "a thread stops at the breakpoint: " + stop);
+                List<String> proxy = frameRows(stop, 5).get(1);
+                check(proxy.get(1).startsWith("week.Pair$$Lambda") && proxy.get(5).equals("0"),
+                      "the lambda's proxy class is not the student's: " + proxy);
+                threads.add(stop.get(1));
+            }
+            check(!threads.get(0).equals(threads.get(1)), "each thread stops once: " + threads);
+            helper.send("continue");
+            helper.next("running");
+            helper.next("ended");
+            check(helper.ends(), "the helper exits 0 after ended");
+            check(exitStatus(program) == 0, "the program ends after both: " + exitStatus(program));
+        } finally {
+            helper.kill();
+            if (program != null)
+                program.destroyForcibly();
+        }
+    }
+
+    // The program killed while it is stopped, as Stop in the main window does: `ended`.
+    static void killedProgramEndsTheRun() throws Exception {
+        Helper helper = new Helper();
+        Process program = null;
+        try {
+            helper.send("launch", "week.Calc");
+            program = startProgram(helper.port, folder.resolve("killed.txt"));
+            helper.next("attached");
+            helper.next("stopped");
+            program.destroyForcibly();
+            helper.next("ended");
+            check(helper.ends(), "the helper exits 0 after the program is killed");
         } finally {
             helper.kill();
             if (program != null)

@@ -13,7 +13,7 @@ usr=$root/usr
 for f in bin/tamso share/man/man1/tamso.1.gz share/applications/$id.desktop \
     share/metainfo/$id.metainfo.xml share/icons/hicolor/scalable/apps/$id.svg \
     share/tamso/help/2.0/index.html share/tamso/help/2.0/troubleshooting.html \
-    share/tamso/tamso-compile-server.jar \
+    share/tamso/tamso-compile-server.jar share/tamso/tamso-debugger.jar \
     share/doc/tamso/copyright; do
     [ -f "$usr/$f" ] || fail "nothing installed at /usr/$f"
 done

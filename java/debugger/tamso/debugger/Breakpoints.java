@@ -1,6 +1,6 @@
 // The breakpoints Tamso set, by source path and line, placed in every class of that source as it
 // is prepared (deferred breakpoints: a class-prepare request per source file name). A line without
-// code moves to the next line with code in that class.
+// code moves to the next line with code in the file's classes.
 package tamso.debugger;
 
 import com.sun.jdi.AbsentInformationException;
@@ -18,7 +18,7 @@ import java.util.Map;
 import java.util.Set;
 
 final class Breakpoints {
-    /// Where a breakpoint went: ACTUAL_LINE, or 0 when its class has no code from LINE on.
+    /// Where a breakpoint went: ACTUAL_LINE, or 0 when its file has no code from LINE on.
     interface Placed {
         void placed(String path, int line, int actualLine);
     }
@@ -28,7 +28,10 @@ final class Breakpoints {
         final int line;
         final List<BreakpointRequest> requests = new ArrayList<>();
         final Set<ReferenceType> classes = new HashSet<>();
+        // The nested classes the file's loaded classes name that are not loaded yet.
+        final Set<String> unloadedNested = new HashSet<>();
         int reportedLine = -1;
+        int nextLine; // where a line without code went; 0 for nowhere yet
         boolean exact;
 
         Wanted(String path, int line) {
@@ -88,53 +91,73 @@ final class Breakpoints {
         request.enable();
     }
 
-    // A line with code in this class takes the breakpoint as it is, and wins over a place an
-    // earlier class moved it to (a line inside an anonymous class lies between the lines of the
-    // method around it). A line without code moves to this class's next line with code when it
-    // lies within the class's lines or has no place yet.
+    // A line with code in a class takes the breakpoint as it is. A line without code moves to the
+    // next line with code among the file's loaded classes, but is reported moved only once no
+    // nested class the loaded ones name is still to come (a line inside an anonymous class lies
+    // between two lines of the method around it), or when the program stops there.
     private void place(Wanted w, ReferenceType type) {
         if (!w.classes.add(type))
             return;
-        List<Location> lines;
-        try {
-            lines = type.allLineLocations();
-        } catch (AbsentInformationException e) {
-            return;
-        }
-        int first = Integer.MAX_VALUE, actual = Integer.MAX_VALUE;
-        for (Location location : lines) {
-            int number = location.lineNumber();
-            if (number < 0)
-                continue;
-            first = Math.min(first, number);
-            if (number >= w.line)
-                actual = Math.min(actual, number);
-        }
-        if (actual == Integer.MAX_VALUE) {
-            if (w.requests.isEmpty() && !type.name().contains("$"))
-                report(w, 0);
-            return;
-        }
-        boolean exact = actual == w.line;
-        if (w.exact && !exact || !exact && !w.requests.isEmpty() && w.line < first)
-            return;
-        if (exact && !w.exact) {
-            vm.eventRequestManager().deleteEventRequests(w.requests);
-            w.requests.clear();
+        w.unloadedNested.remove(type.name());
+        w.unloadedNested.addAll(NestedClasses.unloaded(vm, type));
+        int actual = firstLineFrom(type, w.line);
+        if (actual == w.line) {
+            if (!w.exact)
+                drop(w);
             w.exact = true;
+            addRequests(w, type, actual);
+            report(w, actual);
+            return;
         }
+        if (w.exact)
+            return;
+        if (actual > 0 && (w.nextLine == 0 || actual < w.nextLine)) {
+            drop(w);
+            w.nextLine = actual;
+            addRequests(w, type, actual);
+        }
+        if (w.unloadedNested.isEmpty())
+            report(w, w.nextLine);
+    }
+
+    /// The program stopped at a breakpoint: one that moved is reported there at the latest.
+    void hit(EventRequest request) {
+        Object wanted = request.getProperty(Wanted.class);
+        if (wanted instanceof Wanted && !((Wanted)wanted).exact)
+            report((Wanted)wanted, ((Wanted)wanted).nextLine);
+    }
+
+    // The first line at or after `line` with code in the class; 0 for none.
+    private static int firstLineFrom(ReferenceType type, int line) {
+        int first = Integer.MAX_VALUE;
         try {
-            for (Location location : type.locationsOfLine(actual)) {
+            for (Location location : type.allLineLocations())
+                if (location.lineNumber() >= line)
+                    first = Math.min(first, location.lineNumber());
+        } catch (AbsentInformationException e) {
+            return 0;
+        }
+        return first == Integer.MAX_VALUE ? 0 : first;
+    }
+
+    private void addRequests(Wanted w, ReferenceType type, int line) {
+        try {
+            for (Location location : type.locationsOfLine(line)) {
                 BreakpointRequest request =
                     vm.eventRequestManager().createBreakpointRequest(location);
                 request.setSuspendPolicy(EventRequest.SUSPEND_ALL);
+                request.putProperty(Wanted.class, w);
                 request.enable();
                 w.requests.add(request);
             }
         } catch (AbsentInformationException e) {
-            return;
+            // no lines: nothing to place
         }
-        report(w, actual);
+    }
+
+    private void drop(Wanted w) {
+        vm.eventRequestManager().deleteEventRequests(w.requests);
+        w.requests.clear();
     }
 
     private void report(Wanted w, int actualLine) {

@@ -34,7 +34,10 @@ final class FrameRows {
         }
     }
 
+    /// The JDK's classes, and the classes it makes for lambdas ("week.Calc$$Lambda/0x...").
     static boolean isLibrary(String className) {
+        if (className.contains("$$Lambda"))
+            return true;
         for (String prefix : LIBRARY_PREFIXES)
             if (className.startsWith(prefix))
                 return true;

@@ -90,6 +90,7 @@ final class PeerCheck {
         }
     }
 
+    // A command line is read before a process's open files: only the program's is searched.
     private static boolean heldByAgent(long inode, int port, int ownUid) {
         String link = "socket:[" + inode + "]";
         long self = ProcessHandle.current().pid();
@@ -97,7 +98,7 @@ final class PeerCheck {
                  Files.newDirectoryStream(Paths.get("/proc"), p -> isNumber(p.getFileName()))) {
             for (Path process : processes) {
                 if (Long.parseLong(process.getFileName().toString()) != self &&
-                    uid(process) == ownUid && holds(process, link) && hasAgentFor(process, port))
+                    uid(process) == ownUid && hasAgentFor(process, port) && holds(process, link))
                     return true;
             }
         } catch (IOException e) {

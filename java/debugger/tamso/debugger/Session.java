@@ -32,11 +32,14 @@ import com.sun.jdi.request.EventRequest;
 import com.sun.jdi.request.EventRequestManager;
 import com.sun.jdi.request.ExceptionRequest;
 import com.sun.jdi.request.StepRequest;
+import com.sun.jdi.request.VMDeathRequest;
 import java.io.IOException;
 import java.util.ArrayList;
 import java.util.HashMap;
 import java.util.List;
 import java.util.Map;
+import java.util.concurrent.CountDownLatch;
+import java.util.concurrent.TimeUnit;
 import java.util.function.Consumer;
 
 final class Session implements DebugListener.Outcome {
@@ -57,6 +60,7 @@ final class Session implements DebugListener.Outcome {
     private boolean stopped, ending;
     // The objects handed out since the program stopped, by id: what `children` may ask for.
     private final Map<Long, ObjectReference> objects = new HashMap<>();
+    private final CountDownLatch disconnected = new CountDownLatch(1);
 
     Session(FrameWriter out, Consumer<Runnable> post, DebugListener listener) {
         this.out = out;
@@ -139,7 +143,10 @@ final class Session implements DebugListener.Outcome {
     void inputClosed(boolean broken) {
         if (broken)
             System.err.println("tamso-debugger: a broken frame on standard input");
-        exitProgram();
+        if (vm != null) {
+            exitProgram();
+            awaitDisconnect(); // the agent aborts when the connection goes while it ends the VM
+        }
         System.exit(0);
     }
 
@@ -147,13 +154,13 @@ final class Session implements DebugListener.Outcome {
         if (vm == null)
             finish();
         ending = true;
-        Thread timeout = new Thread(() -> {
+        Thread stopping = new Thread(() -> {
             exitProgram();
-            sleep(EXIT_WAIT_MILLIS);
-            post.accept(this::finish); // the program did not say it was gone
+            awaitDisconnect();
+            post.accept(this::finish); // also when the program did not say it was gone
         }, "tamso-debugger-stop");
-        timeout.setDaemon(true);
-        timeout.start();
+        stopping.setDaemon(true);
+        stopping.start();
     }
 
     private void resume() throws BadMessage {
@@ -188,6 +195,10 @@ final class Session implements DebugListener.Outcome {
         StackFrame frame = thread.frame(index);
         List<String> rows =
             frame("variables", Long.toString(thread.uniqueID()), Integer.toString(index));
+        if (frame.location().method().isNative()) { // the agent reads nothing of a native frame
+            send(rows);
+            return;
+        }
         try {
             List<LocalVariable> locals = frame.visibleVariables();
             Map<LocalVariable, Value> values = frame.getValues(locals);
@@ -273,8 +284,11 @@ final class Session implements DebugListener.Outcome {
         ExceptionRequest uncaught = requests.createExceptionRequest(null, false, true);
         uncaught.setSuspendPolicy(EventRequest.SUSPEND_ALL);
         uncaught.enable();
-        if (vm.canRequestVMDeathEvent())
-            requests.createVMDeathRequest().enable();
+        if (vm.canRequestVMDeathEvent()) { // holding a dying program would make its agent abort
+            VMDeathRequest death = requests.createVMDeathRequest();
+            death.setSuspendPolicy(EventRequest.SUSPEND_NONE);
+            death.enable();
+        }
         Thread events = new Thread(this::readEvents, "tamso-debugger-events");
         events.setDaemon(true);
         events.start();
@@ -286,9 +300,13 @@ final class Session implements DebugListener.Outcome {
         try {
             while (true) {
                 EventSet set = vm.eventQueue().remove();
+                for (Event event : set)
+                    if (event instanceof VMDisconnectEvent)
+                        disconnected.countDown();
                 post.accept(() -> handle(set));
             }
         } catch (VMDisconnectedException | InterruptedException e) {
+            disconnected.countDown();
             post.accept(this::finish);
         }
     }
@@ -299,7 +317,9 @@ final class Session implements DebugListener.Outcome {
         ObjectReference exception = null;
         try {
             for (Event event : set) {
-                if (event instanceof VMDeathEvent || event instanceof VMDisconnectEvent) {
+                if (event instanceof VMDeathEvent)
+                    return; // the agent closes the connection next: `ended` then
+                if (event instanceof VMDisconnectEvent) {
                     finish();
                     return;
                 }
@@ -310,6 +330,8 @@ final class Session implements DebugListener.Outcome {
                     if (isEntry) {
                         vm.eventRequestManager().deleteEventRequest(entry);
                         entry = null;
+                    } else {
+                        breakpoints.hit(event.request());
                     }
                     reason = isEntry ? "entry" : "breakpoint";
                     stop = (LocatableEvent)event;
@@ -468,9 +490,9 @@ final class Session implements DebugListener.Outcome {
         }
     }
 
-    private static void sleep(long millis) {
+    private void awaitDisconnect() {
         try {
-            Thread.sleep(millis);
+            disconnected.await(EXIT_WAIT_MILLIS, TimeUnit.MILLISECONDS);
         } catch (InterruptedException e) {
             Thread.currentThread().interrupt();
         }
