@@ -532,7 +532,7 @@ Das Verzeichnis, das ich nicht anlegen konnte, ist:<byte value="xd"/>
     <name>DebuggerWindow</name>
     <message>
         <source>Debugger</source>
-        <translation type="unfinished">Debugger</translation>
+        <translation>Debugger</translation>
     </message>
     <message>
         <source>Call &amp;stack</source>

@@ -532,7 +532,7 @@ El directorio que no he podido crear es:<byte value="xd"/>
     <name>DebuggerWindow</name>
     <message>
         <source>Debugger</source>
-        <translation type="unfinished">Depurador</translation>
+        <translation>Depurador</translation>
     </message>
     <message>
         <source>Call &amp;stack</source>
