@@ -55,6 +55,7 @@ private slots:
     void aFrameOutsideTheProjectHasNoSource();
     void theCallStackListsTheStudentsFramesNewestFirst();
     void anExceptionShowsAboveTheVariables();
+    void anotherThreadShowsItsOwnStack();
     void aProblemTheHelperReportsIsShown();
     void aFailedSessionSaysSoAndOffersNothing();
 
@@ -316,6 +317,40 @@ void TestDebuggerWindow::anExceptionShowsAboveTheVariables() {
     QCOMPARE(window->windowTitle(), QStringLiteral("Debugger: Calc, stopped at Calc.java:4"));
     emit session->running();
     QVERIFY(!ui()->exceptionLabel->isVisible());
+}
+
+void TestDebuggerWindow::anotherThreadShowsItsOwnStack() {
+    emit session->stopped(stopAt(4));
+    emit session->threadsArrived(
+        {{1, QStringLiteral("main"), QStringLiteral("running")},
+         {7, QStringLiteral("worker"), QStringLiteral("running")},
+         {9, QStringLiteral("Reference Handler"), QStringLiteral("waiting")}});
+    QListWidget *threads = ui()->threadList;
+    QCOMPARE(threads->count(), 3);
+    QCOMPARE(threads->item(1)->text(), QStringLiteral("worker (running)"));
+    QCOMPARE(threads->currentRow(), 1); // the thread that stopped
+    QTest::mouseClick(threads->viewport(), Qt::LeftButton, {},
+                      threads->visualItemRect(threads->item(0)).center());
+    DebugFrame sleeping{0,
+                        QStringLiteral("Calc"),
+                        QStringLiteral("main(String[])"),
+                        QStringLiteral("Calc.java"),
+                        12,
+                        true,
+                        source};
+    emit session->framesArrived(1, {sleeping});
+    QCOMPARE(ui()->stackList->count(), 1);
+    QCOMPARE(ui()->stackList->item(0)->text(), QStringLiteral("Calc.main(String[]) line 12"));
+    QCOMPARE(ui()->sourceView->currentLine(), 12);
+    // Its variables, not those of the stopped thread's frame of the same index.
+    emit session->variablesArrived(7, 0, {variable("a", "6")});
+    QCOMPARE(ui()->variablesTree->topLevelItemCount(), 0);
+    emit session->variablesArrived(1, 0, {variable("args", "String[0]")});
+    QCOMPARE(ui()->variablesTree->topLevelItemCount(), 1);
+    // Back to the stopped thread: its stack as it stopped.
+    QTest::mouseClick(threads->viewport(), Qt::LeftButton, {},
+                      threads->visualItemRect(threads->item(1)).center());
+    QCOMPARE(ui()->stackList->item(0)->text(), QStringLiteral("Calc.divide(int, int) line 4"));
 }
 
 // What the helper reports, as a connection it refused, shows in the status line; the run goes on.

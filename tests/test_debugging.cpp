@@ -176,6 +176,16 @@ void TestDebugging::aStudentStepsThroughCalc() {
     QCOMPARE(ui()->sourceTitle->text(), QStringLiteral("Calc.java"));
     QCOMPARE(ui()->sourceView->currentLine(), 9);
     QCOMPARE(ui()->stackList->item(0)->text(), QStringLiteral("Calc.main(String[]) line 9"));
+    // F5 again during the run raises its window, and starts nothing.
+    DebugSession *session = command_->session();
+    command_->window()->hide();
+    command_->debug({project_ + "/Calc.class",
+                     {},
+                     jdk,
+                     {folders_->home() + "/work", {}},
+                     QStringLiteral(TAMSO_DEBUGGER_JAR)});
+    QVERIFY(command_->window()->isVisible());
+    QCOMPARE(command_->session(), session);
 
     // A click on line 4's number sets a breakpoint there; F5 runs to it.
     SourceView *view = ui()->sourceView;
