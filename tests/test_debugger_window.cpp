@@ -159,6 +159,7 @@ void TestDebuggerWindow::aClickOnALineNumberOrCtrlBTogglesItsBreakpoint() {
     emit session->stopped(stopAt(4));
     SourceView *view = ui()->sourceView;
     QCOMPARE(ui()->sourceTitle->text(), QStringLiteral("Calc.java"));
+    QCOMPARE(view->blockCount(), 8); // as many lines as the file has
     QCOMPARE(view->currentLine(), 4);
     QVERIFY(view->isReadOnly());
     const QRect five = view->lineNumberRect(5);

@@ -271,7 +271,12 @@ void DebuggerWindow::showSource(const DebugFrame &frame) {
         }
         sourceFile_ = frame.sourceFile;
         ui_->sourceTitle->setText(QFileInfo(sourceFile_).fileName());
-        view->showSource(QString::fromUtf8(file.readAll()));
+        // A file's last line end opens no line of its own; a Windows line end is one line end.
+        QString text =
+            QString::fromUtf8(file.readAll()).replace(QLatin1String("\r\n"), QLatin1String("\n"));
+        if (text.endsWith(u'\n'))
+            text.chop(1);
+        view->showSource(text);
     }
     showBreakpoints();
     view->setCurrentLine(frame.line > 0 ? frame.line : 0);
