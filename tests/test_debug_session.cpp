@@ -2,6 +2,7 @@
 // a stand-in terminal that gives them their input; and against helpers that fail.
 #include "debug/debug_frames.h"
 #include "debug/debug_session.h"
+#include "process/terminal_run.h"
 #include "support/fake_program.h"
 #include "support/scripted_prompter.h"
 #include "support/user_folders_fixture.h"
@@ -189,8 +190,8 @@ void TestDebugSession::init() {
 void TestDebugSession::cleanup() {
     // A session ended or gone ends its run: the terminal's script is done with the folder.
     if (QFile::exists(log()))
-        QVERIFY(QTest::qWaitFor([&] { return test::readFile(log()).contains("EXIT: "); },
-                                eventWaitMs));
+        QVERIFY(
+            QTest::qWaitFor([&] { return test::readFile(log()).contains("EXIT: "); }, eventWaitMs));
     qputenv("PATH", path_);
     qputenv("XDG_RUNTIME_DIR", runtime_);
     dir_.reset();
@@ -486,7 +487,7 @@ void TestDebugSession::deferredBreakpoint() {
     const QString classFile = compile("week4",
                                       {"Early.java=public class Early {\n"
                                        "    public static void main(String[] args) {\n"
-                                       "        System.out.println(\"early\");\n"
+                                       "        System.out.println(String.join(\"|\", args));\n"
                                        "        Later.run(3);\n"
                                        "    }\n"
                                        "}\n",
@@ -503,7 +504,12 @@ void TestDebugSession::deferredBreakpoint() {
     DebugSession session(breakpoints);
     Said said(session);
     ScriptedPrompter prompter;
-    QVERIFY(session.start(request(classFile, jdk), prompter));
+    prompter.answerText("one \"two three\""); // the arguments asked for, as F7 asks
+    DebugRequest asking = request(classFile, jdk);
+    asking.commandLineArgs = askEveryRun();
+    QVERIFY(session.start(asking, prompter));
+    QCOMPARE(prompter.asked.size(), 1);
+    QCOMPARE(prompter.asked[0].caption, QStringLiteral("Early.class arguments"));
     QVERIFY(waitFor(said.stopped));
     const DebugStop stop = said.stop(0);
     QCOMPARE(stop.reason, QStringLiteral("breakpoint"));
@@ -515,6 +521,9 @@ void TestDebugSession::deferredBreakpoint() {
     session.resume();
     QVERIFY(waitFor(said.ended));
     QVERIFY(said.moved.isEmpty());
+    QVERIFY(QTest::qWaitFor([&] { return test::readFile(log()).contains("EXIT: "); }, eventWaitMs));
+    QVERIFY2(test::readFile(log()).contains("one|two three\n4\n"),
+             test::readFile(log()).constData());
 }
 
 // Stop ends the program waiting at its entry, and the helper; nothing of the run stays.

@@ -2,8 +2,8 @@
 // owners, and the Stop running program command with real shells in their own process groups.
 #include "platform/interrupt_signals.h"
 #include "platform/running_programs.h"
-#include "run/program_stop.h"
 #include "process/run_script.h"
+#include "run/program_stop.h"
 #include "support/scripted_prompter.h"
 
 #include <QDeadlineTimer>
