@@ -51,6 +51,7 @@ private slots:
     void aClickOnALineNumberOrCtrlBTogglesItsBreakpoint();
     void aBreakpointMovedByTheDebuggerShowsOnItsNewLine();
     void valuesChangedSinceTheLastStopAreBold();
+    void aChangedFieldIsBoldInsideItsObject();
     void aLargeArrayShowsItsElementsAPageAtATime();
     void aFrameOutsideTheProjectHasNoSource();
     void theCallStackListsTheStudentsFramesNewestFirst();
@@ -226,6 +227,25 @@ void TestDebuggerWindow::valuesChangedSinceTheLastStopAreBold() {
     // Rows of another frame than the one shown are not taken.
     emit session->variablesArrived(7, 1, {variable("args", "String[0]")});
     QCOMPARE(ui()->variablesTree->topLevelItemCount(), 3);
+}
+
+// A field is compared with the same field at the last stop that showed its object.
+void TestDebuggerWindow::aChangedFieldIsBoldInsideItsObject() {
+    const auto fieldAt = [this](int line, const QString &total) {
+        emit session->running();
+        emit session->stopped(stopAt(line, QStringLiteral("step")));
+        emit session->variablesArrived(7, 0, {variable("this", "Calc", 5, 1)});
+        QTreeWidgetItem *self = ui()->variablesTree->topLevelItem(0);
+        self->setExpanded(true);
+        emit session->childrenArrived(5, 0, {variable("total", total)});
+        return self->child(0);
+    };
+    QVERIFY(!fieldAt(4, "0")->font(1).bold()); // nothing to compare with
+    QVERIFY(!fieldAt(5, "0")->font(1).bold());
+    QTreeWidgetItem *total = fieldAt(6, "3");
+    QCOMPARE(total->text(1), QStringLiteral("3"));
+    QVERIFY(total->font(1).bold());
+    QVERIFY(!ui()->variablesTree->topLevelItem(0)->font(1).bold()); // the same object
 }
 
 void TestDebuggerWindow::aLargeArrayShowsItsElementsAPageAtATime() {

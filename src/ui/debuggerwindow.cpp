@@ -3,12 +3,12 @@
 #include "bundled_icon.h"
 #include "debug/breakpoints.h"
 #include "debug/debug_session.h"
+#include "debug/variable_changes.h"
 
 #include "ui_debuggerwindow.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSet>
 
 using namespace tamso;
 
@@ -49,30 +49,6 @@ int currentFrame(const DebugStop &stop) {
 }
 
 } // namespace
-
-// The values of the last stop, by method and path: a value differs, or a variable is new in a
-// method that was shown before.
-class tamso::VariableChanges {
-public:
-    void nextStop() {
-        for (auto it = thisStop_.cbegin(); it != thisStop_.cend(); ++it)
-            lastStops_.insert(it.key(), it.value());
-        lastMethods_ = thisMethods_;
-        thisStop_.clear();
-        thisMethods_.clear();
-    }
-    bool changed(const QString &method, const QString &path, const QString &value) {
-        const QString key = method + u'\n' + path;
-        thisStop_.insert(key, value);
-        thisMethods_.insert(method);
-        const auto last = lastStops_.constFind(key);
-        return last != lastStops_.cend() ? *last != value : lastMethods_.contains(method);
-    }
-
-private:
-    QHash<QString, QString> lastStops_, thisStop_;
-    QSet<QString> lastMethods_, thisMethods_;
-};
 
 DebuggerWindow::DebuggerWindow(Breakpoints &breakpoints, QWidget *parent)
     : QWidget(parent, Qt::Window), ui_(new Ui::DebuggerWindow), breakpoints_(breakpoints),
@@ -182,7 +158,7 @@ void DebuggerWindow::showRunning() {
 
 void DebuggerWindow::showStop(const DebugStop &stop) {
     stop_ = stop;
-    changes_->nextStop();
+    changes_->newStop();
     const int current = currentFrame(stop);
     const QString place = stop.frames.isEmpty() ? QString() : placeText(stop.frames[current]);
     showPhase(Phase::Stopped, tr("Debugger: %1, stopped at %2").arg(className_, place),
@@ -242,13 +218,12 @@ void DebuggerWindow::showFrames(qint64 threadId, const QList<DebugFrame> &frames
 void DebuggerWindow::showFrame(QListWidgetItem *item) {
     clearVariables();
     if (!item) {
-        shownFrame_ = -1;
+        shownFrame_.reset();
         return;
     }
     const auto frame = item->data(Qt::UserRole).value<DebugFrame>();
     showSource(frame);
-    shownFrame_ = frame.index;
-    shownMethod_ = frame.className + u'.' + frame.method;
+    shownFrame_ = frame;
     if (session_)
         session_->requestVariables(shownThread_, frame.index);
 }
@@ -310,15 +285,17 @@ void DebuggerWindow::clearVariables() {
 
 void DebuggerWindow::showVariables(qint64 threadId, int frameIndex,
                                    const QList<DebugVariable> &rows) {
-    if (phase_ != Phase::Stopped || threadId != shownThread_ || frameIndex != shownFrame_)
+    if (phase_ != Phase::Stopped || threadId != shownThread_ || !shownFrame_ ||
+        frameIndex != shownFrame_->index)
         return;
     clearVariables();
+    changes_->take(*shownFrame_, {}, rows);
     for (const DebugVariable &row : rows)
-        addVariable(nullptr, row, row.name);
+        addVariable(nullptr, row, {row.name});
 }
 
 void DebuggerWindow::addVariable(QTreeWidgetItem *parent, const DebugVariable &variable,
-                                 const QString &path) {
+                                 const QStringList &path) {
     auto *item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(ui_->variablesTree);
     item->setText(0, variable.name);
     item->setText(1, variable.value);
@@ -327,7 +304,7 @@ void DebuggerWindow::addVariable(QTreeWidgetItem *parent, const DebugVariable &v
     item->setData(0, ChildrenRole, variable.children);
     item->setData(0, FetchedRole, 0);
     item->setData(0, PathRole, path);
-    if (changes_->changed(shownMethod_, path, variable.value)) {
+    if (changes_->changed(*shownFrame_, path)) {
         QFont bold = item->font(0);
         bold.setBold(true);
         item->setFont(0, bold);
@@ -356,9 +333,10 @@ void DebuggerWindow::showChildren(qint64 objectId, int from, const QList<DebugVa
         return;
     if (item->childCount() && item->child(item->childCount() - 1)->data(0, MoreRole).toBool())
         delete item->takeChild(item->childCount() - 1);
-    const QString path = item->data(0, PathRole).toString();
+    const QStringList path = item->data(0, PathRole).toStringList();
+    changes_->take(*shownFrame_, path, rows);
     for (const DebugVariable &row : rows)
-        addVariable(item, row, path + u'.' + row.name);
+        addVariable(item, row, path + QStringList{row.name});
     const int fetched = from + int(rows.size());
     const int children = item->data(0, ChildrenRole).toInt();
     item->setData(0, FetchedRole, fetched);

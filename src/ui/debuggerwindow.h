@@ -7,6 +7,8 @@
 #include <QHash>
 #include <QPointer>
 #include <QWidget>
+#include <memory>
+#include <optional>
 
 class QListWidgetItem;
 class QTreeWidgetItem;
@@ -57,7 +59,7 @@ private:
     void showVariables(qint64 threadId, int frameIndex, const QList<tamso::DebugVariable> &rows);
     void showChildren(qint64 objectId, int from, const QList<tamso::DebugVariable> &rows);
     void addVariable(QTreeWidgetItem *parent, const tamso::DebugVariable &variable,
-                     const QString &path);
+                     const QStringList &path);
     void fetchChildren(QTreeWidgetItem *item);
     void clearVariables();
 
@@ -67,13 +69,12 @@ private:
     Ui::DebuggerWindow *ui_;
     tamso::Breakpoints &breakpoints_;
     QPointer<tamso::DebugSession> session_;
-    std::unique_ptr<tamso::VariableChanges> changes_; // of the frame shown, stop by stop
+    std::unique_ptr<tamso::VariableChanges> changes_; // of the frames shown, stop by stop
     Phase phase_ = Phase::Running;
     QString className_;
-    tamso::DebugStop stop_;  // the last stop
-    qint64 shownThread_ = 0; // the thread whose stack is shown
-    int shownFrame_ = -1;    // the index of the frame whose variables are shown
-    QString shownMethod_;    // that frame's class and method, for the changed values
-    QString sourceFile_;     // the source shown, empty for none
-    QHash<qint64, QTreeWidgetItem *> fetching_; // the items waiting for their children
+    tamso::DebugStop stop_;                       // the last stop
+    qint64 shownThread_ = 0;                      // the thread whose stack is shown
+    std::optional<tamso::DebugFrame> shownFrame_; // the frame whose variables are shown
+    QString sourceFile_;                          // the source shown, empty for none
+    QHash<qint64, QTreeWidgetItem *> fetching_;   // the items waiting for their children
 };
