@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QProcess>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
@@ -104,6 +105,7 @@ private:
     QString project_;
     QString log_;
     QByteArray oldPath_;
+    std::unique_ptr<QSignalSpy> activeChanges_;
 };
 
 void TestDebugging::initTestCase() {
@@ -134,6 +136,7 @@ void TestDebugging::init() {
 }
 
 void TestDebugging::cleanup() {
+    activeChanges_.reset();
     command_.reset();
     for (const QString &pid : processesWith(project_.toUtf8()))
         ::kill(pid.toInt(), SIGKILL); // should the test fail before the program's end
@@ -143,6 +146,7 @@ void TestDebugging::cleanup() {
 
 void TestDebugging::debug(const QString &jdk) {
     QCOMPARE(QProcess::execute(jdk + "/bin/javac", {"-g", project_ + "/Calc.java"}), 0);
+    activeChanges_ = std::make_unique<QSignalSpy>(command_.get(), &DebugCommand::activeChanged);
     command_->debug({project_ + "/Calc.class",
                      {},
                      jdk,
@@ -152,6 +156,7 @@ void TestDebugging::debug(const QString &jdk) {
     QVERIFY(command_->window());
     QVERIFY(command_->window()->isVisible());
     QVERIFY(command_->isActive());
+    QCOMPARE(activeChanges_->size(), 1); // for the main window's F5
 }
 
 void TestDebugging::waitForTitle(const QString &title) {
@@ -243,6 +248,7 @@ void TestDebugging::aStudentStepsThroughCalc() {
     QCOMPARE(ui()->statusLabel->text(), QStringLiteral("Program ended (exit code 0)"));
     QTRY_VERIFY_WITH_TIMEOUT(terminalLog().contains("q 3 1000000"), eventWaitMs);
     QVERIFY(!command_->isActive());
+    QCOMPARE(activeChanges_->size(), 2);
     QTRY_VERIFY_WITH_TIMEOUT(processesWith(project_.toUtf8()).isEmpty(), eventWaitMs);
     // The breakpoint stays for the next run.
     QCOMPARE(command_->breakpoints().lines(project_ + "/Calc.java"), QList<int>{4});
@@ -264,6 +270,7 @@ void TestDebugging::aHelperThatDiesIsShownAndTamsoGoesOn() {
              QStringLiteral("The debugger failed: The debugger's helper ended unexpectedly."));
     QVERIFY(!ui()->actionContinue->isEnabled());
     QVERIFY(!command_->isActive());
+    QCOMPARE(activeChanges_->size(), 2);
     // Nothing is left of the run, and the next one starts.
     QTRY_VERIFY_WITH_TIMEOUT(processesWith(project_.toUtf8()).isEmpty(), eventWaitMs);
     command_->debug({project_ + "/Calc.class",

@@ -24,12 +24,15 @@ void DebugCommand::debug(const DebugRequest &request) {
         window_ = std::make_unique<DebuggerWindow>(breakpoints_);
     window_->follow(*session, QFileInfo(request.classFile).completeBaseName());
     session_ = std::move(session); // the one before is gone once the window left it
+    connect(session_.get(), &DebugSession::ended, this, &DebugCommand::activeChanged);
+    connect(session_.get(), &DebugSession::failed, this, &DebugCommand::activeChanged);
     if (!window_->isVisible()) {
         window_->show();
         // Beside the main window, kept on its screen.
         placeOnScreen(window_.get(), mainWindow_->frameGeometry().topRight() + QPoint(8, 0));
     }
     raiseWindow();
+    emit activeChanged();
 }
 
 void DebugCommand::stop() {

@@ -29,6 +29,10 @@ public:
     tamso::DebugSession *session() const { return session_.get(); }
     tamso::Breakpoints &breakpoints() { return breakpoints_; }
 
+signals:
+    /// A debug run began or is over.
+    void activeChanged();
+
 private:
     void raiseWindow();
 

@@ -303,6 +303,8 @@ void MainWindow::showCommands() {
 void MainWindow::showCommandStates() {
     for (const CommandControls &command : commands)
         (ui_.get()->*command.action)->setEnabled(workspace_->isEnabled(command.command));
+    if (debugCommand_->isActive()) // F5 raises the Debugger window, whatever is selected
+        ui_->actionDebugSelectedClass->setEnabled(true);
     ui_->centralWidget->setEnabled(!workspace_->compiling());
 }
 
@@ -355,6 +357,7 @@ void MainWindow::connectHandlers() {
     connect(workspace_.get(), &Workspace::activeDirectoryChanged, this,
             &MainWindow::showActiveDirectory);
     connect(workspace_.get(), &Workspace::commandsChanged, this, &MainWindow::showCommandStates);
+    connect(debugCommand_, &DebugCommand::activeChanged, this, &MainWindow::showCommandStates);
     connect(workspace_.get(), &Workspace::keptActiveDirectoryOffered, this,
             &MainWindow::openKeptActiveDirectory);
     connect(&workspace_->discWatch(), &DiscWatch::foldersChanged, this,
