@@ -1,8 +1,10 @@
-// Every text of the four windows stays readable when the desktop's palette is dark.
+// Every text of the windows stays readable when the desktop's palette is dark.
+#include "debug/breakpoints.h"
 #include "support/user_folders_fixture.h"
 #include "support/windows_fixture.h"
 #include "ui/aboutdialog.h"
 #include "ui/compileroutputwindow.h"
+#include "ui/debuggerwindow.h"
 #include "ui/mainwindow.h"
 #include "ui/output_view.h"
 #include "ui/preferencesdialog.h"
@@ -79,10 +81,13 @@ void TestDarkPalette::everyTextIsReadable() {
     test::UserFoldersFixture folders;
     test::WindowsFixture windows(test::fakeToolPlaces(folders.home() + QStringLiteral("/tools")));
     windows.showMain();
+    Breakpoints breakpoints;
+    DebuggerWindow debugger(breakpoints);
+    debugger.show();
     for (QWidget *window :
          {static_cast<QWidget *>(windows.main()), static_cast<QWidget *>(windows.about()),
-          static_cast<QWidget *>(windows.preferences()),
-          static_cast<QWidget *>(windows.output())}) {
+          static_cast<QWidget *>(windows.preferences()), static_cast<QWidget *>(windows.output()),
+          static_cast<QWidget *>(&debugger)}) {
         QList<QWidget *> widgets = window->findChildren<QWidget *>();
         widgets.prepend(window);
         for (QWidget *widget : widgets) {

@@ -56,7 +56,8 @@ void TestIcons::twiceTheSizeComesFromItsOwnFile_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("size");
     for (const char *name : {"about", "browse", "compile", "delete", "edit", "help", "new-file",
-                             "preferences", "refresh", "run", "set-root", "test"})
+                             "preferences", "refresh", "run", "set-root", "test", "debug",
+                             "continue", "step-over", "step-into", "step-out", "stop-debug"})
         QTest::newRow(name) << QString::fromLatin1(name) << 16;
     for (const char *name : {"project-root-24", "compile-project-24", "browse-root-24"})
         QTest::newRow(name) << QString::fromLatin1(name) << 24;

@@ -104,18 +104,19 @@ QList<bool> TestMainWindowBehaviour::sourceGroup() const {
 
 QList<bool> TestMainWindowBehaviour::classGroup() const {
     return {ui()->runClassButton->isEnabled(), ui()->actionRunSelectedClass->isEnabled(),
-            ui()->deleteClassButton->isEnabled(), ui()->actionDeleteSelectedClass->isEnabled()};
+            ui()->actionDebugSelectedClass->isEnabled(), ui()->deleteClassButton->isEnabled(),
+            ui()->actionDeleteSelectedClass->isEnabled()};
 }
 
 void TestMainWindowBehaviour::selectingEnablesItsGroupOnly() {
     const QList<bool> off(6, false), on(6, true);
     QCOMPARE(sourceGroup(), off);
-    QCOMPARE(classGroup(), QList<bool>(4, false));
+    QCOMPARE(classGroup(), QList<bool>(5, false));
     select(ui()->sourceList, 1);
     QCOMPARE(sourceGroup(), on);
-    QCOMPARE(classGroup(), QList<bool>(4, false));
+    QCOMPARE(classGroup(), QList<bool>(5, false));
     select(ui()->classList, 0);
-    QCOMPARE(classGroup(), QList<bool>(4, true));
+    QCOMPARE(classGroup(), QList<bool>(5, true));
     for (QWidget *always : {static_cast<QWidget *>(ui()->chooseRootButton),
                             static_cast<QWidget *>(ui()->newSourceButton),
                             static_cast<QWidget *>(ui()->browseActiveDirectoryButton)})
@@ -155,7 +156,7 @@ void TestMainWindowBehaviour::selectionActionsDisabledAfter() {
         QTRY_VERIFY(!windows_->main()->compilation().isRunning());
     }
     QCOMPARE(sourceGroup(), QList<bool>(6, false));
-    QCOMPARE(classGroup(), QList<bool>(4, false));
+    QCOMPARE(classGroup(), QList<bool>(5, false));
     QCOMPARE(ui()->sourceList->list().selectedCount(), 0);
     QCOMPARE(ui()->classList->list().selectedFileName(), QString());
 }

@@ -256,6 +256,9 @@ void TestMainWindowLayout::menuItems_data() {
     QTest::newRow("runSelected") << "actionRunSelectedClass"
                                  << "&Execute selected class" << QKeySequence(Qt::Key_F7) << true
                                  << false;
+    QTest::newRow("debugSelected")
+        << "actionDebugSelectedClass"
+        << "Debu&g selected class" << QKeySequence(Qt::Key_F5) << true << false;
     QTest::newRow("stopRunning") << "actionStopRunningProgram"
                                  << "&Stop running program"
                                  << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F7) << false
@@ -317,7 +320,8 @@ void TestMainWindowLayout::menusHoldTheirItemsInOrder() {
         "&Edit: actionPreferences",
         "&Build: actionCompileProject actionCompileSelectedFile actionCompileDirectory - "
         "actionSetCommandLineArguments - "
-        "actionRunSelectedClass actionStopRunningProgram actionRunTests actionMakeJar "
+        "actionRunSelectedClass actionDebugSelectedClass actionStopRunningProgram actionRunTests "
+        "actionMakeJar "
         "actionJavaShell actionDeleteSelectedClass - actionMakeDocumentation actionCheckStyle",
         "&Help: actionOnlineHelp actionHomePage actionJavaApi actionEnvironmentInformation - "
         "actionAbout",

@@ -12,6 +12,7 @@
 #include "compile/compile_server.h"
 #include "compile/jar_command.h"
 #include "compileroutputwindow.h"
+#include "debug_command.h"
 #include "file_list_box.h"
 #include "first_paint.h"
 #include "jdk/class_file.h"
@@ -102,6 +103,7 @@ const CommandControls commands[] = {
     {&F::actionCompileDirectory, C::CompileDirectory, u"compile"},
     {&F::actionSetCommandLineArguments, C::SetCommandLineArguments},
     {&F::actionRunSelectedClass, C::RunSelectedClass, u"run", &F::runClassButton},
+    {&F::actionDebugSelectedClass, C::RunSelectedClass, u"debug"},
     {&F::actionStopRunningProgram, C::StopRunningProgram},
     {&F::actionRunTests, C::RunTests, u"test"},
     {&F::actionMakeJar, C::RunSelectedClass},
@@ -130,7 +132,8 @@ QList<QStringView> picturesOf(const CommandControls &command) {
 
 MainWindow::MainWindow(Prompter &prompter, ToolPlaces places, QWidget *parent)
     : QMainWindow(parent), ui_(std::make_unique<Ui::MainWindow>()), prompter_(prompter),
-      places_(std::move(places)), statusPanel_(new QLabel(this)), runWatch_(new RunWatch(this)) {
+      places_(std::move(places)), statusPanel_(new QLabel(this)), runWatch_(new RunWatch(this)),
+      debugCommand_(new DebugCommand(this, prompter)) {
     ui_->setupUi(this);
     // Menu items show their pictures on every desktop, also where the desktop hides them.
     QApplication::setAttribute(Qt::AA_DontShowIconsInMenus, false);
@@ -308,6 +311,8 @@ void MainWindow::showCommands() {
 void MainWindow::showCommandStates() {
     for (const CommandControls &command : commands)
         (ui_.get()->*command.action)->setEnabled(workspace_->isEnabled(command.command));
+    if (debugCommand_->isActive()) // F5 raises the Debugger window, whatever is selected
+        ui_->actionDebugSelectedClass->setEnabled(true);
     ui_->centralWidget->setEnabled(!workspace_->compiling());
 }
 
@@ -335,6 +340,7 @@ void MainWindow::connectHandlers() {
     bind(ui_->actionCompileDirectory, &MainWindow::compileDirectory);
     bind(ui_->actionSetCommandLineArguments, &MainWindow::setCommandLineArguments);
     bind(ui_->actionRunSelectedClass, &MainWindow::runSelectedClass);
+    bind(ui_->actionDebugSelectedClass, &MainWindow::debugSelectedClass);
     bind(ui_->actionStopRunningProgram, &MainWindow::stopRunningProgram);
     bind(ui_->actionRunTests, &MainWindow::runTests);
     bind(ui_->actionMakeJar, &MainWindow::makeJar);
@@ -359,6 +365,7 @@ void MainWindow::connectHandlers() {
     connect(workspace_.get(), &Workspace::activeDirectoryChanged, this,
             &MainWindow::showActiveDirectory);
     connect(workspace_.get(), &Workspace::commandsChanged, this, &MainWindow::showCommandStates);
+    connect(debugCommand_, &DebugCommand::activeChanged, this, &MainWindow::showCommandStates);
     connect(workspace_.get(), &Workspace::keptActiveDirectoryOffered, this,
             &MainWindow::openKeptActiveDirectory);
     connect(&workspace_->discWatch(), &DiscWatch::foldersChanged, this,
@@ -711,6 +718,15 @@ void MainWindow::runSelectedClass() {
         runWatch_->watch(run.scriptPath, run.className, run.packageRoot);
 }
 
+// During a debug run F5 raises its window.
+void MainWindow::debugSelectedClass() {
+    if (!debugCommand_->isActive() && workspace_->refusesInexactSelection(classes()))
+        return;
+    const WorkspaceState &state = workspace_->state();
+    debugCommand_->debug(
+        {classes().selectedFileName(), state.commandLineArgs, state.jdkPath, classPathSources()});
+}
+
 // While a compile or a test run goes on, Ctrl+T does nothing, as F9 does.
 void MainWindow::runTests() { runTestsOf(classes().selectedCount(), classes().selectedFileName()); }
 
@@ -824,6 +840,7 @@ void MainWindow::openJavaShell() {
 }
 
 void MainWindow::stopRunningProgram() {
+    debugCommand_->stop();
     QString error;
     stopRunningPrograms(platform::runScriptDirectory(&error), prompter_, this,
                         [this](const QString &text) { ui_->statusBar->showMessage(text, 10000); });

@@ -15,6 +15,7 @@
 
 class AboutDialog;
 class CompilerOutputWindow;
+class DebugCommand;
 class NewClassDialog;
 class PreferencesDialog;
 class QLabel;
@@ -69,6 +70,7 @@ public:
     AboutDialog &aboutDialog();
     PreferencesDialog &preferencesDialog();
     CompilerOutputWindow &outputWindow();
+    DebugCommand &debugCommand() const { return *debugCommand_; }
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -92,6 +94,7 @@ private slots:
     void compileDirectory();
     void setCommandLineArguments();
     void runSelectedClass();
+    void debugSelectedClass();
     void stopRunningProgram();
     void runTests();
     void makeJar();
@@ -179,6 +182,7 @@ private:
     std::unique_ptr<tamso::JarJob> jarJob_; // and this, made at the first jar
     std::unique_ptr<NewClassDialog> newClassDialog_;
     tamso::RunWatch *runWatch_;                // the runs started here, until they end
+    DebugCommand *debugCommand_;               // the debug runs and their window
     tamso::TraceWalk runSteps_;                // the last run's trace that had steps
     bool runStepsActive_ = false;              // F8 walks them until the next compile or test run
     QString runMessage_;                       // the status line of the last run that threw
