@@ -537,6 +537,113 @@ Das Verzeichnis, das ich nicht anlegen konnte, ist:<byte value="xd"/>
     </message>
 </context>
 <context>
+    <name>DebuggerWindow</name>
+    <message>
+        <source>Debugger</source>
+        <translation>Debugger</translation>
+    </message>
+    <message>
+        <source>Call &amp;stack</source>
+        <translation>Aufruf&amp;stapel</translation>
+    </message>
+    <message>
+        <source>&amp;Variables</source>
+        <translation>&amp;Variablen</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <source>&amp;Threads</source>
+        <translation>&amp;Threads</translation>
+    </message>
+    <message>
+        <source>&amp;Continue</source>
+        <translation>&amp;Fortsetzen</translation>
+    </message>
+    <message>
+        <source>Step &amp;over</source>
+        <translation>&amp;Überspringen</translation>
+    </message>
+    <message>
+        <source>Step &amp;into</source>
+        <translation>&amp;Hineinspringen</translation>
+    </message>
+    <message>
+        <source>Step o&amp;ut</source>
+        <translation>He&amp;rausspringen</translation>
+    </message>
+    <message>
+        <source>Sto&amp;p</source>
+        <translation>Be&amp;enden</translation>
+    </message>
+    <message>
+        <source>%1 line %2</source>
+        <translation>%1 Zeile %2</translation>
+    </message>
+    <message>
+        <source>Debugger: %1, running</source>
+        <translation>Debugger: %1, läuft</translation>
+    </message>
+    <message>
+        <source>Running</source>
+        <translation>Läuft</translation>
+    </message>
+    <message>
+        <source>Debugger: %1, stopped at %2</source>
+        <translation>Debugger: %1, angehalten bei %2</translation>
+    </message>
+    <message>
+        <source>Stopped at %1</source>
+        <translation>Angehalten bei %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Debugger: %1, ended (exit code %2)</source>
+        <translation>Debugger: %1, beendet (Exit-Code %2)</translation>
+    </message>
+    <message>
+        <source>Program ended (exit code %1)</source>
+        <translation>Programm beendet (Exit-Code %1)</translation>
+    </message>
+    <message>
+        <source>Debugger: %1, ended</source>
+        <translation>Debugger: %1, beendet</translation>
+    </message>
+    <message>
+        <source>Program ended</source>
+        <translation>Programm beendet</translation>
+    </message>
+    <message>
+        <source>Debugger: %1, failed</source>
+        <translation>Debugger: %1, fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>The debugger failed: %1</source>
+        <translation>Der Debugger ist fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>No source for %1</source>
+        <translation>Kein Quelltext für %1</translation>
+    </message>
+    <message>
+        <source>Show %1 more of %2</source>
+        <translation>%1 weitere von %2 zeigen</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+</context>
+<context>
     <name>DesktopServices</name>
     <message>
         <source>xdg-open is not installed</source>
@@ -1621,113 +1728,6 @@ Wenn Sie bereits ein JDK installiert haben und diese Meldung trotzdem sehen, leg
     <message>
         <source>Select Directory</source>
         <translation>Verzeichnis auswählen</translation>
-    </message>
-</context>
-<context>
-    <name>DebuggerWindow</name>
-    <message>
-        <source>Debugger</source>
-        <translation>Debugger</translation>
-    </message>
-    <message>
-        <source>Call &amp;stack</source>
-        <translation>Aufruf&amp;stapel</translation>
-    </message>
-    <message>
-        <source>&amp;Variables</source>
-        <translation>&amp;Variablen</translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation>Name</translation>
-    </message>
-    <message>
-        <source>Value</source>
-        <translation>Wert</translation>
-    </message>
-    <message>
-        <source>&amp;Threads</source>
-        <translation>&amp;Threads</translation>
-    </message>
-    <message>
-        <source>&amp;Continue</source>
-        <translation>&amp;Fortsetzen</translation>
-    </message>
-    <message>
-        <source>Step &amp;over</source>
-        <translation>&amp;Überspringen</translation>
-    </message>
-    <message>
-        <source>Step &amp;into</source>
-        <translation>&amp;Hineinspringen</translation>
-    </message>
-    <message>
-        <source>Step o&amp;ut</source>
-        <translation>He&amp;rausspringen</translation>
-    </message>
-    <message>
-        <source>Sto&amp;p</source>
-        <translation>Be&amp;enden</translation>
-    </message>
-    <message>
-        <source>%1 line %2</source>
-        <translation>%1 Zeile %2</translation>
-    </message>
-    <message>
-        <source>Debugger: %1, running</source>
-        <translation>Debugger: %1, läuft</translation>
-    </message>
-    <message>
-        <source>Running</source>
-        <translation>Läuft</translation>
-    </message>
-    <message>
-        <source>Debugger: %1, stopped at %2</source>
-        <translation>Debugger: %1, angehalten bei %2</translation>
-    </message>
-    <message>
-        <source>Stopped at %1</source>
-        <translation>Angehalten bei %1</translation>
-    </message>
-    <message>
-        <source>%1: %2</source>
-        <translation>%1: %2</translation>
-    </message>
-    <message>
-        <source>Debugger: %1, ended (exit code %2)</source>
-        <translation>Debugger: %1, beendet (Exit-Code %2)</translation>
-    </message>
-    <message>
-        <source>Program ended (exit code %1)</source>
-        <translation>Programm beendet (Exit-Code %1)</translation>
-    </message>
-    <message>
-        <source>Debugger: %1, ended</source>
-        <translation>Debugger: %1, beendet</translation>
-    </message>
-    <message>
-        <source>Program ended</source>
-        <translation>Programm beendet</translation>
-    </message>
-    <message>
-        <source>Debugger: %1, failed</source>
-        <translation>Debugger: %1, fehlgeschlagen</translation>
-    </message>
-    <message>
-        <source>The debugger failed: %1</source>
-        <translation>Der Debugger ist fehlgeschlagen: %1</translation>
-    </message>
-    <message>
-        <source>No source for %1</source>
-        <translation>Kein Quelltext für %1</translation>
-    </message>
-    <message>
-        <source>Show %1 more of %2</source>
-        <translation>%1 weitere von %2 zeigen</translation>
-    </message>
-    <message>
-        <source>%1 (%2)</source>
-        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>

@@ -537,6 +537,113 @@ El directorio que no he podido crear es:<byte value="xd"/>
     </message>
 </context>
 <context>
+    <name>DebuggerWindow</name>
+    <message>
+        <source>Debugger</source>
+        <translation>Depurador</translation>
+    </message>
+    <message>
+        <source>Call &amp;stack</source>
+        <translation>&amp;Pila de llamadas</translation>
+    </message>
+    <message>
+        <source>&amp;Variables</source>
+        <translation>&amp;Variables</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>&amp;Threads</source>
+        <translation>&amp;Hilos</translation>
+    </message>
+    <message>
+        <source>&amp;Continue</source>
+        <translation>&amp;Continuar</translation>
+    </message>
+    <message>
+        <source>Step &amp;over</source>
+        <translation>Pasar &amp;sobre</translation>
+    </message>
+    <message>
+        <source>Step &amp;into</source>
+        <translation>Ent&amp;rar</translation>
+    </message>
+    <message>
+        <source>Step o&amp;ut</source>
+        <translation>Sa&amp;lir</translation>
+    </message>
+    <message>
+        <source>Sto&amp;p</source>
+        <translation>&amp;Detener</translation>
+    </message>
+    <message>
+        <source>%1 line %2</source>
+        <translation>%1 línea %2</translation>
+    </message>
+    <message>
+        <source>Debugger: %1, running</source>
+        <translation>Depurador: %1, en ejecución</translation>
+    </message>
+    <message>
+        <source>Running</source>
+        <translation>En ejecución</translation>
+    </message>
+    <message>
+        <source>Debugger: %1, stopped at %2</source>
+        <translation>Depurador: %1, detenido en %2</translation>
+    </message>
+    <message>
+        <source>Stopped at %1</source>
+        <translation>Detenido en %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Debugger: %1, ended (exit code %2)</source>
+        <translation>Depurador: %1, terminado (código de salida %2)</translation>
+    </message>
+    <message>
+        <source>Program ended (exit code %1)</source>
+        <translation>Programa terminado (código de salida %1)</translation>
+    </message>
+    <message>
+        <source>Debugger: %1, ended</source>
+        <translation>Depurador: %1, terminado</translation>
+    </message>
+    <message>
+        <source>Program ended</source>
+        <translation>Programa terminado</translation>
+    </message>
+    <message>
+        <source>Debugger: %1, failed</source>
+        <translation>Depurador: %1, falló</translation>
+    </message>
+    <message>
+        <source>The debugger failed: %1</source>
+        <translation>El depurador falló: %1</translation>
+    </message>
+    <message>
+        <source>No source for %1</source>
+        <translation>No hay código fuente de %1</translation>
+    </message>
+    <message>
+        <source>Show %1 more of %2</source>
+        <translation>Mostrar %1 más de %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+</context>
+<context>
     <name>DesktopServices</name>
     <message>
         <source>xdg-open is not installed</source>
@@ -1621,113 +1728,6 @@ Si ya ha instalado un JDK y sigue viendo este mensaje, indique la ruta del JDK e
     <message>
         <source>Select Directory</source>
         <translation>Seleccionar directorio</translation>
-    </message>
-</context>
-<context>
-    <name>DebuggerWindow</name>
-    <message>
-        <source>Debugger</source>
-        <translation>Depurador</translation>
-    </message>
-    <message>
-        <source>Call &amp;stack</source>
-        <translation>&amp;Pila de llamadas</translation>
-    </message>
-    <message>
-        <source>&amp;Variables</source>
-        <translation>&amp;Variables</translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation>Nombre</translation>
-    </message>
-    <message>
-        <source>Value</source>
-        <translation>Valor</translation>
-    </message>
-    <message>
-        <source>&amp;Threads</source>
-        <translation>&amp;Hilos</translation>
-    </message>
-    <message>
-        <source>&amp;Continue</source>
-        <translation>&amp;Continuar</translation>
-    </message>
-    <message>
-        <source>Step &amp;over</source>
-        <translation>Pasar &amp;sobre</translation>
-    </message>
-    <message>
-        <source>Step &amp;into</source>
-        <translation>Ent&amp;rar</translation>
-    </message>
-    <message>
-        <source>Step o&amp;ut</source>
-        <translation>Sa&amp;lir</translation>
-    </message>
-    <message>
-        <source>Sto&amp;p</source>
-        <translation>&amp;Detener</translation>
-    </message>
-    <message>
-        <source>%1 line %2</source>
-        <translation>%1 línea %2</translation>
-    </message>
-    <message>
-        <source>Debugger: %1, running</source>
-        <translation>Depurador: %1, en ejecución</translation>
-    </message>
-    <message>
-        <source>Running</source>
-        <translation>En ejecución</translation>
-    </message>
-    <message>
-        <source>Debugger: %1, stopped at %2</source>
-        <translation>Depurador: %1, detenido en %2</translation>
-    </message>
-    <message>
-        <source>Stopped at %1</source>
-        <translation>Detenido en %1</translation>
-    </message>
-    <message>
-        <source>%1: %2</source>
-        <translation>%1: %2</translation>
-    </message>
-    <message>
-        <source>Debugger: %1, ended (exit code %2)</source>
-        <translation>Depurador: %1, terminado (código de salida %2)</translation>
-    </message>
-    <message>
-        <source>Program ended (exit code %1)</source>
-        <translation>Programa terminado (código de salida %1)</translation>
-    </message>
-    <message>
-        <source>Debugger: %1, ended</source>
-        <translation>Depurador: %1, terminado</translation>
-    </message>
-    <message>
-        <source>Program ended</source>
-        <translation>Programa terminado</translation>
-    </message>
-    <message>
-        <source>Debugger: %1, failed</source>
-        <translation>Depurador: %1, falló</translation>
-    </message>
-    <message>
-        <source>The debugger failed: %1</source>
-        <translation>El depurador falló: %1</translation>
-    </message>
-    <message>
-        <source>No source for %1</source>
-        <translation>No hay código fuente de %1</translation>
-    </message>
-    <message>
-        <source>Show %1 more of %2</source>
-        <translation>Mostrar %1 más de %2</translation>
-    </message>
-    <message>
-        <source>%1 (%2)</source>
-        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
