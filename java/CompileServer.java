@@ -6,7 +6,8 @@
 // length and that many bytes: 'O' carries compiler output, 'E' ends the answer with the 4-byte exit
 // status. A 'H' frame says the server is ready, once, before the first request is read. Numbers are
 // big-endian. Its arguments: the milliseconds without a request after which it ends (15 minutes
-// without one), and the class path its warm-up compiles against. It ends when its standard input
+// without one), the class path its warm-up compiles against and the folder for the warm-up's
+// scratch folder (none: the runtime's temporary folder). It ends when its standard input
 // closes; with status 10 after that time without a request; with status 11 right after an answer
 // when it cannot be trusted with another compile (a compile left a thread running, or the runtime
 // failed).
@@ -27,8 +28,13 @@ import java.io.OutputStream;
 import java.io.PrintStream;
 import java.io.PrintWriter;
 import java.io.Writer;
-import java.net.URI;
 import java.nio.charset.StandardCharsets;
+import java.nio.file.FileVisitResult;
+import java.nio.file.Files;
+import java.nio.file.Path;
+import java.nio.file.Paths;
+import java.nio.file.SimpleFileVisitor;
+import java.nio.file.attribute.BasicFileAttributes;
 import java.util.ArrayList;
 import java.util.Arrays;
 import java.util.Collections;
@@ -36,12 +42,7 @@ import java.util.HashSet;
 import java.util.List;
 import java.util.Set;
 import java.util.concurrent.TimeUnit;
-import javax.tools.FileObject;
-import javax.tools.ForwardingJavaFileManager;
 import javax.tools.JavaCompiler;
-import javax.tools.JavaFileManager;
-import javax.tools.JavaFileObject;
-import javax.tools.SimpleJavaFileObject;
 import javax.tools.StandardJavaFileManager;
 import javax.tools.ToolProvider;
 
@@ -62,7 +63,8 @@ public final class CompileServer {
     private static volatile long lastUse = System.currentTimeMillis();
     private static long idleMillis = TimeUnit.MINUTES.toMillis(15);
     private static StandardJavaFileManager keptFiles;
-    private static String keptFor;
+    private static String keptFor; // its class path, with the size and time of each file on it
+    private static Set<String> keptPaths; // the options that set its paths
     private static volatile boolean compiling;
 
     private CompileServer() {}
@@ -71,6 +73,7 @@ public final class CompileServer {
         if (args.length > 0)
             idleMillis = Long.parseLong(args[0]);
         String classPath = args.length > 1 ? args[1] : "";
+        String scratchParent = args.length > 2 ? args[2] : "";
         DataInputStream requests = new DataInputStream(new FileInputStream(FileDescriptor.in));
         DataOutputStream answers =
             new DataOutputStream(new BufferedOutputStream(new FileOutputStream(FileDescriptor.out)));
@@ -83,9 +86,11 @@ public final class CompileServer {
         if (compiler == null)
             return; // a runtime without the compiler: Tamso uses javac
         try {
-            warmUp(compiler, classPath);
+            warmUp(compiler, classPath, scratchParent);
         } catch (IOException | RuntimeException failed) {
-            // A class path the compiler's API refuses leaves the first compile cold, no more.
+            // A scratch folder that cannot be made, or a class path the compiler's API refuses,
+            // leaves the first compile cold, no more; nor is a file manager of the warm-up's kept.
+            keptFor = null;
         }
         frame(answers, HELLO, GREETING.getBytes(StandardCharsets.UTF_8));
         lastUse = System.currentTimeMillis(); // idle from now on, not from the start
@@ -170,23 +175,34 @@ public final class CompileServer {
         }
     }
 
-    // The file manager for compiles with `options`, kept while they (which set its paths) and the
-    // size and time of each file on `classPath` stay the same; any change, and a fresh one reads
-    // the jars again.
+    // The file manager for compiles against `classPath` with `options`, kept while the size and
+    // time of each file on the class path stay the same and each compile sets again every path
+    // (the valued options) that the one before set, so that none is left over from that one; any
+    // change, and a fresh one reads the jars again.
     static StandardJavaFileManager keptFiles(JavaCompiler compiler, List<String> options,
                                              String classPath) throws IOException {
-        StringBuilder state = new StringBuilder(String.join("\0", options));
+        StringBuilder state = new StringBuilder(classPath);
         for (String entry : classPath.split(File.pathSeparator, -1)) {
             File file = new File(entry);
             if (file.isFile())
                 state.append('\0').append(file.length()).append(' ').append(file.lastModified());
         }
-        if (keptFiles == null || !state.toString().equals(keptFor)) {
+        Set<String> paths = new HashSet<>();
+        for (int i = 0; i < options.size(); i++) {
+            String option = options.get(i);
+            if (VALUED_OPTIONS.contains(option)) {
+                paths.add(option.equals("-cp") ? "-classpath" : option);
+                i++; // its value
+            }
+        }
+        if (keptFiles == null || !state.toString().equals(keptFor) ||
+            !paths.containsAll(keptPaths)) {
             if (keptFiles != null)
                 keptFiles.close();
             keptFiles = compiler.getStandardFileManager(null, null, null);
             keptFor = state.toString();
         }
+        keptPaths = paths;
         return keptFiles;
     }
 
@@ -276,69 +292,84 @@ public final class CompileServer {
     // The first compiles load the compiler and make the runtime compile it; done here, before
     // the server says it is ready, they do not slow the student's first ones. Three rounds of a
     // week's exercise and of a first try full of mistakes (so that diagnostics are formatted too),
-    // against the class path the student's compiles use: no processor or plugin is looked for, no
-    // source of the project is read, the class files go nowhere and the diagnostics nowhere.
-    static void warmUp(JavaCompiler compiler, String classPath) throws IOException {
-        List<String> options = new ArrayList<>(Arrays.asList(
-            "-proc:none", "-processorpath", "", "-sourcepath", "", "-implicit:none", "-Xlint:all"));
-        if (!classPath.isEmpty()) {
-            options.add("-classpath");
-            options.add(expandClassPath(classPath));
-        }
-        List<JavaFileObject> exercise = Collections.singletonList(warmUpSource("Exercise"));
-        List<JavaFileObject> mistakes = Collections.singletonList(warmUpSource("Mistakes"));
-        Writer discarded = new Writer() {
-            @Override
-            public void write(char[] text, int offset, int length) {}
-
-            @Override
-            public void flush() {}
-
-            @Override
-            public void close() {}
-        };
-        for (int round = 0; round < 3; round++) {
-            StandardJavaFileManager files =
-                compiler.getStandardFileManager(null, null, StandardCharsets.UTF_8);
-            JavaFileManager nowhere = discardingOutput(files);
-            for (List<JavaFileObject> sources : Arrays.asList(exercise, mistakes))
-                compiler.getTask(discarded, nowhere, null, options, null, sources).call();
-            files.close();
-        }
-    }
-
-    static JavaFileManager discardingOutput(StandardJavaFileManager files) {
-        return new ForwardingJavaFileManager<JavaFileManager>(files) {
-            @Override
-            public JavaFileObject getJavaFileForOutput(Location location, String className,
-                                                       JavaFileObject.Kind kind, FileObject sibling) {
-                return new SimpleJavaFileObject(URI.create("mem:///" + className + ".class"), kind) {
-                    @Override
-                    public OutputStream openOutputStream() {
-                        return new ByteArrayOutputStream();
-                    }
-                };
+    // each compiled as a student's first compile is: read from files by a fresh file manager of
+    // the compiler's own, against the class path the student's compiles use, the classes written
+    // beside the sources. The last round's file manager is kept: the student's first compile,
+    // which sets each of its paths again, finds the class path's jars read. The sources are in a
+    // package of their own, in a scratch folder below `scratchParent` (empty: the runtime's) that
+    // is their source path and goes afterwards: no name of the project's stands for one they use,
+    // no processor or plugin is looked for, nothing is written into the project, the diagnostics
+    // go nowhere.
+    static void warmUp(JavaCompiler compiler, String classPath, String scratchParent)
+        throws IOException {
+        Path scratch = scratchParent.isEmpty()
+                           ? Files.createTempDirectory("tamso-warm-up")
+                           : Files.createTempDirectory(Paths.get(scratchParent), "tamso-warm-up");
+        try {
+            Path folder = Files.createDirectories(scratch.resolve("tamso/warmup"));
+            List<String> exercise = Collections.singletonList(warmUpSource(folder, "Exercise"));
+            List<String> mistakes = Collections.singletonList(warmUpSource(folder, "Mistakes"));
+            List<String> options =
+                new ArrayList<>(Arrays.asList("-encoding", "UTF-8", "-proc:none", "-processorpath",
+                                              "", "-sourcepath", scratch.toString(), "-g"));
+            String expanded = expandClassPath(classPath);
+            if (!expanded.isEmpty()) {
+                options.add("-classpath");
+                options.add(expanded);
             }
-        };
+            Writer discarded = new Writer() {
+                @Override
+                public void write(char[] text, int offset, int length) {}
+
+                @Override
+                public void flush() {}
+
+                @Override
+                public void close() {}
+            };
+            for (int round = 0; round < 3; round++) {
+                keptFor = null; // each round as a first compile: with a fresh file manager
+                StandardJavaFileManager files = keptFiles(compiler, options, expanded);
+                for (List<String> sources : Arrays.asList(exercise, mistakes))
+                    compiler
+                        .getTask(discarded, files, null, options, null,
+                                 files.getJavaFileObjectsFromStrings(sources))
+                        .call();
+            }
+        } finally {
+            removeAll(scratch);
+        }
     }
 
-    // A source shipped in the server's jar.
-    static JavaFileObject warmUpSource(String className) throws IOException {
-        ByteArrayOutputStream bytes = new ByteArrayOutputStream();
+    // A source shipped in the server's jar, copied into `folder`; its path.
+    static String warmUpSource(Path folder, String className) throws IOException {
+        Path source = folder.resolve(className + ".java");
         try (InputStream in =
                  CompileServer.class.getResourceAsStream("/warm-up/" + className + ".java")) {
-            byte[] buffer = new byte[8192];
-            for (int n; (n = in.read(buffer)) > 0;)
-                bytes.write(buffer, 0, n);
+            Files.copy(in, source);
         }
-        final String text = new String(bytes.toByteArray(), StandardCharsets.UTF_8);
-        return new SimpleJavaFileObject(URI.create("mem:///" + className + ".java"),
-                                        JavaFileObject.Kind.SOURCE) {
+        return source.toString();
+    }
+
+    // Links are removed, never followed.
+    static void removeAll(Path folder) throws IOException {
+        Files.walkFileTree(folder, new SimpleFileVisitor<Path>() {
             @Override
-            public CharSequence getCharContent(boolean ignoreEncodingErrors) {
-                return text;
+            public FileVisitResult visitFile(Path file, BasicFileAttributes attributes)
+                throws IOException {
+                Files.delete(file);
+                return FileVisitResult.CONTINUE;
             }
-        };
+
+            @Override
+            public FileVisitResult postVisitDirectory(Path directory, IOException failed)
+                throws IOException {
+                if (failed != null)
+                    throw failed;
+                Files.delete(directory);
+                return FileVisitResult.CONTINUE;
+            }
+        });
     }
 
     // A server nobody compiles with gives its memory back: Tamso starts a new one when needed.

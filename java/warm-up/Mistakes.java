@@ -1,4 +1,6 @@
 // A student's first try: errors and warnings, so that the warm-up also formats diagnostics.
+package tamso.warmup;
+
 import java.util.ArrayList;
 import java.util.List;
 
