@@ -38,8 +38,10 @@ import java.nio.file.attribute.BasicFileAttributes;
 import java.util.ArrayList;
 import java.util.Arrays;
 import java.util.Collections;
+import java.util.HashMap;
 import java.util.HashSet;
 import java.util.List;
+import java.util.Map;
 import java.util.Set;
 import java.util.concurrent.TimeUnit;
 import javax.tools.JavaCompiler;
@@ -55,6 +57,8 @@ public final class CompileServer {
     static final int SYSTEM_ERROR = 3, ABNORMAL = 4;
     static final Set<String> VALUED_OPTIONS = new HashSet<>(
         Arrays.asList("-encoding", "-processorpath", "-sourcepath", "-classpath", "-cp", "-d"));
+    static final Set<String> PATH_OPTIONS =
+        new HashSet<>(Arrays.asList("-processorpath", "-sourcepath", "-classpath", "-cp"));
     static final Set<String> FLAGS = new HashSet<>(
         Arrays.asList("-proc:none", "-proc:full", "-Werror", "-nowarn", "-deprecation", "-g"));
     // Far past any argument list Tamso makes: a length beyond these is not a request of Tamso's.
@@ -63,8 +67,8 @@ public final class CompileServer {
     private static volatile long lastUse = System.currentTimeMillis();
     private static long idleMillis = TimeUnit.MINUTES.toMillis(15);
     private static StandardJavaFileManager keptFiles;
-    private static String keptFor; // its class path, with the size and time of each file on it
-    private static Set<String> keptPaths; // the options that set its paths
+    private static Set<String> keptPaths; // the valued options of its last compile; null: none
+    private static Map<String, String> keptEntries; // each entry of its paths, as it was then
     private static volatile boolean compiling;
 
     private CompileServer() {}
@@ -90,7 +94,7 @@ public final class CompileServer {
         } catch (IOException | RuntimeException failed) {
             // A scratch folder that cannot be made, or a class path the compiler's API refuses,
             // leaves the first compile cold, no more; nor is a file manager of the warm-up's kept.
-            keptFor = null;
+            keptPaths = null;
         }
         frame(answers, HELLO, GREETING.getBytes(StandardCharsets.UTF_8));
         lastUse = System.currentTimeMillis(); // idle from now on, not from the start
@@ -138,14 +142,13 @@ public final class CompileServer {
     static int compile(JavaCompiler compiler, String[] arguments, PrintStream printed)
         throws IOException {
         List<String> options = new ArrayList<>(), sources = new ArrayList<>();
-        String classPath = null;
+        boolean classPath = false;
         for (int i = 0; i < arguments.length; i++) {
             String argument = arguments[i];
             if (VALUED_OPTIONS.contains(argument) && i + 1 < arguments.length) {
                 options.add(argument);
                 options.add(arguments[++i]);
-                if (argument.equals("-classpath") || argument.equals("-cp"))
-                    classPath = arguments[i];
+                classPath |= argument.equals("-classpath") || argument.equals("-cp");
             } else if (FLAGS.contains(argument)) {
                 options.add(argument);
             } else if (argument.endsWith(".java") && new File(argument).isFile()) {
@@ -154,9 +157,9 @@ public final class CompileServer {
                 return compiler.run(null, printed, printed, arguments);
             }
         }
-        if (classPath == null || sources.isEmpty())
+        if (!classPath || sources.isEmpty())
             return compiler.run(null, printed, printed, arguments);
-        StandardJavaFileManager files = keptFiles(compiler, options, classPath);
+        StandardJavaFileManager files = keptFiles(compiler, options);
         PrintWriter out = new PrintWriter(printed, true);
         JavaCompiler.CompilationTask task;
         try {
@@ -168,42 +171,55 @@ public final class CompileServer {
         try {
             return task.call() ? 0 : 1;
         } catch (RuntimeException broken) {
-            keptFor = null;
+            keptPaths = null;
             return ABNORMAL;
         } finally {
             out.flush();
         }
     }
 
-    // The file manager for compiles against `classPath` with `options`, kept while the size and
-    // time of each file on the class path stay the same and each compile sets again every path
-    // (the valued options) that the one before set, so that none is left over from that one; any
-    // change, and a fresh one reads the jars again.
-    static StandardJavaFileManager keptFiles(JavaCompiler compiler, List<String> options,
-                                             String classPath) throws IOException {
-        StringBuilder state = new StringBuilder(classPath);
-        for (String entry : classPath.split(File.pathSeparator, -1)) {
-            File file = new File(entry);
-            if (file.isFile())
-                state.append('\0').append(file.length()).append(' ').append(file.lastModified());
-        }
+    // The file manager for compiles with `options`, kept while each compile sets again every
+    // path (the valued options) that the one before set, so that none is left over from that one,
+    // and while each entry of the paths it was given is as it was then: it holds on to what it
+    // read of a jar, and to a folder's absence. Any change, and a fresh one reads the jars again.
+    static StandardJavaFileManager keptFiles(JavaCompiler compiler, List<String> options)
+        throws IOException {
         Set<String> paths = new HashSet<>();
-        for (int i = 0; i < options.size(); i++) {
+        Map<String, String> entries = new HashMap<>();
+        for (int i = 0; i + 1 < options.size(); i++) {
             String option = options.get(i);
-            if (VALUED_OPTIONS.contains(option)) {
-                paths.add(option.equals("-cp") ? "-classpath" : option);
-                i++; // its value
-            }
+            if (!VALUED_OPTIONS.contains(option))
+                continue;
+            String value = options.get(++i);
+            paths.add(option.equals("-cp") ? "-classpath" : option);
+            if (PATH_OPTIONS.contains(option))
+                for (String entry : value.split(File.pathSeparator, -1))
+                    entries.put(entry, entryState(entry));
         }
-        if (keptFiles == null || !state.toString().equals(keptFor) ||
-            !paths.containsAll(keptPaths)) {
+        if (keptFiles == null || keptPaths == null || !paths.containsAll(keptPaths) ||
+            !keptEntriesAsTheyWere()) {
             if (keptFiles != null)
                 keptFiles.close();
             keptFiles = compiler.getStandardFileManager(null, null, null);
-            keptFor = state.toString();
+            keptEntries = new HashMap<>();
         }
         keptPaths = paths;
+        keptEntries.putAll(entries);
         return keptFiles;
+    }
+
+    static boolean keptEntriesAsTheyWere() {
+        for (Map.Entry<String, String> entry : keptEntries.entrySet())
+            if (!entryState(entry.getKey()).equals(entry.getValue()))
+                return false;
+        return true;
+    }
+
+    static String entryState(String entry) {
+        File file = new File(entry);
+        if (file.isFile())
+            return file.length() + " " + file.lastModified();
+        return file.isDirectory() ? "folder" : "none";
     }
 
     static Set<Thread> liveThreads() {
@@ -291,15 +307,14 @@ public final class CompileServer {
 
     // The first compiles load the compiler and make the runtime compile it; done here, before
     // the server says it is ready, they do not slow the student's first ones. Three rounds of a
-    // week's exercise and of a first try full of mistakes (so that diagnostics are formatted too),
-    // each compiled as a student's first compile is: read from files by a fresh file manager of
+    // week's exercise and of two first tries full of mistakes (so that diagnostics are formatted
+    // too), each compiled as a student's first compile is: read from files by a fresh file manager of
     // the compiler's own, against the class path the student's compiles use, the classes written
     // beside the sources. The last round's file manager is kept: the student's first compile,
     // which sets each of its paths again, finds the class path's jars read. The sources are in a
     // package of their own, in a scratch folder below `scratchParent` (empty: the runtime's) that
-    // is their source path and goes afterwards: no name of the project's stands for one they use,
-    // no processor or plugin is looked for, nothing is written into the project, the diagnostics
-    // go nowhere.
+    // goes afterwards: no name of the project's stands for one they use, no processor or plugin
+    // is looked for, nothing is written into the project, the diagnostics go nowhere.
     static void warmUp(JavaCompiler compiler, String classPath, String scratchParent)
         throws IOException {
         Path scratch = scratchParent.isEmpty()
@@ -309,9 +324,9 @@ public final class CompileServer {
             Path folder = Files.createDirectories(scratch.resolve("tamso/warmup"));
             List<String> exercise = Collections.singletonList(warmUpSource(folder, "Exercise"));
             List<String> mistakes = Collections.singletonList(warmUpSource(folder, "Mistakes"));
-            List<String> options =
-                new ArrayList<>(Arrays.asList("-encoding", "UTF-8", "-proc:none", "-processorpath",
-                                              "", "-sourcepath", scratch.toString(), "-g"));
+            List<String> typo = Collections.singletonList(warmUpSource(folder, "Typo"));
+            List<String> options = new ArrayList<>(
+                Arrays.asList("-encoding", "UTF-8", "-proc:none", "-processorpath", "", "-g"));
             String expanded = expandClassPath(classPath);
             if (!expanded.isEmpty()) {
                 options.add("-classpath");
@@ -328,14 +343,16 @@ public final class CompileServer {
                 public void close() {}
             };
             for (int round = 0; round < 3; round++) {
-                keptFor = null; // each round as a first compile: with a fresh file manager
-                StandardJavaFileManager files = keptFiles(compiler, options, expanded);
-                for (List<String> sources : Arrays.asList(exercise, mistakes))
+                keptPaths = null; // each round as a first compile: with a fresh file manager
+                StandardJavaFileManager files = keptFiles(compiler, options);
+                for (List<String> sources : Arrays.asList(exercise, mistakes, typo))
                     compiler
                         .getTask(discarded, files, null, options, null,
                                  files.getJavaFileObjectsFromStrings(sources))
                         .call();
             }
+            if (expanded.isEmpty())
+                keptPaths = null; // the compiles' class path is not known
         } finally {
             removeAll(scratch);
         }

@@ -32,11 +32,11 @@ const QStringList runtimeOptions{
 
 constexpr int startsBeforeGivingUp = 2;
 
-// The warm-up's scratch folder goes where the user's temporary files go; a relative TMPDIR would
-// put it below the root, so the runtime's own folder is taken then.
+// The warm-up's scratch folder goes where the user's temporary files go. Qt resolves a relative
+// TMPDIR against the current directory, the root at a compile: the runtime's own folder then.
 QString scratchParent() {
-    const QString temporary = QDir::tempPath();
-    return QDir::isAbsolutePath(temporary) ? temporary : QString();
+    const QString variable = qEnvironmentVariable("TMPDIR");
+    return variable.isEmpty() || QDir::isAbsolutePath(variable) ? QDir::tempPath() : QString();
 }
 
 // A link retargeted between two compiles gives another key: the server's compiler and working
