@@ -308,13 +308,14 @@ public final class CompileServer {
     // The first compiles load the compiler and make the runtime compile it; done here, before
     // the server says it is ready, they do not slow the student's first ones. Three rounds of a
     // week's exercise and of two first tries full of mistakes (so that diagnostics are formatted
-    // too), each compiled as a student's first compile is: read from files by a fresh file manager of
-    // the compiler's own, against the class path the student's compiles use, the classes written
-    // beside the sources. The last round's file manager is kept: the student's first compile,
-    // which sets each of its paths again, finds the class path's jars read. The sources are in a
-    // package of their own, in a scratch folder below `scratchParent` (empty: the runtime's) that
-    // goes afterwards: no name of the project's stands for one they use, no processor or plugin
-    // is looked for, nothing is written into the project, the diagnostics go nowhere.
+    // too), each compiled as a student's first compile is (-g too): read from files by a fresh
+    // file manager of the compiler's own, against the class path the student's compiles use, the
+    // classes written beside the sources. The last round's file manager is kept: the student's
+    // first compile, which sets each of its paths again, finds the class path's jars read. The
+    // sources are in a package of their own, in a scratch folder below `scratchParent` (empty:
+    // the runtime's) that goes afterwards: no name of the project's stands for one they use, no
+    // processor or plugin is looked for, nothing is written into the project, the diagnostics go
+    // nowhere.
     static void warmUp(JavaCompiler compiler, String classPath, String scratchParent)
         throws IOException {
         Path scratch = scratchParent.isEmpty()
