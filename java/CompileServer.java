@@ -6,7 +6,8 @@
 // length and that many bytes: 'O' carries compiler output, 'E' ends the answer with the 4-byte exit
 // status. A 'H' frame says the server is ready, once, before the first request is read. Numbers are
 // big-endian. Its arguments: the milliseconds without a request after which it ends (15 minutes
-// without one), and the class path its warm-up compiles against. It ends when its standard input
+// without one), the class path its warm-up compiles against and the folder for the warm-up's
+// scratch folder (none: the runtime's temporary folder). It ends when its standard input
 // closes; with status 10 after that time without a request; with status 11 right after an answer
 // when it cannot be trusted with another compile (a compile left a thread running, or the runtime
 // failed).
@@ -27,21 +28,23 @@ import java.io.OutputStream;
 import java.io.PrintStream;
 import java.io.PrintWriter;
 import java.io.Writer;
-import java.net.URI;
 import java.nio.charset.StandardCharsets;
+import java.nio.file.FileVisitResult;
+import java.nio.file.Files;
+import java.nio.file.Path;
+import java.nio.file.Paths;
+import java.nio.file.SimpleFileVisitor;
+import java.nio.file.attribute.BasicFileAttributes;
 import java.util.ArrayList;
 import java.util.Arrays;
 import java.util.Collections;
+import java.util.HashMap;
 import java.util.HashSet;
 import java.util.List;
+import java.util.Map;
 import java.util.Set;
 import java.util.concurrent.TimeUnit;
-import javax.tools.FileObject;
-import javax.tools.ForwardingJavaFileManager;
 import javax.tools.JavaCompiler;
-import javax.tools.JavaFileManager;
-import javax.tools.JavaFileObject;
-import javax.tools.SimpleJavaFileObject;
 import javax.tools.StandardJavaFileManager;
 import javax.tools.ToolProvider;
 
@@ -54,6 +57,8 @@ public final class CompileServer {
     static final int SYSTEM_ERROR = 3, ABNORMAL = 4;
     static final Set<String> VALUED_OPTIONS = new HashSet<>(
         Arrays.asList("-encoding", "-processorpath", "-sourcepath", "-classpath", "-cp", "-d"));
+    static final Set<String> PATH_OPTIONS =
+        new HashSet<>(Arrays.asList("-processorpath", "-sourcepath", "-classpath", "-cp"));
     static final Set<String> FLAGS = new HashSet<>(
         Arrays.asList("-proc:none", "-proc:full", "-Werror", "-nowarn", "-deprecation", "-g"));
     // Far past any argument list Tamso makes: a length beyond these is not a request of Tamso's.
@@ -62,7 +67,8 @@ public final class CompileServer {
     private static volatile long lastUse = System.currentTimeMillis();
     private static long idleMillis = TimeUnit.MINUTES.toMillis(15);
     private static StandardJavaFileManager keptFiles;
-    private static String keptFor;
+    private static Set<String> keptPaths; // the valued options of its last compile; null: none
+    private static Map<String, String> keptEntries; // each entry of its paths, as it was then
     private static volatile boolean compiling;
 
     private CompileServer() {}
@@ -71,6 +77,7 @@ public final class CompileServer {
         if (args.length > 0)
             idleMillis = Long.parseLong(args[0]);
         String classPath = args.length > 1 ? args[1] : "";
+        String scratchParent = args.length > 2 ? args[2] : "";
         DataInputStream requests = new DataInputStream(new FileInputStream(FileDescriptor.in));
         DataOutputStream answers =
             new DataOutputStream(new BufferedOutputStream(new FileOutputStream(FileDescriptor.out)));
@@ -83,9 +90,11 @@ public final class CompileServer {
         if (compiler == null)
             return; // a runtime without the compiler: Tamso uses javac
         try {
-            warmUp(compiler, classPath);
+            warmUp(compiler, classPath, scratchParent);
         } catch (IOException | RuntimeException failed) {
-            // A class path the compiler's API refuses leaves the first compile cold, no more.
+            // A scratch folder that cannot be made, or a class path the compiler's API refuses,
+            // leaves the first compile cold, no more; nor is a file manager of the warm-up's kept.
+            keptPaths = null;
         }
         frame(answers, HELLO, GREETING.getBytes(StandardCharsets.UTF_8));
         lastUse = System.currentTimeMillis(); // idle from now on, not from the start
@@ -133,14 +142,13 @@ public final class CompileServer {
     static int compile(JavaCompiler compiler, String[] arguments, PrintStream printed)
         throws IOException {
         List<String> options = new ArrayList<>(), sources = new ArrayList<>();
-        String classPath = null;
+        boolean classPath = false;
         for (int i = 0; i < arguments.length; i++) {
             String argument = arguments[i];
             if (VALUED_OPTIONS.contains(argument) && i + 1 < arguments.length) {
                 options.add(argument);
                 options.add(arguments[++i]);
-                if (argument.equals("-classpath") || argument.equals("-cp"))
-                    classPath = arguments[i];
+                classPath |= argument.equals("-classpath") || argument.equals("-cp");
             } else if (FLAGS.contains(argument)) {
                 options.add(argument);
             } else if (argument.endsWith(".java") && new File(argument).isFile()) {
@@ -149,9 +157,9 @@ public final class CompileServer {
                 return compiler.run(null, printed, printed, arguments);
             }
         }
-        if (classPath == null || sources.isEmpty())
+        if (!classPath || sources.isEmpty())
             return compiler.run(null, printed, printed, arguments);
-        StandardJavaFileManager files = keptFiles(compiler, options, classPath);
+        StandardJavaFileManager files = keptFiles(compiler, options);
         PrintWriter out = new PrintWriter(printed, true);
         JavaCompiler.CompilationTask task;
         try {
@@ -163,31 +171,55 @@ public final class CompileServer {
         try {
             return task.call() ? 0 : 1;
         } catch (RuntimeException broken) {
-            keptFor = null;
+            keptPaths = null;
             return ABNORMAL;
         } finally {
             out.flush();
         }
     }
 
-    // The file manager for compiles with `options`, kept while they (which set its paths) and the
-    // size and time of each file on `classPath` stay the same; any change, and a fresh one reads
-    // the jars again.
-    static StandardJavaFileManager keptFiles(JavaCompiler compiler, List<String> options,
-                                             String classPath) throws IOException {
-        StringBuilder state = new StringBuilder(String.join("\0", options));
-        for (String entry : classPath.split(File.pathSeparator, -1)) {
-            File file = new File(entry);
-            if (file.isFile())
-                state.append('\0').append(file.length()).append(' ').append(file.lastModified());
+    // The file manager for compiles with `options`, kept while each compile sets again every
+    // path (the valued options) that the one before set, so that none is left over from that one,
+    // and while each entry of the paths it was given is as it was then: it holds on to what it
+    // read of a jar, and to a folder's absence. Any change, and a fresh one reads the jars again.
+    static StandardJavaFileManager keptFiles(JavaCompiler compiler, List<String> options)
+        throws IOException {
+        Set<String> paths = new HashSet<>();
+        Map<String, String> entries = new HashMap<>();
+        for (int i = 0; i + 1 < options.size(); i++) {
+            String option = options.get(i);
+            if (!VALUED_OPTIONS.contains(option))
+                continue;
+            String value = options.get(++i);
+            paths.add(option.equals("-cp") ? "-classpath" : option);
+            if (PATH_OPTIONS.contains(option))
+                for (String entry : value.split(File.pathSeparator, -1))
+                    entries.put(entry, entryState(entry));
         }
-        if (keptFiles == null || !state.toString().equals(keptFor)) {
+        if (keptFiles == null || keptPaths == null || !paths.containsAll(keptPaths) ||
+            !keptEntriesAsTheyWere()) {
             if (keptFiles != null)
                 keptFiles.close();
             keptFiles = compiler.getStandardFileManager(null, null, null);
-            keptFor = state.toString();
+            keptEntries = new HashMap<>();
         }
+        keptPaths = paths;
+        keptEntries.putAll(entries);
         return keptFiles;
+    }
+
+    static boolean keptEntriesAsTheyWere() {
+        for (Map.Entry<String, String> entry : keptEntries.entrySet())
+            if (!entryState(entry.getKey()).equals(entry.getValue()))
+                return false;
+        return true;
+    }
+
+    static String entryState(String entry) {
+        File file = new File(entry);
+        if (file.isFile())
+            return file.length() + " " + file.lastModified();
+        return file.isDirectory() ? "folder" : "none";
     }
 
     static Set<Thread> liveThreads() {
@@ -275,71 +307,87 @@ public final class CompileServer {
 
     // The first compiles load the compiler and make the runtime compile it; done here, before
     // the server says it is ready, they do not slow the student's first ones. Three rounds of a
-    // week's exercise and of a first try full of mistakes (so that diagnostics are formatted too),
-    // against the class path the student's compiles use: no processor or plugin is looked for, no
-    // source of the project is read, the class files go nowhere and the diagnostics nowhere.
-    static void warmUp(JavaCompiler compiler, String classPath) throws IOException {
-        List<String> options = new ArrayList<>(Arrays.asList(
-            "-g", "-proc:none", "-processorpath", "", "-sourcepath", "", "-implicit:none",
-            "-Xlint:all"));
-        if (!classPath.isEmpty()) {
-            options.add("-classpath");
-            options.add(expandClassPath(classPath));
-        }
-        List<JavaFileObject> exercise = Collections.singletonList(warmUpSource("Exercise"));
-        List<JavaFileObject> mistakes = Collections.singletonList(warmUpSource("Mistakes"));
-        Writer discarded = new Writer() {
-            @Override
-            public void write(char[] text, int offset, int length) {}
-
-            @Override
-            public void flush() {}
-
-            @Override
-            public void close() {}
-        };
-        for (int round = 0; round < 3; round++) {
-            StandardJavaFileManager files =
-                compiler.getStandardFileManager(null, null, StandardCharsets.UTF_8);
-            JavaFileManager nowhere = discardingOutput(files);
-            for (List<JavaFileObject> sources : Arrays.asList(exercise, mistakes))
-                compiler.getTask(discarded, nowhere, null, options, null, sources).call();
-            files.close();
-        }
-    }
-
-    static JavaFileManager discardingOutput(StandardJavaFileManager files) {
-        return new ForwardingJavaFileManager<JavaFileManager>(files) {
-            @Override
-            public JavaFileObject getJavaFileForOutput(Location location, String className,
-                                                       JavaFileObject.Kind kind, FileObject sibling) {
-                return new SimpleJavaFileObject(URI.create("mem:///" + className + ".class"), kind) {
-                    @Override
-                    public OutputStream openOutputStream() {
-                        return new ByteArrayOutputStream();
-                    }
-                };
+    // week's exercise and of two first tries full of mistakes (so that diagnostics are formatted
+    // too), each compiled as a student's first compile is (-g too): read from files by a fresh
+    // file manager of the compiler's own, against the class path the student's compiles use, the
+    // classes written beside the sources. The last round's file manager is kept: the student's
+    // first compile, which sets each of its paths again, finds the class path's jars read. The
+    // sources are in a package of their own, in a scratch folder below `scratchParent` (empty:
+    // the runtime's) that goes afterwards: no name of the project's stands for one they use, no
+    // processor or plugin is looked for, nothing is written into the project, the diagnostics go
+    // nowhere.
+    static void warmUp(JavaCompiler compiler, String classPath, String scratchParent)
+        throws IOException {
+        Path scratch = scratchParent.isEmpty()
+                           ? Files.createTempDirectory("tamso-warm-up")
+                           : Files.createTempDirectory(Paths.get(scratchParent), "tamso-warm-up");
+        try {
+            Path folder = Files.createDirectories(scratch.resolve("tamso/warmup"));
+            List<String> exercise = Collections.singletonList(warmUpSource(folder, "Exercise"));
+            List<String> mistakes = Collections.singletonList(warmUpSource(folder, "Mistakes"));
+            List<String> typo = Collections.singletonList(warmUpSource(folder, "Typo"));
+            List<String> options = new ArrayList<>(
+                Arrays.asList("-encoding", "UTF-8", "-proc:none", "-processorpath", "", "-g"));
+            String expanded = expandClassPath(classPath);
+            if (!expanded.isEmpty()) {
+                options.add("-classpath");
+                options.add(expanded);
             }
-        };
+            Writer discarded = new Writer() {
+                @Override
+                public void write(char[] text, int offset, int length) {}
+
+                @Override
+                public void flush() {}
+
+                @Override
+                public void close() {}
+            };
+            for (int round = 0; round < 3; round++) {
+                keptPaths = null; // each round as a first compile: with a fresh file manager
+                StandardJavaFileManager files = keptFiles(compiler, options);
+                for (List<String> sources : Arrays.asList(exercise, mistakes, typo))
+                    compiler
+                        .getTask(discarded, files, null, options, null,
+                                 files.getJavaFileObjectsFromStrings(sources))
+                        .call();
+            }
+            if (expanded.isEmpty())
+                keptPaths = null; // the compiles' class path is not known
+        } finally {
+            removeAll(scratch);
+        }
     }
 
-    // A source shipped in the server's jar.
-    static JavaFileObject warmUpSource(String className) throws IOException {
-        ByteArrayOutputStream bytes = new ByteArrayOutputStream();
+    // A source shipped in the server's jar, copied into `folder`; its path.
+    static String warmUpSource(Path folder, String className) throws IOException {
+        Path source = folder.resolve(className + ".java");
         try (InputStream in =
                  CompileServer.class.getResourceAsStream("/warm-up/" + className + ".java")) {
-            byte[] buffer = new byte[8192];
-            for (int n; (n = in.read(buffer)) > 0;)
-                bytes.write(buffer, 0, n);
+            Files.copy(in, source);
         }
-        final String text = new String(bytes.toByteArray(), StandardCharsets.UTF_8);
-        return new SimpleJavaFileObject(URI.create("mem:///" + className + ".java"),
-                                        JavaFileObject.Kind.SOURCE) {
+        return source.toString();
+    }
+
+    // Links are removed, never followed.
+    static void removeAll(Path folder) throws IOException {
+        Files.walkFileTree(folder, new SimpleFileVisitor<Path>() {
             @Override
-            public CharSequence getCharContent(boolean ignoreEncodingErrors) {
-                return text;
+            public FileVisitResult visitFile(Path file, BasicFileAttributes attributes)
+                throws IOException {
+                Files.delete(file);
+                return FileVisitResult.CONTINUE;
             }
-        };
+
+            @Override
+            public FileVisitResult postVisitDirectory(Path directory, IOException failed)
+                throws IOException {
+                if (failed != null)
+                    throw failed;
+                Files.delete(directory);
+                return FileVisitResult.CONTINUE;
+            }
+        });
     }
 
     // A server nobody compiles with gives its memory back: Tamso starts a new one when needed.

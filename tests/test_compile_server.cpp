@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileSystemWatcher>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -175,6 +176,14 @@ private slots:
     void changedClassPathIsSeen_data();
     void changedClassPathIsSeen();
     void sourcesChangedBetweenCompilesAreSeen();
+    void folderMadeLaterIsSeen_data();
+    void folderMadeLaterIsSeen();
+    void pathsOfACompileAreNotLeftOver_data();
+    void pathsOfACompileAreNotLeftOver();
+    void warmUpSourcesCompileAsMeant_data();
+    void warmUpSourcesCompileAsMeant();
+    void warmUpScratchGoes_data();
+    void warmUpScratchGoes();
     void compileWhileStartingWaitsForTheServer();
     void startThatHangsMeansJavac();
     void killedServerCostsOneJavacCompile();
@@ -360,7 +369,9 @@ void TestCompileServer::sameAsJavac() {
     const Result javac = compile(nullptr, line, dir.path());
     removeClassFiles(dir.path());
     CompileServer server(jar);
-    server.prepare(javacPath(jdk), dir.path());
+    // Warmed on the compiles' class path, as Tamso warms it: the first compile takes over the
+    // warm-up's file manager.
+    server.prepare(javacPath(jdk), dir.path(), qEnvironmentVariable("CLASSPATH", "."));
     QVERIFY(waitUntilReady(server));
     const qint64 pid = server.processId();
     // Twice: an ordinary compile leaves the server as it found it, to take the next one.
@@ -436,6 +447,160 @@ void TestCompileServer::sourcesChangedBetweenCompilesAreSeen() {
     both(1);
     QVERIFY(QFile::remove(root + "/C.java"));
     both(1);
+}
+
+void TestCompileServer::folderMadeLaterIsSeen_data() {
+    QTest::addColumn<bool>("compiledBefore"); // else only the warm-up ran without the folder
+    QTest::newRow("after the warm-up") << false;
+    QTest::newRow("after a compile") << true;
+}
+
+// A class folder on the class path that is not there yet, then made: the next compile finds its
+// classes, as javac would.
+void TestCompileServer::folderMadeLaterIsSeen() {
+    QFETCH(bool, compiledBefore);
+    QTemporaryDir dir;
+    const QString root = dir.filePath("root"), lib = dir.filePath("lib-source");
+    test::layOut(root, {"A.java = public class A { int x = L.f(); }\n"});
+    test::layOut(lib, {"L.java = public class L { public static int f() { return 1; } }\n"});
+    const QStringList line = tamsoLine(jdk_, root, {root + "/classes"}, false);
+    CompileServer server(jar);
+    server.prepare(javacPath(jdk_), root, root + ':' + root + "/classes");
+    QVERIFY(waitUntilReady(server));
+    if (compiledBefore) {
+        const Result missing = compile(&server, line, root);
+        QCOMPARE(missing.way, CompilerRun::Way::Server);
+        QCOMPARE(missing.status, 1);
+    }
+    runTool(javacPath(jdk_), {"-d", root + "/classes", "L.java"}, lib);
+    const Result found = compile(&server, line, root);
+    QCOMPARE(found.way, CompilerRun::Way::Server);
+    QCOMPARE(found.output, QString());
+    QCOMPARE(found.status, 0);
+}
+
+void TestCompileServer::pathsOfACompileAreNotLeftOver_data() {
+    QTest::addColumn<QString>("first");  // its arguments
+    QTest::addColumn<QString>("second"); // those of the compile that must not inherit its paths
+    QTest::newRow("-d") << "-d out A.java"
+                        << "A.java";
+    QTest::newRow("-sourcepath") << "-sourcepath other A.java"
+                                 << "A.java";
+}
+
+// A compile that set a path, then one that does not: the second as javac compiles it, its class
+// files where javac puts them.
+void TestCompileServer::pathsOfACompileAreNotLeftOver() {
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    QTemporaryDir dir;
+    const QString root = dir.path();
+    test::layOut(root,
+                 {"A.java = public class A { int x = B.y; }\n",
+                  "B.java = class B { static int y; }\n", "other/B.java = class B {}\n", "out/"});
+    const QStringList line = compilerLine(jdk_, second);
+    const Result javac = compile(nullptr, line, root);
+    const auto classFiles = [&] {
+        QStringList found;
+        QDirIterator it(root, {"*.class"}, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            found.append(QDir(root).relativeFilePath(it.next()));
+        found.sort();
+        return found;
+    };
+    const QStringList javacClasses = classFiles();
+    removeClassFiles(root);
+    CompileServer server(jar);
+    server.prepare(javacPath(jdk_), root, ".");
+    QVERIFY(waitUntilReady(server));
+    QCOMPARE(compile(&server, compilerLine(jdk_, first), root).way, CompilerRun::Way::Server);
+    removeClassFiles(root);
+    const Result warm = compile(&server, line, root);
+    QCOMPARE(warm.way, CompilerRun::Way::Server);
+    QCOMPARE(warm.output, javac.output);
+    QCOMPARE(warm.status, 0);
+    QCOMPARE(classFiles(), javacClasses);
+}
+
+void TestCompileServer::warmUpSourcesCompileAsMeant_data() {
+    QTest::addColumn<QString>("jdk");
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QStringList>("errors"); // none: it compiles cleanly
+    for (const QString &jdk : jdks()) {
+        const QString name = QFileInfo(jdk).fileName();
+        QTest::addRow("%s, the exercise", qPrintable(name)) << jdk << "Exercise" << QStringList{};
+        QTest::addRow("%s, types and names", qPrintable(name))
+            << jdk << "Mistakes"
+            << QStringList{"Mistakes.java:19: error: incompatible types",
+                           "Mistakes.java:21: error: cannot find symbol",
+                           "Note: Mistakes.java uses unchecked or unsafe operations."};
+        QTest::addRow("%s, the parser's", qPrintable(name))
+            << jdk << "Typo"
+            << QStringList{"Typo.java:7: error: ';' expected",
+                           "Typo.java:11: error: unclosed string literal"};
+    }
+}
+
+// The sources the server's jar warms up on, as javac compiles them on every JDK: the exercise
+// cleanly, the first tries with errors of each stage (a parser's error ends the compile before
+// the types are looked at). A source that no longer did would leave part of the compiler cold.
+void TestCompileServer::warmUpSourcesCompileAsMeant() {
+    QFETCH(QString, jdk);
+    QFETCH(QString, source);
+    QFETCH(QStringList, errors);
+    QTemporaryDir dir;
+    runTool(jdk + "/bin/jar", {"xf", jar, "warm-up/" + source + ".java"}, dir.path());
+    const QString folder = dir.filePath("warm-up");
+    const Result result = compile(nullptr, compilerLine(jdk, source + ".java"), folder);
+    QCOMPARE(result.status, errors.isEmpty() ? 0 : 1);
+    if (errors.isEmpty())
+        QCOMPARE(result.output, QString());
+    for (const QString &error : errors)
+        QVERIFY2(result.output.contains(error), qPrintable(result.output));
+}
+
+void TestCompileServer::warmUpScratchGoes_data() {
+    QTest::addColumn<QString>(
+        "temporary"); // TMPDIR: "folder" and "missing" stand for below the test's
+    QTest::newRow("a folder") << "folder";
+    QTest::newRow("a folder that is not there") << "missing";
+    QTest::newRow("relative, from the root") << "relative";
+}
+
+// The warm-up's scratch folder is made below TMPDIR and is gone when the server is ready; a
+// relative TMPDIR would lead below the root, so the runtime's own folder is taken then; with none
+// to be made the server starts cold. The compiles are javac's in each case.
+void TestCompileServer::warmUpScratchGoes() {
+    QFETCH(QString, temporary);
+    QTemporaryDir dir;
+    const QString root = dir.filePath("root"), folder = dir.filePath("folder");
+    test::layOut(root, {"A.java = public class A { int x = ; }\n", "relative/"});
+    test::layOut(folder, {});
+    const QString tmpdir = temporary == u"relative" ? temporary : dir.filePath(temporary);
+    const QStringList line = tamsoLine(jdk_, root, {}, false);
+    const Result javac = compile(nullptr, line, root);
+    const QStringList rootBefore = QDir(root).entryList(QDir::AllEntries | QDir::Hidden);
+    QFileSystemWatcher watcher({folder, root + "/relative"});
+    QSignalSpy changed(&watcher, &QFileSystemWatcher::directoryChanged);
+    CompileServer server(jar);
+    {
+        const ScopedVariable variable("TMPDIR", tmpdir.toUtf8());
+        const QString current = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(root)); // as at Tamso's compiles
+        server.prepare(javacPath(jdk_), root, root);
+        QDir::setCurrent(current);
+    }
+    QVERIFY(waitUntilReady(server));
+    QCoreApplication::processEvents(); // what the folders saw before the server was ready
+    if (temporary == u"folder")
+        QTRY_VERIFY(changed.contains(QVariantList{folder}));
+    QVERIFY(!changed.contains(QVariantList{root + "/relative"}));
+    QVERIFY(QDir(folder).isEmpty());
+    QCOMPARE(QDir(root).entryList(QDir::AllEntries | QDir::Hidden), rootBefore);
+    const Result warm = compile(&server, line, root);
+    QCOMPARE(warm.way, CompilerRun::Way::Server);
+    QCOMPARE(warm.output, javac.output);
+    QCOMPARE(warm.status, 1);
 }
 
 // F9 right after Tamso's start: the server it started is not ready yet, and the compile waits for

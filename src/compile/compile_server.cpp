@@ -32,6 +32,13 @@ const QStringList runtimeOptions{
 
 constexpr int startsBeforeGivingUp = 2;
 
+// The warm-up's scratch folder goes where the user's temporary files go. Qt resolves a relative
+// TMPDIR against the current directory, the root at a compile: the runtime's own folder then.
+QString scratchParent() {
+    const QString variable = qEnvironmentVariable("TMPDIR");
+    return variable.isEmpty() || QDir::isAbsolutePath(variable) ? QDir::tempPath() : QString();
+}
+
 // A link retargeted between two compiles gives another key: the server's compiler and working
 // directory are those the links led to when it started.
 QString serverKey(const QString &compiler, const QString &root) {
@@ -129,8 +136,8 @@ void CompileServer::start() {
     process_->start(runtimeBeside(key_.section(QChar(0), 1, 1)),
                     runtimeOptions + QStringList{QStringLiteral("-classpath"), jar_,
                                                  QStringLiteral("CompileServer"),
-                                                 QString::number(limits_.idle.count()),
-                                                 classPath_});
+                                                 QString::number(limits_.idle.count()), classPath_,
+                                                 scratchParent()});
 }
 
 bool CompileServer::takesCompilesFor(const QString &compiler, const QString &root) const {

@@ -48,7 +48,8 @@ public:
     /// `root`, in the background, unless one runs or starts for these two; one for another JDK
     /// or root ends first. The two are taken as their links lead now. Nothing after two failed
     /// starts for them, or while off. Before it is ready, the server compiles sources of its own
-    /// against `classPath`, the one the compiles will use (":"-separated, "dir/*" allowed).
+    /// against `classPath`, the one the compiles will use (":"-separated, "dir/*" allowed), in a
+    /// scratch folder below the temporary folder that it removes again.
     void prepare(const QString &compiler, const QString &root, const QString &classPath = {});
     /// A server for `compiler` in `root`, as their links lead now, is ready and idle, or
     /// starting.
