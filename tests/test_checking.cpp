@@ -192,7 +192,7 @@ void TestChecking::checkstyleLines() {
     QCOMPARE(found.size(), 1);
     const Diagnostic &d = found[0];
     QCOMPARE(int(d.kind), kind);
-    QCOMPARE(d.file, linked ? dir.path() + "/w/A.java" : QString());
+    QCOMPARE(d.file.path(), linked ? dir.path() + "/w/A.java" : QString());
     QCOMPARE(d.step, linked);
     QCOMPARE(d.line, lineNumber);
     QCOMPARE(d.column, column);
@@ -242,12 +242,12 @@ void TestChecking::javadocLinesAreJavacs() {
         u"error: No public or protected classes found to document.\r\n1 error\r\n",
         dir.path());
     QCOMPARE(found.size(), 2);
-    QCOMPARE(found[0].file, dir.path() + "/Circle.java");
+    QCOMPARE(found[0].file.path(), dir.path() + "/Circle.java");
     QCOMPARE(found[0].kind, DiagnosticKind::Warning);
     QCOMPARE(found[0].line, 12);
     QCOMPARE(found[0].column, 9);
     QCOMPARE(found[1].kind, DiagnosticKind::Error);
-    QCOMPARE(found[1].file, QString());
+    QCOMPARE(found[1].file.path(), QString());
 }
 
 void TestChecking::rulesChosen_data() {
@@ -364,7 +364,7 @@ void TestChecking::documentationOfAPackage() {
     const auto linked = std::find_if(output_.diagnostics.cbegin(), output_.diagnostics.cend(),
                                      [](const Diagnostic &d) { return d.line == 3; });
     QVERIFY(linked != output_.diagnostics.cend());
-    QCOMPARE(linked->file, folder + "/Square.java");
+    QCOMPARE(linked->file.path(), folder + "/Square.java");
     QCOMPARE(linked->kind, DiagnosticKind::Warning);
     QDirIterator html(root_, {"*.html"}, QDir::Files, QDirIterator::Subdirectories);
     QVERIFY(!html.hasNext());
@@ -454,7 +454,7 @@ void TestChecking::styleFindings() {
     QVERIFY(found.size() > 0);
     for (const Diagnostic &d : found) {
         QCOMPARE(int(d.kind), kind);
-        QCOMPARE(d.file, folder + "/Square.java");
+        QCOMPARE(d.file.path(), folder + "/Square.java");
     }
     QVERIFY(!output_.failed);
     QCOMPARE(output_.title, found.size() == 1 ? QStringLiteral("Style: 1 finding")

@@ -226,7 +226,7 @@ void TestCompileAndRun::compileErrorIsShown() {
     QVERIFY2(output.text.startsWith("Broken.java:1: error:"), qPrintable(output.text));
     QVERIFY(output.text.endsWith("1 error\r\n"));
     QCOMPARE(output.diagnostics.size(), 1);
-    QCOMPARE(output.diagnostics[0].file, root_ + "/Broken.java");
+    QCOMPARE(output.diagnostics[0].file.path(), root_ + "/Broken.java");
     QCOMPARE(output.diagnostics[0].line, 1);
     QCOMPARE(output.diagnostics[0].kind, DiagnosticKind::Error);
 }
@@ -711,7 +711,7 @@ void TestCompileAndRun::missingLibraryHint() {
     QVERIFY2(output.text.endsWith("1 error\r\n" + hint.replace(u'@', root_)),
              qPrintable(output.text));
     QCOMPARE(output.diagnostics.size(), 1);
-    QCOMPARE(output.diagnostics[0].file, root_ + "/week3/UseLib.java");
+    QCOMPARE(output.diagnostics[0].file.path(), root_ + "/week3/UseLib.java");
     QVERIFY(output.failed);
 }
 
@@ -774,7 +774,7 @@ void TestCompileAndRun::compileReadsUtf8InAnyLocale() {
                                     "public class Ma\u00df { int gr\u00f6\u00dfe = ; }\r\n"),
              qPrintable(broken.text));
     QCOMPARE(broken.diagnostics.size(), 1);
-    QCOMPARE(broken.diagnostics[0].file, root_ + "/Ma\u00df.java");
+    QCOMPARE(broken.diagnostics[0].file.path(), root_ + "/Ma\u00df.java");
     QCOMPARE(QDir(root_).entryList({"javac.*.args"}, QDir::Files), QStringList());
 }
 

@@ -300,8 +300,8 @@ void TestDiagnostics::fileNames() {
     const QString output = name + ":1: error: x\n" + name + ":2: error: y\n";
     const QList<Diagnostic> found = parseDiagnostics(output, workDir);
     QCOMPARE(found.size(), 2); // counted as errors, links or not
-    QCOMPARE(found[0].file, file);
-    QCOMPARE(found[1].file, file);
+    QCOMPARE(found[0].file.path(), file);
+    QCOMPARE(found[1].file.path(), file);
     QCOMPARE(found[0].kind, DiagnosticKind::Error);
     QCOMPARE(found[0].linkLength, name.size() + 2);
 }

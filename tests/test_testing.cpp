@@ -629,9 +629,9 @@ void TestTesting::stackFrameLinks() {
                         "Link.java -> ../Outside.java", "Alias.java -> CalculatorTest.java"});
     QStringList found;
     for (const Diagnostic &d : tamso::stackFrameLinks(output, root)) {
-        QVERIFY(d.file.startsWith(root + u'/'));
+        QVERIFY(d.file.path().startsWith(root + u'/'));
         const QString shown = QStringLiteral("%1%2:%3@%4+%5")
-                                  .arg(d.step ? "*" : "", d.file.mid(root.size() + 1))
+                                  .arg(d.step ? "*" : "", d.file.path().mid(root.size() + 1))
                                   .arg(d.line)
                                   .arg(d.textLine)
                                   .arg(d.linkStart);
@@ -845,7 +845,7 @@ void TestTesting::watchedRuns() {
         QVERIFY2(linked != r.output->frames.end(), qPrintable(r.name));
         QCOMPARE(linked->line, 3);
         QCOMPARE(linked->linkLength, shown[setup].indexOf(u':'));
-        QVERIFY(linked->file.endsWith(shown[setup].left(linked->linkLength) + ".java"));
+        QVERIFY(linked->file.path().endsWith(shown[setup].left(linked->linkLength) + ".java"));
     }
     QCOMPARE(leftSleeps(), QStringList());
     QCOMPARE(QDir(folders_->home() + "/run/tamso").entryList({"tests-*"}, QDir::Files),

@@ -95,7 +95,7 @@ qsizetype caretIndex(QStringView text) {
 
 DiagnosticReader::DiagnosticReader(const QString &workDir) : dir_(QDir(workDir).absolutePath()) {}
 
-QString DiagnosticReader::resolved(QStringView name) {
+DiagnosticFile DiagnosticReader::resolved(QStringView name) {
     if (name != lastName_) {
         lastName_ = name.toString();
         lastFile_ = sourceLinkTarget(dir_, lastName_);
@@ -140,7 +140,7 @@ void DiagnosticReader::decideFirst() {
             const qsizetype caret =
                 waitingCount_ == 3 ? waiting_[(first_ + 2) % waiting_.size()].caret : -1;
             d.kind = first.kind;
-            d.file = std::move(first.file);
+            d.file = first.file;
             d.line = first.line;
             d.column = caret >= 0 ? int(caret) + 1 : 0;
             d.linkLength = first.linkLength;

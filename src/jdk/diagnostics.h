@@ -1,6 +1,8 @@
 // javac's output read as diagnostics: where each one points and what kind it is.
 #pragma once
 
+#include "diagnostic_file.h"
+
 #include <QList>
 #include <QString>
 #include <QStringView>
@@ -8,17 +10,18 @@
 
 namespace tamso {
 
-enum class DiagnosticKind { Error, Warning, Other };
+enum class DiagnosticKind : quint8 { Error, Warning, Other };
 
+// 32 bytes: a large output holds half a million of them.
 struct Diagnostic {
     DiagnosticKind kind = DiagnosticKind::Other;
-    QString file;       // canonical (sourceLinkTarget below the work directory); empty: no link
-    int line = 0;       // 1-based
-    int column = 0;     // 1-based (the caret's index plus one), 0 when no caret line follows
-    int textLine = 0;   // index of the diagnostic's first line among the output's lines
-    int linkLength = 0; // length of the "FILE:LINE" text at the start of that line
-    int linkStart = 0;  // where on that line the link begins
-    bool step = true;   // F8 and Shift+F8 stop here
+    DiagnosticFile file; // canonical (sourceLinkTarget below the work directory); empty: no link
+    int line = 0;        // 1-based
+    int column = 0;      // 1-based (the caret's index plus one), 0 when no caret line follows
+    int textLine = 0;    // index of the diagnostic's first line among the output's lines
+    int linkLength = 0;  // length of the "FILE:LINE" text at the start of that line
+    int linkStart = 0;   // where on that line the link begins
+    bool step = true;    // F8 and Shift+F8 stop here
 };
 
 } // namespace tamso
@@ -42,7 +45,7 @@ public:
 private:
     // A line read whose diagnostic waits for the two lines after it.
     struct Line {
-        QString file;
+        DiagnosticFile file;
         qsizetype caret;
         int line;
         int linkLength;
@@ -52,11 +55,11 @@ private:
     };
     void readLine(QStringView text);
     void decideFirst();
-    QString resolved(QStringView name);
+    DiagnosticFile resolved(QStringView name);
 
     QString dir_;
     QString lastName_; // javac reports many diagnostics of one file in a row
-    QString lastFile_;
+    DiagnosticFile lastFile_;
     QList<Diagnostic> found_;
     std::array<Line, 3> waiting_{};
     int first_ = 0; // the ring's first line
