@@ -4,6 +4,7 @@
 #include "debug/debug_session.h"
 #include "process/terminal_run.h"
 #include "support/fake_program.h"
+#include "support/process_table.h"
 #include "support/scripted_prompter.h"
 #include "support/user_folders_fixture.h"
 
@@ -18,6 +19,9 @@
 #include <unistd.h>
 
 using namespace tamso;
+using test::childrenWith;
+using test::commandLineOf;
+using test::processesWith;
 using test::ScriptedPrompter;
 
 namespace {
@@ -41,21 +45,6 @@ QByteArray fakeTerminal(const QString &log, const QString &input) {
 // Waits until `spy` has seen `count` signals, or the bound passes.
 bool waitFor(QSignalSpy &spy, qsizetype count = 1) {
     return QTest::qWaitFor([&] { return spy.size() >= count; }, eventWaitMs);
-}
-
-// The text of /proc/PID/cmdline with its NULs as blanks; empty once the process is gone.
-QByteArray commandLineOf(const QString &pid) {
-    QFile file("/proc/" + pid + "/cmdline");
-    return file.open(QIODevice::ReadOnly) ? file.readAll().replace('\0', ' ') : QByteArray();
-}
-
-// The processes whose command line holds `text`.
-QStringList processesWith(const QByteArray &text) {
-    QStringList found;
-    for (const QString &pid : QDir("/proc").entryList(QDir::Dirs | QDir::NoDotAndDotDot))
-        if (pid.toInt() > 0 && pid.toInt() != getpid() && commandLineOf(pid).contains(text))
-            found.append(pid);
-    return found;
 }
 
 // Gone, or a zombie that ended and waits for its parent.
@@ -568,7 +557,7 @@ void TestDebugSession::helperInputStaysPrivate() {
     ScriptedPrompter prompter;
     QVERIFY(session.start(request(classFile, jdk17), prompter));
     QVERIFY(waitFor(said.stopped)); // the terminal and the program run
-    const QStringList helpers = processesWith(QFile::encodeName(TAMSO_DEBUGGER_JAR));
+    const QStringList helpers = childrenWith(QFile::encodeName(TAMSO_DEBUGGER_JAR), getpid());
     QCOMPARE(helpers.size(), 1);
     const QString pipe = linkTarget("/proc/" + helpers[0] + "/fd/0");
     QVERIFY2(pipe.startsWith("pipe:["), qPrintable(pipe));
@@ -590,8 +579,8 @@ void TestDebugSession::killedTamsoLeavesNothing() {
     QVERIFY(QTest::qWaitFor([&] { return tamso.readAllStandardOutput().contains("stopped"); },
                             eventWaitMs));
     const QString child = QString::number(tamso.processId());
-    QStringList helpers = processesWith(QFile::encodeName(TAMSO_DEBUGGER_JAR));
-    helpers.removeAll(child);
+    const QStringList helpers =
+        childrenWith(QFile::encodeName(TAMSO_DEBUGGER_JAR), int(tamso.processId()));
     QStringList run = processesWith(QFile::encodeName(dir_->path())); // terminal, script, program
     run.removeAll(child);
     QCOMPARE(helpers.size(), 1);

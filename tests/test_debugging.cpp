@@ -3,6 +3,7 @@
 // changed values in bold, a large array page by page, the end, and a helper that dies.
 #include "debug/debug_session.h"
 #include "support/fake_program.h"
+#include "support/process_table.h"
 #include "support/scripted_prompter.h"
 #include "support/user_folders_fixture.h"
 #include "support/windows_fixture.h"
@@ -29,6 +30,8 @@
 #include <unistd.h>
 
 using namespace tamso;
+using test::childrenWith;
+using test::processesWith;
 
 static void initResources() { Q_INIT_RESOURCE(icons); }
 
@@ -52,26 +55,6 @@ const char *calc = "public class Calc {\n"                                      
                    "}\n";
 
 // The parent of process `pid`, from its stat line.
-int parentOf(const QString &pid) {
-    QFile stat("/proc/" + pid + "/stat");
-    if (!stat.open(QIODevice::ReadOnly))
-        return 0;
-    const QByteArray text = stat.readAll();
-    return text.mid(text.lastIndexOf(')') + 2).split(' ').value(1).toInt();
-}
-
-// The processes whose command line holds `text`, zombies left out.
-QStringList processesWith(const QByteArray &text) {
-    QStringList found;
-    for (const QString &pid : QDir("/proc").entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        QFile line("/proc/" + pid + "/cmdline");
-        if (pid.toInt() > 0 && pid.toInt() != getpid() && line.open(QIODevice::ReadOnly) &&
-            line.readAll().replace('\0', ' ').contains(text))
-            found.append(pid);
-    }
-    return found;
-}
-
 QTreeWidgetItem *variableNamed(QTreeWidget *tree, const QString &name) {
     for (int i = 0; i < tree->topLevelItemCount(); ++i)
         if (tree->topLevelItem(i)->text(0) == name)
@@ -259,10 +242,7 @@ void TestDebugging::aHelperThatDiesIsShownAndTamsoGoesOn() {
     if (QTest::currentTestFailed())
         return;
     waitForTitle("Debugger: Calc, stopped at Calc.java:9");
-    QStringList helpers;
-    for (const QString &pid : processesWith(QByteArrayLiteral(TAMSO_DEBUGGER_JAR)))
-        if (parentOf(pid) == getpid())
-            helpers.append(pid);
+    const QStringList helpers = childrenWith(QByteArrayLiteral(TAMSO_DEBUGGER_JAR), getpid());
     QCOMPARE(helpers.size(), 1);
     ::kill(helpers[0].toInt(), SIGKILL);
     waitForTitle("Debugger: Calc, failed");
