@@ -3,6 +3,7 @@
 #include "jdk/class_path.h"
 #include "platform/runtime_directory.h"
 #include "platform/utf8_locale.h"
+#include "process/field_list_frame.h"
 
 #include <QFile>
 #include <csignal>
@@ -89,7 +90,7 @@ void TestServer::run(const QStringList &arguments) {
     if (state_ != State::Ready)
         return;
     state_ = State::Running;
-    process_->write(testServerRequest(arguments));
+    process_->write(fieldListFrame(arguments));
 }
 
 void TestServer::end() {
@@ -103,7 +104,7 @@ qint64 TestServer::processId() const { return process_ ? process_->processId() :
 void TestServer::readAnswer() {
     reader_.append(process_->readAllStandardOutput());
     while (process_ && !reader_.broken())
-        if (const std::optional<TestFrame> frame = reader_.next())
+        if (const std::optional<AnswerFrame> frame = reader_.next())
             take(*frame);
         else
             break;
@@ -111,8 +112,8 @@ void TestServer::readAnswer() {
         fail();
 }
 
-void TestServer::take(const TestFrame &frame) {
-    using Kind = TestFrame::Kind;
+void TestServer::take(const AnswerFrame &frame) {
+    using Kind = AnswerFrame::Kind;
     if (state_ == State::Starting && frame.kind == Kind::Hello &&
         frame.bytes == testServerGreeting) {
         state_ = State::Ready;

@@ -1,7 +1,7 @@
 // The warm test runner: one JVM that keeps JUnit loaded, for one runtime, package root and JUnit.
 #pragma once
 
-#include "test_frames.h"
+#include "process/answer_frames.h"
 
 #include <QByteArray>
 #include <QObject>
@@ -12,6 +12,15 @@
 #include <memory>
 
 namespace tamso {
+
+/// What a ready runner says first.
+inline constexpr QByteArrayView testServerGreeting = "tamso-test-server 1";
+
+/// The status of an answer to a request the runner cannot carry out: the console launcher gets it.
+inline constexpr int testServerCannot = -1;
+
+/// The runner's exit status right after an answer when it cannot be trusted with another run.
+inline constexpr int testServerRetireExit = 11;
 
 /// What a runner is started for: the runs it takes have the same.
 struct TestServerKey {
@@ -72,7 +81,7 @@ signals:
 private:
     void start();
     void readAnswer();
-    void take(const TestFrame &frame);
+    void take(const AnswerFrame &frame);
     void takeEnd(int exitCode, QProcess::ExitStatus exitStatus);
     void fail();
     void discardProcess();
@@ -82,7 +91,7 @@ private:
     TestServerKey key_;
     std::unique_ptr<QProcess> process_;
     QString endedFile_; // the subreaper's report, for the processes a dying runner left
-    TestFrameReader reader_;
+    AnswerFrameReader reader_;
     QTimer startTimer_;
     State state_;
     int failedStarts_ = 0; // in a row, for key_
