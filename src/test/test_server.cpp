@@ -51,6 +51,11 @@ void TestServer::prepare(const TestServerKey &key) {
     start();
 }
 
+void TestServer::prepareAhead(const TestServerKey &key) {
+    if (state_ == State::NotRunning || state_ == State::GaveUp)
+        prepare(key);
+}
+
 bool TestServer::takesRunsFor(const TestServerKey &key) const {
     return state_ == State::Ready && key == key_;
 }

@@ -54,6 +54,9 @@ public:
     /// another key ends first. Nothing after two failed starts for it, nor while the environment
     /// gives the runtime options of its own (the runtime's note of them would be missing).
     void prepare(const TestServerKey &key);
+    /// Starts a runner for `key` as prepare does, unless one runs or starts for whatever key: a
+    /// runner for another package root stays until a run asks for another.
+    void prepareAhead(const TestServerKey &key);
     /// A runner for `key` is ready and idle.
     bool takesRunsFor(const TestServerKey &key) const;
     /// Sends a run with the java launcher's `arguments` of a console run to the ready runner;
