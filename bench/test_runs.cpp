@@ -1,17 +1,21 @@
 // Ctrl+T on a class of 4 tests through the warm test runner against the console launcher, in
 // turns in one run: a warm runner, the first run of a runner just started (after its own warm-up),
-// and a run while a runner starts (the console launcher then, the runner ended until after it).
-// Each time is the command's, from the request to the shown result.
+// the first run after start (the runner started ahead once the compile server is ready, as the
+// main window does) and a run while a runner starts (the console launcher then, the runner ended
+// until after it). Each time is the command's, from the request to the shown result.
 //   test_runs [ROUNDS [JDK [JAR]]]   (default 10 rounds, the JDK javac on PATH belongs to,
 //                                     Debian's junit5 jar)
+#include "compile/compile_server.h"
 #include "jdk/jdk_tools.h"
 #include "jdk/tool_locations.h"
 #include "support/scripted_prompter.h"
+#include "test/runner_ahead.h"
 #include "test/test_commands.h"
 #include "test/test_helpers.h"
 #include "test/test_run.h"
 #include "test/test_server.h"
 #include "timing.h"
+#include "ui/runner_ahead_start.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -92,6 +96,25 @@ void waitReady(TestServer &server) {
         qFatal("the test runner did not start");
 }
 
+// A session's start as the main window makes it: the compile server for the directory, and once
+// it is ready the runner for the directory's tests; the first Ctrl+T once that is ready too.
+double timedFirstRunAfterStart(const TestRequest &request, SilentOutput &output,
+                               const QString &serverJar) {
+    CompileServer compiler(QStringLiteral(TAMSO_COMPILE_SERVER_JAR));
+    TestServer runner(serverJar);
+    TestRun run(output);
+    run.setServer(&runner);
+    startRunnerAhead(
+        compiler, [&]() -> TestServer & { return runner; },
+        [&] {
+            return aheadServerKey(request.activeDirectory, request.jdkPath,
+                                  request.classPathSources.junitJar);
+        });
+    compiler.prepare(javacPath(request.jdkPath), request.activeDirectory);
+    waitReady(runner);
+    return timedRun(run, output, request, &runner, true);
+}
+
 } // namespace
 
 int main(int argc, char *argv[]) {
@@ -118,7 +141,7 @@ int main(int argc, char *argv[]) {
         timedRun(console, output, request, nullptr, false);
         timedRun(warm, output, request, &server, true);
     }
-    std::vector<double> consoleTimes, warmTimes, firstTimes, startingTimes;
+    std::vector<double> consoleTimes, warmTimes, firstTimes, afterStartTimes, startingTimes;
     for (int round = 0; round < rounds; ++round) {
         consoleTimes.push_back(timedRun(console, output, request, nullptr, false));
         warmTimes.push_back(timedRun(warm, output, request, &server, true));
@@ -130,14 +153,17 @@ int main(int argc, char *argv[]) {
         startingTimes.push_back(timedRun(first, output, request, &fresh, false));
         waitReady(fresh);
         firstTimes.push_back(timedRun(first, output, request, &fresh, true));
+        afterStartTimes.push_back(timedFirstRunAfterStart(request, output, serverJar));
     }
     const double c = bench::median(consoleTimes), w = bench::median(warmTimes),
-                 f = bench::median(firstTimes), s = bench::median(startingTimes);
+                 f = bench::median(firstTimes), a = bench::median(afterStartTimes),
+                 s = bench::median(startingTimes);
     std::printf("%d rounds, JDK %s, medians of Ctrl+T on a class of 4 tests\n", rounds,
                 qPrintable(jdk));
     std::printf("console launcher                 %7.1f ms\n", c);
     std::printf("warm runner                      %7.1f ms  (%.3f x)\n", w, w / c);
     std::printf("first run of a started runner    %7.1f ms  (%.3f x)\n", f, f / c);
+    std::printf("first run after start            %7.1f ms  (%.3f x)\n", a, a / c);
     std::printf("console launcher, runner starting %6.1f ms  (%.3f x)\n", s, s / c);
     return 0;
 }

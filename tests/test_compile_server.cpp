@@ -166,8 +166,6 @@ class TestCompileServer : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
-    void frames_data();
-    void frames();
     void request();
     void jarIsFound_data();
     void jarIsFound();
@@ -216,56 +214,6 @@ void TestCompileServer::initTestCase() {
     const QStringList all = jdks();
     QVERIFY2(!all.isEmpty(), "a JDK below /usr/lib/jvm");
     jdk_ = all.first();
-}
-
-void TestCompileServer::frames_data() {
-    QTest::addColumn<QByteArray>("stream");
-    QTest::addColumn<QStringList>("expected"); // "H text", "O hex bytes", "E status"
-    QTest::addColumn<bool>("broken");
-    const QByteArray helloFrame = QByteArray("H\0\0\0\x16", 5) + "tamso-compile-server 1";
-    QTest::newRow("hello") << helloFrame << QStringList{"H tamso-compile-server 1"} << false;
-    QTest::newRow("output holding frame-like bytes, then the status")
-        << QByteArray("O\0\0\0\x07"
-                      "E\0\0\0\x04!\n"
-                      "E\0\0\0\x04\0\0\0\x02",
-                      21)
-        << QStringList{"O 4500000004210a", "E 2"} << false;
-    QTest::newRow("a negative status")
-        << QByteArray("E\0\0\0\x04\xff\xff\xff\xfe", 9) << QStringList{"E -2"} << false;
-    QTest::newRow("a frame not complete yet") << QByteArray("O\0\0\0\x09"
-                                                            "abc",
-                                                            8)
-                                              << QStringList{} << false;
-    QTest::newRow("an unknown tag") << QByteArray("X\0\0\0\0", 5) << QStringList{} << true;
-    QTest::newRow("a status of three bytes")
-        << QByteArray("E\0\0\0\x03\0\0\0", 8) << QStringList{} << true;
-    QTest::newRow("a negative length")
-        << QByteArray("O\xff\xff\xff\xff", 5) << QStringList{} << true;
-    QTest::newRow("a length past any frame")
-        << QByteArray("O\x01\0\0\0", 5) << QStringList{} << true;
-    QTest::newRow("a runtime's crash report instead of frames")
-        << QByteArray("#\n# A fatal error has been detected\n") << QStringList{} << true;
-}
-
-// Fed whole and byte by byte: a frame split anywhere comes out the same.
-void TestCompileServer::frames() {
-    QFETCH(QByteArray, stream);
-    QFETCH(QStringList, expected);
-    QFETCH(bool, broken);
-    for (const qsizetype piece : {stream.size(), qsizetype(1)}) {
-        CompileFrameReader reader;
-        QStringList got;
-        for (qsizetype i = 0; i < stream.size(); i += piece) {
-            reader.append(QByteArrayView(stream).sliced(i, std::min(piece, stream.size() - i)));
-            while (const std::optional<CompileFrame> frame = reader.next())
-                got << (frame->kind == CompileFrame::Kind::Hello ? "H " + frame->bytes
-                        : frame->kind == CompileFrame::Kind::Output
-                            ? "O " + frame->bytes.toHex()
-                            : "E " + QByteArray::number(frame->status));
-        }
-        QCOMPARE(got, expected);
-        QCOMPARE(reader.broken(), broken);
-    }
 }
 
 void TestCompileServer::request() {

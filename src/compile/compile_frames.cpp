@@ -2,46 +2,8 @@
 
 #include "process/field_list_frame.h"
 
-#include <QtEndian>
-
 namespace tamso {
 
-namespace {
-
-// The server sends output in pieces of 64 KiB; a longer frame is not one of its.
-constexpr qint32 longestFrame = 1 << 20;
-
-} // namespace
-
 QByteArray compileRequest(const QStringList &arguments) { return fieldListFrame(arguments); }
-
-std::optional<CompileFrame> CompileFrameReader::next() {
-    constexpr qsizetype header = 5;
-    if (broken_ || pending_.size() - read_ < header) {
-        pending_.remove(0, read_);
-        read_ = 0;
-        return std::nullopt;
-    }
-    const char tag = pending_[read_];
-    const qint32 length = qFromBigEndian<qint32>(pending_.constData() + read_ + 1);
-    const bool known = tag == 'H' || tag == 'O' || (tag == 'E' && length == 4);
-    if (!known || length < 0 || length > longestFrame) {
-        broken_ = true;
-        return std::nullopt;
-    }
-    if (pending_.size() - read_ < header + length) {
-        pending_.remove(0, read_); // keep only the frame still coming
-        read_ = 0;
-        return std::nullopt;
-    }
-    CompileFrame frame{tag == 'H'   ? CompileFrame::Kind::Hello
-                       : tag == 'O' ? CompileFrame::Kind::Output
-                                    : CompileFrame::Kind::End,
-                       pending_.mid(read_ + header, length)};
-    if (frame.kind == CompileFrame::Kind::End)
-        frame.status = qFromBigEndian<qint32>(frame.bytes.constData());
-    read_ += header + length;
-    return frame;
-}
 
 } // namespace tamso

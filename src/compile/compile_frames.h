@@ -1,20 +1,18 @@
 // The compile server's protocol: requests as length-prefixed argument lists, answers as frames.
 #pragma once
 
+#include "process/answer_frames.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QStringList>
-#include <optional>
 
 namespace tamso {
 
-/// One frame of an answer: Hello (the server is ready), Output (compiler output), End (the exit
-/// status, in `status`).
-struct CompileFrame {
-    enum class Kind { Hello, Output, End } kind;
-    QByteArray bytes;
-    int status = 0;
-};
+/// One frame of an answer: Output is compiler output, End's status javac's exit status.
+using CompileFrame = AnswerFrame;
+/// Cuts a server's output into frames as it arrives.
+using CompileFrameReader = AnswerFrameReader;
 
 /// What a ready server says first.
 inline constexpr QByteArrayView compileServerGreeting = "tamso-compile-server 1";
@@ -31,21 +29,5 @@ inline constexpr int compileServerRetireExit = 11;
 /// The request for a compile with `arguments`: their count, then each one's length and UTF-8
 /// bytes, numbers as 4 bytes big-endian.
 QByteArray compileRequest(const QStringList &arguments);
-
-/// Cuts a server's output into frames as it arrives.
-class CompileFrameReader {
-public:
-    /// Takes more of the server's output.
-    void append(QByteArrayView bytes) { pending_.append(bytes); }
-    /// The next whole frame; nothing while it is incomplete or once the stream is broken.
-    std::optional<CompileFrame> next();
-    /// The stream holds something that is no frame of the protocol: it cannot be trusted on.
-    bool broken() const { return broken_; }
-
-private:
-    QByteArray pending_;
-    qsizetype read_ = 0; // bytes of pending_ already handed out
-    bool broken_ = false;
-};
 
 } // namespace tamso

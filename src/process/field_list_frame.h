@@ -1,5 +1,5 @@
-// A list of text fields as one frame: the encoding of the compile server's requests and of the
-// debugger helper's frames.
+// A list of text fields as one frame: the encoding of the compile server's and the test runner's
+// requests and of the debugger helper's frames.
 #pragma once
 
 #include <QByteArray>

@@ -3,6 +3,7 @@
 #include "jdk/class_path.h"
 #include "platform/runtime_directory.h"
 #include "platform/utf8_locale.h"
+#include "process/field_list_frame.h"
 
 #include <QFile>
 #include <csignal>
@@ -50,6 +51,11 @@ void TestServer::prepare(const TestServerKey &key) {
     start();
 }
 
+void TestServer::prepareAhead(const TestServerKey &key) {
+    if (state_ == State::NotRunning || state_ == State::GaveUp)
+        prepare(key);
+}
+
 bool TestServer::takesRunsFor(const TestServerKey &key) const {
     return state_ == State::Ready && key == key_;
 }
@@ -89,7 +95,7 @@ void TestServer::run(const QStringList &arguments) {
     if (state_ != State::Ready)
         return;
     state_ = State::Running;
-    process_->write(testServerRequest(arguments));
+    process_->write(fieldListFrame(arguments));
 }
 
 void TestServer::end() {
@@ -103,7 +109,7 @@ qint64 TestServer::processId() const { return process_ ? process_->processId() :
 void TestServer::readAnswer() {
     reader_.append(process_->readAllStandardOutput());
     while (process_ && !reader_.broken())
-        if (const std::optional<TestFrame> frame = reader_.next())
+        if (const std::optional<AnswerFrame> frame = reader_.next())
             take(*frame);
         else
             break;
@@ -111,8 +117,8 @@ void TestServer::readAnswer() {
         fail();
 }
 
-void TestServer::take(const TestFrame &frame) {
-    using Kind = TestFrame::Kind;
+void TestServer::take(const AnswerFrame &frame) {
+    using Kind = AnswerFrame::Kind;
     if (state_ == State::Starting && frame.kind == Kind::Hello &&
         frame.bytes == testServerGreeting) {
         state_ = State::Ready;

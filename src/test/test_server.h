@@ -1,7 +1,7 @@
 // The warm test runner: one JVM that keeps JUnit loaded, for one runtime, package root and JUnit.
 #pragma once
 
-#include "test_frames.h"
+#include "process/answer_frames.h"
 
 #include <QByteArray>
 #include <QObject>
@@ -12,6 +12,15 @@
 #include <memory>
 
 namespace tamso {
+
+/// What a ready runner says first.
+inline constexpr QByteArrayView testServerGreeting = "tamso-test-server 1";
+
+/// The status of an answer to a request the runner cannot carry out: the console launcher gets it.
+inline constexpr int testServerCannot = -1;
+
+/// The runner's exit status right after an answer when it cannot be trusted with another run.
+inline constexpr int testServerRetireExit = 11;
 
 /// What a runner is started for: the runs it takes have the same.
 struct TestServerKey {
@@ -45,6 +54,9 @@ public:
     /// another key ends first. Nothing after two failed starts for it, nor while the environment
     /// gives the runtime options of its own (the runtime's note of them would be missing).
     void prepare(const TestServerKey &key);
+    /// Starts a runner for `key` as prepare does, unless one runs or starts for whatever key: a
+    /// runner for another package root stays until a run asks for another.
+    void prepareAhead(const TestServerKey &key);
     /// A runner for `key` is ready and idle.
     bool takesRunsFor(const TestServerKey &key) const;
     /// Sends a run with the java launcher's `arguments` of a console run to the ready runner;
@@ -72,7 +84,7 @@ signals:
 private:
     void start();
     void readAnswer();
-    void take(const TestFrame &frame);
+    void take(const AnswerFrame &frame);
     void takeEnd(int exitCode, QProcess::ExitStatus exitStatus);
     void fail();
     void discardProcess();
@@ -82,7 +94,7 @@ private:
     TestServerKey key_;
     std::unique_ptr<QProcess> process_;
     QString endedFile_; // the subreaper's report, for the processes a dying runner left
-    TestFrameReader reader_;
+    AnswerFrameReader reader_;
     QTimer startTimer_;
     State state_;
     int failedStarts_ = 0; // in a row, for key_

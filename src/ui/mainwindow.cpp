@@ -36,12 +36,14 @@
 #include "run/java_shell.h"
 #include "run/program_stop.h"
 #include "run/run_watch.h"
+#include "runner_ahead_start.h"
 #include "screen_place.h"
 #include "sources/class_template.h"
 #include "sources/editor_line.h"
 #include "sources/first_program.h"
 #include "sources/hand_in_command.h"
 #include "sources/source_files.h"
+#include "test/runner_ahead.h"
 #include "test/test_class.h"
 #include "test/test_commands.h"
 #include "test/test_helpers.h"
@@ -215,9 +217,21 @@ CheckRun &MainWindow::checkRun() {
 }
 
 CompileServer &MainWindow::compileServer() {
-    if (!compileServer_)
+    if (!compileServer_) {
         compileServer_ = std::make_unique<CompileServer>(
             compileServerJar(QCoreApplication::applicationDirPath()));
+        startRunnerAhead(
+            *compileServer_,
+            [this]() -> TestServer & {
+                testRun(); // makes the runner
+                return *testServer_;
+            },
+            [this] {
+                const WorkspaceState &state = workspace_->state();
+                return aheadServerKey(state.activeDirectory, state.jdkPath,
+                                      classPathSources().junitJar);
+            });
+    }
     compileServer_->setEnabled(workspace_->settings().compileServer());
     return *compileServer_;
 }

@@ -1,4 +1,4 @@
-#include "test_frames.h"
+#include "answer_frames.h"
 
 #include <QtEndian>
 
@@ -6,29 +6,12 @@ namespace tamso {
 
 namespace {
 
-// The runner sends output in pieces of 64 KiB; a longer frame is not one of its.
+// The JVMs send output in pieces of 64 KiB; a longer frame is not one of theirs.
 constexpr qint32 longestFrame = 1 << 20;
-
-void appendNumber(QByteArray &out, qint32 n) {
-    char bytes[4];
-    qToBigEndian(n, bytes);
-    out.append(bytes, 4);
-}
 
 } // namespace
 
-QByteArray testServerRequest(const QStringList &arguments) {
-    QByteArray out;
-    appendNumber(out, qint32(arguments.size()));
-    for (const QString &argument : arguments) {
-        const QByteArray bytes = argument.toUtf8();
-        appendNumber(out, qint32(bytes.size()));
-        out.append(bytes);
-    }
-    return out;
-}
-
-std::optional<TestFrame> TestFrameReader::next() {
+std::optional<AnswerFrame> AnswerFrameReader::next() {
     constexpr qsizetype header = 5;
     if (broken_ || pending_.size() - read_ < header) {
         pending_.remove(0, read_);
@@ -47,11 +30,11 @@ std::optional<TestFrame> TestFrameReader::next() {
         read_ = 0;
         return std::nullopt;
     }
-    TestFrame frame{tag == 'H'   ? TestFrame::Kind::Hello
-                    : tag == 'O' ? TestFrame::Kind::Output
-                                 : TestFrame::Kind::End,
-                    pending_.mid(read_ + header, length)};
-    if (frame.kind == TestFrame::Kind::End)
+    AnswerFrame frame{tag == 'H'   ? AnswerFrame::Kind::Hello
+                      : tag == 'O' ? AnswerFrame::Kind::Output
+                                   : AnswerFrame::Kind::End,
+                      pending_.mid(read_ + header, length)};
+    if (frame.kind == AnswerFrame::Kind::End)
         frame.status = qFromBigEndian<qint32>(frame.bytes.constData());
     read_ += header + length;
     return frame;

@@ -1,7 +1,7 @@
-// The warm test runner's answers: the reader hands out whole frames, the same however the bytes
-// arrive, or says the stream is broken; never anything past what came.
-#include "test/test_frames.h"
+// The warm JVMs' answers, the compile server's and the test runner's: the reader hands out whole
+// frames, the same however the bytes arrive, or says the stream is broken; nothing past what came.
 #include "fuzz_check.h"
+#include "process/answer_frames.h"
 
 #include <QtEndian>
 
@@ -10,13 +10,13 @@ using namespace tamso;
 namespace {
 
 struct Read {
-    QList<TestFrame> frames;
+    QList<AnswerFrame> frames;
     bool broken = false;
 };
 
 // The stream fed in pieces of `piece` bytes, each frame taken as soon as it is there.
 Read readInPieces(QByteArrayView stream, qsizetype piece) {
-    TestFrameReader reader;
+    AnswerFrameReader reader;
     Read read;
     for (qsizetype at = 0; at < stream.size(); at += piece) {
         reader.append(stream.sliced(at, std::min(piece, stream.size() - at)));
@@ -27,17 +27,17 @@ Read readInPieces(QByteArrayView stream, qsizetype piece) {
     return read;
 }
 
-// The frames written again as the runner writes them.
-QByteArray written(const QList<TestFrame> &frames) {
+// The frames written again as the JVMs write them.
+QByteArray written(const QList<AnswerFrame> &frames) {
     QByteArray out;
-    for (const TestFrame &frame : frames) {
-        out += frame.kind == TestFrame::Kind::Hello    ? 'H'
-               : frame.kind == TestFrame::Kind::Output ? 'O'
-                                                          : 'E';
+    for (const AnswerFrame &frame : frames) {
+        out += frame.kind == AnswerFrame::Kind::Hello    ? 'H'
+               : frame.kind == AnswerFrame::Kind::Output ? 'O'
+                                                         : 'E';
         char length[4];
         qToBigEndian(qint32(frame.bytes.size()), length);
         out.append(length, 4).append(frame.bytes);
-        if (frame.kind == TestFrame::Kind::End)
+        if (frame.kind == AnswerFrame::Kind::End)
             FUZZ_CHECK(frame.bytes.size() == 4 &&
                        frame.status == qFromBigEndian<qint32>(frame.bytes.constData()));
     }
