@@ -71,13 +71,23 @@ public final class CompileServer {
     private static Map<String, String> keptEntries; // each entry of its paths, as it was then
     private static volatile boolean compiling;
 
+    static final String WARM_UP_CLASS_PATH = "TAMSO_WARM_UP_CLASS_PATH";
+    static final String WARM_UP_SCRATCH = "TAMSO_WARM_UP_SCRATCH";
+
     private CompileServer() {}
+
+    static String environmentValue(String name) {
+        String value = System.getenv(name);
+        return value == null ? "" : value;
+    }
 
     public static void main(String[] args) throws IOException {
         if (args.length > 0)
             idleMillis = Long.parseLong(args[0]);
-        String classPath = args.length > 1 ? args[1] : "";
-        String scratchParent = args.length > 2 ? args[2] : "";
+        // The student's paths come in the environment, which only the owner may read; a command
+        // line is anyone's to see.
+        String classPath = environmentValue(WARM_UP_CLASS_PATH);
+        String scratchParent = environmentValue(WARM_UP_SCRATCH);
         DataInputStream requests = new DataInputStream(new FileInputStream(FileDescriptor.in));
         DataOutputStream answers =
             new DataOutputStream(new BufferedOutputStream(new FileOutputStream(FileDescriptor.out)));

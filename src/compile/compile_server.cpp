@@ -122,6 +122,10 @@ void CompileServer::start() {
     QProcessEnvironment environment =
         platform::withUtf8Locale(QProcessEnvironment::systemEnvironment());
     environment.remove(QStringLiteral("JDK_JAVA_OPTIONS"));
+    // The warm-up's paths are the student's: the environment is the owner's alone to read, a
+    // command line anyone's.
+    environment.insert(QStringLiteral("TAMSO_WARM_UP_CLASS_PATH"), classPath_);
+    environment.insert(QStringLiteral("TAMSO_WARM_UP_SCRATCH"), scratchParent());
     process_->setProcessEnvironment(environment);
     process_->setWorkingDirectory(key_.section(QChar(0), 0, 0));
     // The runtime's own messages ("Picked up ...") stay out of the answers; Qt's pipes are
@@ -136,8 +140,7 @@ void CompileServer::start() {
     process_->start(runtimeBeside(key_.section(QChar(0), 1, 1)),
                     runtimeOptions + QStringList{QStringLiteral("-classpath"), jar_,
                                                  QStringLiteral("CompileServer"),
-                                                 QString::number(limits_.idle.count()), classPath_,
-                                                 scratchParent()});
+                                                 QString::number(limits_.idle.count())});
 }
 
 bool CompileServer::takesCompilesFor(const QString &compiler, const QString &root) const {
