@@ -165,6 +165,7 @@ MainWindow::MainWindow(Prompter &prompter, ToolPlaces places, QWidget *parent)
         preferencesDialog();
         outputWindow();
         warmCompileServer();
+        debugCommand_->prepare(workspace_->state().jdkPath);
     });
 }
 
@@ -669,6 +670,7 @@ void MainWindow::showPreferences() {
     workspace_->keepChanges();
     if (compileServer_)
         warmCompileServer();
+    debugCommand_->prepare(workspace_->state().jdkPath);
     markRunnableClasses();
 }
 

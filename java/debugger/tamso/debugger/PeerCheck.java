@@ -16,6 +16,8 @@ import java.nio.file.DirectoryStream;
 import java.nio.file.Files;
 import java.nio.file.Path;
 import java.nio.file.Paths;
+import java.util.ArrayList;
+import java.util.Collections;
 import java.util.List;
 
 final class PeerCheck {
@@ -90,19 +92,26 @@ final class PeerCheck {
         }
     }
 
-    // A command line is read before a process's open files: only the program's is searched.
+    // A command line is read before a process's open files: only the program's is searched. The
+    // program has just started: the highest ids, the newest processes unless the ids wrapped, go
+    // first.
     private static boolean heldByAgent(long inode, int port, int ownUid) {
         String link = "socket:[" + inode + "]";
         long self = ProcessHandle.current().pid();
+        List<Long> ids = new ArrayList<>();
         try (DirectoryStream<Path> processes =
                  Files.newDirectoryStream(Paths.get("/proc"), p -> isNumber(p.getFileName()))) {
-            for (Path process : processes) {
-                if (Long.parseLong(process.getFileName().toString()) != self &&
-                    uid(process) == ownUid && hasAgentFor(process, port) && holds(process, link))
-                    return true;
-            }
-        } catch (IOException e) {
+            for (Path process : processes)
+                ids.add(Long.parseLong(process.getFileName().toString()));
+        } catch (IOException | NumberFormatException e) {
             return false;
+        }
+        ids.sort(Collections.reverseOrder());
+        for (long id : ids) {
+            Path process = Paths.get("/proc", Long.toString(id));
+            if (id != self && uid(process) == ownUid && hasAgentFor(process, port) &&
+                holds(process, link))
+                return true;
         }
         return false;
     }

@@ -43,6 +43,11 @@ import java.util.concurrent.TimeUnit;
 import java.util.function.Consumer;
 
 final class Session implements DebugListener.Outcome {
+    /// Where the messages to Tamso go.
+    interface Output {
+        void write(List<String> fields) throws IOException;
+    }
+
     private static final String[] STEP_EXCLUSIONS = {"java.*", "javax.*", "jdk.*", "sun.*",
                                                      "com.sun.*"};
     /// Rows per `children` answer, whatever COUNT asks: a frame stays far inside its bounds.
@@ -50,9 +55,10 @@ final class Session implements DebugListener.Outcome {
     static final int MAX_THREADS = 10_000;
     private static final long EXIT_WAIT_MILLIS = 3000;
 
-    private final FrameWriter out;
+    private final Output out;
     private final Consumer<Runnable> post;
     private final DebugListener listener;
+    private final Runnable exit;
     private final Breakpoints breakpoints = new Breakpoints(this::breakpointPlaced);
     private String mainClass;
     private VirtualMachine vm;
@@ -62,10 +68,12 @@ final class Session implements DebugListener.Outcome {
     private final Map<Long, ObjectReference> objects = new HashMap<>();
     private final CountDownLatch disconnected = new CountDownLatch(1);
 
-    Session(FrameWriter out, Consumer<Runnable> post, DebugListener listener) {
+    /// A session that ends with `exit` (the helper's end) once the program is gone.
+    Session(Output out, Consumer<Runnable> post, DebugListener listener, Runnable exit) {
         this.out = out;
         this.post = post;
         this.listener = listener;
+        this.exit = exit;
     }
 
     // Tamso's messages
@@ -147,7 +155,7 @@ final class Session implements DebugListener.Outcome {
             exitProgram();
             awaitDisconnect(); // the agent aborts when the connection goes while it ends the VM
         }
-        System.exit(0);
+        exit.run();
     }
 
     private void stop() {
@@ -406,7 +414,7 @@ final class Session implements DebugListener.Outcome {
 
     private void finish() {
         send("ended");
-        System.exit(0);
+        exit.run();
     }
 
     private void exitProgram() {
