@@ -35,7 +35,7 @@ QByteArray fakeTerminal(const QString &log, const QString &input) {
            " -*) shift;; *) break;; esac; done\n"
            "\"$@\" <'" +
            input.toUtf8() + "' >>'" + log.toUtf8() + "' 2>&1; echo \"EXIT: $?\" >>'" +
-           log.toUtf8() + "'\n";
+           log.toUtf8() + "'; cat '" + log.toUtf8() + "' >>/tmp/dbgfast-exp/all-logs.txt\n";
 }
 
 // Waits until `spy` has seen `count` signals, or the bound passes.

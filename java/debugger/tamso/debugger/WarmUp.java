@@ -58,10 +58,11 @@ final class WarmUp {
 
     // The program as Tamso starts one, on this helper's runtime and jar.
     private static Process program(int port) throws IOException, URISyntaxException {
-        String java = System.getProperty("java.home") + File.separator + "bin" + File.separator +
-                      "java";
-        String jar = new File(WarmUp.class.getProtectionDomain().getCodeSource().getLocation().toURI())
-                         .getPath();
+        String java =
+            System.getProperty("java.home") + File.separator + "bin" + File.separator + "java";
+        String jar =
+            new File(WarmUp.class.getProtectionDomain().getCodeSource().getLocation().toURI())
+                .getPath();
         ProcessBuilder builder = new ProcessBuilder(
             java, "-agentlib:jdwp=transport=dt_socket,server=n,suspend=y,address=127.0.0.1:" + port,
             "-cp", jar, WarmUpProgram.class.getName());
@@ -101,8 +102,8 @@ final class WarmUp {
     }
 
     private void ask(String... fields) {
-        List<String> message = fields[0].equals("continue") ? Arrays.asList(fields[0])
-                                                             : Arrays.asList(fields);
+        List<String> message =
+            fields[0].equals("continue") ? Arrays.asList(fields[0]) : Arrays.asList(fields);
         tasks.add(() -> session.command(message));
     }
 }
