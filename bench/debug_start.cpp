@@ -168,9 +168,10 @@ int main(int argc, char **argv) {
     std::vector<double> runTimes;
     Timing freshTimes, sparedTimes;
     for (int i = 0; i < runs && !prompter.failed; ++i) {
+        // The spare's warm-up done, which would compete with all three.
+        const bool spareReady = waitFor([&] { return spared.spare().isReady(); });
         runTimes.push_back(run());
         const bool freshStopped = debug(fresh, freshTimes);
-        const bool spareReady = waitFor([&] { return spared.spare().isReady(); });
         if (runTimes.back() < 0 || !freshStopped || !spareReady || !debug(spared, sparedTimes)) {
             std::fprintf(stderr, "run %d did not get there: F7 %.1f ms, spare %s\n", i,
                          runTimes.back(), spareReady ? "ready" : "not ready");

@@ -5,6 +5,7 @@
 // this port in its agent options.
 package tamso.debugger;
 
+import java.io.File;
 import java.io.IOException;
 import java.net.InetAddress;
 import java.net.InetSocketAddress;
@@ -92,33 +93,36 @@ final class PeerCheck {
         }
     }
 
-    // A command line is read before a process's open files: only the program's is searched. The
-    // program has just started: the highest ids, the newest processes unless the ids wrapped, go
-    // first.
+    // Only the program's open files are searched: a command line, readable for every process, goes
+    // first, then the owner. The program has just started: the highest ids, the newest processes
+    // unless the ids wrapped, go first.
     private static boolean heldByAgent(long inode, int port, int ownUid) {
         String link = "socket:[" + inode + "]";
         long self = ProcessHandle.current().pid();
-        List<Long> ids = new ArrayList<>();
-        try (DirectoryStream<Path> processes =
-                 Files.newDirectoryStream(Paths.get("/proc"), p -> isNumber(p.getFileName()))) {
-            for (Path process : processes)
-                ids.add(Long.parseLong(process.getFileName().toString()));
-        } catch (IOException | NumberFormatException e) {
+        String[] names = new File("/proc").list();
+        if (names == null)
             return false;
-        }
+        List<Long> ids = new ArrayList<>();
+        for (String name : names)
+            if (isNumber(name))
+                ids.add(Long.parseLong(name));
         ids.sort(Collections.reverseOrder());
         for (long id : ids) {
             Path process = Paths.get("/proc", Long.toString(id));
-            if (id != self && uid(process) == ownUid && hasAgentFor(process, port) &&
+            if (id != self && hasAgentFor(process, port) && uid(process) == ownUid &&
                 holds(process, link))
                 return true;
         }
         return false;
     }
 
-    private static boolean isNumber(Path name) {
-        String text = name.toString();
-        return !text.isEmpty() && text.chars().allMatch(Character::isDigit);
+    private static boolean isNumber(String name) {
+        if (name.isEmpty() || name.length() > 18)
+            return false;
+        for (int i = 0; i < name.length(); i++)
+            if (name.charAt(i) < '0' || name.charAt(i) > '9')
+                return false;
+        return true;
     }
 
     private static int uid(Path process) {
