@@ -64,6 +64,10 @@ final class Session implements DebugListener.Outcome {
     private VirtualMachine vm;
     private BreakpointRequest entry;
     private boolean stopped, ending;
+    // The program's VM said it dies: a command or a disconnect in the middle of its death can make
+    // its agent abort the program (exit code 134), so the helper asks nothing more and waits for the
+    // agent to close the connection.
+    private volatile boolean dying;
     // The objects handed out since the program stopped, by id: what `children` may ask for.
     private final Map<Long, ObjectReference> objects = new HashMap<>();
     private final CountDownLatch disconnected = new CountDownLatch(1);
@@ -79,6 +83,8 @@ final class Session implements DebugListener.Outcome {
     // Tamso's messages
 
     void command(List<String> fields) {
+        if (dying && !fields.get(0).equals("stop"))
+            return; // nothing to answer about a program that is ending: `ended` follows
         try {
             dispatch(fields);
         } catch (VMDisconnectedException e) {
@@ -258,7 +264,7 @@ final class Session implements DebugListener.Outcome {
         for (ThreadReference thread : threads.subList(0, Math.min(threads.size(), MAX_THREADS))) {
             rows.add(Long.toString(thread.uniqueID()));
             rows.add(thread.name());
-            rows.add(ThreadStates.text(thread.status()));
+            rows.add(ThreadStates.text(thread));
         }
         send(rows);
     }
@@ -308,9 +314,12 @@ final class Session implements DebugListener.Outcome {
         try {
             while (true) {
                 EventSet set = vm.eventQueue().remove();
-                for (Event event : set)
+                for (Event event : set) {
+                    if (event instanceof VMDeathEvent)
+                        dying = true;
                     if (event instanceof VMDisconnectEvent)
                         disconnected.countDown();
+                }
                 post.accept(() -> handle(set));
             }
         } catch (VMDisconnectedException | InterruptedException e) {
@@ -419,7 +428,7 @@ final class Session implements DebugListener.Outcome {
 
     private void exitProgram() {
         VirtualMachine attached = vm;
-        if (attached == null)
+        if (attached == null || dying)
             return;
         Thread exit = new Thread(() -> {
             try {
