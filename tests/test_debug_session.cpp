@@ -96,13 +96,14 @@ QStringList holdersOf(const QString &pipe) {
     return holders;
 }
 
-// This process's children whose command line holds `text`.
-QStringList childrenWith(const QByteArray &text) {
+// The children of process `parent` whose command line holds `text`: other tests' helpers, which may
+// run at the same time, are not among them.
+QStringList childrenWith(const QByteArray &text, qint64 parent = getpid()) {
     QStringList children;
     for (const QString &pid : processesWith(text)) {
         QFile stat("/proc/" + pid + "/stat");
         const QByteArray line = stat.open(QIODevice::ReadOnly) ? stat.readAll() : QByteArray();
-        if (line.mid(line.lastIndexOf(')') + 2).split(' ').value(1).toInt() == getpid() &&
+        if (line.mid(line.lastIndexOf(')') + 2).split(' ').value(1).toLongLong() == parent &&
             !ended(pid))
             children.append(pid);
     }
@@ -588,7 +589,7 @@ void TestDebugSession::helperInputStaysPrivate() {
     ScriptedPrompter prompter;
     QVERIFY(session.start(request(classFile, jdk17), prompter));
     QVERIFY(waitFor(said.stopped)); // the terminal and the program run
-    const QStringList helpers = processesWith(QFile::encodeName(TAMSO_DEBUGGER_JAR));
+    const QStringList helpers = childrenWith(QFile::encodeName(TAMSO_DEBUGGER_JAR));
     QCOMPARE(helpers.size(), 1);
     const QString pipe = linkTarget("/proc/" + helpers[0] + "/fd/0");
     QVERIFY2(pipe.startsWith("pipe:["), qPrintable(pipe));
@@ -610,8 +611,8 @@ void TestDebugSession::killedTamsoLeavesNothing() {
     QVERIFY(QTest::qWaitFor([&] { return tamso.readAllStandardOutput().contains("stopped"); },
                             eventWaitMs));
     const QString child = QString::number(tamso.processId());
-    QStringList helpers = processesWith(QFile::encodeName(TAMSO_DEBUGGER_JAR));
-    helpers.removeAll(child);
+    const QStringList helpers =
+        childrenWith(QFile::encodeName(TAMSO_DEBUGGER_JAR), tamso.processId());
     QStringList run = processesWith(QFile::encodeName(dir_->path())); // terminal, script, program
     run.removeAll(child);
     QCOMPARE(helpers.size(), 1);
