@@ -1,6 +1,8 @@
 // F5's time from the key press to the Debugger window's "stopped at" title, against F7's time to
 // the program's first output, alternated in one session with the same class and the same terminal
 // (one that runs the script at once, without a window): a debug start should feel like a run.
+// F5 goes once with a freshly started helper and once with the spare helper Tamso keeps ready
+// (waited for, as it is ready long before a student's F5); also the time to the first variables.
 //   debug_start [JAVA_HOME] [RUNS]   (defaults: /usr/lib/jvm/default-java, 7)
 #include "timing.h"
 
@@ -8,6 +10,8 @@
 #include "run/class_runner.h"
 #include "ui/debug_command.h"
 #include "ui/debuggerwindow.h"
+
+#include "ui_debuggerwindow.h"
 
 #include <QApplication>
 #include <QDir>
@@ -121,7 +125,8 @@ int main(int argc, char **argv) {
 
     PrintingPrompter prompter;
     QWidget mainWindow;
-    DebugCommand command(&mainWindow, prompter);
+    DebugCommand fresh(&mainWindow, prompter), spared(&mainWindow, prompter);
+    spared.prepare(home, QStringLiteral(TAMSO_DEBUGGER_JAR));
     const auto run = [&] {
         const qsizetype before = countIn(log, "first");
         const qsizetype ends = countIn(log, "EXIT");
@@ -135,41 +140,55 @@ int main(int argc, char **argv) {
         waitFor([&] { return countIn(log, "EXIT") > ends; });
         return elapsed;
     };
-    std::vector<double> startTimes;
-    const auto debug = [&] {
+    struct Timing {
+        std::vector<double> started, stopped, variables; // the helper's start, the title, a row
+    };
+    const auto debug = [&](DebugCommand &command, Timing &timing) {
         const qsizetype ends = countIn(log, "EXIT");
         QElapsedTimer timer;
         timer.start();
         command.debug({classFile, {}, home, sources, QStringLiteral(TAMSO_DEBUGGER_JAR)});
-        startTimes.push_back(timer.nsecsElapsed() / 1e6);
+        timing.started.push_back(timer.nsecsElapsed() / 1e6);
         if (!command.window() || !waitFor([&] {
                 return command.window()->windowTitle().contains(QLatin1String(", stopped at "));
             }))
-            return -1.0;
-        const double elapsed = timer.nsecsElapsed() / 1e6;
+            return false;
+        timing.stopped.push_back(timer.nsecsElapsed() / 1e6);
+        if (!waitFor([&] {
+                return command.window()->controls()->variablesTree->topLevelItemCount() > 0;
+            }))
+            return false;
+        timing.variables.push_back(timer.nsecsElapsed() / 1e6);
         command.session()->resume();
         waitFor([&] { return !command.isActive() && countIn(log, "EXIT") > ends; });
-        return elapsed;
+        return true;
     };
 
-    run(); // the runtime's files in the page cache for both
-    std::vector<double> runTimes, debugTimes;
+    run(); // the runtime's files in the page cache for all
+    std::vector<double> runTimes;
+    Timing freshTimes, sparedTimes;
     for (int i = 0; i < runs && !prompter.failed; ++i) {
+        // The spare's warm-up done, which would compete with all three.
+        const bool spareReady = waitFor([&] { return spared.spare().isReady(); });
         runTimes.push_back(run());
-        debugTimes.push_back(debug());
-        if (runTimes.back() < 0 || debugTimes.back() < 0) {
-            std::fprintf(stderr, "run %d did not get there: F7 %.1f ms, F5 %.1f ms; %s\n", i,
-                         runTimes.back(), debugTimes.back(),
-                         command.window() ? qPrintable(command.window()->windowTitle()) : "");
+        const bool freshStopped = debug(fresh, freshTimes);
+        if (runTimes.back() < 0 || !freshStopped || !spareReady || !debug(spared, sparedTimes)) {
+            std::fprintf(stderr, "run %d did not get there: F7 %.1f ms, spare %s\n", i,
+                         runTimes.back(), spareReady ? "ready" : "not ready");
             return 1;
         }
     }
     if (prompter.failed)
         return 1;
     const double base = tamso::bench::median(runTimes);
-    const double start = tamso::bench::median(debugTimes);
-    std::printf("median of %d: F7 to the first output %.1f ms, F5 to \"stopped at\" %.1f ms, "
-                "ratio %.2f (goal 1.5 at most); of which the helper's start %.1f ms\n",
-                runs, base, start, start / base, tamso::bench::median(startTimes));
+    std::printf("median of %d: F7 to the first output %.1f ms\n", runs, base);
+    for (const auto &[name, timing] :
+         {std::pair{"a fresh helper", &freshTimes}, std::pair{"the spare helper", &sparedTimes}}) {
+        const double stopped = tamso::bench::median(timing->stopped);
+        std::printf("  F5 with %s: to \"stopped at\" %.1f ms, ratio %.2f (goal 1.5 at most); to "
+                    "the variables %.1f ms; of which the helper's start %.1f ms\n",
+                    name, stopped, stopped / base, tamso::bench::median(timing->variables),
+                    tamso::bench::median(timing->started));
+    }
     return 0;
 }

@@ -4,6 +4,7 @@
 #include "debug/breakpoints.h"
 #include "debug/debug_frames.h"
 #include "debug/debug_messages.h"
+#include "debug/thread_state_text.h"
 #include "debug/variable_changes.h"
 
 #include <QTest>
@@ -68,6 +69,8 @@ private slots:
     void breakpoints();
     void variableChanges_data();
     void variableChanges();
+    void threadStates_data();
+    void threadStates();
 };
 
 void TestDebugModel::framesBothWays_data() {
@@ -365,6 +368,31 @@ void TestDebugModel::variableChanges() {
         if (changes.changed(frame, path))
             found.append(path.join('/'));
     QCOMPARE(found, changed);
+}
+
+void TestDebugModel::threadStates_data() {
+    QTest::addColumn<QString>("state"); // as the helper names it
+    QTest::addColumn<QString>("text");  // as the thread list shows it
+    QTest::newRow("held by the debugger") << "stopped"
+                                          << "stopped";
+    QTest::newRow("running") << "running"
+                             << "running";
+    QTest::newRow("asleep while stopped") << "sleeping"
+                                          << "sleeping";
+    QTest::newRow("waiting for a lock") << "monitor"
+                                        << "waiting for a lock";
+    QTest::newRow("ended") << "zombie"
+                           << "ended";
+    QTest::newRow("not started") << "not started"
+                                 << "not started";
+    QTest::newRow("a newer helper's state") << "parked"
+                                            << "parked";
+}
+
+void TestDebugModel::threadStates() {
+    QFETCH(QString, state);
+    QFETCH(QString, text);
+    QCOMPARE(threadStateText(state), text);
 }
 
 QTEST_GUILESS_MAIN(TestDebugModel)

@@ -134,6 +134,7 @@ private slots:
     void stopEndsProgramAndHelper();
     void helperInputStaysPrivate();
     void killedTamsoLeavesNothing();
+    void aSpareHelperServesTheNextRun();
     void brokenHelpers_data();
     void brokenHelpers();
     void refusedStarts_data();
@@ -374,42 +375,48 @@ void TestDebugSession::readsInputWhileStopped() {
     QVERIFY(test::readFile(log()).contains("square=49\n"));
 }
 
-// The thread that stopped, the program's threads, another thread's stack.
+// The thread that stopped, the program's threads and their states, another thread's stack.
 void TestDebugSession::twoThreads() {
     QFETCH(QString, jdk);
     const QString classFile =
         compile("",
                 {"Two.java=public class Two {\n"
                  "    public static void main(String[] args) throws InterruptedException {\n"
-                 "        Thread worker = new Thread(() -> work(5), \"worker\");\n"
+                 "        Thread self = Thread.currentThread();\n"
+                 "        Thread worker = new Thread(() -> work(self, 5), \"worker\");\n"
                  "        worker.start();\n"
-                 "        worker.join();\n" // 5
+                 "        worker.join();\n" // 6
                  "    }\n"
-                 "    static void work(int n) {\n"
+                 "    static void work(Thread main, int n) {\n"
+                 "        while (main.getState() != Thread.State.WAITING) Thread.yield();\n"
                  "        int doubled = n * 2;\n"
-                 "        System.out.println(doubled);\n" // 9
+                 "        System.out.println(doubled);\n" // 11
                  "    }\n"
                  "}\n"},
                 jdk);
     const QString source = QFileInfo(root_ + "/Two.java").canonicalFilePath();
     Breakpoints breakpoints;
-    breakpoints.toggle(source, 9);
+    breakpoints.toggle(source, 11);
     DebugSession session(breakpoints);
     Said said(session);
     ScriptedPrompter prompter;
     QVERIFY(session.start(request(classFile, jdk), prompter));
     QVERIFY(waitFor(said.stopped));
     const DebugStop stop = said.stop(0);
-    QCOMPARE(stop.frames[0].method, QStringLiteral("work(int)"));
+    QCOMPARE(stop.frames[0].method, QStringLiteral("work(Thread, int)"));
     session.requestThreads();
     QVERIFY(waitFor(said.threads));
     const auto threads = said.threads.at(0).at(0).value<QList<DebugThread>>();
     qint64 mainId = 0;
     for (const DebugThread &thread : threads) {
-        if (thread.name == QLatin1StringView("main"))
+        if (thread.name == QLatin1StringView("main")) {
             mainId = thread.id;
-        if (thread.name == QLatin1StringView("worker"))
+            QCOMPARE(thread.state, QStringLiteral("waiting")); // in join(), its own state
+        }
+        if (thread.name == QLatin1StringView("worker")) {
             QCOMPARE(thread.id, stop.threadId);
+            QCOMPARE(thread.state, QStringLiteral("stopped")); // runnable, held at the breakpoint
+        }
     }
     QVERIFY(mainId != 0 && mainId != stop.threadId);
     session.requestFrames(mainId);
@@ -420,7 +427,7 @@ void TestDebugSession::twoThreads() {
         std::find_if(frames.begin(), frames.end(), [](const DebugFrame &f) { return f.own; });
     QVERIFY(mainFrame != frames.end());
     QCOMPARE(mainFrame->method, QStringLiteral("main(String[])"));
-    QCOMPARE(mainFrame->line, 5);
+    QCOMPARE(mainFrame->line, 6);
     QCOMPARE(mainFrame->sourceFile, source);
     session.requestVariables(stop.threadId, 0);
     QVERIFY(waitFor(said.variables));
@@ -588,6 +595,50 @@ void TestDebugSession::killedTamsoLeavesNothing() {
     tamso.kill();
     QVERIFY(tamso.waitForFinished());
     QVERIFY(allEnded(helpers + run));
+}
+
+// A spare helper started ahead (another JDK's replaced) and warmed up serves the next run: it is
+// taken, no other helper starts, the program stops at its entry and runs to its end; a spare left
+// ends with its owner.
+void TestDebugSession::aSpareHelperServesTheNextRun() {
+    const QString classFile = compile("",
+                                      {"Wait.java=public class Wait {\n"
+                                       "    public static void main(String[] args) {\n"
+                                       "        System.out.println(\"done\");\n" // 3
+                                       "    }\n"
+                                       "}\n"},
+                                      jdk17);
+    const QByteArray jar = QFile::encodeName(TAMSO_DEBUGGER_JAR);
+    auto spare = std::make_unique<SpareDebugHelper>();
+    spare->prepare(jdk25, TAMSO_DEBUGGER_JAR);
+    spare->prepare(jdk17, TAMSO_DEBUGGER_JAR);
+    QVERIFY(QTest::qWaitFor([&] { return spare->isReady(); }, eventWaitMs));
+    const QStringList helpers = childrenWith(jar, getpid());
+    QCOMPARE(helpers.size(), 1);
+    QVERIFY(commandLineOf(helpers[0]).contains(jdk17.toUtf8()));
+    Breakpoints breakpoints;
+    DebugSession session(breakpoints);
+    Said said(session);
+    ScriptedPrompter prompter;
+    DebugRequest withSpare = request(classFile, jdk17);
+    withSpare.spare = spare.get();
+    QVERIFY(session.start(withSpare, prompter));
+    QVERIFY(!spare->isReady());
+    QVERIFY(waitFor(said.stopped));
+    QCOMPARE(said.stop(0).reason, QStringLiteral("entry"));
+    QCOMPARE(said.stop(0).frames[0].line, 3);
+    QCOMPARE(childrenWith(jar, getpid()), helpers); // the spare serves the run
+    session.resume();
+    QVERIFY(waitFor(said.ended));
+    QCOMPARE(said.ended.at(0).at(0).toInt(), 0);
+    QVERIFY(QTest::qWaitFor([&] { return test::readFile(log()).contains("done\n"); }, eventWaitMs));
+
+    spare->prepare(jdk17, TAMSO_DEBUGGER_JAR);
+    QVERIFY(QTest::qWaitFor([&] { return spare->isReady(); }, eventWaitMs));
+    const QStringList next = childrenWith(jar, getpid());
+    QCOMPARE(next.size(), 1);
+    spare.reset();
+    QVERIFY(allEnded(next));
 }
 
 void TestDebugSession::brokenHelpers_data() {

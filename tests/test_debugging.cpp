@@ -74,6 +74,7 @@ private slots:
     void aStudentStepsThroughCalc();
     void aHelperThatDiesIsShownAndTamsoGoesOn();
     void f5InTheMainWindowStartsTheDebugger();
+    void stopRunningProgramEndsADebugRun();
 
 private:
     void debug(const QString &jdk);
@@ -294,6 +295,45 @@ void TestDebugging::f5InTheMainWindowStartsTheDebugger() {
              QStringLiteral("The debugger's helper, tamso-debugger.jar, is missing. Install Tamso "
                             "again."));
     QVERIFY(!main->debugCommand().window());
+}
+
+// Stop running program (Ctrl+Shift+F7) in the main window ends a debug run too: the Debugger window
+// says it ended, no box asks or tells anything, and nothing of the run is left.
+void TestDebugging::stopRunningProgramEndsADebugRun() {
+    const QString jdk = QStringLiteral("/usr/lib/jvm/java-17-openjdk-amd64");
+    QCOMPARE(QProcess::execute(jdk + "/bin/javac", {"-g", project_ + "/Calc.java"}), 0);
+    // As a terminal window does, the script leads a session of its own, which Stop looks for.
+    test::writeProgram(folders_->home() + "/bin/xdg-terminal-exec",
+                       "#!/bin/sh\n"
+                       "while [ $# -gt 0 ]; do case \"$1\" in -e|-x|--) shift; break;; "
+                       "-T|-t|--title) shift 2;; -*) shift;; *) break;; esac; done\n"
+                       "setsid \"$@\" </dev/null >>'" +
+                           log_.toUtf8() + "' 2>&1 &\n");
+    test::writeFile(folders_->config() + "/Tamso/settings.ini",
+                    "[general]\r\nproject_root=" + project_.toUtf8() + "\r\n");
+    test::WindowsFixture windows(test::fakeToolPlaces(folders_->home() + "/tools"));
+    windows.showMain();
+    MainWindow *main = windows.main();
+    DebugCommand &command = main->debugCommand();
+    command.debug({project_ + "/Calc.class",
+                   {},
+                   jdk,
+                   {folders_->home() + "/work", {}},
+                   QStringLiteral(TAMSO_DEBUGGER_JAR)});
+    QVERIFY(command.window());
+    QTRY_COMPARE_WITH_TIMEOUT(command.window()->windowTitle(),
+                              QStringLiteral("Debugger: Calc, stopped at Calc.java:9"),
+                              eventWaitMs);
+    QVERIFY(!processesWith(project_.toUtf8()).isEmpty()); // the terminal's script and the program
+    main->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(main));
+    QTest::keyClick(main, Qt::Key_F7, Qt::ControlModifier | Qt::ShiftModifier);
+    QTRY_VERIFY_WITH_TIMEOUT(command.window()->windowTitle().startsWith("Debugger: Calc, ended"),
+                             eventWaitMs);
+    QVERIFY(!command.isActive());
+    QVERIFY(!command.window()->controls()->actionContinue->isEnabled());
+    QTRY_VERIFY_WITH_TIMEOUT(processesWith(project_.toUtf8()).isEmpty(), eventWaitMs);
+    QVERIFY2(windows.prompter.asked.isEmpty(), qPrintable(windows.prompter.asked.value(0).text));
 }
 
 QTEST_MAIN(TestDebugging)

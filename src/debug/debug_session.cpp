@@ -114,7 +114,7 @@ bool DebugSession::start(const DebugRequest &request, Prompter &prompter) {
                        request.classPathSources, prompter);
     if (!script)
         return false;
-    if (!startHelper(runtime, jar)) {
+    if (!startHelper(runtime, jar, request.spare)) {
         showProblem(prompter, problem_);
         return false;
     }
@@ -152,10 +152,17 @@ bool DebugSession::start(const DebugRequest &request, Prompter &prompter) {
     return true;
 }
 
-// Waits for the hello, which gives the port the program's agent connects to.
-bool DebugSession::startHelper(const QString &runtime, const QString &jar) {
-    helper_ = std::make_unique<QProcess>();
-    helper_->setProcessChannelMode(QProcess::ForwardedErrorChannel); // its log
+// Waits for the hello, which gives the port the program's agent connects to; a spare may have
+// said it already.
+bool DebugSession::startHelper(const QString &runtime, const QString &jar,
+                               SpareDebugHelper *spare) {
+    if (spare)
+        helper_ = spare->take(runtime, jar);
+    const bool fresh = !helper_;
+    if (fresh) {
+        helper_ = std::make_unique<QProcess>();
+        helper_->setProcessChannelMode(QProcess::ForwardedErrorChannel); // its log
+    }
     connect(helper_.get(), &QProcess::readyReadStandardOutput, this, &DebugSession::readHelper);
     connect(helper_.get(), &QProcess::finished, this, &DebugSession::helperFinished);
     connect(helper_.get(), &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
@@ -165,7 +172,10 @@ bool DebugSession::startHelper(const QString &runtime, const QString &jar) {
                            .arg(helper_->errorString());
     });
     phase_ = Phase::Greeting;
-    helper_->start(runtime, {QStringLiteral("-jar"), jar});
+    if (fresh)
+        helper_->start(runtime, debuggerHelperArguments(jar, false));
+    else
+        readHelper();
     const QDeadlineTimer deadline(helloWaitMs);
     helper_->waitForStarted(int(deadline.remainingTime()));
     while (port_ == 0 && problem_.isEmpty() && helper_->state() == QProcess::Running &&

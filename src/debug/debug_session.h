@@ -5,6 +5,7 @@
 #include "debug_frames.h"
 #include "debug_state.h"
 #include "jdk/class_path.h"
+#include "spare_debug_helper.h"
 #include "workspace/prompter.h"
 
 #include <QHash>
@@ -24,6 +25,7 @@ struct DebugRequest {
     QString jdkPath;                   ///< the selected JDK
     ClassPathSources classPathSources; ///< as a run's
     QString helperJar{}; ///< tamso-debugger.jar; empty: debuggerJar() of the program's folder
+    SpareDebugHelper *spare = nullptr; ///< a helper started ahead, taken when it fits
 };
 
 /// One debug run, from the helper's start to the program's end.
@@ -88,7 +90,7 @@ signals:
 private:
     enum class Phase { Idle, Greeting, Debugging, Ending, Over };
 
-    bool startHelper(const QString &runtime, const QString &jar);
+    bool startHelper(const QString &runtime, const QString &jar, SpareDebugHelper *spare);
     void readHelper();
     bool take(const QStringList &fields);
     bool takeBreakpoint(const QStringList &fields);

@@ -40,8 +40,9 @@ struct DebugVariable {
 struct DebugThread {
     qint64 id = 0; ///< the thread's id
     QString name;  ///< the thread's name
-    QString
-        state; ///< `running`, `sleeping`, `waiting`, `monitor`, `not started`, `zombie`, `unknown`
+    /// `running`, `stopped` (held by the debugger), `sleeping`, `waiting`, `monitor`,
+    /// `not started`, `zombie`, `unknown`
+    QString state;
 };
 
 } // namespace tamso

@@ -20,4 +20,11 @@ QString debuggerJar(const QString &programDirectory) {
     return inBuildTree && QFileInfo(built).isFile() ? built : QString();
 }
 
+QStringList debuggerHelperArguments(const QString &jar, bool warmUp) {
+    QStringList arguments{QStringLiteral("-jar"), jar};
+    if (warmUp)
+        arguments.append(QStringLiteral("warm-up"));
+    return arguments;
+}
+
 } // namespace tamso

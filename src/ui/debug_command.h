@@ -20,6 +20,9 @@ public:
 
     /// Starts `request` under the debugger; during a debug run, raises its window instead.
     void debug(const tamso::DebugRequest &request);
+    /// Keeps a helper ready for the JDK at `jdkPath`, and a new one after each debug run.
+    void prepare(const QString &jdkPath, const QString &helperJar = {});
+    const tamso::SpareDebugHelper &spare() const { return spare_; }
     /// Ends the debug run, if one goes on.
     void stop();
     bool isActive() const { return session_ && session_->isActive(); }
@@ -35,10 +38,13 @@ signals:
 
 private:
     void raiseWindow();
+    void replaceSpare();
 
     QWidget *mainWindow_;
     tamso::Prompter &prompter_;
     tamso::Breakpoints breakpoints_;
+    tamso::SpareDebugHelper spare_;
+    QString spareJdk_, spareJar_; // what prepare() asked for
     std::unique_ptr<DebuggerWindow> window_;
     std::unique_ptr<tamso::DebugSession> session_;
 };

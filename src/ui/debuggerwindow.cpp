@@ -3,6 +3,7 @@
 #include "bundled_icon.h"
 #include "debug/breakpoints.h"
 #include "debug/debug_session.h"
+#include "debug/thread_state_text.h"
 #include "debug/variable_changes.h"
 
 #include "ui_debuggerwindow.h"
@@ -355,8 +356,8 @@ void DebuggerWindow::showChildren(qint64 objectId, int from, const QList<DebugVa
 void DebuggerWindow::showThreads(const QList<DebugThread> &threads) {
     ui_->threadList->clear();
     for (const DebugThread &thread : threads) {
-        auto *item =
-            new QListWidgetItem(tr("%1 (%2)").arg(thread.name, thread.state), ui_->threadList);
+        auto *item = new QListWidgetItem(
+            tr("%1 (%2)").arg(thread.name, threadStateText(thread.state)), ui_->threadList);
         item->setData(Qt::UserRole, thread.id);
         if (thread.id == shownThread_)
             ui_->threadList->setCurrentItem(item);

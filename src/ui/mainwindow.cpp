@@ -167,6 +167,7 @@ MainWindow::MainWindow(Prompter &prompter, ToolPlaces places, QWidget *parent)
         preferencesDialog();
         outputWindow();
         warmCompileServer();
+        debugCommand_->prepare(workspace_->state().jdkPath);
     });
 }
 
@@ -683,6 +684,7 @@ void MainWindow::showPreferences() {
     workspace_->keepChanges();
     if (compileServer_)
         warmCompileServer();
+    debugCommand_->prepare(workspace_->state().jdkPath);
     markRunnableClasses();
 }
 

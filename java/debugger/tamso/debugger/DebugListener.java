@@ -27,6 +27,7 @@ final class DebugListener {
     }
 
     private final ServerSocket server;
+    private volatile boolean closed;
 
     DebugListener() throws IOException {
         server = new ServerSocket();
@@ -34,6 +35,12 @@ final class DebugListener {
     }
 
     int port() { return server.getLocalPort(); }
+
+    /// Stops listening, quietly.
+    void close() {
+        closed = true;
+        closeQuietly(server);
+    }
 
     /// Accepts on a thread of its own until a connection attaches.
     void start(Outcome outcome) {
@@ -48,7 +55,8 @@ final class DebugListener {
             try {
                 socket = server.accept();
             } catch (IOException e) {
-                outcome.failed("The debugger cannot accept connections: " + e.getMessage());
+                if (!closed)
+                    outcome.failed("The debugger cannot accept connections: " + e.getMessage());
                 return;
             }
             String refusal = PeerCheck.refusal(socket, port());

@@ -17,13 +17,16 @@ public final class Main {
 
     private Main() {}
 
+    /// `java -jar tamso-debugger.jar [warm-up]`: a spare helper warms up before its hello.
     public static void main(String[] args) throws IOException, InterruptedException {
+        if (args.length == 1 && args[0].equals("warm-up"))
+            WarmUp.run();
         FrameWriter out =
             new FrameWriter(new BufferedOutputStream(new FileOutputStream(FileDescriptor.out)));
         System.setOut(System.err); // nothing but frames on standard output
         BlockingQueue<Runnable> tasks = new LinkedBlockingQueue<>();
         DebugListener listener = new DebugListener();
-        Session session = new Session(out, tasks::add, listener);
+        Session session = new Session(out::write, tasks::add, listener, () -> System.exit(0));
         out.write("hello", GREETING, Integer.toString(listener.port()));
         Thread input = new Thread(() -> {
             FrameReader reader = new FrameReader(new BufferedInputStream(System.in));

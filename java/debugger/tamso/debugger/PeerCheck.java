@@ -5,6 +5,7 @@
 // this port in its agent options.
 package tamso.debugger;
 
+import java.io.File;
 import java.io.IOException;
 import java.net.InetAddress;
 import java.net.InetSocketAddress;
@@ -16,7 +17,11 @@ import java.nio.file.DirectoryStream;
 import java.nio.file.Files;
 import java.nio.file.Path;
 import java.nio.file.Paths;
+import java.util.ArrayList;
+import java.util.Collections;
 import java.util.List;
+import java.util.concurrent.ExecutionException;
+import java.util.concurrent.FutureTask;
 
 final class PeerCheck {
     private static final String ESTABLISHED = "01";
@@ -28,15 +33,29 @@ final class PeerCheck {
         InetSocketAddress peer = (InetSocketAddress)socket.getRemoteSocketAddress();
         if (peer == null || !peer.getAddress().isLoopbackAddress())
             return "the connection does not come from this computer";
+        int ownUid = uid(Paths.get("/proc/self"));
+        // The kernel takes milliseconds to print its socket table: the processes are looked at
+        // meanwhile.
+        FutureTask<List<Path>> agents = new FutureTask<>(() -> agentsFor(port, ownUid));
+        Thread scan = new Thread(agents, "tamso-debugger-peer-check");
+        scan.setDaemon(true);
+        scan.start();
         long[] row = peerRow(peer.getPort(), port);
         if (row == null)
             return "the connecting socket is not found in /proc/net/tcp";
-        int ownUid = uid(Paths.get("/proc/self"));
         if (row[0] != ownUid)
             return "the connection comes from another user (uid " + row[0] + ")";
-        if (!heldByAgent(row[1], port, ownUid))
-            return "the connection does not come from the started program";
-        return null;
+        String link = "socket:[" + row[1] + "]";
+        try {
+            for (Path process : agents.get())
+                if (holds(process, link))
+                    return null;
+        } catch (ExecutionException e) {
+            return "the processes cannot be looked at: " + e.getCause();
+        } catch (InterruptedException e) {
+            Thread.currentThread().interrupt();
+        }
+        return "the connection does not come from the started program";
     }
 
     /// The uid and inode of the peer's socket, or null.
@@ -90,26 +109,36 @@ final class PeerCheck {
         }
     }
 
-    // A command line is read before a process's open files: only the program's is searched.
-    private static boolean heldByAgent(long inode, int port, int ownUid) {
-        String link = "socket:[" + inode + "]";
+    // The processes of this user whose agent options name this port, whose open files alone are
+    // searched then: a command line, readable for every process, goes first, then the owner. The
+    // program has just started: the highest ids, the newest processes unless the ids wrapped, go
+    // first.
+    private static List<Path> agentsFor(int port, int ownUid) {
+        List<Path> agents = new ArrayList<>();
+        String[] names = new File("/proc").list();
+        if (names == null)
+            return agents;
+        List<Long> ids = new ArrayList<>();
+        for (String name : names)
+            if (isNumber(name))
+                ids.add(Long.parseLong(name));
+        ids.sort(Collections.reverseOrder());
         long self = ProcessHandle.current().pid();
-        try (DirectoryStream<Path> processes =
-                 Files.newDirectoryStream(Paths.get("/proc"), p -> isNumber(p.getFileName()))) {
-            for (Path process : processes) {
-                if (Long.parseLong(process.getFileName().toString()) != self &&
-                    uid(process) == ownUid && hasAgentFor(process, port) && holds(process, link))
-                    return true;
-            }
-        } catch (IOException e) {
-            return false;
+        for (long id : ids) {
+            Path process = Paths.get("/proc", Long.toString(id));
+            if (id != self && hasAgentFor(process, port) && uid(process) == ownUid)
+                agents.add(process);
         }
-        return false;
+        return agents;
     }
 
-    private static boolean isNumber(Path name) {
-        String text = name.toString();
-        return !text.isEmpty() && text.chars().allMatch(Character::isDigit);
+    private static boolean isNumber(String name) {
+        if (name.isEmpty() || name.length() > 18)
+            return false;
+        for (int i = 0; i < name.length(); i++)
+            if (name.charAt(i) < '0' || name.charAt(i) > '9')
+                return false;
+        return true;
     }
 
     private static int uid(Path process) {

@@ -43,6 +43,11 @@ import java.util.concurrent.TimeUnit;
 import java.util.function.Consumer;
 
 final class Session implements DebugListener.Outcome {
+    /// Where the messages to Tamso go.
+    interface Output {
+        void write(List<String> fields) throws IOException;
+    }
+
     private static final String[] STEP_EXCLUSIONS = {"java.*", "javax.*", "jdk.*", "sun.*",
                                                      "com.sun.*"};
     /// Rows per `children` answer, whatever COUNT asks: a frame stays far inside its bounds.
@@ -50,27 +55,36 @@ final class Session implements DebugListener.Outcome {
     static final int MAX_THREADS = 10_000;
     private static final long EXIT_WAIT_MILLIS = 3000;
 
-    private final FrameWriter out;
+    private final Output out;
     private final Consumer<Runnable> post;
     private final DebugListener listener;
+    private final Runnable exit;
     private final Breakpoints breakpoints = new Breakpoints(this::breakpointPlaced);
     private String mainClass;
     private VirtualMachine vm;
     private BreakpointRequest entry;
     private boolean stopped, ending;
+    // The program's VM said it dies: a command or a disconnect in the middle of its death can make
+    // its agent abort the program (exit code 134), so the helper asks nothing more and waits for the
+    // agent to close the connection.
+    private volatile boolean dying;
     // The objects handed out since the program stopped, by id: what `children` may ask for.
     private final Map<Long, ObjectReference> objects = new HashMap<>();
     private final CountDownLatch disconnected = new CountDownLatch(1);
 
-    Session(FrameWriter out, Consumer<Runnable> post, DebugListener listener) {
+    /// A session that ends with `exit` (the helper's end) once the program is gone.
+    Session(Output out, Consumer<Runnable> post, DebugListener listener, Runnable exit) {
         this.out = out;
         this.post = post;
         this.listener = listener;
+        this.exit = exit;
     }
 
     // Tamso's messages
 
     void command(List<String> fields) {
+        if (dying && !fields.get(0).equals("stop"))
+            return; // nothing to answer about a program that is ending: `ended` follows
         try {
             dispatch(fields);
         } catch (VMDisconnectedException e) {
@@ -147,7 +161,7 @@ final class Session implements DebugListener.Outcome {
             exitProgram();
             awaitDisconnect(); // the agent aborts when the connection goes while it ends the VM
         }
-        System.exit(0);
+        exit.run();
     }
 
     private void stop() {
@@ -250,7 +264,7 @@ final class Session implements DebugListener.Outcome {
         for (ThreadReference thread : threads.subList(0, Math.min(threads.size(), MAX_THREADS))) {
             rows.add(Long.toString(thread.uniqueID()));
             rows.add(thread.name());
-            rows.add(ThreadStates.text(thread.status()));
+            rows.add(ThreadStates.text(thread));
         }
         send(rows);
     }
@@ -300,9 +314,12 @@ final class Session implements DebugListener.Outcome {
         try {
             while (true) {
                 EventSet set = vm.eventQueue().remove();
-                for (Event event : set)
+                for (Event event : set) {
+                    if (event instanceof VMDeathEvent)
+                        dying = true;
                     if (event instanceof VMDisconnectEvent)
                         disconnected.countDown();
+                }
                 post.accept(() -> handle(set));
             }
         } catch (VMDisconnectedException | InterruptedException e) {
@@ -406,12 +423,12 @@ final class Session implements DebugListener.Outcome {
 
     private void finish() {
         send("ended");
-        System.exit(0);
+        exit.run();
     }
 
     private void exitProgram() {
         VirtualMachine attached = vm;
-        if (attached == null)
+        if (attached == null || dying)
             return;
         Thread exit = new Thread(() -> {
             try {
