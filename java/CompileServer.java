@@ -14,7 +14,6 @@
 
 import java.io.BufferedOutputStream;
 import java.io.ByteArrayInputStream;
-import java.io.ByteArrayOutputStream;
 import java.io.DataInputStream;
 import java.io.DataOutputStream;
 import java.io.EOFException;
@@ -24,7 +23,6 @@ import java.io.FileInputStream;
 import java.io.FileOutputStream;
 import java.io.IOException;
 import java.io.InputStream;
-import java.io.OutputStream;
 import java.io.PrintStream;
 import java.io.PrintWriter;
 import java.io.Writer;
@@ -48,8 +46,9 @@ import javax.tools.JavaCompiler;
 import javax.tools.StandardJavaFileManager;
 import javax.tools.ToolProvider;
 
+import static tamso.AnswerFrames.*;
+
 public final class CompileServer {
-    static final byte HELLO = 'H', OUTPUT = 'O', END = 'E';
     static final String GREETING = "tamso-compile-server 1";
     static final int IDLE_EXIT = 10, RETIRE_EXIT = 11;
     // javac's statuses for a compile the system could not carry out and for a compiler that broke;
@@ -61,8 +60,6 @@ public final class CompileServer {
         new HashSet<>(Arrays.asList("-processorpath", "-sourcepath", "-classpath", "-cp"));
     static final Set<String> FLAGS = new HashSet<>(
         Arrays.asList("-proc:none", "-proc:full", "-Werror", "-nowarn", "-deprecation", "-g"));
-    // Far past any argument list Tamso makes: a length beyond these is not a request of Tamso's.
-    static final int MAX_ARGUMENTS = 1 << 20, MAX_ARGUMENT_BYTES = 1 << 24;
 
     private static volatile long lastUse = System.currentTimeMillis();
     private static long idleMillis = TimeUnit.MINUTES.toMillis(15);
@@ -240,34 +237,6 @@ public final class CompileServer {
         return threads;
     }
 
-    static String[] readRequest(DataInputStream in) throws IOException {
-        int count = in.readInt();
-        if (count < 0 || count > MAX_ARGUMENTS)
-            throw new IOException("bad argument count " + count);
-        String[] arguments = new String[count];
-        for (int i = 0; i < count; i++) {
-            int length = in.readInt();
-            if (length < 0 || length > MAX_ARGUMENT_BYTES)
-                throw new IOException("bad argument length " + length);
-            byte[] bytes = new byte[length];
-            in.readFully(bytes);
-            arguments[i] = new String(bytes, StandardCharsets.UTF_8);
-        }
-        return arguments;
-    }
-
-    static synchronized void frame(DataOutputStream out, byte tag, byte[] bytes, int length)
-        throws IOException {
-        out.writeByte(tag);
-        out.writeInt(length);
-        out.write(bytes, 0, length);
-        out.flush();
-    }
-
-    static void frame(DataOutputStream out, byte tag, byte[] bytes) throws IOException {
-        frame(out, tag, bytes, bytes.length);
-    }
-
     // The launcher expands a class path given after -classpath, -cp or --class-path; the
     // compiler's API does not.
     static String[] expandClassPaths(String[] arguments) {
@@ -417,34 +386,5 @@ public final class CompileServer {
         }, "idle watch");
         watch.setDaemon(true);
         watch.start();
-    }
-
-    // Everything printed inside the server, as 'O' frames: one per flush, so Tamso sees the
-    // output as it grows.
-    static final class FrameStream extends OutputStream {
-        private final DataOutputStream out;
-        private final ByteArrayOutputStream pending = new ByteArrayOutputStream();
-
-        FrameStream(DataOutputStream out) { this.out = out; }
-
-        @Override
-        public synchronized void write(int b) throws IOException {
-            pending.write(b);
-        }
-
-        @Override
-        public synchronized void write(byte[] b, int off, int len) throws IOException {
-            pending.write(b, off, len);
-            if (pending.size() >= 1 << 16)
-                flush();
-        }
-
-        @Override
-        public synchronized void flush() throws IOException {
-            if (pending.size() == 0)
-                return;
-            frame(out, OUTPUT, pending.toByteArray());
-            pending.reset();
-        }
     }
 }

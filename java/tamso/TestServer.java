@@ -16,7 +16,6 @@ package tamso;
 
 import java.io.BufferedOutputStream;
 import java.io.ByteArrayInputStream;
-import java.io.ByteArrayOutputStream;
 import java.io.DataInputStream;
 import java.io.DataOutputStream;
 import java.io.EOFException;
@@ -46,13 +45,12 @@ import java.util.Set;
 import java.util.TimeZone;
 import java.util.spi.ToolProvider;
 
+import static tamso.AnswerFrames.*;
+
 public final class TestServer {
-    static final byte HELLO = 'H', OUTPUT = 'O', END = 'E';
     static final String GREETING = "tamso-test-server 1";
     static final int CANNOT = -1, RETIRE_EXIT = 11;
     static final String LAUNCHER = "org.junit.platform.console.ConsoleLauncher";
-    // Far past any argument list Tamso makes: a length beyond these is not a request of Tamso's.
-    static final int MAX_ARGUMENTS = 1 << 20, MAX_ARGUMENT_BYTES = 1 << 24;
     // Time for the threads of a finished run (JUnit's timeout threads, the watch's) to end.
     static final long THREAD_GRACE_MILLIS = 200;
     static final long PROCESS_END_MILLIS = 2000;
@@ -338,82 +336,5 @@ public final class TestServer {
                             "--select-class=tamso.warmup.Exercise4Test"};
         for (int round = 0; round < WARM_UP_ROUNDS; round++)
             new Run(request, nowhere, nowhere, false).carryOut(junit);
-    }
-
-    static String[] readRequest(DataInputStream in) throws IOException {
-        int count = in.readInt();
-        if (count < 0 || count > MAX_ARGUMENTS)
-            throw new IOException("bad argument count " + count);
-        String[] arguments = new String[count];
-        for (int i = 0; i < count; i++) {
-            int length = in.readInt();
-            if (length < 0 || length > MAX_ARGUMENT_BYTES)
-                throw new IOException("bad argument length " + length);
-            byte[] bytes = new byte[length];
-            in.readFully(bytes);
-            arguments[i] = new String(bytes, StandardCharsets.UTF_8);
-        }
-        return arguments;
-    }
-
-    static synchronized void frame(DataOutputStream out, byte tag, byte[] bytes, int length)
-        throws IOException {
-        out.writeByte(tag);
-        out.writeInt(length);
-        out.write(bytes, 0, length);
-        out.flush();
-    }
-
-    static void frame(DataOutputStream out, byte tag, byte[] bytes) throws IOException {
-        frame(out, tag, bytes, bytes.length);
-    }
-
-    // Everything a run prints, as 'O' frames, one per flush, so that Tamso sees the output as it
-    // grows. Between two runs it is closed: what a thread left behind prints goes nowhere.
-    static final class FrameStream extends OutputStream {
-        private final DataOutputStream out;
-        private final ByteArrayOutputStream pending = new ByteArrayOutputStream();
-        private boolean closed;
-
-        FrameStream(DataOutputStream out) { this.out = out; }
-
-        @Override
-        public synchronized void write(int b) {
-            if (!closed)
-                pending.write(b);
-        }
-
-        @Override
-        public synchronized void write(byte[] b, int off, int len) throws IOException {
-            if (closed)
-                return;
-            pending.write(b, off, len);
-            if (pending.size() >= 1 << 16)
-                flush();
-        }
-
-        @Override
-        public synchronized void flush() throws IOException {
-            if (pending.size() == 0)
-                return;
-            frame(out, OUTPUT, pending.toByteArray());
-            pending.reset();
-        }
-
-        synchronized void flushQuietly() {
-            try {
-                flush();
-            } catch (IOException e) {
-                // Tamso is gone: nobody reads the output.
-            }
-        }
-
-        @Override
-        public synchronized void close() {
-            flushQuietly();
-            closed = true;
-        }
-
-        synchronized void open() { closed = false; }
     }
 }

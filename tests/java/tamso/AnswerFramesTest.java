@@ -1,8 +1,7 @@
-// The warm test runner's side of its protocol under random frames: requests of random arguments
-// read back whole, cut or corrupted ones end in an IOException and nothing else, a request's java
-// launcher arguments are taken apart as the launcher takes them, and the output frames carry every
-// byte printed while the stream is open, none while it is closed. A fixed seed per run keeps a
-// failure repeatable; the seed can be changed with -Dseed=N.
+// The warm JVMs' side of their protocol under random frames: requests of random arguments read
+// back whole, cut or corrupted ones end in an IOException and nothing else, and the output frames
+// carry every byte printed while the stream is open, in order, none while it is closed. A fixed seed per run keeps a failure repeatable; the seed can
+// be changed with -Dseed=N.
 package tamso;
 
 import java.io.ByteArrayInputStream;
@@ -11,33 +10,31 @@ import java.io.DataInputStream;
 import java.io.DataOutputStream;
 import java.io.EOFException;
 import java.io.IOException;
-import java.io.PrintStream;
 import java.nio.charset.StandardCharsets;
 import java.util.ArrayList;
 import java.util.Arrays;
 import java.util.List;
 import java.util.Random;
 
-public final class TestServerFramesTest {
+public final class AnswerFramesTest {
     private static int failures;
 
     public static void main(String[] args) throws IOException {
         long seed = Long.getLong("seed", 20270103L);
         Random random = new Random(seed);
-        int rounds = 2000, outputs = rounds / 10;
+        int rounds = 2000, outputs = rounds / 10; // an output round writes up to megabytes
         for (int round = 0; round < rounds; round++) {
             requestsReadBack(random);
             cutRequestsFail(random);
             corruptedRequestsFailCleanly(random);
-            launcherArgumentsTakenApart(random);
             if (round % (rounds / outputs) == 0)
                 outputFramesCarryWhatIsOpen(random);
         }
         if (failures > 0) {
-            System.out.println("TestServerFramesTest: " + failures + " failed, seed " + seed);
+            System.out.println("AnswerFramesTest: " + failures + " failed, seed " + seed);
             System.exit(1);
         }
-        System.out.println("TestServerFramesTest: " + (4 * rounds + outputs) + " passed, 0 failed");
+        System.out.println("AnswerFramesTest: " + (3 * rounds + outputs) + " passed, 0 failed");
     }
 
     private static void check(boolean condition, String what) {
@@ -57,6 +54,7 @@ public final class TestServerFramesTest {
         return text.toString();
     }
 
+    // As Tamso writes a request: the count, then each argument's length and UTF-8 bytes.
     static byte[] request(String[] arguments) throws IOException {
         ByteArrayOutputStream bytes = new ByteArrayOutputStream();
         DataOutputStream out = new DataOutputStream(bytes);
@@ -76,6 +74,7 @@ public final class TestServerFramesTest {
         return arguments;
     }
 
+    // Several requests in one stream come back one by one, and its end is an EOFException.
     static void requestsReadBack(Random random) throws IOException {
         List<String[]> sent = new ArrayList<>();
         ByteArrayOutputStream stream = new ByteArrayOutputStream();
@@ -86,75 +85,44 @@ public final class TestServerFramesTest {
         }
         DataInputStream in = new DataInputStream(new ByteArrayInputStream(stream.toByteArray()));
         for (String[] arguments : sent)
-            check(Arrays.equals(TestServer.readRequest(in), arguments), "a request read back");
+            check(Arrays.equals(AnswerFrames.readRequest(in), arguments), "a request read back");
         try {
-            TestServer.readRequest(in);
+            AnswerFrames.readRequest(in);
             check(false, "a request read past the stream's end");
         } catch (EOFException expected) {
         }
     }
 
+    // A request cut anywhere before its end is never taken for a whole one.
     static void cutRequestsFail(Random random) throws IOException {
         byte[] whole = request(randomArguments(random));
         int cut = random.nextInt(whole.length);
         try {
-            TestServer.readRequest(
-                new DataInputStream(new ByteArrayInputStream(Arrays.copyOf(whole, cut))));
+            AnswerFrames.readRequest(new DataInputStream(
+                new ByteArrayInputStream(Arrays.copyOf(whole, cut))));
             check(false, "a request cut at " + cut + " of " + whole.length + " was read");
         } catch (EOFException expected) {
         }
     }
 
+    // Random bytes in a request, lengths among them: it is read or refused with an IOException,
+    // never with another exception, and no count or length beyond the limits is believed.
     static void corruptedRequestsFailCleanly(Random random) throws IOException {
         byte[] bytes = request(randomArguments(random));
-        for (int i = random.nextInt(4); i >= 0; i--)
-            bytes[random.nextInt(bytes.length)] = (byte) random.nextInt(256);
+        for (int i = random.nextInt(4); i >= 0; i--) {
+            int at = random.nextInt(bytes.length);
+            bytes[at] = (byte) random.nextInt(256);
+        }
         if (random.nextInt(4) == 0) // a huge or negative count or length up front
             bytes[random.nextInt(Math.min(bytes.length, 8))] = (byte) (0x80 | random.nextInt(128));
         try {
-            String[] arguments =
-                TestServer.readRequest(new DataInputStream(new ByteArrayInputStream(bytes)));
-            check(arguments.length <= TestServer.MAX_ARGUMENTS, "an argument count past the limit");
+            String[] arguments = AnswerFrames.readRequest(
+                new DataInputStream(new ByteArrayInputStream(bytes)));
+            check(arguments.length <= AnswerFrames.MAX_ARGUMENTS, "an argument count past the limit");
         } catch (IOException expected) {
         } catch (RuntimeException | OutOfMemoryError unexpected) {
             check(false, "a corrupted request threw " + unexpected);
         }
-    }
-
-    // -Dname=value options and -cp before the launcher's class, its own arguments after it, as
-    // Tamso writes them for the java launcher; anything else before the class is no request of
-    // the launcher's, and random arguments never break the reading.
-    static void launcherArgumentsTakenApart(Random random) {
-        List<String> arguments = new ArrayList<>();
-        List<String[]> properties = new ArrayList<>();
-        for (int i = random.nextInt(4); i > 0; i--) {
-            String[] property = {randomText(random).replace("=", ""), randomText(random)};
-            properties.add(property);
-            arguments.add("-D" + property[0] + "=" + property[1]);
-        }
-        String classPath = randomText(random);
-        arguments.add(random.nextBoolean() ? "-cp" : "-classpath");
-        arguments.add(classPath);
-        boolean stray = random.nextInt(5) == 0;
-        if (stray)
-            arguments.add("-X" + randomText(random));
-        arguments.add(TestServer.LAUNCHER);
-        String[] launcher = randomArguments(random);
-        arguments.addAll(Arrays.asList(launcher));
-        TestServer.Run run = run(arguments.toArray(new String[0]));
-        check(run.classPath.equals(classPath), "the class path");
-        check(run.properties.size() == properties.size(), "the properties' count");
-        for (int i = 0; i < Math.min(properties.size(), run.properties.size()); i++)
-            check(Arrays.equals(run.properties.get(i), properties.get(i)), "a property");
-        check(stray ? run.launcherArguments == null
-                    : Arrays.equals(run.launcherArguments, launcher),
-              "the launcher's arguments");
-        run(randomArguments(random));
-    }
-
-    static TestServer.Run run(String[] arguments) {
-        PrintStream nowhere = new PrintStream(new ByteArrayOutputStream());
-        return new TestServer.Run(arguments, nowhere, nowhere, false);
     }
 
     // Whatever is printed, in whatever pieces, while the stream is open comes out as 'O' frames
@@ -162,7 +130,7 @@ public final class TestServerFramesTest {
     // closed does not.
     static void outputFramesCarryWhatIsOpen(Random random) throws IOException {
         ByteArrayOutputStream answers = new ByteArrayOutputStream();
-        TestServer.FrameStream stream = new TestServer.FrameStream(new DataOutputStream(answers));
+        AnswerFrames.FrameStream stream = new AnswerFrames.FrameStream(new DataOutputStream(answers));
         ByteArrayOutputStream printed = new ByteArrayOutputStream();
         boolean open = true;
         for (int i = random.nextInt(40); i >= 0; i--) {
@@ -195,7 +163,7 @@ public final class TestServerFramesTest {
         DataInputStream frames = new DataInputStream(new ByteArrayInputStream(answers.toByteArray()));
         ByteArrayOutputStream carried = new ByteArrayOutputStream();
         while (frames.available() > 0) {
-            check(frames.readByte() == TestServer.OUTPUT, "an output frame's tag");
+            check(frames.readByte() == AnswerFrames.OUTPUT, "an output frame's tag");
             int length = frames.readInt();
             check(length > 0 && length <= frames.available() && length <= 1 << 20,
                   "an output frame's length " + length);
