@@ -2,6 +2,8 @@
 // a stand-in terminal that gives them their input; and against helpers that fail.
 #include "debug/debug_frames.h"
 #include "debug/debug_session.h"
+#include "debug/spare_debug_helper.h"
+#include "jdk/jdk_tools.h"
 #include "process/terminal_run.h"
 #include "support/fake_program.h"
 #include "support/process_table.h"
@@ -135,6 +137,7 @@ private slots:
     void helperInputStaysPrivate();
     void killedTamsoLeavesNothing();
     void aSpareHelperServesTheNextRun();
+    void noSpareForAJdkWithoutItsRuntime();
     void brokenHelpers_data();
     void brokenHelpers();
     void refusedStarts_data();
@@ -595,6 +598,18 @@ void TestDebugSession::killedTamsoLeavesNothing() {
     tamso.kill();
     QVERIFY(tamso.waitForFinished());
     QVERIFY(allEnded(helpers + run));
+}
+
+// A JDK of a javac alone gets no spare, though a java is on the path: F5 would run that one, but a
+// helper started ahead is a guess not worth a runtime from elsewhere, as the compile server's.
+void TestDebugSession::noSpareForAJdkWithoutItsRuntime() {
+    const QString jdk = root_ + "/javac-only";
+    test::writeProgram(jdk + "/bin/javac", "#!/bin/sh\nexit 0\n");
+    SpareDebugHelper spare;
+    spare.prepare(jdk, TAMSO_DEBUGGER_JAR);
+    QVERIFY(!spare.isReady());
+    QVERIFY(!spare.take(runtimeFor(jdk), TAMSO_DEBUGGER_JAR));
+    QCOMPARE(childrenWith(QFile::encodeName(TAMSO_DEBUGGER_JAR), getpid()), QStringList());
 }
 
 // A spare helper started ahead (another JDK's replaced) and warmed up serves the next run: it is

@@ -22,6 +22,8 @@ SpareDebugHelper::SpareDebugHelper() = default;
 SpareDebugHelper::~SpareDebugHelper() { end(); }
 
 void SpareDebugHelper::prepare(const QString &jdkPath, const QString &jar) {
+    // As the compile server, only for a whole JDK: a spare is a guess at the next F5, not worth
+    // a java found elsewhere on the path.
     const QString runtime = runtimeFor(jdkPath);
     const QString helperJar =
         jar.isEmpty() ? debuggerJar(QCoreApplication::applicationDirPath()) : jar;
@@ -29,7 +31,8 @@ void SpareDebugHelper::prepare(const QString &jdkPath, const QString &jar) {
         helperJar == jar_)
         return;
     end();
-    if (runtimeFeature(runtime) < firstDebuggerFeature || !QFileInfo(helperJar).isFile())
+    if (runtime != runtimePath(jdkPath) || runtimeFeature(runtime) < firstDebuggerFeature ||
+        !QFileInfo(helperJar).isFile())
         return;
     process_ = std::make_unique<QProcess>();
     process_->setProcessChannelMode(QProcess::ForwardedErrorChannel); // its log

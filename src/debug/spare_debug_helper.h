@@ -18,8 +18,8 @@ public:
     SpareDebugHelper(const SpareDebugHelper &) = delete;
     SpareDebugHelper &operator=(const SpareDebugHelper &) = delete;
 
-    /// Starts a spare for the JDK at `jdkPath` (from 9 on) and the helper `jar` (empty: the
-    /// program's own), unless one runs for them already; any other spare ends.
+    /// Starts a spare for the JDK at `jdkPath` (from 9 on, with its own runtime) and the helper
+    /// `jar` (empty: the program's own), unless one runs for them already; any other spare ends.
     void prepare(const QString &jdkPath, const QString &jar = {});
     /// The spare's process for `runtime` and `jar`, its hello maybe still to come; null when none
     /// runs for them. The spare is gone then.
