@@ -5,9 +5,10 @@
 // bytes: what Tamso would hand to javac. An answer is a run of frames, each a tag byte, a 4-byte
 // length and that many bytes: 'O' carries compiler output, 'E' ends the answer with the 4-byte exit
 // status. A 'H' frame says the server is ready, once, before the first request is read. Numbers are
-// big-endian. Its arguments: the milliseconds without a request after which it ends (15 minutes
-// without one), the class path its warm-up compiles against and the folder for the warm-up's
-// scratch folder (none: the runtime's temporary folder). It ends when its standard input
+// big-endian. Its argument: the milliseconds without a request after which it ends (15 minutes
+// without one); in its environment, TAMSO_WARM_UP_CLASS_PATH, the class path its warm-up compiles
+// against, and TAMSO_WARM_UP_SCRATCH, the folder for the warm-up's scratch folder (none: the
+// runtime's temporary folder). It ends when its standard input
 // closes; with status 10 after that time without a request; with status 11 right after an answer
 // when it cannot be trusted with another compile (a compile left a thread running, or the runtime
 // failed).
