@@ -16,6 +16,16 @@ string_view part(string_view s, size_t from, size_t count = string_view::npos) {
     return {s.data() + from, std::min(count, s.size() - from)};
 }
 
+// And starts_with and ends_with, which libstdc++ builds on substr and compare, their throwers
+// with them in a build without optimisation.
+bool startsWith(string_view s, string_view prefix) {
+    return s.size() >= prefix.size() && part(s, 0, prefix.size()) == prefix;
+}
+
+bool endsWith(string_view s, string_view suffix) {
+    return s.size() >= suffix.size() && part(s, s.size() - suffix.size()) == suffix;
+}
+
 bool whitespace(char c) { return c == ' ' || (c >= '\t' && c <= '\r') || (c >= 0x1c && c <= 0x1f); }
 
 string_view trimmed(string_view s) {
@@ -51,7 +61,7 @@ struct Lines {
 // "at CLASS.METHOD(...)", indented; also where the place is "Native Method".
 bool frameLine(string_view line) {
     const string_view t = trimmed(line);
-    if (line.empty() || !whitespace(line.front()) || !t.starts_with("at ") || !t.ends_with(")"))
+    if (line.empty() || !whitespace(line.front()) || !startsWith(t, "at ") || !endsWith(t, ")"))
         return false;
     const size_t open = t.find('(');
     if (open == string_view::npos || open < 3)
@@ -61,13 +71,13 @@ bool frameLine(string_view line) {
 }
 
 bool traceLine(string_view line) {
-    if (line.starts_with("Caused by: "))
+    if (startsWith(line, "Caused by: "))
         return true;
     if (line.empty() || !whitespace(line.front()))
         return false;
     const string_view t = trimmed(line);
-    return t.starts_with("at ") || t.starts_with("... ") || t.starts_with("Suppressed: ") ||
-           t.starts_with("Caused by: ");
+    return startsWith(t, "at ") || startsWith(t, "... ") || startsWith(t, "Suppressed: ") ||
+           startsWith(t, "Caused by: ");
 }
 
 bool isFile(const char *path) {
@@ -80,7 +90,7 @@ TracePlace sourcePlace(string_view frame, const char *root) {
     const size_t open = frame.find('(');
     const size_t colon = frame.rfind(':');
     if (open == string_view::npos || colon == string_view::npos || colon < open ||
-        !frame.ends_with(")"))
+        !endsWith(frame, ")"))
         return {};
     const size_t slash = frame.rfind('/', open);
     const size_t methodStart = slash == string_view::npos ? 0 : slash + 1;
@@ -88,7 +98,7 @@ TracePlace sourcePlace(string_view frame, const char *root) {
     const string_view file = part(frame, open + 1, colon - open - 1);
     const string_view line = part(frame, colon + 1, frame.size() - colon - 2);
     const size_t dot = method.rfind('.');
-    if (dot == 0 || dot == string_view::npos || !file.ends_with(".java") ||
+    if (dot == 0 || dot == string_view::npos || !endsWith(file, ".java") ||
         file.find('/') != string_view::npos || line.empty() || line.front() < '1' ||
         line.front() > '9' || line.find_first_not_of("0123456789") != string_view::npos)
         return {};
@@ -123,7 +133,7 @@ TracePlace placeIn(string_view text, size_t from, size_t to, const char *root) {
     string_view line;
     size_t start;
     while (lines.next(line, start))
-        if (line.starts_with("\tat "))
+        if (startsWith(line, "\tat "))
             if (const TracePlace place = sourcePlace(part(line, 4), root); !place.file.empty())
                 return place;
     return {};
@@ -161,7 +171,7 @@ TracePlace firstTracePlace(std::string_view text, const char *root) {
         size_t block = traceStart;
         Lines blocks{part(text, 0, stop), traceStart};
         while (blocks.next(line, start))
-            if (start < stop && line.starts_with("Caused by: "))
+            if (start < stop && startsWith(line, "Caused by: "))
                 block = start;
         if (const TracePlace place = placeIn(text, block, stop, root); !place.file.empty())
             return place;
