@@ -37,9 +37,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     for (const Diagnostic &d : parseCheckstyleLines(output, project)) {
         fuzz::linkText(lines, d, previous);
         previous = d.textLine;
-        if (d.file.isEmpty())
+        if (d.file.path().isEmpty())
             continue;
-        FUZZ_CHECK(d.file.startsWith(project + u'/') && QDir::cleanPath(d.file) == d.file);
+        FUZZ_CHECK(d.file.path().startsWith(project + u'/') &&
+                   QDir::cleanPath(d.file) == d.file.path());
         FUZZ_CHECK(d.line > 0 && d.column >= 0);
     }
     return 0;

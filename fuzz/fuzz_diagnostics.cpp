@@ -37,9 +37,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     for (const Diagnostic &d : parseDiagnostics(output, project)) {
         const QStringView link = fuzz::linkText(lines, d, previous);
         previous = d.textLine;
-        if (d.file.isEmpty())
+        if (d.file.path().isEmpty())
             continue; // an error without a file, or a name that leads to no source of the project
-        FUZZ_CHECK(d.file.startsWith(project + u'/') && QDir::cleanPath(d.file) == d.file);
+        FUZZ_CHECK(d.file.path().startsWith(project + u'/') &&
+                   QDir::cleanPath(d.file) == d.file.path());
         FUZZ_CHECK(d.line > 0 && fuzz::numberAtEnd(link) == d.line);
         // The caret line is the second after the header.
         FUZZ_CHECK(d.column == 0 ||

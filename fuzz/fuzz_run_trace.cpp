@@ -38,9 +38,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         FUZZ_CHECK(i == 0 || !(frame == trace.frames[i - 1]));
     }
     for (const Diagnostic &step : traceSteps(trace, packageRoot)) {
-        FUZZ_CHECK(step.file.startsWith(packageRoot + u'/') &&
-                   QDir::cleanPath(step.file) == step.file);
-        FUZZ_CHECK(step.file.endsWith(QStringLiteral(".java")) && QFileInfo(step.file).isFile());
+        FUZZ_CHECK(step.file.path().startsWith(packageRoot + u'/') &&
+                   QDir::cleanPath(step.file) == step.file.path());
+        FUZZ_CHECK(step.file.path().endsWith(QStringLiteral(".java")) &&
+                   QFileInfo(step.file.path()).isFile());
         FUZZ_CHECK(step.line > 0);
     }
     return 0;

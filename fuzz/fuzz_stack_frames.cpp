@@ -41,8 +41,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         // From the class, past any loader and module, to the closing parenthesis.
         FUZZ_CHECK(!link.front().isSpace() && link.front() != u'/' && link.endsWith(u')') &&
                    fuzz::numberAtEnd(link.chopped(1)) == d.line);
-        FUZZ_CHECK(d.file.startsWith(packageRoot + u'/') && QDir::cleanPath(d.file) == d.file);
-        FUZZ_CHECK(QFileInfo(d.file).isFile());
+        FUZZ_CHECK(d.file.path().startsWith(packageRoot + u'/') &&
+                   QDir::cleanPath(d.file) == d.file.path());
+        FUZZ_CHECK(QFileInfo(d.file.path()).isFile());
     }
     return 0;
 }
