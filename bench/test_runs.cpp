@@ -8,6 +8,7 @@
 #include "compile/compile_server.h"
 #include "jdk/jdk_tools.h"
 #include "jdk/tool_locations.h"
+#include "support/last_text_output.h"
 #include "support/scripted_prompter.h"
 #include "test/runner_ahead.h"
 #include "test/test_commands.h"
@@ -28,18 +29,6 @@
 using namespace tamso;
 
 namespace {
-
-class SilentOutput final : public CompilerOutput {
-public:
-    QString text;
-    void setOutputText(const QString &t) override { text = t; }
-    QString outputText() const override { return text; }
-    void showOutput() override {}
-    void raiseOutput() override {}
-    void setTestLinks(const QList<Diagnostic> &, qint64, bool) override {}
-    void showProgress(const QString &) override {}
-    void setStopper(const std::function<void()> &) override {}
-};
 
 const char *fourTests = "import static org.junit.jupiter.api.Assertions.*;\n"
                         "import org.junit.jupiter.api.Test;\n"
@@ -63,8 +52,8 @@ void compileTests(const QString &dir, const QString &jdk, const QString &jar) {
 }
 
 // One Ctrl+T, timed; it must pass, through the runner when `warm` says so.
-double timedRun(TestRun &run, SilentOutput &output, const TestRequest &request, TestServer *server,
-                bool warm) {
+double timedRun(TestRun &run, test::LastTextOutput &output, const TestRequest &request,
+                TestServer *server, bool warm) {
     test::ScriptedPrompter prompter;
     int answers = 0;
     QMetaObject::Connection counted;
@@ -98,7 +87,7 @@ void waitReady(TestServer &server) {
 
 // A session's start as the main window makes it: the compile server for the directory, and once
 // it is ready the runner for the directory's tests; the first Ctrl+T once that is ready too.
-double timedFirstRunAfterStart(const TestRequest &request, SilentOutput &output,
+double timedFirstRunAfterStart(const TestRequest &request, test::LastTextOutput &output,
                                const QString &serverJar) {
     CompileServer compiler(QStringLiteral(TAMSO_COMPILE_SERVER_JAR));
     TestServer runner(serverJar);
@@ -130,7 +119,7 @@ int main(int argc, char *argv[]) {
     QTemporaryDir dir;
     compileTests(dir.path(), jdk, jar);
     const TestRequest request{0, {}, dir.path(), jdk, {dir.path(), {}, jar}, 10};
-    SilentOutput output;
+    test::LastTextOutput output;
     TestRun console(output);
     TestServer server(serverJar);
     TestRun warm(output);

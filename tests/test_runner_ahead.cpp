@@ -4,6 +4,7 @@
 #include "compile/compile_server.h"
 #include "jdk/jdk_tools.h"
 #include "platform/conventions.h"
+#include "support/last_text_output.h"
 #include "support/scripted_prompter.h"
 #include "support/user_folders_fixture.h"
 #include "test/runner_ahead.h"
@@ -26,16 +27,6 @@
 using namespace tamso;
 
 namespace {
-
-class RecordingOutput final : public CompilerOutput {
-public:
-    QString text;
-    void setOutputText(const QString &t) override { text = t; }
-    QString outputText() const override { return text; }
-    void showOutput() override {}
-    void raiseOutput() override {}
-    void setTestLinks(const QList<Diagnostic> &, qint64, bool) override {}
-};
 
 using Sources = QList<std::pair<QString, QByteArray>>; // paths below the folder, texts
 
@@ -245,7 +236,7 @@ void TestRunnerAhead::startsOnceTheCompileServerIsReady() {
     QTRY_COMPARE_WITH_TIMEOUT(runner->state(), TestServer::State::Ready, 30000);
     QCOMPARE(runnersBelowUs(), 1);
     QSignalSpy answered(runner.get(), &TestServer::answered);
-    RecordingOutput output;
+    test::LastTextOutput output;
     const auto run = [&](TestServer *server) {
         TestRun tests(output);
         tests.setServer(server);
